@@ -1,0 +1,3 @@
+// Precompiled for tests, after System.h.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>

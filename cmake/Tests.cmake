@@ -1,0 +1,30 @@
+include(GoogleTest)
+
+# tests/<folder> becomes the program <folder>-tests, whose tests carry the folder's name as their label.
+wexo_module(tests-support tests/support TESTS LIBRARIES test-libraries)
+wexo_subfolders(folders tests)
+list(REMOVE_ITEM folders support fuzz)
+foreach(folder IN LISTS folders)
+  wexo_module(tests-${folder} tests/${folder} TESTS LIBRARIES test-libraries)
+  add_executable(${folder}-tests)
+  target_link_libraries(${folder}-tests PRIVATE tests-${folder} tests-support)
+  if(folder STREQUAL "engine")
+    target_link_libraries(${folder}-tests PRIVATE ${engine})
+  else()
+    target_link_libraries(${folder}-tests PRIVATE ${game} tools-bake tools-drive)
+  endif()
+  gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${folder})
+endforeach()
+
+# Each script in tests/play is a test. Its pictures and dumps go to shots/ in the build folder.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script IN LISTS scripts)
+  cmake_path(GET script STEM name)
+  add_test(NAME Play.${name} COMMAND wexo-drive ${script} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+  set_tests_properties(Play.${name} PROPERTIES LABELS play)
+endforeach()
+
+wexo_module(benchmarks bench LIBRARIES bench-libraries)
+wexo_program(wexo-bench bench/main.cpp ${game} tools-bake tools-drive benchmarks bench-libraries)

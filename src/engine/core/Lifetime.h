@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/Object.h"
+
+namespace engine::detail {
+
+/// The engine's hold on the memory of nodes, components and assets.
+class Lifetime {
+ public:
+  /// Makes a T, and marks the objects embedded in it as its parts.
+  template <class T, class... Args>
+  static T* New(Args&&... args) {
+    Site site(sizeof(T));
+    T* object = new (site.memory) T(std::forward<Args>(args)...);
+    site.memory = nullptr;
+    return object;
+  }
+
+  /// For parts that live outside their owner's own memory, in a list say.
+  static void Adopt(Object& part, Object& owner) { part.whole_ = owner.whole_; }
+  static Object& WholeOf(const Object& part) { return *part.whole_; }
+
+  /// Marks the object as destroyed, and keeps it readable in the graveyard.
+  static void Bury(Object* object);
+  /// Frees the longest dead until at most `keep` are left, sparing those that a routine still runs on.
+  static void TrimGraveyard(size_t keep);
+  static size_t GraveyardSize();
+
+ private:
+  friend class engine::Object;
+
+  /// The memory in which an object is being constructed.
+  struct Site {
+    explicit Site(size_t size);
+    ~Site();
+
+    void* memory;
+    size_t size;
+    Object* whole = nullptr;
+    Site* outer;
+  };
+
+  static Site* site_;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,52 @@
+#include "tests/support/Support.h"
+
+#include <unistd.h>
+
+#include "engine/storage/Files.h"
+
+namespace {
+
+int activeCaptures = 0;
+
+std::filesystem::path TemporaryRoot() {
+  static const auto root = std::filesystem::temp_directory_path() / fmt::format("wexo-test-{}", getpid());
+  return root;
+}
+
+bool IsFailure(LogLevel level) { return level != LogLevel::Info && level != LogLevel::Warning; }
+
+}  // namespace
+
+LogCapture::LogCapture()
+    : listener_([this](LogLevel level, const std::string& message) {
+        (IsFailure(level) ? errors : level == LogLevel::Warning ? warnings : infos).push_back(message);
+      }) {
+  ++activeCaptures;
+}
+
+LogCapture::~LogCapture() { --activeCaptures; }
+
+bool LogCapture::Contains(std::string_view text) const {
+  auto holdsText = [&](const std::string& message) { return message.find(text) != std::string::npos; };
+  return std::ranges::any_of(errors, holdsText) || std::ranges::any_of(warnings, holdsText) ||
+         std::ranges::any_of(infos, holdsText);
+}
+
+std::filesystem::path MakeTemporaryFolder() {
+  static int count = 0;
+  auto folder = TemporaryRoot() / std::to_string(count++);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  Files::SetPackageFolder(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/wexo");
+  Files::SetDataFolder(MakeTemporaryFolder());
+  LogListener failOnError([](LogLevel level, const std::string& message) {
+    if (IsFailure(level) && activeCaptures == 0) ADD_FAILURE() << "Logged " << Log::NameOf(level) << ": " << message;
+  });
+  int result = RUN_ALL_TESTS();
+  std::filesystem::remove_all(TemporaryRoot());
+  return result;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+/// Collects what is logged while it exists. Without one, a logged error or exception fails the test.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+
+  bool Contains(std::string_view text) const;
+
+  std::vector<std::string> errors;  ///< Exceptions included.
+  std::vector<std::string> warnings;
+  std::vector<std::string> infos;
+
+ private:
+  LogListener listener_;
+};
+
+/// An empty folder, removed when the test's process ends. The data folder is one of these, and the package is the
+/// one baked beside the test program.
+std::filesystem::path MakeTemporaryFolder();
+
+/// A T on a new node of its own.
+template <class T>
+Ref<T> Make(std::string name = "Node", Ref<Node> parent = {}) {
+  return Node::Create(std::move(name), parent)->AddComponent<T>();
+}
