@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "svgruntime/Bytes.h"
+#include "svgruntime/Drawing.h"
+
+namespace svg {
+
+/// The contents of a ".svgbundle" file. All numbers are little-endian, and
+/// every list starts with a 32-bit length.
+///
+///     file      "SVB1", list of entry (sorted by name hash), the drawings
+///     entry     name hash, offset in the file, size, CRC-32 of the drawing's
+///     bytes drawing   list of shape, list of contour (the outline) shape paint
+///     kind, translucent, user type (a byte each), RGBA, [gradient hash, 6
+///     floats], list of contour contour   list of (x, y, detail) floats
+class Bundle {
+public:
+  Bundle() = default;
+  /// Copies the file. One whose index is damaged holds no drawings.
+  explicit Bundle(ByteView file);
+
+  /// Nothing when the drawing is missing or damaged.
+  std::optional<Drawing> Find(uint32_t nameHash) const;
+
+  static Bytes EncodeDrawing(const Drawing &drawing);
+  /// Makes a file of encoded drawings, by name hash.
+  static Bytes Encode(const std::map<uint32_t, Bytes> &drawings);
+
+private:
+  struct Entry {
+    uint32_t nameHash, offset, size, checksum;
+  };
+
+  Bytes bytes;
+  std::vector<Entry> entries;
+};
+
+} // namespace svg
