@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Shapes.h"
+#include "engine/render/PropertyBlock.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+
+/// What a renderer or an overlay wants drawn. Meshes and materials are read after everything has been added, so
+/// each draw that differs needs a mesh, material or property block of its own.
+class DrawList {
+ public:
+  struct Draw {
+    engine::Mesh* Mesh;
+    int Submesh;
+    engine::Material* Material;
+    Mat4 ToWorld;
+    const PropertyBlock* Properties = nullptr;
+    const PropertyBlock* RendererProperties = nullptr;
+  };
+
+  /// A missing mesh, submesh or material adds nothing.
+  void Add(Ref<Mesh> mesh, int submesh, Ref<Material> material, const Mat4& toWorld, PropertyBlock properties = {});
+  /// A translucent rectangle at z = 0, showing the part `uvRegion` of the texture, or plain colour without one.
+  void AddRectangle(Rect rectangle, Color color, Ref<Texture> texture = {}, Rect uvRegion = {0, 0, 1, 1});
+
+  std::vector<Draw>& Draws() { return draws_; }
+
+ private:
+  std::vector<Draw> draws_;
+  std::deque<PropertyBlock> blocks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Mesh;
+class Sprite;
+
+/// Draws a sprite. With no material it is translucent and unlit.
+class SpriteRenderer : public Renderer {
+ public:
+  Ref<engine::Sprite> Sprite;
+  Color Tint = Color::White();
+  bool FlipX = false;
+  bool FlipY = false;
+
+  Bounds LocalBounds() const override;
+  void Draw(DrawList& list) override;
+
+ protected:
+  Ref<Material> DefaultMaterial() const override;
+
+ private:
+  Ref<Mesh> quad_;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace engine {
+
+/// Why the program cannot start, in a sentence that tells the player what to do about it.
+struct StartupError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// The game's window. It owns the graphics context, and feeds `InputQueue` and `Screen`.
+class Window {
+ public:
+  /// Throws StartupError when there is no display or no OpenGL ES 3.
+  Window(const std::string& title, std::optional<Vec2i> size, bool fullscreen);
+  ~Window();
+
+  /// Takes in what has happened since the last call.
+  void HandleEvents();
+  /// Shows the frame that was drawn last.
+  void Present();
+
+  bool WasClosed() const;
+  bool IsMinimised() const;
+  bool HasFocus() const;
+  /// The display's refresh rate in hertz, or 0 when it does not say.
+  int RefreshRate() const;
+
+ private:
+  class Native;
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace engine
