@@ -1,0 +1,127 @@
+#include "engine/storage/DiskFileSystem.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void ThrowDiskError(std::string_view operation, const std::filesystem::path& path,
+                                 std::error_code reason = {errno, std::generic_category()}) {
+  throw FileError(fmt::format("Cannot {} {}: {}", operation, path.string(), reason.message()));
+}
+
+/// A path that cannot be looked at is an error: taking it for missing would make a save look deleted.
+std::filesystem::file_type TypeOnDisk(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto type = std::filesystem::status(path, error).type();
+  if (error && type != std::filesystem::file_type::not_found) ThrowDiskError("look at", path, error);
+  return type;
+}
+
+class DiskStream final : public FileStream {
+ public:
+  DiskStream(const std::filesystem::path& path, int flags)
+      : path_(path), descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    if (descriptor_ < 0) ThrowDiskError("open", path_);
+  }
+  DiskStream(const DiskStream&) = delete;
+  DiskStream& operator=(const DiskStream&) = delete;
+  ~DiskStream() override { ::close(descriptor_); }
+
+  size_t ReadAt(uint64_t offset, std::span<char> buffer) override {
+    size_t done = 0;
+    while (done < buffer.size()) {
+      const ssize_t count =
+          TEMP_FAILURE_RETRY(::pread(descriptor_, buffer.data() + done, buffer.size() - done, offset + done));
+      if (count < 0) ThrowDiskError("read", path_);
+      if (count == 0) break;
+      done += count;
+    }
+    return done;
+  }
+
+  void WriteAt(uint64_t offset, std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t count = TEMP_FAILURE_RETRY(::pwrite(descriptor_, bytes.data(), bytes.size(), offset));
+      if (count < 0) ThrowDiskError("write", path_);
+      bytes.remove_prefix(count);
+      offset += count;
+    }
+  }
+
+  uint64_t Length() override {
+    struct stat status;
+    if (::fstat(descriptor_, &status) != 0) ThrowDiskError("measure", path_);
+    return status.st_size;
+  }
+
+  void SetLength(uint64_t length) override {
+    if (TEMP_FAILURE_RETRY(::ftruncate(descriptor_, length)) != 0) ThrowDiskError("resize", path_);
+  }
+
+  void Sync() override {
+    // Some file systems cannot sync a folder, and say so with EINVAL.
+    if (TEMP_FAILURE_RETRY(::fsync(descriptor_)) != 0 && errno != EINVAL) ThrowDiskError("sync", path_);
+  }
+
+ private:
+  std::filesystem::path path_;
+  int descriptor_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileStream> DiskFileSystem::Open(const std::filesystem::path& file, OpenMode mode) {
+  const int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::ReadWrite ? O_RDWR : O_RDWR | O_CREAT;
+  return std::make_unique<DiskStream>(file, flags);
+}
+
+bool DiskFileSystem::Exists(const std::filesystem::path& file) {
+  return TypeOnDisk(file) == std::filesystem::file_type::regular;
+}
+
+bool DiskFileSystem::FolderExists(const std::filesystem::path& folder) {
+  return TypeOnDisk(folder) == std::filesystem::file_type::directory;
+}
+
+std::vector<std::filesystem::path> DiskFileSystem::List(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  if (!FolderExists(folder)) return files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (Exists(entry->path())) files.push_back(entry->path());
+  }
+  if (error) ThrowDiskError("list", folder, error);
+  std::ranges::sort(files);
+  return files;
+}
+
+void DiskFileSystem::CreateFolder(const std::filesystem::path& folder) {
+  if (folder.empty() || FolderExists(folder)) return;
+  CreateFolder(folder.parent_path());
+  std::error_code error;
+  std::filesystem::create_directory(folder, error);
+  if (error) ThrowDiskError("create the folder", folder, error);
+  SyncFolder(folder.parent_path());
+}
+
+void DiskFileSystem::Remove(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  if (error) ThrowDiskError("remove", path, error);
+}
+
+void DiskFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) ThrowDiskError("rename", from);
+}
+
+void DiskFileSystem::SyncFolder(const std::filesystem::path& folder) {
+  DiskStream(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+}  // namespace engine

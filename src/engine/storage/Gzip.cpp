@@ -1,0 +1,61 @@
+#include "engine/storage/Gzip.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine::Gzip {
+namespace {
+
+constexpr int kWindowWithGzipFraming = MAX_WBITS + 16;
+constexpr int kMemoryLevel = 8;
+
+z_stream StreamOver(std::string_view bytes) {
+  z_stream zip{};
+  zip.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+  zip.avail_in = static_cast<uInt>(bytes.size());
+  return zip;
+}
+
+void OfferRoom(z_stream& zip, std::string& output, size_t size) {
+  output.resize(size);
+  zip.next_out = reinterpret_cast<Bytef*>(output.data()) + zip.total_out;
+  zip.avail_out = static_cast<uInt>(size - zip.total_out);
+}
+
+}  // namespace
+
+std::string Compress(std::string_view bytes) {
+  z_stream zip = StreamOver(bytes);
+  if (deflateInit2(&zip, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kWindowWithGzipFraming, kMemoryLevel, Z_DEFAULT_STRATEGY)) {
+    throw std::bad_alloc();
+  }
+  const std::unique_ptr<z_stream, decltype(&deflateEnd)> cleanup(&zip, deflateEnd);
+  std::string output;
+  OfferRoom(zip, output, deflateBound(&zip, bytes.size()));
+  if (deflate(&zip, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("Compression failed");
+  output.resize(zip.total_out);
+  return output;
+}
+
+std::string Decompress(std::string_view stream, size_t limit) {
+  constexpr size_t kLikelyRatio = 8;
+  z_stream zip = StreamOver(stream);
+  if (inflateInit2(&zip, kWindowWithGzipFraming)) throw std::bad_alloc();
+  const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanup(&zip, inflateEnd);
+  std::string output;
+  for (size_t room = (stream.size() + 1) * kLikelyRatio;; room *= 2) {
+    OfferRoom(zip, output, std::min(room, limit + 1));
+    const int result = inflate(&zip, Z_NO_FLUSH);
+    if (zip.total_out > limit) throw FormatError("The gzip stream holds too much");
+    if (result == Z_STREAM_END) break;
+    if (result != Z_OK && result != Z_BUF_ERROR) throw FormatError("The gzip stream is damaged");
+    if (zip.avail_out > 0) throw FormatError("The gzip stream ends early");
+  }
+  output.resize(zip.total_out);
+  return output;
+}
+
+}  // namespace engine::Gzip

@@ -1,0 +1,142 @@
+#include "engine/storage/Preferences.h"
+
+#include <map>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/JsonReader.h"
+#include "engine/storage/JsonWriter.h"
+
+namespace engine::Preferences {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+struct Store {
+  Values values;
+  bool changed = false;
+  bool unreadable = false;  ///< The disk failed, so the file may be sound and must not be overwritten.
+};
+
+std::optional<Store> loadedStore;
+
+std::filesystem::path StoreFile() { return Files::DataFolder() / "preferences.json"; }
+
+Values ParseValues(std::string_view text) {
+  Values values;
+  JsonReader reader(text);
+  if (reader.Next() != JsonToken::StartObject) throw FormatError("Expected an object");
+  while (reader.Next() == JsonToken::PropertyName) {
+    Value& value = values[std::string(reader.Text())];
+    switch (reader.Next()) {
+      case JsonToken::Integer: value = reader.Integer<int>(); break;
+      case JsonToken::Float: value = reader.Float(); break;
+      case JsonToken::String: value = std::string(reader.Text()); break;
+      default: throw FormatError("Expected a number or a text");
+    }
+  }
+  return values;
+}
+
+std::string FormatValues(const Values& values) {
+  JsonWriter writer;
+  writer.StartObject();
+  for (const auto& [key, value] : values) {
+    writer.Name(key);
+    std::visit([&](const auto& held) { writer.Value(held); }, value);
+  }
+  writer.EndObject();
+  return writer.Take();
+}
+
+/// Throws `FileError`. A file that makes no sense is set aside and counts as empty.
+Values ReadValues() {
+  if (Files::DataFolder().empty() || !Files::Disk().Exists(StoreFile())) return {};
+  try {
+    return ParseValues(Files::Read(StoreFile()));
+  } catch (const FormatError& error) {
+    const std::string aside = StoreFile().string() + ".damaged";
+    Files::Disk().Rename(StoreFile(), aside);
+    Log::Error("The preferences are damaged ({}) and were moved to {}", error.what(), aside);
+    return {};
+  }
+}
+
+Store& TheStore() {
+  if (loadedStore) return *loadedStore;
+  loadedStore.emplace();
+  try {
+    loadedStore->values = ReadValues();
+  } catch (const FileError& error) {
+    loadedStore->unreadable = true;
+    Log::Error("The preferences were not read: {}", error.what());
+  }
+  return *loadedStore;
+}
+
+template <class T>
+const T* FindValue(std::string_view key) {
+  const Values& values = TheStore().values;
+  const auto entry = values.find(key);
+  return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+void StoreValue(std::string_view key, const Value& value) {
+  Store& store = TheStore();
+  const auto [entry, added] = store.values.try_emplace(std::string(key), value);
+  if (!added && entry->second == value) return;
+  entry->second = value;
+  store.changed = true;
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+  const int* value = FindValue<int>(key);
+  return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+  const float* value = FindValue<float>(key);
+  return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  const std::string* value = FindValue<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+bool Has(std::string_view key) { return TheStore().values.contains(key); }
+
+void SetInt(std::string_view key, int value) { StoreValue(key, value); }
+
+void SetFloat(std::string_view key, float value) { StoreValue(key, value); }
+
+void SetString(std::string_view key, std::string_view value) { StoreValue(key, std::string(value)); }
+
+void Remove(std::string_view key) {
+  Store& store = TheStore();
+  if (store.values.erase(std::string(key))) store.changed = true;
+}
+
+void Clear() { loadedStore = Store{.changed = true}; }
+
+bool Flush() {
+  if (!loadedStore || !loadedStore->changed || Files::DataFolder().empty()) return true;
+  try {
+    if (loadedStore->unreadable) loadedStore->values.merge(ReadValues());
+    loadedStore->unreadable = false;
+    Files::WriteAtomically(StoreFile(), FormatValues(loadedStore->values));
+  } catch (const FileError& error) {
+    Log::Error("The preferences were not saved: {}", error.what());
+    return false;
+  }
+  loadedStore->changed = false;
+  return true;
+}
+
+void Unload() { loadedStore.reset(); }
+
+}  // namespace engine::Preferences

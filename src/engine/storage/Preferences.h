@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values that persist between runs, in "preferences.json" in the data folder. A key holds one value, and
+/// asking for another type gives the fallback.
+namespace engine::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+bool Has(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Remove(std::string_view key);
+void Clear();
+
+/// Writes all changes, atomically. A failure is logged and gives false, and the next call tries again. The engine
+/// also calls this after the app's pause and quit hooks.
+bool Flush();
+
+/// Forgets what is in memory, unflushed changes included, as the end of a run does.
+void Unload();
+
+}  // namespace engine::Preferences

@@ -1,0 +1,159 @@
+#include "tests/support/FakeDisk.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsAtOrBelow(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  return std::ranges::mismatch(folder, path).in1 == folder.end();
+}
+
+}  // namespace
+
+class FakeDisk::Stream final : public engine::FileStream {
+ public:
+  Stream(FakeDisk& disk, std::shared_ptr<Contents> contents) : disk_(disk), contents_(std::move(contents)) {}
+
+  size_t ReadAt(uint64_t offset, std::span<char> buffer) override {
+    disk_.Operate("read");
+    return offset > contents_->current.size() ? 0 : contents_->current.copy(buffer.data(), buffer.size(), offset);
+  }
+
+  void WriteAt(uint64_t offset, std::string_view bytes) override {
+    if (!disk_.failAt_ || disk_.operations_ <= *disk_.failAt_) Store(offset, bytes.substr(0, bytes.size() / 2));
+    disk_.Operate("write");
+    Store(offset, bytes);
+  }
+
+  uint64_t Length() override {
+    disk_.Operate("measure");
+    return contents_->current.size();
+  }
+
+  void SetLength(uint64_t length) override {
+    disk_.Operate("resize");
+    contents_->current.resize(length);
+  }
+
+  void Sync() override {
+    disk_.Operate("sync");
+    contents_->synced = contents_->current;
+  }
+
+ private:
+  void Store(uint64_t offset, std::string_view bytes) {
+    std::string& current = contents_->current;
+    current.resize(std::max(current.size(), offset + bytes.size()));
+    current.replace(offset, bytes.size(), bytes);
+  }
+
+  FakeDisk& disk_;
+  std::shared_ptr<Contents> contents_;
+};
+
+void FakeDisk::FailAfter(int skipped, Failure failure) {
+  failAt_ = operations_ + skipped;
+  failure_ = failure;
+  hasFailed_ = false;
+}
+
+void FakeDisk::CutPower() {
+  Mend();
+  names_ = syncedNames_;
+  for (auto& [name, contents] : names_) contents->current = contents->synced;
+}
+
+std::shared_ptr<FakeDisk> FakeDisk::Copy() const {
+  auto copy = std::make_shared<FakeDisk>();
+  copy->folders_ = folders_;
+  for (const auto& [name, contents] : names_) {
+    copy->names_[name] = std::make_shared<Contents>(Contents{contents->current, contents->current});
+  }
+  copy->syncedNames_ = copy->names_;
+  return copy;
+}
+
+std::vector<std::filesystem::path> FakeDisk::AllFiles() const {
+  std::vector<std::filesystem::path> files;
+  for (const auto& [name, contents] : names_) files.push_back(name);
+  return files;
+}
+
+std::unique_ptr<engine::FileStream> FakeDisk::Open(const std::filesystem::path& file, engine::OpenMode mode) {
+  Operate("open");
+  if (!names_.contains(file)) {
+    if (mode != engine::OpenMode::Create || !folders_.contains(file.parent_path())) {
+      throw engine::FileError("Cannot open " + file.string());
+    }
+    names_[file] = std::make_shared<Contents>();
+  }
+  return std::make_unique<Stream>(*this, names_[file]);
+}
+
+bool FakeDisk::Exists(const std::filesystem::path& file) {
+  Operate("look");
+  return names_.contains(file);
+}
+
+bool FakeDisk::FolderExists(const std::filesystem::path& folder) {
+  Operate("look");
+  return folders_.contains(folder);
+}
+
+std::vector<std::filesystem::path> FakeDisk::List(const std::filesystem::path& folder) {
+  Operate("list");
+  auto files = AllFiles();
+  std::erase_if(files, [&](const auto& file) { return file.parent_path() != folder; });
+  return files;
+}
+
+void FakeDisk::CreateFolder(const std::filesystem::path& folder) {
+  Operate("create a folder");
+  for (auto path = folder; folders_.insert(path).second;) path = path.parent_path();
+}
+
+void FakeDisk::Remove(const std::filesystem::path& path) {
+  Operate("remove");
+  const auto isInside = [&](const auto& entry) { return IsAtOrBelow(entry.first, path); };
+  std::erase_if(names_, isInside);
+  if (std::erase_if(folders_, [&](const auto& folder) { return IsAtOrBelow(folder, path); })) {
+    std::erase_if(syncedNames_, isInside);
+  }
+}
+
+void FakeDisk::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  Operate("rename");
+  if (!folders_.contains(to.parent_path()) || !(names_.contains(from) || folders_.contains(from))) {
+    throw engine::FileError("Cannot rename " + from.string());
+  }
+  if (folders_.contains(from)) return RenameFolder(from, to);
+  auto contents = names_.extract(from).mapped();
+  names_[to] = std::move(contents);
+}
+
+void FakeDisk::RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const auto moved = [&](const std::filesystem::path& path) {
+    return !IsAtOrBelow(path, from) ? path : path == from ? to : to / path.lexically_relative(from);
+  };
+  for (const auto& folder : std::exchange(folders_, {})) folders_.insert(moved(folder));
+  for (Names* names : {&names_, &syncedNames_}) {
+    for (const auto& [name, contents] : std::exchange(*names, {})) (*names)[moved(name)] = contents;
+  }
+}
+
+void FakeDisk::SyncFolder(const std::filesystem::path& folder) {
+  Operate("sync a folder");
+  if (!folders_.contains(folder)) throw engine::FileError("Cannot open " + folder.string());
+  std::erase_if(syncedNames_, [&](const auto& entry) { return entry.first.parent_path() == folder; });
+  for (const auto& entry : names_) {
+    if (entry.first.parent_path() == folder) syncedNames_.insert(entry);
+  }
+}
+
+void FakeDisk::Operate(std::string_view operation) {
+  const int number = operations_++;
+  if (!failAt_ || number < *failAt_) return;
+  if (failure_ == Failure::Once) failAt_.reset();
+  hasFailed_ = true;
+  throw engine::FileError("The disk failed to " + std::string(operation));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/storage/FileSystem.h"
+
+/// A disk in memory that can fail and lose power. Install it with `Files::Replace`.
+///
+/// Every call that would reach a real disk counts as an operation. Contents are durable once their file is synced,
+/// and names once their folder is. Folders themselves are durable at once.
+class FakeDisk final : public engine::FileSystem {
+ public:
+  enum class Failure { Once, ForGood };
+
+  /// Makes the operation fail that comes after `skipped` more have succeeded. A failing write stores half its bytes.
+  void FailAfter(int skipped, Failure failure);
+  /// Whether the failure that was asked for has happened.
+  bool HasFailed() const { return hasFailed_; }
+  /// Works again, keeping all that was written: what a killed program finds at its next start.
+  void Mend() { failAt_.reset(); }
+  /// Works again, having dropped all that was not synced.
+  void CutPower();
+  /// A working disk with the same contents, for trying many failures from one starting point.
+  std::shared_ptr<FakeDisk> Copy() const;
+  std::vector<std::filesystem::path> AllFiles() const;
+
+  std::unique_ptr<engine::FileStream> Open(const std::filesystem::path& file, engine::OpenMode mode) override;
+  bool Exists(const std::filesystem::path& file) override;
+  bool FolderExists(const std::filesystem::path& folder) override;
+  std::vector<std::filesystem::path> List(const std::filesystem::path& folder) override;
+  void CreateFolder(const std::filesystem::path& folder) override;
+  void Remove(const std::filesystem::path& path) override;
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  void SyncFolder(const std::filesystem::path& folder) override;
+
+ private:
+  class Stream;
+  struct Contents {
+    std::string current, synced;
+  };
+  using Names = std::map<std::filesystem::path, std::shared_ptr<Contents>>;
+
+  void Operate(std::string_view operation);
+  void RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+  Names names_, syncedNames_;
+  std::set<std::filesystem::path> folders_;
+  int operations_ = 0;
+  std::optional<int> failAt_;
+  Failure failure_ = Failure::Once;
+  bool hasFailed_ = false;
+};
