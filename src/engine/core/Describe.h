@@ -256,8 +256,9 @@ TypeInfo& EditType() {
   return type;
 }
 
+/// Records a class's base, and how to make one.
 template <class T, class Base>
-bool DescribeClass(std::initializer_list<FieldInfo> fields) {
+TypeInfo& DescribeLineage() {
   TypeInfo& type = EditType<T>();
   if constexpr (!std::is_void_v<Base>) {
     alignas(T) static char sample[1];  // Only its address is used.
@@ -270,7 +271,12 @@ bool DescribeClass(std::initializer_list<FieldInfo> fields) {
       type.makeShared = [] { return std::shared_ptr<void>(std::shared_ptr<T>(new T())); };
     }
   }
-  return RegisterClass(type, fields);
+  return type;
+}
+
+template <class T, class Base>
+bool DescribeClass(std::initializer_list<FieldInfo> fields) {
+  return RegisterClass(DescribeLineage<T, Base>(), fields);
 }
 
 template <auto kMethod, class R, class Class, class... Parameter>

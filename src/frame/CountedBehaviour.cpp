@@ -1,0 +1,44 @@
+#include "frame/CountedBehaviour.h"
+
+DESCRIBE(CountedBehaviour, Behaviour);
+
+Routine CountedBehaviour::StartCountedRoutine(Routine routine) {
+  Routine handle = StartRoutine(CountedRoutineIE(routine));
+  // A record without a handle could never be stopped, and would hold up every later scene load.
+  if (!handle || IsDestroyed()) return handle;
+  countedRoutines_.Add({handle, routine});
+  ++totalRoutineCount_;
+  return handle;
+}
+
+void CountedBehaviour::StopCountedRoutine(const Routine& handle) { Uncount(&CountedRoutine::Handle, handle).Stop(); }
+
+void CountedBehaviour::StopCountedRoutineByEnumerator(const Routine& routine) {
+  Uncount(&CountedRoutine::Enumerator, routine).Stop();
+}
+
+void CountedBehaviour::StopCountedRoutines() {
+  while (!countedRoutines_.Empty()) StopCountedRoutine(Routine(countedRoutines_.Last().Handle));
+}
+
+void CountedBehaviour::StopAllCountedRoutines() {
+  for (Ref<CountedBehaviour> behaviour : Scenes::FindAllLoaded<CountedBehaviour>()) behaviour->StopCountedRoutines();
+  totalRoutineCount_ = 0;
+}
+
+void CountedBehaviour::OnDestroyed() { StopCountedRoutines(); }
+
+Routine CountedBehaviour::CountedRoutineIE(Routine routine) {
+  StartRoutine(routine);
+  co_await routine;
+  Uncount(&CountedRoutine::Enumerator, routine);
+}
+
+Routine CountedBehaviour::Uncount(Routine CountedRoutine::* member, const Routine& routine) {
+  int index = countedRoutines_.FindIndex([&](const CountedRoutine& record) { return record.*member == routine; });
+  if (index < 0) return {};
+  Routine body = countedRoutines_[index].Enumerator;
+  countedRoutines_.RemoveAt(index);
+  totalRoutineCount_ = std::max(totalRoutineCount_ - 1, 0);
+  return body;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// The base of nearly every behaviour of the game. It counts the routines that are started through it, so that a
+/// scene load can wait for them, and has the hooks that `BehaviourUpdater` calls.
+class CountedBehaviour : public Behaviour {
+ public:
+  // Called only while the behaviour is in the matching list of `BehaviourUpdater`. Subclasses add themselves in
+  // `OnActivate` and remove themselves in `OnDeactivate`.
+  virtual void ManagedTick() {}
+  virtual void ManagedLateTick() {}
+  virtual void ManagedPhysicsTick() {}
+
+  /// Returns the handle to await, or to give to `StopCountedRoutine`. On an inactive node nothing starts or counts.
+  Routine StartCountedRoutine(Routine routine);
+  /// Takes what `StartCountedRoutine` returned. Any other handle is ignored.
+  void StopCountedRoutine(const Routine& handle);
+  /// Takes what `StartCountedRoutine` was given.
+  void StopCountedRoutineByEnumerator(const Routine& routine);
+  /// The one started last is stopped first.
+  void StopCountedRoutines();
+
+  static void StopAllCountedRoutines();
+  /// A routine that ended because its node was switched off counts until it is stopped or its host destroyed.
+  static int AmountOfRunningRoutines() { return totalRoutineCount_; }
+
+ protected:
+  /// Overrides call this.
+  void OnDestroyed() override;
+
+ private:
+  struct CountedRoutine {
+    Routine Handle;
+    Routine Enumerator;
+  };
+
+  Routine CountedRoutineIE(Routine routine);
+  /// Drops the first record whose `member` is `routine`, and returns its body.
+  Routine Uncount(Routine CountedRoutine::* member, const Routine& routine);
+
+  static inline int totalRoutineCount_ = 0;
+  List<CountedRoutine> countedRoutines_;
+};
