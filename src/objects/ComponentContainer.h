@@ -1,0 +1,242 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/CountedBehaviour.h"
+#include "objects/KeloComponent.h"
+#include "objects/SaveState.h"
+#include "objects/TagBehaviour.h"
+#include "placement/DepthSort.h"
+
+class MeshAnimator;
+class OverrideSortBehaviour;
+class PlaysetLitObject;
+class PlaysetObject;
+class PlaysetScene;
+class StainMaker;
+
+/// The base of every interactive or saved object: it owns the parts, the identity, the depth sorter and the save
+/// record. A node has at most one. An object whose sorter is `Base` is a base object, which is saved and sorted
+/// together with the containers below it.
+class ComponentContainer : public CountedBehaviour {
+ public:
+  enum class LoadType { NOT, LOADING, LOADED };
+
+  class SerializableInternalCC;
+  class SerializableBaseCC;
+
+  /// From the first quit notice on, objects go without cleaning up after themselves.
+  static bool ApplicationQuitting;
+
+  SaveState MySaveState;
+  DepthSort DepthSorting;
+
+  /// A subclass lists its parts here, with `AddParts`, before it calls the base `OnCreate`.
+  List<Ref<KeloComponent>> MyComponents;
+  LoadType LoadedThis = LoadType::NOT;
+  bool DestroyedBySidewalk = false;  ///< It is in a pool: destroying it keeps its save data.
+  bool HasSICCEverBeenNotNull = false;
+  bool IsFalling = false;
+  bool IsRotating = false;
+
+  // These register themselves.
+  Ref<Vimo::TagBehaviour> TagBehaviour;
+  Ref<Vimo::AcceptableTagsBehaviour> AcceptableTagsBehaviour;
+  Ref<Vimo::UnAcceptableTagsBehaviour> UnAcceptableTagsBehaviour;
+  Ref<::OverrideSortBehaviour> OverrideSortBehaviour;
+  Ref<StainMaker> MyStainMaker;
+  Ref<PlaysetLitObject> cachedPLO;
+
+  /// Raised by surfaces. Other receivers have the events of `DepthSorting`.
+  Event<Ref<ComponentContainer>> OnAttachPost, OnDetachPost;
+  Event<Ref<PlaysetObject>> OnObjectLandedOnThis, OnObjectLandedOnThisAndBounced;
+  Event<Ref<Node>, const List<IDcomponent>&> OnSaveHierarchyDebug;
+  Event<const std::string&> OnLoadHierarchyCrash;
+
+  void OnAfterAssetLoad() override;
+  /// Creates the listed parts from the last to the first, the sorter and the identity before them.
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnDestroyed() override;
+  void OnAppQuit() override;
+  /// Shows the loaded state of an object that the home designer made from a record.
+  virtual void SyncLoadStateWhenInstantiated() {}
+  /// The records of this base object and of its children have been bound, but not yet loaded.
+  virtual void PostLoad() {}
+  virtual Shared<SerializableInternalCC> ConstructSerializableObject();
+
+  const Shared<SerializableInternalCC>& MySICC() const { return sicc_; }
+  void SetMySICC(Shared<SerializableInternalCC> record);
+  /// Makes the object and the record refer to each other.
+  void BindRecord(Shared<SerializableInternalCC> record);
+
+  bool IsBase() const { return DepthSorting.SortingType == DepthSort::SortType::Base; }
+  bool IsSaved() const { return !MySaveState.ignoreSerialize; }
+  bool IsLoading() const { return LoadedThis == LoadType::LOADING; }
+  bool HasTag(Tag tag) const;
+  /// The container on the parent node, if there is one.
+  Ref<ComponentContainer> ParentContainer() const;
+
+  /// This or the nearest base object above it. A node without a container ends the search.
+  Ref<ComponentContainer> GetBaseObject();
+  /// As `GetBaseObject`, but passes over nodes without a container.
+  static Ref<ComponentContainer> GetBaseObjectForTransform(Ref<Node> start);
+  /// The outermost base object at or above this.
+  Ref<ComponentContainer> GetBasiestObject();
+  /// Appends the base objects above this one, nearest first.
+  void GetAllParentBaseObjects(List<Ref<ComponentContainer>>& found) const;
+  /// The one nearest the camera; of equals, the last.
+  template <class T>
+  static Ref<T> GetComponentContainerWithLowestZ(const List<Ref<T>>& containers);
+
+  std::string GetTemplatePath() const;
+  /// Leaves the renderers of inactive descendants alone.
+  void SetRenderersEnabled(bool enabled);
+  List<Ref<ComponentContainer>> GetSerializableChildCCs() const;
+  /// Leaves out what belongs to pickable objects below `start`.
+  static void GetAnimatorsInHierarchyRecursively(Ref<Node> start, List<Ref<MeshAnimator>>& found);
+
+  // These log an error when there is no such component.
+  template <class T>
+  Ref<T> GetSafeComponent() const {
+    return NullCheckComponent(GetComponent<T>());
+  }
+  template <class T>
+  Ref<T> GetSafeComponentInChildren() const {
+    return NullCheckComponent(GetComponentInChildren<T>());
+  }
+  template <class T>
+  Ref<T> GetSafeComponentInParent() const {
+    return NullCheckComponent(GetComponentInParent<T>());
+  }
+
+ protected:
+  template <class... Parts>
+  void AddParts(Parts&... parts) {
+    (MyComponents.Add(&parts), ...);
+  }
+
+ private:
+  template <class T>
+  Ref<T> NullCheckComponent(Ref<T> component) const {
+    if (!component) ReportMissingComponent(TypeName<T>());
+    return component;
+  }
+  void ReportMissingComponent(std::string_view type) const;
+
+  Shared<SerializableInternalCC> sicc_;
+  bool authored_ = false;
+};
+
+/// The root of every save record; by itself, it holds only an identity. Always made with `MakeShared`.
+///
+/// A subclass's `Clone`, `Save` and `Load` handle its own fields, then call the base's. The records of parts are
+/// plain values within it.
+class ComponentContainer::SerializableInternalCC : public std::enable_shared_from_this<SerializableInternalCC> {
+ public:
+  using Record = Shared<SerializableInternalCC>;
+  using StateTable = Table<IDcomponent, Record>;
+
+  virtual ~SerializableInternalCC() = default;
+
+  SaveState::SerializableSaveState serializableSaveState;
+
+  bool HasBeenSaved = false;
+  bool HasUpdatedSceneAndSidewalkCategory = false;
+  int SidewalkIndex = -1;
+  Ref<ComponentContainer> MyCC;  ///< Empty while the object is not in play.
+
+  /// Brings a record of an older save up to date. `original` is its counterpart in the location's shipped state.
+  virtual void Migrate(int fromVersion, Record original, PlaysetScene& scene, StateTable& activeState);
+  /// Fills `target`, or a new record of this class, and returns it. An override reads:
+  ///
+  ///     auto copy = GetObjAsType<SerializableLamp>(target);
+  ///     copy->lit = lit;
+  ///     return SerializableBaseCC::Clone(copy);
+  virtual Record Clone(Record target = {}) const;
+  virtual bool ShouldSpawn() { return false; }
+  virtual bool TrySpawn() { return false; }
+  virtual Ref<Node> SpawnInstance() { return {}; }
+  virtual void Save();
+  virtual void Load();
+  /// Every record of the location has been loaded.
+  virtual void PostLoadAll() {}
+  /// Notes, once in each save, which scene the object is in.
+  virtual void UpdateSceneAndSideWalkCategory();
+  /// The record is being trashed.
+  virtual void Reset() {}
+
+  /// The persistent type id that this record's class was registered with.
+  int GetUniqueID() const;
+  const IDcomponent& ID() const { return serializableSaveState.IDComponent; }
+  void ForceUpdateSceneAndSideWalkCategoryOnSICC(const std::string& scene, SidewalkCategoryID category);
+
+  /// A new T for an empty record; empty for a record that is no T.
+  template <class T>
+  static Shared<T> GetObjAsType(const Record& record) {
+    return record ? record.As<T>() : MakeShared<T>();
+  }
+  /// Files the record with `scene`, or with the sidewalk or the cache when that is where it belongs.
+  static void SelectSaveDict(Record record, PlaysetScene* scene, bool originalState, bool isRead);
+  static void RemoveFromOtherDicts(Record record, PlaysetScene* scene, const IDcomponent& id);
+
+ protected:
+  /// The live object, which must be a T.
+  template <class T>
+  T& Live() const {
+    return *MyCC.As<T>();
+  }
+  /// Gives the live object's scene to the containers that are saved with it, and records to those that lack one.
+  void StampChildren(Ref<Node> parent, bool withCategory) const;
+};
+
+/// The record of a base object: its place, its parent, and the ids of the containers that are saved with it.
+class ComponentContainer::SerializableBaseCC : public SerializableInternalCC {
+ public:
+  DepthSort::SerializableDepthSort SerializableDepthSort;
+  List<IDcomponent> Hierarchy;  ///< Parents before their children.
+  float xLocalPos = 0;
+  float yLocalPos = 0;
+  float zRot = 0;
+  bool ParentSetByDerivedClass = false;  ///< Set it before the base `Load` to place the object yourself.
+  bool IsActive = false;
+  float xLocalScale = 0;  ///< -1 when mirrored; 0 in records that never stored it.
+  std::optional<IDcomponent> parentID;
+  std::optional<IDcomponent> parentBaseID;
+
+  Record Clone(Record target = {}) const override;
+  bool ShouldSpawn() override;
+  bool TrySpawn() override;
+  Ref<Node> SpawnInstance() override;
+  void Save() override;
+  void Load() override;
+  void UpdateSceneAndSideWalkCategory() override;
+
+  void NullifyParentIDs();
+
+  /// Binds a record to an object in play, and the records that it lists to the object's children.
+  static void InitLoading(Ref<ComponentContainer> container, Shared<SerializableBaseCC> record);
+  static void SaveHierarchy(Ref<Node> parent, List<IDcomponent>& ids);
+  static void LoadHierarchy(Ref<Node> parent, const List<IDcomponent>& ids, int& index, bool isMovable);
+  static bool CCIsInOpenScene(Ref<ComponentContainer> container);
+  static bool SICCIsInOpenScene(const Record& record);
+
+ private:
+  void SavePlace();
+  void LoadParent();
+  [[noreturn]] void FailMissingParent() const;
+};
+
+template <class T>
+Ref<T> ComponentContainer::GetComponentContainerWithLowestZ(const List<Ref<T>>& containers) {
+  Ref<T> nearest;
+  float lowest = kInfinity;
+  for (Ref<T> container : containers) {
+    float z = container->transform()->Position().z;
+    if (z > lowest) continue;
+    lowest = z;
+    nearest = container;
+  }
+  return nearest;
+}
