@@ -1,4 +1,8 @@
 // The system headers that are precompiled for every source.
+
+// The standard library's stable_sort calls a function that it marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -29,3 +33,4 @@
 #include <utility>
 #include <variant>
 #include <vector>
+#pragma clang diagnostic pop

@@ -60,6 +60,8 @@
 
 namespace engine {
 
+class Asset;
+
 /// Gives a value type a form of its own in content. Specialise it with `DECLARE_CODEC`, in namespace `engine` in
 /// the type's header, and define the two functions. The type must hold no `Ref`.
 template <class T>
@@ -168,6 +170,7 @@ TypeInfo& MakeType(T*) {
         std::is_class_v<T> && !requires(T range) { range.begin(), range.size(); },
         "A described field cannot have this type: for several values, use List or Table");
     TypeInfo& type = NewType<T>(Class);
+    type.isAsset = std::is_convertible_v<T*, Asset*>;
     if constexpr (std::is_polymorphic_v<T>) type.fromObject = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
     if constexpr (std::is_base_of_v<Object, T>) type.asObject = [](void* v) -> Object* { return static_cast<T*>(v); };
     return type;
@@ -261,7 +264,7 @@ template <class T, class Base>
 TypeInfo& DescribeLineage() {
   TypeInfo& type = EditType<T>();
   if constexpr (!std::is_void_v<Base>) {
-    alignas(T) static char sample[1];  // Only its address is used.
+    alignas(T) static char sample[sizeof(T)];  // Only its address is used.
     type.base = &TypeOf<Base>();
     type.baseOffset = reinterpret_cast<char*>(static_cast<Base*>(reinterpret_cast<T*>(sample))) - sample;
   }

@@ -92,6 +92,7 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;  ///< Its own, in the order described.
   std::vector<MethodInfo> methods;
   bool described = false;
+  bool isAsset = false;
   int executionOrder = 0;
   /// For an `Object`, its address as one.
   Object* (*asObject)(void* value) = nullptr;

@@ -181,6 +181,7 @@ class Node final : public Object {
   Vec3 scale_{1};
   mutable Mat4 localToWorld_;
   mutable Quat worldRotation_;
+  mutable Vec3 worldScale_;
   mutable bool moved_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
