@@ -4,12 +4,12 @@
 #include <string>
 
 #include "frame/CountedBehaviour.h"
+#include "graphics/GraphicsForward.h"
 #include "objects/KeloComponent.h"
 #include "objects/SaveState.h"
 #include "objects/TagBehaviour.h"
 #include "placement/DepthSort.h"
 
-class MeshAnimator;
 class OverrideSortBehaviour;
 class PlaysetLitObject;
 class PlaysetObject;

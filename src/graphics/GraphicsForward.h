@@ -1,0 +1,24 @@
+#pragma once
+
+// Declares forward the classes of this folder that live in namespaces, and lets the game name them without.
+
+namespace Kelo {
+class SVGMesh;
+class SVGMeshComponent;
+class SVGMeshResource;
+class SVGParticleSystemComponent;
+enum class SVGToleranceLevel;
+}  // namespace Kelo
+
+namespace NimbEngine {
+class MeshAnimationAsset;
+class MeshAnimator;
+}  // namespace NimbEngine
+
+using Kelo::SVGMesh;
+using Kelo::SVGMeshComponent;
+using Kelo::SVGMeshResource;
+using Kelo::SVGParticleSystemComponent;
+using Kelo::SVGToleranceLevel;
+using NimbEngine::MeshAnimationAsset;
+using NimbEngine::MeshAnimator;

@@ -1,0 +1,86 @@
+#include "graphics/svg/SVGRuntime.h"
+
+#include "engine/storage/Files.h"
+
+namespace Kelo::SVGRuntime {
+namespace {
+
+constexpr int kSelectedHardware = 1;
+
+/// The name of the bundle in each slot; empty for an empty slot.
+List<std::string>& BundleSlots() {
+  static List<std::string> names = [] {
+    KeloSVGRuntime_CreateBundleSlots(BundleSlotCount);
+    return List<std::string>(BundleSlotCount);
+  }();
+  return names;
+}
+
+bool NeedsLoading(const std::string& bundleName) {
+  const int slot = SlotOf(bundleName);
+  return BundleSlots().HasIndex(slot) && BundleSlots()[slot] != bundleName;
+}
+
+std::span<const uint8_t> BytesOfFile(const std::string& file) {
+  return {reinterpret_cast<const uint8_t*>(file.data()), file.size()};
+}
+
+}  // namespace
+
+GetBundleSlotCallback GetBundleSlot = nullptr;
+int BundleSlotCount = 1;
+
+int SlotOf(std::string_view bundleName) { return GetBundleSlot ? GetBundleSlot(bundleName) : -1; }
+
+void LoadBundle(const std::string& bundleName) {
+  if (NeedsLoading(bundleName)) LoadBundleAndroid(bundleName);
+}
+
+void LoadBundleAndroid(const std::string& bundleName) {
+  const std::string path = fmt::format("assets/{}.svgbundle", bundleName);
+  if (const std::optional<std::string> file = Files::ReadPackage(path)) {
+    LoadBundleFromBuffer(bundleName, BytesOfFile(*file));
+  } else {
+    Log::Error("Could not read {}", path);
+  }
+}
+
+void LoadBundleFromBuffer(const std::string& bundleName, std::span<const uint8_t> file) {
+  if (!NeedsLoading(bundleName)) return;
+  KeloSVGRuntime_LoadBundleToSlotFromBuffer(SlotOf(bundleName), file);
+  BundleSlots()[SlotOf(bundleName)] = bundleName;
+}
+
+void UnloadBundleInSlot(int slotIndex) {
+  BundleSlots()[slotIndex].clear();
+  KeloSVGRuntime_UnloadBundleInSlot(slotIndex);
+}
+
+void LoadGradientInfo() {
+  if (const std::optional<std::string> file = Files::ReadPackage("assets/Gradients/gradient_info")) {
+    KeloSVGRuntime_LoadGradientInfo(BytesOfFile(*file));
+  } else {
+    Log::Warning("gradient_info file not found!");
+  }
+}
+
+bool ConvertToMeshFromBundle(const std::string& bundleName, uint32_t filenameCRC32, SVGToleranceLevel toleranceLevel) {
+  return KeloSVGRuntime_ConvertToMeshFromBundle(SlotOf(bundleName), filenameCRC32, GetToleranceForLevel(toleranceLevel),
+                                                ZOffset());
+}
+
+Ref<SVGHardwareSettings> HardwareSettings() {
+  static Ref<SVGHardwareSettings> settings;
+  if (!settings) settings = Assets::Load<SVGHardwareSettings>("SVGHardwareSettings");
+  return settings;
+}
+
+const SVGHardwareSettings::Setting& SelectedHardwareSetting() {
+  return HardwareSettings()->hardware[kSelectedHardware];
+}
+
+float ZOffset() { return HardwareSettings()->zOffset; }
+
+float GetToleranceForLevel(SVGToleranceLevel level) { return SelectedHardwareSetting().GetToleranceForLevel(level); }
+
+}  // namespace Kelo::SVGRuntime
