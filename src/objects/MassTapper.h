@@ -1,0 +1,41 @@
+#pragma once
+
+#include "objects/KeloComponent.h"
+
+class CollisionArea;
+class TappableObject;
+namespace engine {
+class ParticleSystem;
+}
+
+/// The part that makes an item dig: it taps each planter that it is held over for long enough.
+class MassTapper : public KeloComponent {
+ public:
+  bool Enabled = false;
+  float TapTime = 1;  ///< Seconds.
+  Ref<CollisionArea> TapperArea;
+  List<Ref<ParticleSystem>> PreTapParticles;  ///< It digs as many planters at once as there are of these.
+  List<Ref<ParticleSystem>> OnTapParticles;
+
+  void OnCreate(Ref<ComponentContainer> container) override;
+  void LateTick();
+  void OnHold();
+  void OnRelease();
+
+ private:
+  struct TrackedTappable {
+    Ref<TappableObject> Tappable;
+    float TimeHoldStart = 0;
+    Ref<ParticleSystem> PreTapParticles;
+  };
+
+  bool IsOver(const TappableObject& tappable) const;
+  Routine DoTaps();
+  void StopEffect(Ref<ParticleSystem> effect);
+  Routine PutEffectAway(Ref<ParticleSystem> effect);
+
+  Ref<ComponentContainer> owner_;
+  Routine tapRoutine_;
+  List<TrackedTappable> tracked_;
+  List<Ref<TappableObject>> tappedInThisHold_;
+};

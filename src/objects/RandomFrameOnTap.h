@@ -1,0 +1,20 @@
+#pragma once
+
+#include "placement/TouchInputParser.h"
+
+class MeshAnimationAsset;
+class MeshAnimator;
+
+/// Shows a random frame each time that the touch area on its node is let go, like a die.
+class RandomFrameOnTap : public Behaviour {
+ public:
+  Ref<MeshAnimator> Animator;
+  Ref<MeshAnimationAsset> Animation;
+
+ protected:
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  void RandomFrame(const TouchParserManager::VTouch& touch, bool inside);
+};
