@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/Decals.h"
+#include "graphics/meshes/Decals.h"
 #include "objects/KeloComponent.h"
 
 class CollisionArea;
