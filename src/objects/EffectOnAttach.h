@@ -1,9 +1,9 @@
 #pragma once
 
+#include "graphics/GraphicsForward.h"
 #include "presentation/PlayRandomClip.h"
 
 class ComponentContainer;
-class MeshAnimator;
 
 /// Plays an animation and a sound when the object on its node is attached to certain kinds of parent.
 class EffectOnAttach : public Behaviour {

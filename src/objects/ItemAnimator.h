@@ -3,7 +3,6 @@
 #include "objects/ComponentContainer.h"
 
 class Item;
-class MeshAnimationAsset;
 
 /// Shows an item lying, held or hanging, and switches its containers and touch area to match. It needs a
 /// `MeshAnimator` on its node.

@@ -5,7 +5,6 @@
 
 class CollisionArea;
 class Item;
-class MeshAnimationAsset;
 class TouchInputParser;
 
 /// A scanner: it beeps when something is moved into its area, or when its own item is held over another.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "graphics/GraphicsForward.h"
 #include "objects/KeloComponent.h"
 
-class MeshAnimator;
 class PlaysetObject;
 namespace engine {
 class ParticleSystem;

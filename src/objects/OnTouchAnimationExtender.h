@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-
-class MeshAnimator;
+#include "graphics/GraphicsForward.h"
 
 /// A second animator that changes its frame while the object on its node is dragged.
 class OnTouchAnimationExtender : public Behaviour {

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "graphics/GraphicsForward.h"
 #include "placement/TouchInputParser.h"
-
-class MeshAnimationAsset;
-class MeshAnimator;
 
 /// Shows a random frame each time that the touch area on its node is let go, like a die.
 class RandomFrameOnTap : public Behaviour {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "graphics/GraphicsForward.h"
 #include "objects/KeloComponent.h"
-
-class MeshAnimator;
 
 /// The part that gives an item one of several looks, for good.
 class RandomizeFrame : public KeloComponent {

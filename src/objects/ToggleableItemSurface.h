@@ -3,7 +3,6 @@
 #include "placement/VudizSurface.h"
 
 class Item;
-class MeshAnimationAsset;
 
 /// A surface on an item, such as a folding tray, that is there or not depending on where the item is.
 class ToggleableItemSurface : public VudizSurface {
