@@ -6,6 +6,10 @@
 
 #include "engine/Engine.h"
 
+namespace engine {
+class Camera;
+}
+
 /// Small helpers on texts, colours, vectors, nodes and lists.
 namespace Extensions {
 
@@ -37,6 +41,8 @@ bool IsNull(Ref<T> object) {
 }
 /// The node itself, or the first descendant with this name, depth first.
 Ref<Node> FindRecursively(Ref<Node> transform, std::string_view name);
+/// Whether the point is in the picture, and not within a hundredth of its edge.
+bool IsScreenPosInsideCameraView(Ref<Camera> camera, Vec2 screenPosition);
 
 template <class T>
 int GetRandomIndex(const List<T>& list) {

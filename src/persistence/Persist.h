@@ -70,6 +70,9 @@ struct TypeDeclaration {
 TypeDeclaration& AddDeclaration(const TypeInfo& type, PersistentExplicitTypeId id,
                                 std::initializer_list<FieldInfo> fields);
 
+/// The id that a class was declared with, for example `TypeIdOf(typeid(*record))`. Throws when it has none.
+PersistentExplicitTypeId TypeIdOf(const std::type_info& cppType);
+
 constexpr std::string_view KeyOf(std::string_view key, std::string_view = {}) { return key; }
 
 template <class Record, class Base>

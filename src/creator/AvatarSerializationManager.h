@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "creator/AvatarFeatureSet.h"
+
+/// The store of the characters that the child made, and their file.
+class AvatarSerializationManager {
+ public:
+  using Avatars = Table<IDcomponent, AvatarFeatureSet>;
+
+  Event<const IDcomponent&> OnAvatarSaved;
+  Event<const IDcomponent&> OnAvatarRemoved;
+
+  /// Reads the file at first use.
+  static AvatarSerializationManager& GetSharedInstance();
+
+  /// A damaged file is set aside; the avatars before the damage are kept.
+  void Load();
+  /// Carries out the pending resets in the world's tables, then writes the file.
+  void Save();
+  /// Adds the avatars of a file's contents to `avatars`, and throws where it is damaged.
+  static void Parse(std::string_view bytes, Avatars& avatars);
+
+  std::optional<AvatarFeatureSet> GetSaveDataForCharacterID(const IDcomponent& id) const;
+  bool HasSaveDataForCharacter(const IDcomponent& id) const { return avatarSaveDatas_.Contains(id); }
+  /// With `resetInstantiatedAvatar`, the character and its items are made anew in the world at the next `Save`.
+  void SaveAvatarData(const AvatarFeatureSet& avatar, bool resetInstantiatedAvatar);
+  /// The character leaves the world at the next `Save`.
+  void ClearAvatarData(IDcomponent id);
+  /// Every avatar goes back to its look as created.
+  void ResetAllCurrentOverrides();
+
+ private:
+  void ResetInstantiatedObjects(const IDcomponent& id);
+  void FlushAvatarResets();
+
+  Avatars avatarSaveDatas_;
+  List<IDcomponent> avatarsToReset_;
+  List<IDcomponent> idsToDelete_;
+};

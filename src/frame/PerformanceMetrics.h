@@ -1,0 +1,10 @@
+#pragma once
+
+namespace PerformanceMetrics {
+
+inline constexpr double BYTE_TO_MEGABYTE = 1.0 / (1 << 20);
+
+/// The megabytes in use on the heap.
+double GetGCMemoryUsage();
+
+}  // namespace PerformanceMetrics

@@ -1,0 +1,5 @@
+#include "frame/ResourcePackageForest.h"
+
+#include "engine/audio/SoundClip.h"
+
+DESCRIBE(ResourcePackageForest, Behaviour, Sfx_MysterySparkle, Pfx_MysteryPoofOnceBig);

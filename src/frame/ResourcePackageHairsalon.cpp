@@ -1,0 +1,5 @@
+#include "frame/ResourcePackageHairsalon.h"
+
+#include "engine/audio/SoundClip.h"
+
+DESCRIBE(ResourcePackageHairsalon, Behaviour, HairmachineScroll);

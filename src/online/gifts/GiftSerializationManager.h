@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "online/gifts/GiftsSaveData.h"
+
+class Gift;
+class GiftLibrary;
+
+/// The store of the player's gifts. Changes reach the file at the next save. An unknown id is a logged error.
+namespace GiftSerializationManager {
+
+inline Event<> OnReceiveGift;
+
+Ref<::GiftLibrary> GiftLibrary();
+/// Read at first use.
+GiftsSaveData& SaveData();
+/// A damaged file is set aside.
+void LoadSaveData();
+/// Does nothing while the file has not been read.
+void Save();
+/// Marks every gift as missing from the world, and saves.
+void ResetAll();
+
+/// Makes or updates a gift's record.
+Shared<GiftSaveState> SaveGift(const std::string& id, GiftSaveState::GiftState state, GiftDate startDate, bool isReset);
+void UnwrapGift(const std::string& id);
+void MarkGiftAsReset(const std::string& id);
+void MarkGiftAsActive(const std::string& id);
+void MarkSubGiftAsActive(const std::string& id, int index);
+void MarkSubGiftAsReset(const std::string& id, int index);
+bool IsSubGiftActive(const std::string& id, int index);
+bool IsWrapped(const std::string& id);
+
+Ref<Gift> GetGiftFromID(const std::string& id);
+bool AppContainsGiftID(const std::string& id);
+/// Replaces `gifts` with the opened gifts of a month, and tells whether there are any.
+bool TryGetShelfGifts(GiftDate month, List<Shared<GiftSaveState>>& gifts);
+List<Shared<GiftSaveState>> GetAllResetAndUnopened();
+
+}  // namespace GiftSerializationManager

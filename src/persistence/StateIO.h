@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "persistence/FilePaths.h"
+
+/// Reads, replaces and deletes whole save files. A write leaves the old contents or the new ones, never a part.
+/// Failures throw `FileError`.
+namespace StateIO {
+
+/// Nothing when neither the data folder nor the package has the file.
+std::optional<std::string> ReadDataAtPath(const std::filesystem::path& path);
+void SaveDataToPath(const std::filesystem::path& path, std::string_view bytes);
+void DeleteStateAtPath(const std::filesystem::path& path);
+/// Moves files or folders of the data folder into "damaged/<time>/" there, and logs where that is.
+void SetAside(std::initializer_list<std::filesystem::path> paths);
+
+std::optional<std::string> ReadActiveState(std::string_view sceneTitle);
+void SaveActiveState(std::string_view sceneTitle, std::string_view bytes);
+/// Deletes the legacy file too.
+void DeleteActiveState(std::string_view sceneTitle);
+
+/// These two make an empty file when there is none.
+std::string ReadGifts();
+std::string ReadAvatars();
+void SaveGifts(std::string_view bytes);
+void SaveAvatars(std::string_view bytes);
+void DeleteGiftState();
+void DeleteAvatarState();
+
+std::optional<std::string> ReadMetaData(FilePaths::Format format);
+void SaveMetaData(std::string_view bytes);
+void DeleteMetaDataState(FilePaths::Format format);
+
+}  // namespace StateIO

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Engine.h"
+#include "persistence/CachedFileStreamPool.h"
+#include "persistence/DeferredWritingContext.h"
+#include "persistence/IVimoSerialization.h"
+#include "persistence/StateDict.h"
+
+class Character;
+class LoadVudizHandler;
+class PlaysetScene;
+namespace VudizState::Persistence {
+class IPersistenceContext;
+}
+
+/// The save manager: turns a location's saved state into live objects when it opens, and back when it is left or the
+/// app pauses. It also pages through the characters on the sidewalk.
+class VimoSerialization : public Behaviour, public IVimoSerialization {
+ public:
+  /// Whose records are being spawned.
+  enum class WorkingWithDict { Scene, Sidewalk, Elevator };
+  enum class InstantiatedType { Regular, HomeDesignerFurniture };
+  /// A deferred write takes effect together with the others of its save.
+  enum class Writing { Direct, Deferred };
+  using ContainerDict = Table<IDcomponent, Ref<ComponentContainer>>;
+  using SidewalkRecord = SidewalkObj::SerializableSidewalkObj;
+
+  static constexpr const char* INSTANTIATED = IDcomponent::kInstantiatedScene;
+  static constexpr const char* HD_INSTANTIATED = IDcomponent::kHDInstantiatedScene;
+  static constexpr const char* SAVE_FILE_EXTENSION = ".dqxs";
+  static constexpr int CURRENT_SAVE_FILE_VERSION = 39;
+  static constexpr uint32_t ELEVATOR_FLOOR_ID = 1;
+  static constexpr uint32_t ELEVATOR_SEAT_ID = 2;
+
+  /// Raised before any object is saved. The argument is true for a save that keeps the location in play.
+  static inline Event<bool> GoingToSaveVudiz;
+  /// Whether any location has been built in this run. Until then nothing is saved.
+  static inline bool IsLoaded = false;
+
+  /// Raised a frame after the location, or another chunk of the sidewalk, has been spawned.
+  Event<> OnLoadedAll;
+  ContainerDict ComponentContainersInPlay;
+  /// While true, whatever is spawned from a record is entered in the tables of containers in play.
+  bool ShouldFillComponentContainersInPlay = false;
+  WorkingWithDict CurrentWorkingCCDict = WorkingWithDict::Scene;
+  /// The first slot of the sidewalk's chunk. It can be negative.
+  int ChunkIndex = 0;
+
+  static Ref<VimoSerialization> Instance();
+  /// Once at launch: reads the id counters, and finishes a save that the last run had begun to commit.
+  void Init();
+  static const VudizState::Persistence::IPersistenceContext& persistenceContext();
+  static CachedFileStreamPool& FilePool();
+  static DeferredWritingContext& DeferredWriting();
+
+  // Loading.
+
+  void LoadVudiz();
+  /// Files the records of a save file's contents into the state tables, then repairs and migrates an active state.
+  void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents);
+  void AddToComponentContainersInPlay(const IDcomponent& id, Ref<ComponentContainer> container);
+  static void RemoveCC(Ref<ComponentContainer> container);
+  void AddToLoadedSidewalkObjs(Ref<SidewalkObj> object) { loadedSidewalkObjs_.Add(object); }
+  void AddToLoadedCharacters(Ref<Character> character) { loadedCharacters_.Add(character); }
+  /// Enters a base object into depth sorting, under the container that it hangs in if there is one.
+  static void SetupDepth(Ref<ComponentContainer> container);
+  /// Whether the id is of the floor or the seat that every elevator has.
+  static bool IDIsElevatorConstant(const IDcomponent& id);
+
+  // Saving. A failure throws, and leaves the files of the previous save as they are.
+
+  /// A pause save keeps the location in play; a full one ends it, and returns the characters to their pool.
+  void SaveVudiz(bool pauseSaving);
+  /// Saves the active scene's containers into the state tables, and returns every container that it looked at.
+  List<Ref<ComponentContainer>> SerializeComponentContainersInScene();
+  /// Saves one container into the table of the scene that it is in, once for each save.
+  void SaveCC(Ref<ComponentContainer> container);
+  /// Writes a scene's active table, if that is loaded.
+  void WriteScene(Shared<PlaysetScene> scene, Writing writing = Writing::Direct);
+  /// Keeps saves from taking anything from the live objects until the next location is built.
+  void DistrustLiveObjects() { liveObjectsDistrusted_ = true; }
+
+  // Ids, resets and templates.
+
+  static IDcomponent GetNewInstantiatedID(InstantiatedType type = InstantiatedType::Regular);
+  /// Has a location start from its shipped state again, at the next load or save.
+  static void QueueReset(Shared<PlaysetScene> scene);
+  void FlushResetTasks();
+  /// The part of the world's reset that happens in memory. It follows `PlaysetPlugin::DestroyVudizData`.
+  void ResetData();
+  /// Whether records whose id names this scene may be restored.
+  static bool IsLocationValid(std::string_view sceneName);
+  /// Empty for an empty or unknown path.
+  static Ref<Node> LoadFromBundle(const std::string& path);
+
+  // The sidewalk.
+
+  int LoadSideWalkObjs(bool shouldLoadSidewalkObjsInCurrentScene, bool shouldPlayWalkInAnim) override;
+  bool HasCharactersInSidewalkCategory(SidewalkCategoryID category) override;
+  void RemoveSidewalkObjFromChunk(Ref<SidewalkObj> object) override;
+  void InsertSidewalkObjIntoChunk(Ref<SidewalkObj> object, int index, bool manuallyDropped) override;
+  int SidewalkObjSICCsInSidewalkCount() const override { return sortedInCategory_.Count(); }
+  SidewalkCategoryID GetSidewalkCategoryFromSidewalkObjInCurrentSidewalk(int slot) const override;
+  SidewalkObj::AgeSetting GetSidewalkObjSilhouetteAge(int slot) const override;
+
+  /// How many slots fit the screen: 5, 6 or 7.
+  static int GetChunkSize();
+  /// Pages to the lower slots, or to the higher ones.
+  void GetRightChunk();
+  void GetLeftChunk();
+  int GetCurrentlowestLoadedSidewalkIndex() const { return lowestLoadedSlot_; }
+  int GetcurrentHighestLoadedSidewalkIndex() const { return highestLoadedSlot_; }
+  void ResetChunkScrollEdges();
+  /// Widens the loaded range to take in this slot.
+  void TrySetChunkScrollEdges(int slot);
+  static void MoveBaseSICCToSidewalk(StateDict& dict, Shared<BaseRecord> record, bool shouldUnparent);
+  int NumberOfUnspawnedSidewalkObjs() const;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void BuildLocation(Shared<PlaysetScene> location);
+  void BindPlacedContainers(PlaysetScene& location);
+  void TryLoadElevator();
+  void SetSidewalk();
+  void BeginFill(WorkingWithDict dict);
+  Routine LoadedAll();
+
+  void SaveLocation(bool pauseSaving);
+  void TakeFromLiveObjects(bool pauseSaving);
+  void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes);
+  void LeaveLocation();
+  static void StoreIDCounters();
+
+  void SpawnSidewalkStuff(bool loadInScene, bool walkIn);
+  void SpawnSidewalkRecords(bool loadInScene);
+  void TrySpawnCharacter(Shared<SidewalkRecord> record);
+  void ArrangeOnFloor(bool walkIn);
+  void BringNewChunk();
+  void UpdateChunksAbove(int slot, bool insertedSomething);
+
+  static inline Ref<VimoSerialization> instance_;
+  static inline int instantiatedUniqueIDcounter_ = 0;
+  static inline int hdInstantiatedUniqueIDcounter_ = 0;
+  static inline List<Shared<PlaysetScene>> pendingResetTasks_;
+
+  /// The handler of the scene whose objects have all received their records, until that scene's full save.
+  Ref<LoadVudizHandler> builtScene_;
+  bool liveObjectsDistrusted_ = false;
+  ContainerDict containersInSidewalk_;
+  ContainerDict containersInElevator_;
+  List<Shared<SidewalkRecord>> sortedInCategory_;  ///< By slot.
+  List<Ref<SidewalkObj>> loadedSidewalkObjs_;
+  List<Ref<Character>> loadedCharacters_;
+  int lowestLoadedSlot_ = 1000;
+  int highestLoadedSlot_ = -1000;
+};
