@@ -10,9 +10,9 @@ function(wexo_libraries name)
 endfunction()
 
 wexo_libraries(engine-libraries
-  PACKAGES fmt zlib libcrypto sdl2 egl glesv2 freetype2 harfbuzz fribidi fontconfig openal libcurl stb
+  PACKAGES fmt zlib libcrypto sdl2 egl glesv2 freetype2 harfbuzz fribidi fontconfig libcurl stb
            libavcodec libavformat libavutil libswscale libswresample
-  PLAIN simdjson box2d)
+  PLAIN simdjson)
 wexo_libraries(vector-libraries PACKAGES glu polyclipping zlib)
 wexo_libraries(bake-libraries
   PACKAGES yaml-cpp pugixml polyclipping zlib stb libavcodec libavformat libavutil libswscale libswresample)

@@ -43,6 +43,7 @@ class AnimationPlayer : public Component {
     AnimationClip::Channel channel;
     float rest;  ///< What it was before any clip moved it; it makes up for weights that add up to less than 1.
     float sum = 0, weight = 0;
+    bool moved = false;
   };
 
   struct Playback {

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "engine/core/Describe.h"
 
 namespace engine {
 namespace {
 
-constexpr float kHalfTurn = std::numbers::pi_v<float>;
-
 float ElasticIn(float t, float amplitude, float period) {
   amplitude = std::max(amplitude, 1.0f);
   const float phase = std::asin(1 / amplitude);
-  return -amplitude * std::exp2(10 * (t - 1)) * std::sin((t - 1) * 2 * kHalfTurn / period - phase);
+  return -amplitude * std::exp2(10 * (t - 1)) * std::sin((t - 1) * 2 * kPi / period - phase);
 }
 
 float BounceOut(float t) {
@@ -27,7 +26,7 @@ float BounceOut(float t) {
 /// The other two eases of each family are this curve mirrored, and the two joined.
 float EaseIn(Ease family, float t, float overshoot, bool joined) {
   switch (family) {
-    case Ease::InSine: return 1 - std::cos(t * kHalfTurn / 2);
+    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
     case Ease::InQuad: return t * t;
     case Ease::InCubic: return t * t * t;
     case Ease::InQuart: return t * t * t * t;
@@ -53,5 +52,10 @@ float Eased(Ease ease, float t, float overshoot) {
   if (variant == 1) return 1 - EaseIn(family, 1 - t, overshoot, false);
   return t < 0.5f ? EaseIn(family, 2 * t, overshoot, true) / 2 : 1 - EaseIn(family, 2 - 2 * t, overshoot, true) / 2;
 }
+
+DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+              InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc,
+              InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce,
+              InOutBounce);
 
 }  // namespace engine

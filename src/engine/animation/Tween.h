@@ -6,6 +6,7 @@
 
 namespace engine {
 
+/// Sequences always restart.
 enum class LoopMode { Restart, BackAndForth };
 
 /// Turns the elapsed fraction of a tween into the fraction of the way.

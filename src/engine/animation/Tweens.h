@@ -3,6 +3,10 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
 
+namespace engine {
+class UiRect;
+}
+
 /// Makes tweens. Times are in seconds of game time, angles in degrees.
 namespace engine::Tweens {
 
@@ -45,6 +49,11 @@ Tween ScaleY(Ref<Node> node, float end, float duration);
 /// Both turn the shorter way round.
 Tween Rotate(Ref<Node> node, Vec3 end, float duration);
 Tween LocalRotate(Ref<Node> node, Vec3 end, float duration);
+
+/// These move a rectangle's anchored position. Their target is its node.
+Tween AnchorMove(Ref<UiRect> rect, Vec2 end, float duration);
+Tween AnchorMoveX(Ref<UiRect> rect, float end, float duration);
+Tween AnchorMoveY(Ref<UiRect> rect, float end, float duration);
 
 using VectorGetter = std::function<Vec3()>;
 using VectorSetter = std::function<void(Vec3)>;

@@ -1,0 +1,26 @@
+#include "engine/audio/SoundListener.h"
+
+namespace engine {
+
+DESCRIBE(SoundListener, Component);
+
+namespace {
+
+List<Ref<SoundListener>> activeSoundListeners;
+float listenerVolume = 1;
+
+}  // namespace
+
+Ref<SoundListener> SoundListener::Current() {
+  return activeSoundListeners.Empty() ? nullptr : activeSoundListeners.Last();
+}
+
+float SoundListener::Volume() { return listenerVolume; }
+
+void SoundListener::SetVolume(float volume) { listenerVolume = Clamp01(volume); }
+
+void SoundListener::OnActivate() { activeSoundListeners.Add(this); }
+
+void SoundListener::OnDeactivate() { activeSoundListeners.Remove(this); }
+
+}  // namespace engine
