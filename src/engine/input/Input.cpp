@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputQueue.h"
 
 namespace engine {
@@ -161,6 +163,8 @@ class InputState {
 
 InputState input;
 
+const FrameTask kDeliverInput(Phase::Input, -1000, [] { input.Deliver(Time::UnscaledDelta()); });
+
 }  // namespace
 
 bool Input::UsesTouch() { return input.UsesTouch; }
@@ -184,7 +188,6 @@ void KeyDown(Key key) { input.Waiting.push_back({InputReport::KeyDown, static_ca
 void KeyUp(Key key) { input.Waiting.push_back({InputReport::KeyUp, static_cast<int64_t>(key)}); }
 void Type(std::string_view text) { input.WaitingText += text; }
 void ReleaseAll() { input.Waiting.push_back({InputReport::ReleaseAll}); }
-void Deliver(float deltaTime) { input.Deliver(deltaTime); }
 void Reset() { input = {}; }
 
 }  // namespace InputQueue

@@ -23,8 +23,6 @@ void Type(std::string_view text);
 /// Cancels every finger and releases every key, as when the window is put away.
 void ReleaseAll();
 
-/// Makes what was reported the frame's input. The frame loop calls this.
-void Deliver(float deltaTime);
 /// Forgets everything, with no release delivered.
 void Reset();
 

@@ -70,7 +70,7 @@ class ParticleSystem : public Renderer {
   float FadeIn = 0;  ///< The share of its life that a particle takes to appear.
   float FadeOut = 0.25f;
 
-  // A material takes the place of the look and the lighting.
+  // A material takes the place of the lighting, and its main texture that of the look.
   TextureShape Look = TextureShape::Round;
   ParticleLighting Lighting = ParticleLighting::Lit;
   Ref<Mesh> ParticleMesh;     ///< Drawn for each particle, in place of the look.
@@ -133,6 +133,7 @@ class ParticleSystem : public Renderer {
   bool playing_ = false;
   bool emitting_ = false;
   bool paused_ = false;
+  bool needsPrewarm_ = false;
   float time_ = 0;                         ///< Within the run; negative during the start delay.
   float timeDebt_ = 0, distanceDebt_ = 0;  ///< Fractions of a particle that are owed.
   std::optional<Vec3> lastPosition_;

@@ -29,12 +29,17 @@ class DrawList {
   void Add(Ref<Mesh> mesh, int submesh, Ref<Material> material, const Mat4& toWorld, PropertyBlock properties = {});
   /// A translucent rectangle at z = 0, showing the part `uvRegion` of the texture, or plain colour without one.
   void AddRectangle(Rect rectangle, Color color, Ref<Texture> texture = {}, Rect uvRegion = {0, 0, 1, 1});
+  /// The same with any material, anywhere. The colour multiplies the material's.
+  void AddRectangle(Rect rectangle, Color color, Ref<Texture> texture, Rect uvRegion, Ref<Material> material,
+                    const Mat4& toWorld);
 
   std::vector<Draw>& Draws() { return draws_; }
+  int TriangleCount() const { return triangles_; }
 
  private:
   std::vector<Draw> draws_;
   std::deque<PropertyBlock> blocks_;
+  int triangles_ = 0;
 };
 
 }  // namespace engine

@@ -57,6 +57,12 @@ class Mesh : public Asset {
   friend class MeshRenderer;
   friend class gpu::MeshBuffer;
 
+  template <class T>
+  void Replace(List<T>& list, List<T>& values) {
+    list = std::move(values);
+    changed_ = true;
+  }
+
   List<Vec3> vertices_, normals_;
   List<Color32> colors_;
   List<Vec2> uvs_, secondUvs_;

@@ -34,7 +34,7 @@ struct StencilSettings {
   std::optional<PropertyId> TestFrom, PassFrom, ReferenceFrom, ReadMaskFrom, WriteMaskFrom;
 };
 
-/// One named shader: a source, with the defines and drawing state that make this variant of it.
+/// One named shader: a source, with the defines and drawing state that make this variant of it. See docs/drawing.md.
 struct ShaderVariant {
   std::string Name;
   std::string Source = "basic";  ///< "shaders/<Source>.glsl"; "basic" is the engine's own.
@@ -53,14 +53,6 @@ struct ShaderVariant {
 class ShaderTable : public Asset {
  public:
   List<ShaderVariant> Shaders;
-};
-
-/// The text of a ".glsl" file, which holds both stages; see docs/drawing.md.
-class ShaderSource : public Asset {
- public:
-  explicit ShaderSource(std::string text) : Text(std::move(text)) {}
-
-  std::string Text;
 };
 
 /// How a material is drawn. `Name` is the variant's whole name.

@@ -4,7 +4,6 @@
 
 namespace engine {
 
-class Mesh;
 class Sprite;
 
 /// Draws a sprite. With no material it is translucent and unlit.
@@ -22,7 +21,7 @@ class SpriteRenderer : public Renderer {
   Ref<Material> DefaultMaterial() const override;
 
  private:
-  Ref<Mesh> quad_;
+  Vec3 Flip() const { return {FlipX ? -1 : 1, FlipY ? -1 : 1, 1}; }
 };
 
 }  // namespace engine
