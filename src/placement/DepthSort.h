@@ -2,12 +2,12 @@
 
 #include "frame/BTree.h"
 #include "frame/QuickList.h"
+#include "graphics/GraphicsForward.h"
 #include "objects/KeloComponent.h"
 #include "persistence/IDcomponent.h"
 
 class CollisionArea;
 class DepthSortExtender;
-class MeshAnimationAsset;
 
 /// The part that gives an object its z, and so decides what covers what.
 ///
