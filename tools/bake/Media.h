@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/bake/Package.h"
+#include "tools/bake/Sources.h"
+
+namespace bake {
+
+/// Writes the vector bundles, and fills `sources.drawings`.
+void BakeArt(Sources& sources, const Cache& cache, Package& package);
+void BakeSoundRecipes(const Sources& sources, const Cache& cache, Package& package);
+
+}  // namespace bake
