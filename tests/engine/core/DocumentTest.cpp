@@ -1,0 +1,129 @@
+#include "engine/scene/Document.h"
+#include "tests/engine/core/Probe.h"
+
+namespace documents {
+
+enum class Tone { Low, High = 4 };
+
+struct Gong : Object {
+  Tone Pitch = Tone::Low;
+  Ref<Node> Mallet;
+};
+
+class Tune : public Asset {
+ public:
+  List<int> Notes;
+};
+
+class Chime : public Probe {
+ public:
+  Gong Main;
+  List<Gong> Spares;
+  Table<std::string, Vec2> Spots;
+  Ref<Chime> Partner;
+  Ref<Gong> Struck;
+  Ref<Tune> Melody;
+  BoundEvent Rung;
+  uint8_t Count = 0;
+
+  void SetCount(int count) { Count = count; }
+
+ protected:
+  void OnCreate() override { Hear(Partner ? "create with " + Partner->NodeName() : "create"); }
+};
+
+DESCRIBE_ENUM(Tone, Low, High);
+DESCRIBE(Gong, void, Pitch, Mallet);
+DESCRIBE(Tune, Asset, Notes);
+DESCRIBE(Chime, Behaviour, Main, Spares, Spots, Partner, Struck, Melody, Rung, Count);
+DESCRIBE_METHODS(Chime, SetCount);
+
+constexpr const char* kTower = R"([
+  {"name": "Outside", "components": [{"class": "Chime", "Melody": {"Notes": [1, 2]}}], "children": [{"name": "Mallet"}]},
+  {"name": "Tower", "position": [1, 2], "components": [{"class": "Chime", "Partner": "Small", "Struck": "Small",
+     "Spares": [{"Pitch": 7, "Mallet": "Mallet"}], "Spots": {"top": [0, 3]}, "Melody": {"Notes": [1, 2]},
+     "Rung": {"Calls": [{"Target": "Small", "Method": "SetCount", "Argument": 5}]}}],
+   "children": [{"name": "Mallet", "active": false},
+                {"name": "Small", "components": [{"class": "Chime", "Partner": "Outside", "Main": {"Pitch": "High"}}]}]}])";
+
+TEST(Documents, ASceneIsWholeBeforeItsFirstHookAndNamesMeanTheNearestNode) {
+  List<Ref<Node>> roots = Document::Spawn(Data::FromJson(kTower));
+  EXPECT_THAT(heard, testing::IsSupersetOf({"Tower.create with Small", "Small.create with Outside"}));
+  Ref<Chime> tower = roots[1]->GetComponent<Chime>();
+  EXPECT_EQ(tower->Spares[0].Mallet->Path(), "Tower/Mallet");
+  EXPECT_EQ(tower->Struck->Pitch, Tone::High);
+  EXPECT_EQ(tower->Melody, roots[0]->GetComponent<Chime>()->Melody);
+  EXPECT_EQ(Document::DumpComponent(tower)["Spares"].ToJson(), R"([{"Pitch":7,"Mallet":"Tower/Mallet"}])");
+  tower->Rung.Raise();
+  EXPECT_EQ(tower->Partner->Count, 5);
+}
+
+TEST(Documents, ACloneLeadsIntoItselfAndKeepsWhatLeadsOutside) {
+  List<Ref<Node>> roots = Document::Spawn(Data::FromJson(kTower));
+  Ref<Chime> original = roots[1]->GetComponent<Chime>();
+  original->Partner->Struck = &original->Spares[0];
+  Ref<Chime> copy = Instantiate(original);
+  EXPECT_EQ(copy->Partner->node()->Path(), "Tower(Clone)/Small");
+  EXPECT_EQ(copy->Partner->Partner->node(), roots[0]);
+  EXPECT_EQ(copy->Struck, &copy->Partner->Main);
+  EXPECT_EQ(copy->Partner->Struck, &copy->Spares[0]);
+  EXPECT_EQ(copy->Spots["top"], Vec2(0, 3));
+  EXPECT_FALSE(copy->Spares[0].Mallet->IsActiveSelf());
+
+  Ref<Gong> spare = &copy->Spares[0];
+  DestroyNow(copy->node());
+  EXPECT_FALSE(spare);
+}
+
+TEST(Documents, ATemplateCanBeInspectedButIsNotAlive) {
+  Ref<Node> tower = Document::BuildTemplate(Data::FromJson(R"({"children": [{"components": [{"class": "Chime"}]}]})"));
+  EXPECT_TRUE(tower->GetComponentInChildren<Probe>());
+  EXPECT_FALSE(Scenes::Find<Chime>(Search::IncludeInactive));
+  EXPECT_EQ(Scenes::FindAllLoaded<Chime>().Count(), 1);
+  EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST(Documents, AFaultNamesWhatIsNearestAndLeavesNothingBehind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("class": "Chim")", "the nearest is 'Chime'"},
+      {R"("class": "Chime", "Partnre": ".")", "the nearest is 'Partner'"},
+      {R"("class": "Chime", "Main": {"Pitch": "Hihg"})", "the nearest is 'High'"},
+      {R"("class": "Chime", "Partner": "Towr")", "the nearest is 'Tower'"},
+      {R"("class": "Chime", "Partner": "Bare")", "leads to no Chime"},
+      {R"("class": "Chime", "Count": 300)", "does not fit"},
+  };
+  for (auto [fields, message] : cases) {
+    Data nodes =
+        Data::FromJson(fmt::format(R"([{{"name": "Bare"}}, {{"name": "Tower", "components": [{{{}}}]}}])", fields));
+    EXPECT_THAT([&] { Document::Spawn(nodes); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+  }
+  EXPECT_TRUE(Scenes::Roots().Empty());
+}
+
+Routine LoadByWayOfEmpty() {
+  Scenes::Load("Empty");
+  co_await Until([] { return !Scenes::IsLoading(); });
+  heard.push_back("arrived in " + Scenes::ActiveName());
+}
+
+TEST(Scenes, ARoutineCanWaitForTheLastOfAChainOfLoads) {
+  Assets::SetDocumentSource([](const std::string& file) {
+    return Data::FromJson(file == "scenes/Empty.json" ? "[]"
+                                                      : R"([{"name": "new", "components": [{"class": "Chime"}]}])");
+  });
+  Scenes::LoadNow("Old", Data::Array());
+  Ref<Node> old = Node::Create("old");
+  Ref<Behaviour> loader = Make<Behaviour>();
+  loader->node()->KeepAcrossScenes();
+  Scenes::Unloaded.Add([](const std::string& name) {
+    if (name == "Old") Scenes::Load("Target");
+  });
+  loader->StartRoutine(LoadByWayOfEmpty());
+  EXPECT_TRUE(old);
+  Frame::Step(2);
+  EXPECT_THAT(heard,
+              ElementsAre("new.create", "new.activate", "new.first", "new.tick", "arrived in Target", "new.late"));
+  EXPECT_THROW(*old, Fault);
+}
+
+}  // namespace documents

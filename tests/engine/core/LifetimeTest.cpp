@@ -1,0 +1,141 @@
+#include "tests/engine/core/Probe.h"
+
+namespace {
+
+struct Handle : Object {
+  int turns = 0;
+};
+
+class Door : public Behaviour {
+ public:
+  Handle handle;
+};
+
+class EarlyProbe : public Probe {};
+
+}  // namespace
+
+EXECUTION_ORDER(EarlyProbe, -10);
+
+static_assert(std::is_trivially_copyable_v<Ref<class NeverDefined>>);
+
+TEST(Lifetime, ADestroyedObjectTestsFalseStaysReadableAndThenExpires) {
+  Ref<Door> door = Make<Door>();
+  Ref<Handle> handle = &door->handle;
+  handle->turns = 3;
+  Destroy(door->node());
+  EXPECT_TRUE(door);
+  Frame::Step();
+  EXPECT_FALSE(door);
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(door.IsUnset());
+  EXPECT_EQ(handle->turns, 3);
+
+  EmptyGraveyard();
+  Ref<Door> successor = Make<Door>();
+  EXPECT_FALSE(door);
+  EXPECT_NE(door, successor);
+  EXPECT_THROW(*handle, Fault);
+  EXPECT_THROW(*Ref<Door>(), Fault);
+}
+
+TEST(Lifetime, TheGraveyardIsBounded) {
+  for (int i = 0; i < 10000; ++i) Destroy(Node::Create("Doomed"));
+  Frame::Step();
+  EXPECT_LT(detail::Lifetime::GraveyardSize(), 5000u);
+}
+
+TEST(Lifetime, ContainersThrowInsteadOfMisbehaving) {
+  List<int> list{1, 2, 3};
+  Table<std::string, int> table{{"b", 1}, {"a", 2}, {"c", 3}};
+  EXPECT_THROW(list[3], Fault);
+  EXPECT_THROW(list[-1], Fault);
+  EXPECT_THROW(for (int item : list) list.Remove(item), Fault);
+  EXPECT_THROW(table["z"], Fault);
+  EXPECT_THROW(table.Add("a", 0), Fault);
+  EXPECT_THROW(*Shared<int>(), Fault);
+  table.Set("b", 9);
+  table.Remove("a");
+  table.Add("a", 0);
+  EXPECT_EQ(table.Keys(), List<std::string>({"b", "c", "a"}));
+}
+
+TEST(Hooks, TheHierarchyIsIntactWhileATreeIsDestroyed) {
+  Ref<Probe> parent = Make<Probe>("parent"), child = Make<Probe>("child", parent->node());
+  std::string path;
+  child->on["destroyed"] = [&] { path = child->node()->Path(); };
+  parent->on["deactivate"] = [&] { Make<Probe>("late", parent->node()), DestroyNow(child->node()); };
+  TakeHeard();
+  DestroyNow(parent->node());
+  EXPECT_THAT(heard, ElementsAre("parent.deactivate", "late.create", "late.activate", "child.deactivate",
+                                 "parent.destroyed", "child.destroyed", "late.deactivate", "late.destroyed"));
+  EXPECT_EQ(path, "parent/child");
+  EXPECT_TRUE(Scenes::Roots().Empty());
+}
+
+TEST(Hooks, CreationWaitsForTheNodeAndActivationForTheFlagToo) {
+  Ref<Node> top = Node::Create("top");
+  top->SetActive(false);
+  Ref<Probe> probe = Make<Probe>("a", top);
+  probe->SetEnabled(false);
+  EXPECT_THAT(TakeHeard(), IsEmpty());
+  probe->node()->SetParent({});
+  EXPECT_THAT(TakeHeard(), ElementsAre("a.create"));
+  probe->SetEnabled(true);
+  Frame::Step();
+  EXPECT_THAT(TakeHeard(), ElementsAre("a.activate", "a.first", "a.tick", "a.late"));
+  probe->node()->SetParent(top);
+  Frame::Step();
+  top->SetActive(true);
+  Frame::Step();
+  EXPECT_THAT(TakeHeard(), ElementsAre("a.deactivate", "a.activate", "a.tick", "a.late"));
+}
+
+TEST(Hooks, ExecutionOrderHoldsAndWhatIsMadeMidFrameStartsInThatFrame) {
+  Ref<Probe> plain = Make<Probe>("plain");
+  Make<EarlyProbe>("early");
+  plain->on["tick"] = [] { Make<Probe>("new"); };
+  TakeHeard();
+  Frame::Step();
+  EXPECT_THAT(heard, ElementsAre("early.first", "plain.first", "early.tick", "plain.tick", "new.create", "new.activate",
+                                 "new.first", "early.late", "plain.late", "new.late"));
+}
+
+TEST(Hooks, AnExceptionEndsOnlyItsOwnHook) {
+  Make<Probe>("bad")->on["tick"] = [] { throw Fault("boom"); };
+  Make<Probe>("good");
+  LogCapture log;
+  Frame::Step();
+  EXPECT_THAT(heard, testing::IsSupersetOf({"good.tick", "bad.late"}));
+  EXPECT_THAT(log.errors, ElementsAre("boom (in Probe on bad)"));
+}
+
+TEST(Hooks, ABehaviourDestroyedDuringAPassIsSkipped) {
+  Ref<Probe> first = Make<Probe>("first"), second = Make<Probe>("second");
+  Make<Probe>("third");
+  Frame::Step();
+  first->on["tick"] = [&] { DestroyNow(second), DestroyNow(first->node()); };
+  Frame::Step();
+  EmptyGraveyard();
+  TakeHeard();
+  Frame::Step();
+  EXPECT_THAT(heard, ElementsAre("third.tick", "third.late"));
+}
+
+TEST(Hooks, ShuttingDownPausesAndQuitsBeforeAnyDestruction) {
+  Make<Probe>("a");
+  Make<Probe>("kept")->node()->KeepAcrossScenes();
+  TakeHeard();
+  App::Shutdown();
+  EXPECT_THAT(heard, ElementsAre("a.pause", "kept.pause", "a.quit", "kept.quit", "a.deactivate", "a.destroyed",
+                                 "kept.deactivate", "kept.destroyed"));
+}
+
+TEST(Hooks, FrameTimeIsPositiveAndCapped) {
+  Frame::Run();
+  EXPECT_GT(Time::Delta(), 0);
+  Time::Advance(30);
+  Frame::Run();
+  EXPECT_LE(Time::Delta(), 0.1f);
+  EXPECT_NEAR(Time::Real(), 30, 1e-6);
+}
