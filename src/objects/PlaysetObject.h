@@ -24,7 +24,6 @@ class SoundClip;
 /// Everything that a child can pick up: it follows the finger, and when let go it falls, lands, floats or sinks.
 class PlaysetObject : public ComponentContainer {
  public:
-  using VTouch = TouchParserManager::VTouch;
   using CollisionHits = List<CollisionDetector::CollisionHit>;
 
   enum class MirrorInHand { None, Left, Right };

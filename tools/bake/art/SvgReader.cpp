@@ -12,12 +12,6 @@ namespace {
 constexpr double kFinestTolerance = 0.05;
 constexpr std::string_view kFramePrefix = "frame-", kPivotPrefix = "pivot-";
 
-bool IsFrameGroup(pugi::xml_node element) {
-  const std::string_view id = Attribute(element, "id");
-  return element.parent() == element.root().first_child() && id.starts_with(kFramePrefix) &&
-         id.find_first_not_of("0123456789", kFramePrefix.size()) == id.npos;
-}
-
 Box BoundsOf(const svg::Drawing& drawing) {
   Box box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
   for (const svg::Shape& shape : drawing.shapes) {
@@ -69,6 +63,12 @@ class SvgReader {
     contents.info.viewBox = {ToWorld(toPixels, corner + Vec(0, viewSize.y)),
                              ToWorld(toPixels, corner + Vec(viewSize.x, 0))};
     return toPixels;
+  }
+
+  bool IsFrameGroup(pugi::xml_node element) const {
+    const std::string_view id = Attribute(element, "id");
+    return !source.stackFrames && element.parent() == document.Root() && id.starts_with(kFramePrefix) &&
+           id.find_first_not_of("0123456789", kFramePrefix.size()) == id.npos;
   }
 
   /// One empty node for a drawing without frames.
