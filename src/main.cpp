@@ -1,0 +1,22 @@
+#include "engine/Engine.h"
+#include "engine/window/Launch.h"
+#include "host/DesktopHost.h"
+
+namespace {
+
+std::filesystem::path PackageBesideProgram() {
+  std::error_code ignored;
+  return std::filesystem::canonical("/proc/self/exe", ignored).parent_path().parent_path() / "share/wexo";
+}
+
+void StartGame(const LaunchOptions& options) {
+  Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{.language = options.Language, .attended = true}));
+  App::Start();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  return Launch({"wexo", "Wexo", WEXO_VERSION, PackageBesideProgram(), StartGame}, arguments);
+}

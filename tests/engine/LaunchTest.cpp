@@ -1,0 +1,182 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
+#include "engine/window/DataFolderLock.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/Launch.h"
+#include "engine/window/LogFile.h"
+#include "engine/window/Screen.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ExitedWithCode;
+
+/// An X server of its own, which DISPLAY names.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const std::string command = fmt::format("exec Xvfb -displayfd {} -screen 0 640x480x24 -terminate 2>/dev/null", ends[1]);
+    const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
+    posix_spawnp(&server_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
+    close(ends[1]);
+    std::string name = ":";
+    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+    close(ends[0]);
+    setenv("DISPLAY", name.c_str(), true);
+  }
+  ~VirtualDisplay() {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+
+ private:
+  pid_t server_ = 0;
+};
+
+/// Tells on stderr what reaches the game.
+class WindowWitness : public Behaviour {
+ public:
+  static inline std::atomic<int> lines = 0, frames = 0;
+
+ private:
+  static void Tell(const std::string& what) {
+    fmt::print(stderr, "{}; ", what);
+    ++lines;
+  }
+
+  void Tick() override {
+    ++frames;
+    if (std::exchange(size_, Screen::Size()) != Screen::Size()) Tell(fmt::format("screen {}x{}", size_.x, size_.y));
+    if (Input::WentDown(Key::Escape)) Tell("back");
+    for (const Touch& touch : Input::Pointers()) {
+      if (touch.Phase != TouchPhase::Began && !touch.IsOver()) continue;
+      Tell(fmt::format("{} {} at {},{}", touch.FingerId, touch.IsOver() ? "up" : "down", touch.Position.x, touch.Position.y));
+    }
+  }
+  void OnAppPause(bool paused) override { Tell(paused ? "pause" : "resume"); }
+  void OnAppQuit() override { Tell("quit"); }
+
+  Vec2 size_;
+};
+
+/// Each test launches in a process of its own.
+class LaunchTest : public testing::Test {
+ protected:
+  LaunchTest() {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::filesystem::create_directories(package / "assets");
+  }
+
+  int Run(std::vector<std::string_view> arguments) const {
+    arguments.insert(arguments.begin(), {"--mute", "--data-dir", data.native()});
+    const auto start = [](const LaunchOptions&) { Make<Camera>()->node()->AddComponent<WindowWitness>(); };
+    return Launch({"game", "Test game", "1.0", package, start}, arguments);
+  }
+
+  [[noreturn]] void Exit(int status) const {
+    std::filesystem::remove_all(package.parent_path());
+    std::exit(status);
+  }
+
+  std::filesystem::path package = MakeTemporaryFolder(), data = MakeTemporaryFolder();
+};
+
+TEST_F(LaunchTest, ABadOptionGetsOneLine) {
+  const std::pair<std::vector<std::string_view>, std::string> cases[] = {
+      {{"--loud"}, "unknown option '--loud'"},
+      {{"--window", "800"}, "--window takes a size"},
+      {{"--window=800x1"}, "--window takes a size"},
+      {{"--lang", "../x"}, "--lang takes a language code"},
+      {{"--lang", "--mute"}, "--lang needs a value"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    EXPECT_EXIT(Exit(Run(arguments)), ExitedWithCode(2), "^game: " + message + "[^\n]*\n$");
+  }
+}
+
+TEST_F(LaunchTest, WhatStopsItStartingIsExplained) {
+  setenv("SDL_VIDEODRIVER", "x11", true);
+  EXPECT_EXIT((unsetenv("DISPLAY"), Exit(Run({}))), ExitedWithCode(1), "no display.*set DISPLAY");
+  setenv("SDL_VIDEODRIVER", "dummy", true);
+  EXPECT_EXIT(Exit(Run({})), ExitedWithCode(1), "OpenGL ES 3 is not available.*Install");
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EXIT(Exit(Run({"--data-dir", "/dev/null/saves"})), ExitedWithCode(1), "cannot write.*--data-dir");
+
+  const DataFolderLock firstCopy(data);
+  EXPECT_EXIT(Exit(Run({})), ExitedWithCode(1), "already running");
+  std::filesystem::remove(package / "assets");
+  EXPECT_EXIT(Exit(Run({})), ExitedWithCode(1), "content is missing.*Install");
+}
+
+/// Works the window from outside, waiting after each step until the game has told that many more things.
+void WorkTheWindow() {
+  const auto step = [told = 0](std::string_view commands, int lines) mutable {
+    if (!commands.empty()) std::system(fmt::format("xdotool search --name 'Test game' {}", commands).c_str());
+    told += lines;
+    for (int tries = 0; WindowWitness::lines < told && tries < 3000; ++tries) std::this_thread::sleep_for(10ms);
+  };
+  step("", 1);
+  step("windowmove 0 0 windowfocus --sync mousemove 100 50 mousedown 1 mousemove 160 90 mouseup 1", 2);
+  step("windowfocus --sync key --window 0 Escape", 1);
+  step("windowfocus --sync keydown --window 0 2 mousedown 1 mousemove 160 200 mouseup 1 keyup --window 0 2", 4);
+  step("windowsize 500 400", 1);
+  step("windowunmap", 1);
+  const int frames = WindowWitness::frames;
+  std::this_thread::sleep_for(300ms);
+  if (WindowWitness::frames != frames) fmt::print(stderr, "frames while minimised; ");
+  step("windowmap", 1);
+  kill(getpid(), SIGTERM);
+}
+
+TEST_F(LaunchTest, TheRealWindowTakesInputPausesWhenPutAwayAndSavesOnASignal) {
+  const auto play = [&] {
+    const VirtualDisplay display;
+    const std::jthread player(WorkTheWindow);
+    return Run({"--window", "400x300"});
+  };
+  EXPECT_EXIT(Exit(play()), ExitedWithCode(0),
+              testing::Eq("screen 400x300; -1 down at 100,250; -1 up at 160,210; back; "
+                          "0 down at 140,210; 1 down at 180,210; 0 up at 140,100; 1 up at 180,100; "
+                          "screen 500x400; pause; resume; pause; quit; "));
+}
+
+TEST(FramePacerTest, KeepsSixtyFramesASecondOnAnyDisplayAndDoesNotRushAfterAStall) {
+  for (const int rate : {60, 75, 144, 240}) {
+    const FramePacer::Clock::duration refresh = std::chrono::nanoseconds(1s) / rate;
+    FramePacer pacer;
+    FramePacer::Clock::time_point now(1h);
+    for (int stalls = 0; stalls < 2; ++stalls, now += 3s) {
+      int frames = 0;
+      for (const auto end = now + 10s; now < end; ++frames) {
+        now += 2ms;
+        now += refresh - now.time_since_epoch() % refresh;  // Showing the frame waits for the display.
+        now = std::max(now, pacer.NextFrame(now, rate));
+      }
+      EXPECT_NEAR(frames, 600, 3) << rate;
+    }
+  }
+}
+
+TEST(LogFileTest, KeepsTheNewestLinesWithinItsBounds) {
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  for (int run = 0; run < 20; ++run) {
+    const LogFile file(folder / "log", 1000);
+    for (int line = 0; line < 5; ++line) Log::Info("run {} line {}", run, line);
+  }
+  EXPECT_THAT(Files::Read(folder / "log"), testing::EndsWith("run 19 line 4\n"));
+  for (const char* name : {"log", "log.old"}) EXPECT_LE(std::filesystem::file_size(folder / name), 1000u);
+}
+
+}  // namespace
