@@ -27,7 +27,8 @@ class VirtualDisplay {
   VirtualDisplay() {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    const std::string command = fmt::format("exec Xvfb -displayfd {} -screen 0 640x480x24 -terminate 2>/dev/null", ends[1]);
+    const std::string command =
+        fmt::format("exec Xvfb -displayfd {} -screen 0 640x480x24 -terminate 2>/dev/null", ends[1]);
     const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
     posix_spawnp(&server_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
     close(ends[1]);
@@ -62,7 +63,8 @@ class WindowWitness : public Behaviour {
     if (Input::WentDown(Key::Escape)) Tell("back");
     for (const Touch& touch : Input::Pointers()) {
       if (touch.Phase != TouchPhase::Began && !touch.IsOver()) continue;
-      Tell(fmt::format("{} {} at {},{}", touch.FingerId, touch.IsOver() ? "up" : "down", touch.Position.x, touch.Position.y));
+      Tell(fmt::format("{} {} at {},{}", touch.FingerId, touch.IsOver() ? "up" : "down", touch.Position.x,
+                       touch.Position.y));
     }
   }
   void OnAppPause(bool paused) override { Tell(paused ? "pause" : "resume"); }
@@ -95,10 +97,8 @@ class LaunchTest : public testing::Test {
 
 TEST_F(LaunchTest, ABadOptionGetsOneLine) {
   const std::pair<std::vector<std::string_view>, std::string> cases[] = {
-      {{"--loud"}, "unknown option '--loud'"},
-      {{"--window", "800"}, "--window takes a size"},
-      {{"--window=800x1"}, "--window takes a size"},
-      {{"--lang", "../x"}, "--lang takes a language code"},
+      {{"--loud"}, "unknown option '--loud'"},        {{"--window", "800"}, "--window takes a size"},
+      {{"--window=800x1"}, "--window takes a size"},  {{"--lang", "../x"}, "--lang takes a language code"},
       {{"--lang", "--mute"}, "--lang needs a value"},
   };
   for (const auto& [arguments, message] : cases) {
@@ -122,7 +122,7 @@ TEST_F(LaunchTest, WhatStopsItStartingIsExplained) {
 
 /// Works the window from outside, waiting after each step until the game has told that many more things.
 void WorkTheWindow() {
-  const auto step = [told = 0](std::string_view commands, int lines) mutable {
+  auto step = [told = 0](std::string_view commands, int lines) mutable {
     if (!commands.empty()) std::system(fmt::format("xdotool search --name 'Test game' {}", commands).c_str());
     told += lines;
     for (int tries = 0; WindowWitness::lines < told && tries < 3000; ++tries) std::this_thread::sleep_for(10ms);

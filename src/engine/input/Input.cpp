@@ -31,7 +31,7 @@ class InputState {
   std::vector<Touch> Pointers;   ///< The fingers come first.
   std::vector<int64_t> Fingers;  ///< The reported number of each finger in Pointers.
   KeySet Held, Pressed, Released;
-  Vec2 Mouse;
+  Vec2 Mouse, OldestFinger;
   bool UsesTouch = false;
 
   void Deliver(float deltaTime) {
@@ -41,7 +41,7 @@ class InputState {
     Text = std::exchange(WaitingText, {});
     Wheel = std::exchange(WaitingWheel, {});
 
-    if (!Fingers.empty()) Mouse = Pointers.front().Position;
+    if (!Fingers.empty()) OldestFinger = Pointers.front().Position;
     AddMousePointer(Key::MouseLeft, Input::kLeftMouseId, previousMouse);
     AddMousePointer(Key::MouseRight, Input::kRightMouseId, previousMouse);
     for (Touch& pointer : Pointers) pointer.DeltaTime = deltaTime;
@@ -170,7 +170,7 @@ const FrameTask kDeliverInput(Phase::Input, -1000, [] { input.Deliver(Time::Unsc
 bool Input::UsesTouch() { return input.UsesTouch; }
 std::span<const Touch> Input::Touches() { return Pointers().first(input.Fingers.size()); }
 std::span<const Touch> Input::Pointers() { return input.Pointers; }
-Vec2 Input::MousePosition() { return input.Mouse; }
+Vec2 Input::MousePosition() { return input.UsesTouch ? input.OldestFinger : input.Mouse; }
 Vec2 Input::WheelDelta() { return input.Wheel; }
 bool Input::IsHeld(Key key) { return input.Held[static_cast<size_t>(key)]; }
 bool Input::WentDown(Key key) { return input.Pressed[static_cast<size_t>(key)]; }

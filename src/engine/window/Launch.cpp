@@ -10,7 +10,6 @@
 #include "engine/math/Random.h"
 #include "engine/render/Shader.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Preferences.h"
 #include "engine/window/DataFolderLock.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/LogFile.h"
@@ -34,8 +33,8 @@ void CatchSignals() {
 void UsePackage(const std::filesystem::path& folder) {
   std::error_code ignored;
   if (!std::filesystem::is_directory(folder / "assets", ignored)) {
-    throw StartupError(fmt::format("the game's content is missing from {}. Install the game again, or build its content.",
-                                   folder.string()));
+    throw StartupError(fmt::format(
+        "the game's content is missing from {}. Install the game again, or build its content.", folder.string()));
   }
   Files::SetPackageFolder(folder);
 }
@@ -51,7 +50,6 @@ void FollowWindowState(const Window& window) {
   if (window.IsMinimised() == App::IsPaused()) return;
   SoundOutput::SetPaused(window.IsMinimised());
   App::SetPaused(window.IsMinimised());
-  Preferences::Flush();
 }
 
 void RunFrames(Window& window) {
@@ -89,7 +87,6 @@ void Play(const GameDescription& game, const LaunchOptions& options) {
   RunFrames(window);
 
   App::Shutdown();
-  Preferences::Flush();
   SoundOutput::Close();
 }
 
