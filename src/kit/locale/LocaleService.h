@@ -28,6 +28,7 @@ class LocaleService {
   /// Puts the arguments in place of "{0}", "{1}" and so on.
   std::string GetLocalizedStringWithFormat(const std::string& key, const std::string& defaultValue,
                                            const List<std::string>& arguments) const;
+  static std::string Format(std::string_view format, const List<std::string>& arguments);
 
   const std::string& GetLanguage() const;
   OptionalText GetLocale() const;
@@ -62,8 +63,11 @@ class LocaleService {
 
  private:
   void UpdatePreferredLanguage(const List<std::string>& preferredLanguages);
+  std::string Lookup(const std::string& key, const std::string& defaultValue, const OptionalText& language,
+                     const std::optional<List<std::string>>& arguments) const;
   OptionalText Find(const std::string& language, const std::string& key) const;
   std::string FallbackToDefaultLocalizationString(const std::string& key, const std::string& defaultValue) const;
+  bool ReadsFromItsEnd(std::string_view text, const OptionalText& language) const;
 
   Localizations localizations_;
   OptionalText overrideLanguage_;

@@ -51,13 +51,15 @@ class Controller : public Behaviour {
   Event<const std::string&> OnWebNavigation;        ///< A custom link followed in a web view.
   Event<const std::string&> DeferOpenWebView;       ///< Asks the game to open the parents' page itself.
 
-  Ref<Platform::ProductInfo> ProductInfo();
-  bool TrackingEnabled();
-  bool SettingsEnabled();
-  bool ParentsEnabled();
-  bool PromoEnabled();
-  ReachKit::ServiceMode ServiceMode();
-  /// Whether the promotion is old enough to be downloaded again.
+  /// Null when the package has none for this app. Then everything below is off.
+  Ref<Platform::ProductInfo> ProductInfo;
+
+  bool TrackingEnabled() const;
+  bool SettingsEnabled() const;
+  bool ParentsEnabled() const;
+  bool PromoEnabled() const;
+  ReachKit::ServiceMode ServiceMode() const;
+  /// Whether the promotion failed to download, or is old enough to be downloaded again.
   bool IsExpired() const;
 
   void OnApplicationStart();
@@ -92,15 +94,13 @@ class Controller : public Behaviour {
   void AskForGrownUp(std::string context, Action<> onPassed);
   void OnReturnFromBackground();
 
-  void TurnParentsContentOn();
-  void ReloadParentsContent(bool force);
+  void ReloadParentsContent();
   void ReloadSettingsContent();
   void TurnPromoContentOn();
   void ReloadPromoContent(bool force);
 
   Routine FadeAudio(float from, float to);
 
-  Ref<Platform::ProductInfo> productInfo_;
   bool shouldReloadPromoAfterWebViewClose_ = false;
   bool shouldReloadParentsAfterWebViewClose_ = false;
 };

@@ -86,15 +86,15 @@ class Native : public Behaviour {
                                bool showMediaControls);
 
   // When the host fails, these three are empty.
-  Table<std::string, Data> GetRemoteConfigs();
-  std::string GetFirebaseInstanceIdToken();
-  std::string GetFirebaseInstallationIdToken();
+  static Table<std::string, Data> GetRemoteConfigs();
+  static std::string GetFirebaseInstanceIdToken();
+  static std::string GetFirebaseInstallationIdToken();
 
-  void SendDetailsToCrashLytics(const std::string& details);
-  void TrackEvent(const std::string& name, const Data::Map& properties);
-  void AdjustEvent(const std::string& token);
+  static void SendDetailsToCrashLytics(const std::string& details);
+  static void TrackEvent(const std::string& name, const Data::Map& properties);
+  static void AdjustEvent(const std::string& token);
   /// The same apps, with `Installed` filled in.
-  List<App> CheckAppsAvailability(const List<App>& apps);
+  static List<App> CheckAppsAvailability(const List<App>& apps);
 };
 
 }  // namespace Kelo::ReachKit

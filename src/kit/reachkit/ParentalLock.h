@@ -17,6 +17,9 @@ class ParentalLock : public Behaviour {
  public:
   enum class ParentalLockSize { Small, Medium, Large };
 
+  /// The texts of each language, and of "default", as JSON.
+  static constexpr char kTextsPath[] = "texts/localization.json";
+
   /// At most one gate shows at a time.
   static inline bool visible = false;
 
@@ -24,7 +27,7 @@ class ParentalLock : public Behaviour {
   static void Show(Action<bool> onComplete);
   static ParentalLockSize Size();
 
-  SwipeDirection Direction() const { return direction_; }
+  SwipeDirection Direction{};  ///< The one asked for, chosen at random.
 
  protected:
   void OnCreate() override;
@@ -35,21 +38,22 @@ class ParentalLock : public Behaviour {
  private:
   void Tick() override;
 
-  void ReadLanguage();
   void OnFingerDown();
   void OnFingerUp(float timeHeld);
   void OnTwoFingerSwipe(SwipeDirection direction);
+  void StartClosing();
   Routine Close();
   void OnDrawGui();
   std::string Instruction() const;
 
   Ref<FingerGestures> gestures_;
+  ParentalLockSize size_{};
   Ref<Font> font_;
   int fontPadding_ = 0;
   Ref<Texture> background_;
   Table<std::string, std::string> language_;
   Action<bool> onComplete_;
-  SwipeDirection direction_{};
+  Routine closing_;
   bool guiActive_ = true;
   bool result_ = false;
   float startTime_ = 0;
