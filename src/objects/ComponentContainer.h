@@ -148,7 +148,7 @@ class ComponentContainer::SerializableInternalCC : public std::enable_shared_fro
   Ref<ComponentContainer> MyCC;  ///< Empty while the object is not in play.
 
   /// Brings a record of an older save up to date. `original` is its counterpart in the location's shipped state.
-  virtual void Migrate(int fromVersion, Record original, PlaysetScene& scene, StateTable& activeState);
+  virtual void Migrate(int fromVersion, Record original, Shared<PlaysetScene> scene, StateTable& activeState);
   /// Fills `target`, or a new record of this class, and returns it. An override reads:
   ///
   ///     auto copy = GetObjAsType<SerializableLamp>(target);
@@ -178,8 +178,8 @@ class ComponentContainer::SerializableInternalCC : public std::enable_shared_fro
     return record ? record.As<T>() : MakeShared<T>();
   }
   /// Files the record with `scene`, or with the sidewalk or the cache when that is where it belongs.
-  static void SelectSaveDict(Record record, PlaysetScene* scene, bool originalState, bool isRead);
-  static void RemoveFromOtherDicts(Record record, PlaysetScene* scene, const IDcomponent& id);
+  static void SelectSaveDict(Record record, Shared<PlaysetScene> scene, bool originalState, bool isRead);
+  static void RemoveFromOtherDicts(Record record, Shared<PlaysetScene> scene, const IDcomponent& id);
 
  protected:
   /// The live object, which must be a T.

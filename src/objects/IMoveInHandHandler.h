@@ -7,5 +7,5 @@ class IMoveInHandHandler {
  public:
   virtual ~IMoveInHandHandler() = default;
 
-  virtual void OnMove(const TouchParserManager::VTouch& touch) = 0;
+  virtual void OnMove(const VTouch& touch) = 0;
 };

@@ -130,6 +130,7 @@ class Item : public PlaysetObject {
   bool IsTransferableBetweenLocationsThroughCharacter() const;
   bool HasOnlyWrappableChildren() const;
   bool IsShelfRotated() const { return OnShelfRotation != 0 && SurfaceRotation == OnShelfRotation; }
+  float DraggedRotation() const { return ScaleComponent.Mirrored ? -TouchRotation : TouchRotation; }
   /// Whether one of its containers holds something.
   bool HasContent() const;
   /// It has a switch, such as a lid, and that is off.
@@ -154,6 +155,7 @@ class Item : public PlaysetObject {
   void WorkCropCollector(bool released);
   void PoseFor(Ref<SurfaceCollider> surface);
   void RestockSeedSpawner();
+  void AttachToRecycleContainer();
 
   bool awakened_ = false;
   bool started_ = false;
@@ -183,7 +185,7 @@ class Item::SerializableItem : public PlaysetObject::SerializablePlaysetObject {
   std::optional<IDcomponent> GrownFromSeed_ID;
   bool GoUpsideDown = false;
 
-  void Migrate(int fromVersion, Record original, PlaysetScene& scene, StateTable& activeState) override;
+  void Migrate(int fromVersion, Record original, Shared<PlaysetScene> scene, StateTable& activeState) override;
   Record Clone(Record target = {}) const override;
   bool ShouldSpawn() override;
   Ref<Node> SpawnInstance() override;

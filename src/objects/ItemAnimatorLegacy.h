@@ -13,8 +13,8 @@ class ItemAnimatorLegacy : public ComponentContainer {
   void OnDeactivate() override;
 
  private:
-  void OnPick(const TouchParserManager::VTouch& touch, bool inside);
-  void OnRelease(const TouchParserManager::VTouch& touch, bool inside);
+  void OnPick(const VTouch& touch, bool inside);
+  void OnRelease(const VTouch& touch, bool inside);
 
   Ref<TouchInputParser> touchParser_;
 };

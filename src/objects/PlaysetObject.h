@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/ComponentContainer.h"
+#include "objects/MotionClock.h"
 #include "objects/OnFirstTouchBehaviour.h"
 #include "objects/Scale.h"
 #include "placement/CollisionDetector.h"
@@ -14,6 +15,7 @@ class CollisionArea;
 class DrawSurfaceEraser;
 class Hand;
 class IceSurface;
+class MovementCurve;
 class VudizSurface;
 namespace engine {
 class Collider;
@@ -112,6 +114,8 @@ class PlaysetObject : public ComponentContainer {
   Shared<SerializableInternalCC> ConstructSerializableObject() override;
 
   Ref<CollisionArea> GroundBox() const { return VudizCollisionDetector.GroundCollisionBox; }
+  /// A character or a pet.
+  bool IsCreature() const;
 
   // Touch.
 
@@ -160,6 +164,8 @@ class PlaysetObject : public ComponentContainer {
                     bool bounce, bool playSound, float instantSortAtLerptime);
   Routine Bounce(Ref<ComponentContainer> thing, float flyTime, float heightOffset);
   Routine LerpAngle(float angle, float seconds, bool useVudizSpace = false, bool rotateScaleTransform = false);
+  /// Starts turning to a local angle, in `RotateLerpTime`.
+  void TurnTo(float angle);
   /// Brings `pivot`, or its own origin, to its parent's origin.
   Routine MoveToPivotAndRotate(float targetRotation, Ref<Node> pivot, Ref<SoundClip> arrivalSound = {});
   /// The same at once, for scenes that are arranged outside play. The angle is local.
@@ -196,6 +202,8 @@ class PlaysetObject : public ComponentContainer {
   void UpdateWaterStuffWhenDetachThing(Ref<ComponentContainer> removed);
 
  private:
+  static constexpr float kBounceTime = 0.16f;
+  static constexpr float kBounceHeight = 0.5f;
   static constexpr float kFloatRotationMultiplier = 1.5f;
   static constexpr float kWaterAnimSpeed = 16;  ///< Frames a second, at rest.
 
@@ -217,24 +225,22 @@ class PlaysetObject : public ComponentContainer {
   };
 
   void RegisterFallthrough();
-  void Touching(const VTouch& touch);
+  void FollowFinger(const VTouch& touch);
   void StartDrag(const VTouch& touch);
-  void DragToTouch(const VTouch& touch);
 
   std::optional<Vec2> FitOnSurface(Ref<VudizSurface> surface, Ref<Collider> collider, Vec2 point);
   Vec2 LandingPoint(Vec2 point, Ref<SurfaceCollider> surface);
   Vec2 ClampedAsItLies(Ref<Collider> collider, Vec2 point);
   float AimAt(Vec2 goal, Ref<SurfaceCollider> surface);
   Routine MoveAccelerated();
+  bool StepTowards(Vec2 goal, Ref<MovementCurve> slide);
   void FinishLanding(Ref<SurfaceCollider> surface, bool fell);
   void LandOnSolid(Ref<SurfaceCollider> surface, bool fell);
-  void TurnTo(float angle);
   Vec2 PositionWithPivotAtOrigin(Ref<Node> pivot) const;
 
   bool HasWaterLine() const;
   float Draught(Ref<SurfaceCollider> water, Ref<CollisionArea> area) const;
   void AddWaterline();
-  void UpdateWaterlineWidth();
   void SplashDown();
   void FallInWaterFromHighUp();
   void SplashOut();
@@ -266,7 +272,7 @@ class PlaysetObject : public ComponentContainer {
   Damped waterLineStretch_;
   Damped waterLineSpeed_{kWaterAnimSpeed, kWaterAnimSpeed};
   float waterLineFrame_ = 0;
-  float sinkElapsed_ = 0, sinkDuration_ = 0;
+  MotionClock sinkClock_{0};
 };
 
 class PlaysetObject::SerializablePlaysetObject : public ComponentContainer::SerializableBaseCC {

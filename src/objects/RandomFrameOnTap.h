@@ -14,5 +14,5 @@ class RandomFrameOnTap : public Behaviour {
   void OnDeactivate() override;
 
  private:
-  void RandomFrame(const TouchParserManager::VTouch& touch, bool inside);
+  void RandomFrame(const VTouch& touch, bool inside);
 };

@@ -18,6 +18,8 @@ template <class T>
 Ref<T> SpawnUniqueTyped(Ref<T> original, const std::string& templateGUID) {
   return SpawnUnique(original->node(), templateGUID)->template GetComponent<T>();
 }
+/// The z just inside the camera's view.
+float FrontmostZ();
 /// For effects: the copy is put in front of everything, whatever the position's z.
 Ref<Node> SpawnUniqueAt(Ref<Node> original, Vec3 position, Quat rotation = {1, 0, 0, 0},
                         const std::string& templateGUID = {});
