@@ -4,7 +4,7 @@
 
 #include "objects/ItemAnimator.h"
 #include "objects/PlaysetObject.h"
-#include "presentation/PlayRandomClip.h"
+#include "presentation/sound/PlayRandomClip.h"
 
 class Character;
 class Container;

@@ -2,8 +2,8 @@
 
 #include "objects/PlaysetObject.h"
 #include "placement/VudizSurface.h"
-#include "presentation/PlayRandomClip.h"
-#include "presentation/PlaySoundLoop.h"
+#include "presentation/sound/PlayRandomClip.h"
+#include "presentation/sound/PlaySoundLoop.h"
 
 class Item;
 namespace engine {
@@ -140,8 +140,8 @@ class Container : public ComponentContainer {
   Vec3 ParticlePositionAt(const PlaysetObject& object) const;
 
   List<Ref<Item>> content_;
-  List<Ref<Item>> pendingContent_;       ///< Attached, and not yet arrived.
-  Table<Ref<Item>, Vec3> arcStarts_;     ///< Where they were let go, in local space.
+  List<Ref<Item>> pendingContent_;        ///< Attached, and not yet arrived.
+  Table<Ref<Item>, Vec3> arcStarts_;      ///< Where they were let go, in local space.
   List<std::string> diagnosticsStrings_;  ///< The names of `content_`, while crash hunting is on.
   bool bouncingContents_ = false;
 };

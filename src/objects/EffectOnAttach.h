@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphics/GraphicsForward.h"
-#include "presentation/PlayRandomClip.h"
+#include "presentation/sound/PlayRandomClip.h"
 
 class ComponentContainer;
 

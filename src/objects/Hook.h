@@ -2,7 +2,7 @@
 
 #include "frame/RangeFloat.h"
 #include "objects/ComponentContainer.h"
-#include "presentation/PlayRandomClip.h"
+#include "presentation/sound/PlayRandomClip.h"
 
 class CollisionArea;
 class Item;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/ComponentContainer.h"
-#include "presentation/PlayRandomClip.h"
+#include "presentation/sound/PlayRandomClip.h"
 
 class CollisionArea;
 class Item;

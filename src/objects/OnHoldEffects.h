@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/PlayRandomClip.h"
+#include "presentation/sound/PlayRandomClip.h"
 
 class Item;
 class Mouth;

@@ -2,7 +2,7 @@
 
 #include "objects/ComponentContainer.h"
 #include "objects/StainReceiver.h"
-#include "presentation/PlayRandomClip.h"
+#include "presentation/sound/PlayRandomClip.h"
 
 class Item;
 namespace engine {
