@@ -18,5 +18,7 @@ wexo_libraries(bake-libraries
   PACKAGES yaml-cpp pugixml polyclipping zlib stb libavcodec libavformat libavutil libswscale libswresample)
 if(WEXO_TESTS)
   wexo_libraries(test-libraries PACKAGES gmock cpp-httplib libssl libcrypto)
+  list(FILTER test-libraries_CFLAGS_OTHER INCLUDE REGEX CPPHTTPLIB)
+  target_compile_options(test-libraries INTERFACE ${test-libraries_CFLAGS_OTHER})
   wexo_libraries(bench-libraries PACKAGES benchmark)
 endif()

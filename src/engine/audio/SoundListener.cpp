@@ -15,6 +15,10 @@ Ref<SoundListener> SoundListener::Current() {
   return activeSoundListeners.Empty() ? nullptr : activeSoundListeners.Last();
 }
 
+float SoundListener::DistanceTo(Ref<Node> node) {
+  return Current() ? Distance(XY(node->Position()), XY(Current()->node()->Position())) : 0;
+}
+
 float SoundListener::Volume() { return listenerVolume; }
 
 void SoundListener::SetVolume(float volume) { listenerVolume = Clamp01(volume); }

@@ -106,9 +106,10 @@ Mixer::Controls SoundSource::CurrentControls() const {
   float gain = Clamp01(Volume) * SoundListener::Volume();
   float pan = Pan;
   if (const auto listener = SoundListener::Current(); listener && SpatialBlend > 0) {
-    const Vec3 offset = node()->Position() - listener->node()->Position();
+    const Vec2 offset = XY(node()->Position() - listener->node()->Position());
+    const float side = offset.x / std::max({Length(offset), MinDistance, kEpsilon});
     gain *= Lerp(1, 1 - InverseLerp(MinDistance, MaxDistance, Length(offset)), SpatialBlend);
-    pan = Lerp(pan, Normalized(offset).x * (1 - Spread / 180), SpatialBlend);
+    pan = Lerp(pan, side * (1 - Spread / 180), SpatialBlend);
   }
   return {{Sane(gain * Clamp01(1 - pan), 0, 1), Sane(gain * Clamp01(1 + pan), 0, 1)},
           Sane(Pitch, -kFastestPitch, kFastestPitch),

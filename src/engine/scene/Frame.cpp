@@ -2,10 +2,12 @@
 
 #include <map>
 
+#include "engine/audio/SoundOutput.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Ticker.h"
+#include "engine/storage/Preferences.h"
 
 namespace engine {
 namespace {
@@ -99,7 +101,10 @@ void SetPlaying(bool playing) { appIsPlaying = playing; }
 bool IsPaused() { return appIsPaused; }
 
 void SetPaused(bool paused) {
-  if (std::exchange(appIsPaused, paused) != paused) SceneGraph::SendPause(paused);
+  if (std::exchange(appIsPaused, paused) == paused) return;
+  SoundOutput::SetPaused(paused);
+  SceneGraph::SendPause(paused);
+  if (paused) Preferences::Flush();
 }
 
 void SetFocused(bool focused) {
@@ -113,6 +118,8 @@ void Shutdown() {
   SetPaused(true);
   SceneGraph::SendQuit();
   for (auto home : {SceneGraph::Home::Scene, SceneGraph::Home::Kept}) SceneGraph::Destroy(SceneGraph::Roots(home));
+  Preferences::Flush();
+  SoundOutput::Close();
 }
 
 }  // namespace App

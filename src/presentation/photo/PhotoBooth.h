@@ -1,11 +1,11 @@
 #pragma once
 
+#include "graphics/GraphicsForward.h"
 #include "presentation/photo/Photo.h"
 #include "presentation/sound/PlayRandomClip.h"
 
 class EffectObject;
 class Item;
-class MeshAnimator;
 
 /// Takes a picture through a choice of filters, shows it on a screen, and prints it.
 class PhotoBooth : public Behaviour {

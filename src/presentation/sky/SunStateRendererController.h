@@ -2,9 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationCurve.h"
+#include "graphics/GraphicsForward.h"
 
 class ComponentContainer;
-class MeshAnimator;
+
 class SvgMeshInterface;
 
 /// Shows, hides or tints a prop's drawings with the time of day. In a turn of the sky, each prop picks its own moment.

@@ -15,6 +15,7 @@ class AudioParams : public Behaviour {
   enum class AudioImportance { None = 0, Low = 1, High = 1000 };
 
   static constexpr int kDefaultPriority = 127;
+  static constexpr int kBackgroundPriority = 255;
 
   Ref<SoundClip> clip;        ///< Read it through `Clip`.
   std::string AudioClipPath;  ///< Loaded when there is no clip.

@@ -1,0 +1,3 @@
+#include "startscreen/StartScreenCharacters.h"
+
+DESCRIBE(StartScreenCharacters, Behaviour, PoofVolume);

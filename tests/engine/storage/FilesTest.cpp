@@ -1,0 +1,91 @@
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/FakeDisk.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+TEST(Files, TheDiskKeepsListsAndReportsFailures) {
+  const auto folder = Files::DataFolder() / "a/b";
+  Files::WriteAtomically(folder / "two", "a long first version");
+  Files::WriteAtomically(folder / "two", "short");
+  Files::Write(folder / "one", {"\0x", 2});
+  EXPECT_EQ(Files::Read(folder / "two"), "short");
+  EXPECT_EQ(Files::Read(folder / "one").size(), 2u);
+  EXPECT_THAT(Files::Disk().List(folder), testing::ElementsAre(folder / "one", folder / "two"));
+  EXPECT_THROW(Files::Write(folder / "one/below-a-file", ""), FileError);
+
+  Files::Disk().Remove(Files::DataFolder() / "a");
+  EXPECT_THAT(Files::Disk().List(folder), testing::IsEmpty());
+  EXPECT_THROW(Files::Read(folder / "two"), FileError);
+}
+
+TEST(Files, NoPathLeadsOutOfThePackage) {
+  const auto folder = MakeTemporaryFolder();
+  Files::Write(folder / "package/inside", "in");
+  Files::Write(folder / "outside", "out");
+  Files::SetPackageFolder(folder / "package");
+  EXPECT_EQ(Files::ReadPackage("inside"), "in");
+  for (const std::string& path :
+       {std::string("../outside"), std::string("x/../../outside"), (folder / "outside").string()}) {
+    EXPECT_FALSE(Files::ReadPackage(path)) << path;
+  }
+}
+
+TEST(Preferences, KeepTheirTypesAcrossRunsOnceFlushed) {
+  Preferences::SetInt("int", -3);
+  Preferences::SetFloat("float", 2);
+  Preferences::SetString("text", "å\n");
+  Preferences::SetInt("gone", 1);
+  Preferences::Remove("gone");
+  App::SetPaused(true);
+  Preferences::SetInt("unflushed", 1);
+  Preferences::Unload();
+
+  EXPECT_EQ(Preferences::GetInt("int"), -3);
+  EXPECT_EQ(Preferences::GetFloat("float"), 2);
+  EXPECT_EQ(Preferences::GetInt("float", 7), 7);
+  EXPECT_EQ(Preferences::GetString("text"), "å\n");
+  EXPECT_FALSE(Preferences::Has("gone") || Preferences::Has("unflushed"));
+}
+
+TEST(Preferences, APowerCutAtAnyPointLeavesTheOldOrTheNew) {
+  LogCapture log;
+  for (int skipped = 0;; ++skipped) {
+    const auto disk = std::make_shared<FakeDisk>();
+    Files::Replace(disk);
+    Files::SetDataFolder("/data");
+    Preferences::SetInt("version", 1);
+    ASSERT_TRUE(Preferences::Flush());
+
+    Preferences::SetInt("version", 2);
+    disk->FailAfter(skipped, FakeDisk::Failure::ForGood);
+    const bool saved = Preferences::Flush();
+    EXPECT_NE(saved, disk->HasFailed());
+    disk->CutPower();
+    Preferences::Unload();
+    EXPECT_EQ(Preferences::GetInt("version"), saved ? 2 : 1) << skipped;
+    if (saved) break;
+  }
+}
+
+TEST(Preferences, AFileThatCouldNotBeReadIsNotOverwritten) {
+  LogCapture log;
+  const auto disk = std::make_shared<FakeDisk>();
+  Files::Replace(disk);
+  Files::Write(Files::DataFolder() / "preferences.json", R"({"old":1})");
+  disk->FailAfter(1, FakeDisk::Failure::Once);
+  Preferences::SetInt("new", 2);
+  ASSERT_TRUE(Preferences::Flush());
+  EXPECT_EQ(Files::Read(Files::DataFolder() / "preferences.json"), R"({"new":2,"old":1})");
+}
+
+TEST(Preferences, ADamagedFileIsSetAside) {
+  LogCapture log;
+  Files::Write(Files::DataFolder() / "preferences.json", R"({"old":1)");
+  EXPECT_FALSE(Preferences::Has("old"));
+  EXPECT_TRUE(log.Contains("damaged"));
+  EXPECT_EQ(Files::Read(Files::DataFolder() / "preferences.json.damaged"), R"({"old":1)");
+}
+
+}  // namespace
