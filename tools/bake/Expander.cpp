@@ -1,5 +1,7 @@
 #include "tools/bake/Expander.h"
 
+#include "engine/particles/ParticleRanges.h"
+#include "engine/render/Shader.h"
 #include "tools/bake/Yaml.h"
 #include "tools/bake/art/ArtBaker.h"
 
@@ -7,6 +9,12 @@ namespace bake {
 namespace {
 
 constexpr std::string_view kPivotPrefix = "pivot ";
+
+/// "Textures/wood" is one; "red/0.5" is a colour with its alpha.
+bool IsTexturePath(const std::string& text) {
+  const size_t slash = text.find('/');
+  return slash != std::string::npos && text.find_first_not_of("0123456789.", slash + 1) != std::string::npos;
+}
 
 const Data& FindVariable(const Data& variables, const std::string& name, const Data& place) {
   if (const Data* value = variables.Find(name)) return *value;
@@ -152,9 +160,22 @@ Data Expander::ExpandReference(const TypeInfo& wanted, const Data& value) const 
 }
 
 Data Expander::ExpandCustom(const TypeInfo& type, const Data& value) const {
+  if (&type == &TypeOf<ColorRange>() && value.IsArray()) {
+    Data ends = value;
+    for (Data& end : ends.EditArray()) end = ExpandCustom(TypeOf<Color>(), end);
+    return ends;
+  }
+  if (&type == &TypeOf<AuthoredProperties>() && value.IsMap()) {
+    Data properties = value;
+    for (auto& [name, property] : properties.EditMap()) {
+      if (property.IsText() && !IsTexturePath(property.AsText())) property = ExpandCustom(TypeOf<Color>(), property);
+    }
+    return properties;
+  }
   if (!value.IsText()) return value;
   const std::string& text = value.AsText();
-  if ((&type == &TypeOf<Color>() || &type == &TypeOf<Color32>()) && !text.starts_with('#')) {
+  if ((&type == &TypeOf<Color>() || &type == &TypeOf<Color32>() || &type == &TypeOf<ColorRange>()) &&
+      !text.starts_with('#')) {
     return At(value, ToData(Color32(sources_.palette.Find(value))));
   }
   if ((&type == &TypeOf<Vec2>() || &type == &TypeOf<Vec3>()) && text.starts_with(kPivotPrefix)) {

@@ -59,7 +59,10 @@ void Material::SetKeyword(const std::string& keyword, bool enabled) {
   Keywords.Sort();
 }
 
-void Material::OnAfterAssetLoad() { SetAll(Properties); }
+void Material::OnAfterAssetLoad() {
+  SetAll(Properties);
+  GetShader();  // Reports a wrong name while baking.
+}
 
 void Material::OnDestroyed() { Clear(); }
 

@@ -15,7 +15,7 @@ class Material : public Asset, public PropertyBlock {
   explicit Material(Ref<Shader> shader);
 
   std::string ShaderName = Shader::kTransparent;  ///< Follows `SetShader`.
-  Data Properties;                                ///< Only read when loaded from content.
+  AuthoredProperties Properties;                  ///< Only read when loaded from content.
   List<std::string> Keywords;                     ///< Each is defined in the shader's source.
   std::optional<int> Queue;                       ///< Overrides the shader's.
 

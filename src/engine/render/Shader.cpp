@@ -19,6 +19,12 @@ DESCRIBE(ShaderTable, Asset, Shaders);
 PropertyId Codec<PropertyId>::Read(const Data& data) { return data.AsText(); }
 Data Codec<PropertyId>::Write(const PropertyId& id) { return id.Name(); }
 
+AuthoredProperties Codec<AuthoredProperties>::Read(const Data& data) {
+  return data.IsNull() ? AuthoredProperties() : data.AsMap();
+}
+
+Data Codec<AuthoredProperties>::Write(const AuthoredProperties& properties) { return properties; }
+
 namespace {
 
 std::map<std::string, Ref<Shader>, std::less<>> shadersByName;

@@ -34,6 +34,11 @@ struct StencilSettings {
   std::optional<PropertyId> TestFrom, PassFrom, ReferenceFrom, ReadMaskFrom, WriteMaskFrom;
 };
 
+/// Values as content gives them, in the form that `PropertyBlock::SetAll` takes.
+struct AuthoredProperties : Data {
+  using Data::Data;
+};
+
 /// One named shader: a source, with the defines and drawing state that make this variant of it. See docs/drawing.md.
 struct ShaderVariant {
   std::string Name;
@@ -46,7 +51,7 @@ struct ShaderVariant {
   bool ColorWrite = true;
   std::optional<PropertyId> ColorWriteFrom;  ///< A property that turns colour off when it is 0.
   std::optional<StencilSettings> Stencil;
-  Data Properties;  ///< Defaults, as for `PropertyBlock::SetAll`.
+  AuthoredProperties Properties;  ///< Defaults.
 };
 
 /// A data asset under "shaders/". All of them together are the game's shaders.
@@ -86,5 +91,6 @@ class Shader : public Asset {
 };
 
 DECLARE_CODEC(PropertyId);
+DECLARE_CODEC(AuthoredProperties);
 
 }  // namespace engine
