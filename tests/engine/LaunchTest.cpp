@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +51,11 @@ class VirtualDisplay {
 class WindowWitness : public Behaviour {
  public:
   static inline std::atomic<int> lines = 0, frames = 0;
+
+  /// For another thread: waits until this many things have been told, or gives up.
+  static void Await(int count) {
+    for (int tries = 0; lines < count && tries < 3000; ++tries) std::this_thread::sleep_for(10ms);
+  }
 
  private:
   static void Tell(const std::string& what) {
@@ -124,8 +130,7 @@ TEST_F(LaunchTest, WhatStopsItStartingIsExplained) {
 void WorkTheWindow() {
   auto step = [told = 0](std::string_view commands, int lines) mutable {
     if (!commands.empty()) std::system(fmt::format("xdotool search --name 'Test game' {}", commands).c_str());
-    told += lines;
-    for (int tries = 0; WindowWitness::lines < told && tries < 3000; ++tries) std::this_thread::sleep_for(10ms);
+    WindowWitness::Await(told += lines);
   };
   step("", 1);
   step("windowmove 0 0 windowfocus --sync mousemove 100 50 mousedown 1 mousemove 160 90 mouseup 1", 2);
@@ -150,6 +155,31 @@ TEST_F(LaunchTest, TheRealWindowTakesInputPausesWhenPutAwayAndSavesOnASignal) {
               testing::Eq("screen 400x300; -1 down at 100,250; -1 up at 160,210; back; "
                           "0 down at 140,210; 1 down at 180,210; 0 up at 140,100; 1 up at 180,100; "
                           "screen 500x400; pause; resume; pause; quit; "));
+}
+
+void TouchThenClose() {
+  const auto push = [](SDL_Event event, int linesAfter) {
+    SDL_PushEvent(&event);
+    WindowWitness::Await(linesAfter);
+  };
+  WindowWitness::Await(1);
+  push({.button =
+            {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}},
+       1);
+  push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 40, .x = 0.25f, .y = 0.25f}}, 2);
+  push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 41, .x = 0.5f, .y = 1}}, 3);
+  push({.tfinger = {.type = SDL_FINGERUP, .fingerId = 40, .x = 0.75f, .y = 0.25f}}, 4);
+  push({.type = SDL_QUIT}, 4);
+}
+
+TEST_F(LaunchTest, FingersReachTheGameAndClosingTheWindowSaves) {
+  const auto play = [&] {
+    const VirtualDisplay display;
+    const std::jthread player(TouchThenClose);
+    return Run({"--window", "400x300"});
+  };
+  EXPECT_EXIT(Exit(play()), ExitedWithCode(0),
+              testing::Eq("screen 400x300; 0 down at 100,225; 1 down at 200,0; 0 up at 300,225; pause; quit; "));
 }
 
 TEST(FramePacerTest, KeepsSixtyFramesASecondOnAnyDisplayAndDoesNotRushAfterAStall) {

@@ -25,7 +25,8 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Left to itself, SDL falls back on a driver that shows nothing. The environment can still ask for that one.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw StartupError("there is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
     }
@@ -147,7 +148,10 @@ class Window::Native {
   }
 
   void HandleFinger(const SDL_TouchFingerEvent& event) {
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touch pad moves the mouse.
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    const bool isTouchPad =
+        device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    if (isTouchPad) return;  // It moves the mouse.
     const Vec2 position = Vec2(event.x, 1 - event.y) * Screen::Size();
     if (event.type == SDL_FINGERDOWN) InputQueue::FingerDown(event.fingerId, position);
     if (event.type != SDL_FINGERDOWN) InputQueue::FingerMove(event.fingerId, position);
