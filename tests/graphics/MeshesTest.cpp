@@ -1,0 +1,43 @@
+#include "engine/render/Sprite.h"
+#include "graphics/meshes/Decals.h"
+#include "graphics/meshes/NineSliceSVGMesh.h"
+#include "placement/CollisionArea.h"
+#include "tests/graphics/TestArt.h"
+
+TEST(NineSlice, StretchesTheMiddleAndKeepsTheCornersOfOneObject) {
+  UseDrawings({Svg("frame", Square("fill='red'") + "<rect x='60' y='-100' width='40' height='40' fill='blue'/>")});
+  const Ref<Node> frame = ShowDrawing("frame")->node();
+  const Ref<NineSliceSVGMesh> slicer =
+      frame->AddComponent<NineSliceSVGMesh>([&](auto& it) { it.sliceRectArea = frame->AddComponent<CollisionArea>(); });
+  ShowDrawing("frame")->node()->SetPosition({20, 0, 0});
+  for (float half : {6.f, 3.f}) {
+    slicer->ResizeMesh(Bounds::FromSize(Vec3(0), {2 * half, 4, 0}));
+    EXPECT_THAT(SeenAt(half - 0.35f, 1.65f), IsAbout(0, 0, 255));
+    EXPECT_THAT(SeenAt(half - 0.45f, 1.65f), IsAbout(255, 0, 0));
+    EXPECT_THAT(SeenAt(half + 0.05f, 0), IsAbout(255, 255, 255));
+  }
+  EXPECT_THAT(SeenAt(21.1f, 0), IsAbout(255, 255, 255));
+}
+
+TEST(Decals, ReplaceTheOldestThenFadeAndVanish) {
+  const Ref<Decals> decals = Make<Decals>();
+  decals->Init(2);
+  Decals::Decal stain{.color = Color::Black(),
+                      .size = {0, 0, 1, 1},
+                      .up = {0, 1, 0},
+                      .right = {1, 0, 0},
+                      .sprite = Sprite::Create(Texture::Of(TextureShape::Square))};
+  for (float x : {1, 2, 3}) {
+    stain.position.x = x;
+    stain = decals->Create(stain, x == 3 ? 0.5f : 1);
+  }
+  EXPECT_EQ(stain.index, 0);
+  EXPECT_THAT(SeenAt(1, 0), IsAbout(255, 255, 255));
+  EXPECT_THAT(SeenAt(2, 0.4f), IsAbout(0, 0, 0));
+  EXPECT_THAT(SeenAt(3, 0.4f), IsAbout(255, 255, 255));
+
+  stain = decals->Reduce(decals->Reduce(stain, 0.25f), 0.25f);
+  EXPECT_THAT(SeenAt(3, 0), IsAbout(128, 128, 128));
+  decals->Remove(stain);
+  EXPECT_THAT(SeenAt(3, 0), IsAbout(255, 255, 255));
+}

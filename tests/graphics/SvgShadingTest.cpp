@@ -1,0 +1,114 @@
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/graphics/TestArt.h"
+
+namespace {
+
+using UserType = SvgMeshInterface::UserType;
+
+/// A stripe half a unit wide, from the top of the view box to its bottom. The first is at x = -0.75.
+std::string Stripe(int place, const std::string& attributes) {
+  return fmt::format("<rect x='{}' y='-100' width='50' height='200' {}/>", -100 + 50 * place, attributes);
+}
+
+}  // namespace
+
+TEST(SvgShading, EveryShaderOfTheGameCompiles) {
+  ASSERT_TRUE(Shader::Find("Custom/LakeMask"));
+  for (Ref<Shader> shader : Shader::All()) EXPECT_TRUE(shader->Compile()) << shader->Name;
+  int combinations = 0;
+  for (int flags = 0; flags < 512; ++flags) {
+    combinations += bool(SvgMeshInterface::GetShaderFromShaderFlags(static_cast<SvgMeshInterface::ShaderFlags>(flags)));
+  }
+  EXPECT_EQ(combinations, 32);
+}
+
+TEST(SvgShading, NightDarkensAllButGlowsAndShowsNightOnlyShapes) {
+  UseDrawings(
+      {Svg("it", Stripe(0, "fill='#c8c8c8'") + Stripe(1, "fill='yellow' class='glow'") +
+                     Stripe(2, "fill='lime' class='glow-night-only'") + Stripe(3, "fill='white' class='skin'"))});
+  const Ref<SvgMeshInterface> svg = ShowDrawing("it");
+  svg->SetAlternateColor(Color32(200, 100, 40), UserType::Skin, true);
+  EXPECT_THAT(SeenAt(-0.75f, 0), IsAbout(200, 200, 200));
+  EXPECT_THAT(SeenAt(0.25f, 0), IsAbout(255, 255, 255));
+
+  ShaderGlobals().SetColor("_GlobalLight", {0.5f, 0.5f, 0.5f});
+  ShaderGlobals().SetFloat("_GlobalDayNight", 1);
+  EXPECT_THAT(SeenAt(-0.75f, 0), IsAbout(100, 100, 100));
+  EXPECT_THAT(SeenAt(-0.25f, 0), IsAbout(255, 255, 0));
+  EXPECT_THAT(SeenAt(0.25f, 0), IsAbout(0, 255, 0));
+  EXPECT_THAT(SeenAt(0.75f, 0), IsAbout(100, 50, 20));
+
+  svg->UpdateLightShader(false);
+  EXPECT_THAT(SeenAt(-0.75f, 0), IsAbout(200, 200, 200));
+  EXPECT_THAT(SeenAt(0.75f, 0), IsAbout(200, 100, 40));
+}
+
+TEST(SvgShading, WaterComesAndGoesWithTheColoursIntactUnlessItIsIgnored) {
+  UseDrawings({Svg("it", kFade + Square("fill='url(#fade)'") + Stripe(0, "fill='white' class='hair'"))});
+  const Ref<SvgMeshInterface> svg = ShowDrawing("it");
+  svg->SetAlternateColor(Color32(0, 90, 0), UserType::Hair, true);
+  svg->UpdateWaterShader(true);
+  svg->SetWaterHeight(0);
+  EXPECT_THAT(SeenAt(-0.75f, 0.1f), IsAbout(0, 90, 0));
+  EXPECT_THAT(SeenAt(-0.75f, -0.1f), testing::Not(IsAbout(0, 90, 0)));
+  EXPECT_THAT(SeenAt(0, -0.9f), IsAbout(255, 255, 255));
+
+  svg->UpdateWaterShader(false);
+  EXPECT_THAT(SeenAt(-0.75f, -0.9f), IsAbout(0, 90, 0));
+  EXPECT_THAT(SeenAt(0, -0.9f), IsAbout(128, 0, 128));
+
+  DestroyNow(svg->node());
+  const Ref<Node> boat = Node::Create("Boat");
+  boat->Tag = "IgnoreWater";
+  boat->AddComponent<SvgMeshInterface>()->SetMesh(Drawing("it"));
+  boat->GetComponent<SvgMeshInterface>()->UpdateWaterShader(true);
+  for (Ref<Material> material : boat->GetComponent<MeshRenderer>()->Materials) EXPECT_EQ(material->Name, "svg_vertex");
+}
+
+TEST(SvgShading, ColoursBelongToOneObjectAndCachedOnesOutlastItsMesh) {
+  UseDrawings({Svg("a", Square("fill='white' class='hair'")),
+               Svg("b", Stripe(0, "") + Stripe(2, "fill='white' class='hair'"))});
+  const Ref<SvgMeshInterface> svg = ShowDrawing("a"), other = ShowDrawing("a");
+  other->node()->SetPosition({5, 0, 0});
+  other->SetColor(Color(0, 1, 0));
+  other->SetAlternateColor(Color(0, 0, 1), UserType::Hair, false);
+  svg->SetAlternateColor(Color(1, 0, 0), UserType::Hair, true);
+  EXPECT_THAT(SeenAt(5, 0), IsAbout(0, 0, 255));
+
+  other->UpdateColors();
+  svg->SetMesh(Drawing("b"));
+  EXPECT_THAT(SeenAt(5, 0), IsAbout(0, 255, 0));
+  EXPECT_THAT(SeenAt(0.25f, 0), IsAbout(255, 0, 0));
+
+  const Ref<Material> own = svg->GetOrMakeOverriddenMaterials().First();
+  DestroyNow(svg->node());
+  Frame::Step();
+  EXPECT_FALSE(own);
+}
+
+TEST(SvgShading, ADrawingMadeTransparentKeepsItsShapesInOrder) {
+  UseDrawings({Svg("it", Square("fill='red'") + Square("fill='lime' class='hair'") + Stripe(2, "fill='blue'"))});
+  ShowDrawing("it")->UpdateTransparencyShader(true);
+  EXPECT_THAT(SeenAt(0.25f, 0), IsAbout(0, 0, 255));
+  EXPECT_THAT(SeenAt(-0.25f, 0), IsAbout(0, 255, 0));
+}
+
+TEST(SvgShading, AMaskedDrawingShowsOnlyOnALakeMaskWithItsReference) {
+  UseDrawings({Svg("lake", Stripe(0, "")), Svg("fish", Square("fill='red'"))});
+  const Ref<SvgMeshInterface> lake = Make<SvgMeshInterface>(), fish = Make<SvgMeshInterface>();
+  lake->isLakeMask = fish->isMasked = true;
+  lake->SetStencilReference(5);
+  fish->SetStencilReference(5);
+  lake->SetMesh(Drawing("lake"));
+  fish->SetMesh(Drawing("fish"));
+  EXPECT_THAT(SeenAt(-0.75f, 0), IsAbout(255, 0, 0));
+  EXPECT_THAT(SeenAt(0.75f, 0), IsAbout(255, 255, 255));
+  fish->SetStencilReference(2);
+  EXPECT_THAT(SeenAt(-0.75f, 0), IsAbout(255, 255, 255));
+
+  LogCapture log;
+  fish->UpdateLightShader(false);
+  EXPECT_TRUE(
+      log.Contains("Node failed to assign correct shader, flags: Opaque, Masked. Had shader: Custom/OpaqueMasked"));
+}
