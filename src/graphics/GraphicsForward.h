@@ -15,6 +15,9 @@ class MeshAnimationAsset;
 class MeshAnimator;
 }  // namespace NimbEngine
 
+class UISvg;
+class UISvgAnimator;
+
 using Kelo::SVGMesh;
 using Kelo::SVGMeshComponent;
 using Kelo::SVGMeshResource;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/ui/Pointers.h"
+
+/// Turns the expression menu's pages when a finger swipes over it.
+class CEMenuSwipePanel : public Behaviour, public IDragHandler {
+ public:
+  void OnDrag(const PointerEvent& event) override;
+};

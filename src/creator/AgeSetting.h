@@ -1,0 +1,3 @@
+#pragma once
+
+enum class AgeSetting { None, Baby, Kid, Adult, Old };
