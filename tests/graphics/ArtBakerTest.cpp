@@ -44,7 +44,7 @@ TEST(ArtBaker, EveryFeatureLooksAsInAnotherRenderer) {
        "M20 50a50 30 -20 0 0 60 0a0 0 0 0 0 0 40z'/>"},
       {"basic shapes",
        "<rect x='-90' y='-90' width='40%' height='50' ry='15' fill='#c33'/><circle cx='50' cy='-50' r='1cm' "
-       "fill='rgb(0,50%,200)'/><ellipse cx='-50' cy='20' rx='40' ry='20' fill='hsl(200,80%,40%)'/><polygon "
+       "fill='rgb(0,128,200)'/><ellipse cx='-50' cy='20' rx='40' ry='20' fill='hsl(200,80%,40%)'/><polygon "
        "points='10,0 90,10 40,50' fill='#08f8'/><polyline points='-90 90 -50 50 0 90' fill='gold' stroke='navy' "
        "stroke-width='8'/><line x1='20' y1='70' x2='90' y2='90' color='green' stroke='currentColor' "
        "stroke-width='12'/>"},
@@ -67,10 +67,11 @@ TEST(ArtBaker, EveryFeatureLooksAsInAnotherRenderer) {
        "fill='green' fill-opacity='.6'/></g><circle cx='55' cy='-40' r='25' opacity='.5' stroke='red' "
        "stroke-width='30'/><circle cx='55' cy='50' r='25' stroke-opacity='.5' stroke='red' stroke-width='30'/>"},
       {"clips and hiding",
-       "<clipPath id='half'><rect x='-100' y='-100' width='150' height='200'/></clipPath><clipPath id='ring' "
-       "clip-path='url(#half)'><path clip-rule='evenodd' d='M-80-80H80V80H-80zM-30-30H30V30H-30z'/><circle r='15'/>"
-       "</clipPath><g clip-path='url(#ring)' transform='rotate(20)'><circle r='95' fill='purple'/></g><circle r='60' "
-       "display='none'/><g visibility='hidden'><circle r='70'/><circle cx='80' r='20' visibility='visible'/></g>"},
+       "<clipPath id='two'><rect x='-100' y='-100' width='110' height='200'/><circle cx='50' cy='-50' r='30'/>"
+       "</clipPath><clipPath id='ring' transform='scale(.9)'><path clip-rule='evenodd' "
+       "d='M-80-80H80V80H-80zM-30-30H30V30H-30z'/></clipPath><g clip-path='url(#ring)' transform='rotate(20)'><circle "
+       "r='95' fill='purple' clip-path='url(#two)'/></g><circle r='60' display='none'/><g visibility='hidden'><circle "
+       "r='70'/><circle cx='80' r='20' visibility='visible'/></g>"},
       {"gradients",
        "<linearGradient id='a' y2='1'><stop offset='.2' stop-color='red'/><stop offset='60%' stop-color='lime'/><stop "
        "offset='1' stop-color='blue' stop-opacity='.2'/></linearGradient><radialGradient id='b' href='#a' "

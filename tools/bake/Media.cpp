@@ -32,7 +32,7 @@ Cache::Outputs BakeDrawings(const std::vector<art::Source>& files, const Palette
     drawings.ByName.Add(name, FactsOf(drawing));
   }
   Cache::Outputs outputs{{Drawings::kFile, ToData(drawings).ToJson()}};
-  for (const auto& [file, bytes] : baked.files) outputs[file].assign(bytes.begin(), bytes.end());
+  for (const auto& [file, bytes] : baked.files) outputs["assets/" + file].assign(bytes.begin(), bytes.end());
   return outputs;
 }
 

@@ -46,7 +46,7 @@ using Catalogue = std::map<std::string, DrawingInfo, std::less<>>;
 
 struct BakedArt {
   Catalogue catalogue;
-  /// By path in the package: "<Bundle>.svgbundle", "Gradients/gradient_info"
+  /// By path in the package's assets folder: "<Bundle>.svgbundle", "Gradients/gradient_info"
   /// and "Gradients/gradients.png".
   std::map<std::string, std::vector<uint8_t>> files;
 };
