@@ -1,0 +1,3 @@
+#include "kit/view/GenericKeloResponderView.h"
+
+DESCRIBE(GenericKeloResponderView, KeloView, touchType);
