@@ -1,8 +1,11 @@
 #include "engine/render/Sprite.h"
 #include "graphics/meshes/Decals.h"
+#include "graphics/meshes/HorizontallyScalableButton.h"
 #include "graphics/meshes/NineSliceSVGMesh.h"
+#include "kit/view/KeloButton.h"
 #include "placement/CollisionArea.h"
 #include "tests/graphics/TestArt.h"
+#include "tests/support/Content.h"
 
 TEST(NineSlice, StretchesTheMiddleAndKeepsTheCornersOfOneObject) {
   UseDrawings({Svg("frame", Square("fill='red'") + "<rect x='60' y='-100' width='40' height='40' fill='blue'/>")});
@@ -17,6 +20,33 @@ TEST(NineSlice, StretchesTheMiddleAndKeepsTheCornersOfOneObject) {
     EXPECT_THAT(SeenAt(half + 0.05f, 0), IsAbout(255, 255, 255));
   }
   EXPECT_THAT(SeenAt(21.1f, 0), IsAbout(255, 255, 255));
+}
+
+TEST(ScalableButton, WidensOnlyItsMiddleForALongText) {
+  UseDrawings({Svg("piece", Square(""))});
+  const auto nodes = SpawnYaml(R"(
+- {name: Camera, at: [0, 0, -10], Camera: {IsMain: true}, KeloUIManager: {}}
+- name: Button
+  CollisionArea: {box: [0, 0, 1, 1]}
+  KeloButton: {}
+  HorizontallyScalableButton: {Button: ., textView: Text, minWidth: 7, addLeftMeshWidthToLeftMargin: true,
+                               leftGraphic: {View: Left}, centerGraphic: {View: Middle}, rightGraphic: {View: Right}}
+  children:
+    Text: {CollisionArea: {box: [0, 0, 1, 1]}, TextRenderer: {}, KeloTextView: {anchor: MiddleLeft}}
+    Left: &piece {CollisionArea: {box: [0, 0, 1, 1]}, KeloView: {anchor: MiddleLeft}, SVGMeshComponent: {}}
+    Middle: *piece
+    Right: *piece
+)");
+  const auto button = nodes[1]->GetComponent<HorizontallyScalableButton>();
+  button->SetMeshes(Drawing("piece"), Drawing("piece"), Drawing("piece"));
+  EXPECT_EQ(button->Button->rect->GetLocalSize(), Vec2(7, 2));
+  button->SetText(std::string(60, 'W'));
+  const float width = button->Button->rect->GetWidth();
+  EXPECT_GT(width, 7);
+  EXPECT_FLOAT_EQ(nodes[1]->Find("Middle")->LocalScale().x, (width - 4) / 2);
+  EXPECT_EQ(nodes[1]->Find("Left")->LocalScale().x, 1);
+  button->SetText("");
+  EXPECT_EQ(button->Button->rect->GetWidth(), 6);
 }
 
 TEST(Decals, ReplaceTheOldestThenFadeAndVanish) {
