@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 
+class HostMoviePage;
 class HostTiles;
 
 /// Does on a desktop what a phone's native side does: pages, tiles and movies are drawn in the game's window, web
@@ -10,7 +11,8 @@ class DesktopHost : public Host {
  public:
   struct Options {
     std::string language;  ///< "sv" or "pt-BR", in place of the system's.
-    /// Whether a person is at the window. If not, the intro movie ends at once and no browser is opened.
+    /// Whether a person is at the window. If not, the intro movie ends at once, no browser is opened, and the
+    /// language is English unless one is given.
     bool attended = false;
   };
 
@@ -51,5 +53,8 @@ class DesktopHost : public Host {
 
   Options options_;
   Ref<HostTiles> tiles_;
+  Ref<HostMoviePage> movie_;
+  std::optional<DeviceFacts> facts_;
   std::string deviceId_;
+  std::optional<std::string> token_;
 };

@@ -5,6 +5,7 @@
 #include "tools/bake/Media.h"
 #include "tools/bake/SceneSource.h"
 #include "tools/bake/Yaml.h"
+#include "tools/bake/texts/TextBaker.h"
 
 namespace bake {
 namespace {
@@ -20,6 +21,7 @@ class Baker {
     Cache cache(options_.cache);
     BakeArt(sources_, cache, package_);
     BakeSoundRecipes(sources_, cache, package_);
+    BakeTexts(sources_.folder / "texts", package_);
     scenes_ = ReadScenes(sources_);
     PutLooseFiles();
     PutAssets("shaders", "assets/shaders/");

@@ -103,7 +103,7 @@ void SoundSource::Silence() {
 }
 
 Mixer::Controls SoundSource::CurrentControls() const {
-  float gain = Clamp01(Volume) * SoundListener::Volume();
+  float gain = Clamp01(Volume) * (IgnoreListenerVolume ? 1 : SoundListener::Volume());
   float pan = Pan;
   if (const auto listener = SoundListener::Current(); listener && SpatialBlend > 0) {
     const Vec2 offset = XY(node()->Position() - listener->node()->Position());

@@ -21,6 +21,7 @@ class SoundSource : public Component {
   float MaxDistance = 500;
   float Spread = 0;    ///< Degrees. At 0 a sound to one side is in that ear alone, and at 180 in both alike.
   int Priority = 128;  ///< For those who share sources out: lower matters more. Every source is heard.
+  bool IgnoreListenerVolume = false;
 
   void SetVolume(float volume) { Volume = Clamp01(volume); }
 

@@ -31,6 +31,10 @@ void Run();
 void Step(int frames = 1);
 void StepSeconds(float seconds);
 
+/// While suspended, a frame only reads input, lays out, sounds and draws: no scene loads, and no tick or routine runs.
+void SetSuspended(bool suspended);
+bool IsSuspended();
+
 }  // namespace Frame
 
 /// The running game as a whole.

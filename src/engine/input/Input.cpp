@@ -175,6 +175,13 @@ Vec2 Input::WheelDelta() { return input.Wheel; }
 bool Input::IsHeld(Key key) { return input.Held[static_cast<size_t>(key)]; }
 bool Input::WentDown(Key key) { return input.Pressed[static_cast<size_t>(key)]; }
 bool Input::WentUp(Key key) { return input.Released[static_cast<size_t>(key)]; }
+
+bool Input::TakePress(Key key) {
+  const bool pressed = WentDown(key);
+  input.Pressed.reset(static_cast<size_t>(key));
+  return pressed;
+}
+
 const std::string& Input::TypedText() { return input.Text; }
 
 namespace InputQueue {

@@ -57,6 +57,8 @@ Vec2 WheelDelta();
 bool IsHeld(Key key);
 bool WentDown(Key key);
 bool WentUp(Key key);
+/// Whether the key went down. Those who ask later in this frame are told that it did not.
+bool TakePress(Key key);
 /// The UTF-8 text typed in this frame, with '\b' for backspace and '\n' for return.
 const std::string& TypedText();
 

@@ -22,6 +22,7 @@ bool appIsPlaying = true;
 bool appIsPaused = false;
 bool appIsFocused = true;
 bool quitRequested = false;
+bool framesSuspended = false;
 double physicsTime = 0;
 
 TaskList& TasksOf(Phase phase) {
@@ -48,6 +49,11 @@ void RunPhysicsSteps() {
   detail::frameTimes.delta = frameDelta;
 }
 
+void RunSuspendedFrame() {
+  physicsTime = detail::frameTimes.now;
+  for (Phase phase : {Phase::Input, Phase::Late, Phase::Draw}) RunTasks(TasksOf(phase));
+}
+
 }  // namespace
 
 FrameTask::FrameTask(Phase phase, int order, void (*run)()) { TasksOf(phase).emplace(order, run); }
@@ -56,6 +62,7 @@ StartupTask::StartupTask(int order, void (*run)()) { StartupTasks().emplace(orde
 
 void Frame::Run() {
   detail::BeginFrameTime();
+  if (framesSuspended) return RunSuspendedFrame();
   Guarded(SceneGraph::BeginSceneLoad);
   Ticker::RunFirstFrames();
   SceneGraph::FinishSceneLoad();
@@ -86,6 +93,10 @@ void Frame::Step(int frames) {
 }
 
 void Frame::StepSeconds(float seconds) { Step(RoundToInt(seconds * Time::kFramesPerSecond)); }
+
+void Frame::SetSuspended(bool suspended) { framesSuspended = suspended; }
+
+bool Frame::IsSuspended() { return framesSuspended; }
 
 namespace App {
 

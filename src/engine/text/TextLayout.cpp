@@ -109,11 +109,16 @@ class Typesetter {
       Shape(text, levels, 0, text.size(),
             [&](const Typeface&, auto& glyph) { advances[glyph.character] += glyph.advance; });
     }
+
+    // What has been put in visual order is read, and so broken, from its end.
+    const bool fromEnd = Unicode::IsInVisualOrder(text);
+    const std::u32string reading = fromEnd ? std::u32string(text.rbegin(), text.rend()) : text;
+    if (fromEnd) std::ranges::reverse(advances);
     size_t start = 0;
     do {
-      const size_t end = LineEnd(text, advances, start);
-      AddLine(paragraph, levels, start, end);
-      start = end < text.size() && text[end] == U' ' ? end + 1 : end;
+      const size_t end = LineEnd(reading, advances, start);
+      AddLine(paragraph, levels, fromEnd ? text.size() - end : start, fromEnd ? text.size() - start : end);
+      start = end < text.size() && reading[end] == U' ' ? end + 1 : end;
     } while (start < text.size());
   }
 

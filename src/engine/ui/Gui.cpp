@@ -6,6 +6,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/window/Screen.h"
 
 namespace engine::Gui {
@@ -41,6 +42,21 @@ void SetDepth(int depth) { guiDepth = depth; }
 void DrawTexture(Rect area, Ref<Texture> texture, Color tint) {
   area.y = Screen::Height() - area.y - area.height;
   guiDraws.push_back({guiDepth, [=](DrawList& list) { list.AddRectangle(area, tint, texture); }});
+}
+
+void DrawGraphic(Rect area, Ref<UiGraphic> graphic) {
+  graphic->Refresh();
+  const Rect own = graphic->rect()->LocalRect();
+  const Vec2 scale = area.Size() / own.Size();
+  Mat4 toScreen(1);
+  toScreen[0][0] = scale.x;
+  toScreen[1][1] = scale.y;
+  toScreen[3] = Vec4(Vec2(area.x, Screen::Height() - area.Max().y) - own.Min() * scale, 0, 1);
+  guiDraws.push_back({guiDepth, [=](DrawList& list) {
+                        for (int i = 0; i < graphic->Materials().Count(); ++i) {
+                          list.Add(graphic->Geometry(), i, graphic->Materials()[i], toScreen);
+                        }
+                      }});
 }
 
 void DrawLabel(Vec2 upperLeft, std::string_view text, const TextStyle& style) {

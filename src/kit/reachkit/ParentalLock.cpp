@@ -1,11 +1,11 @@
 #include "kit/reachkit/ParentalLock.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Font.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/window/Screen.h"
 #include "kit/locale/LocaleService.h"
 #include "kit/reachkit/DisplayMetricsUtil.h"
@@ -17,16 +17,11 @@
 namespace Kelo::ReachKit {
 
 DESCRIBE_ENUM(SwipeDirection, Right, Left, Up, Down);
-DESCRIBE(ParentalLock, Behaviour, Direction);
+DESCRIBE(ParentalLock, Behaviour, background, Direction);
 
 namespace {
 
-struct GateMetrics {
-  const char* pictureSuffix;
-  float scale;
-};
-
-constexpr GateMetrics kGateMetrics[] = {{"", 1}, {"-hd", 2}, {"-hd2", 4}};
+constexpr float kGateScales[] = {1, 2, 4};  ///< For each size.
 
 // At a scale of 1.
 constexpr int kGateTitleSize = 20;
@@ -67,9 +62,6 @@ void ParentalLock::OnCreate() {
     overlay.GUIDepth = 1;
   });
   Direction = static_cast<SwipeDirection>(1 << Random::Int(0, 4));
-  size_ = Size();
-  background_ =
-      Assets::Load<Texture>(fmt::format("parental_lock{}", kGateMetrics[static_cast<int>(size_)].pictureSuffix));
   language_ = ReadGateTexts();
   font_ = Assets::Load<Font>(language_["parental-lock-font"]);
   fontPadding_ = std::stoi(language_["parental-lock-font-padding"]);
@@ -124,14 +116,14 @@ Routine ParentalLock::Close() {
 
 void ParentalLock::OnDrawGui() {
   if (!guiActive_) return;
-  const float scale = kGateMetrics[static_cast<int>(size_)].scale;
-  const Vec2 center = Screen::Size() / 2.f, size(background_->Width(), background_->Height());
+  const float scale = kGateScales[static_cast<int>(Size())];
+  const Vec2 center = Screen::Size() / 2.f, size = background->rect()->Size() * scale;
   const auto drawText = [&](std::string_view text, int fontSize, float top, Color ink = Color::Black()) {
     FancyLabel::DrawTextWithSize({center.x - size.x / 2, center.y + top, size.x, size.y / 2 - top}, text, {font_},
                                  fontSize * scale, TextAlignment::Center, fontPadding_ * scale, ink);
   };
   Gui::SetDepth(0);
-  Gui::DrawTexture(Rect::FromMinMax(center - size / 2.f, center + size / 2.f), background_);
+  Gui::DrawGraphic(Rect::FromMinMax(center - size / 2.f, center + size / 2.f), background);
   drawText(language_["parental-lock-title"], kGateTitleSize, -0.32f * size.y);
   drawText(Instruction(), kGateMessageSize, 6 * scale);
   if (!Input::UsesTouch()) drawText(language_["parental-lock-mouse-hint"], kGateHintSize, 50 * scale, kGateHintInk);

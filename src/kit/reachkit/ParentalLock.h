@@ -4,7 +4,7 @@
 
 namespace engine {
 class Font;
-class Texture;
+class UiGraphic;
 }  // namespace engine
 
 namespace Kelo::ReachKit {
@@ -27,6 +27,7 @@ class ParentalLock : public Behaviour {
   static void Show(Action<bool> onComplete);
   static ParentalLockSize Size();
 
+  Ref<UiGraphic> background;  ///< Disabled, and with the size that it has on a small screen.
   SwipeDirection Direction{};  ///< The one asked for, chosen at random.
 
  protected:
@@ -47,10 +48,8 @@ class ParentalLock : public Behaviour {
   std::string Instruction() const;
 
   Ref<FingerGestures> gestures_;
-  ParentalLockSize size_{};
   Ref<Font> font_;
   int fontPadding_ = 0;
-  Ref<Texture> background_;
   Table<std::string, std::string> language_;
   Action<bool> onComplete_;
   Routine closing_;
