@@ -18,7 +18,7 @@ class GameManager {
   static Shared<KeloServerAPI> GetServerAPI() { return GetSharedInstance().serverAPI_; }
   static Shared<IKeloServerTokenProvider> GetTokenProvider() { return GetSharedInstance().serverTokenProvider_; }
   static Shared<VersionStateManager> GetVersionStateManager() { return GetSharedInstance().versionStateManager_; }
-  static Ref<DistrictHub> GetDistrictHub() { return GetSharedInstance().districtHub_; }
+  static Ref<DistrictHub> GetDistrictHub();
 
   /// Travels to the scene that a link names, if it names one.
   static void InAppMessageURLReceived(const std::string& url);
@@ -31,7 +31,6 @@ class GameManager {
   Shared<KeloServerAPI> serverAPI_;
   Shared<IKeloServerTokenProvider> serverTokenProvider_;
   Shared<VersionStateManager> versionStateManager_;
-  Ref<DistrictHub> districtHub_;
   Shared<LogTrail> logTrail_;
 };
 

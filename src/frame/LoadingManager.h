@@ -25,6 +25,7 @@ class LoadingManager : public Behaviour {
   };
   enum class Fade { In, Out };
 
+  static constexpr const char* RESOURCE_PATH = "Prefabs/System/LoadingManager/LoadingManager";
   static constexpr const char* EMPTY_SCENE_NAME = "Empty";
   static constexpr float FADE_DURATION = 0.8f;  ///< Seconds, for each half of a fade.
 
@@ -102,6 +103,7 @@ class LoadingManager : public Behaviour {
   void OnSceneLoaded(const std::string& name);
   void OnSceneUnloaded(const std::string& name);
   static void TrackSceneExit(bool suspending);
+  static void UnblockTouches();
 
   void SetUpLoadingScreen();
   void TickLoadingScreen();
@@ -109,7 +111,6 @@ class LoadingManager : public Behaviour {
   float BackgroundAlpha() const;
   bool IsFullyShown() const { return BackgroundAlpha() == 1; }
   Routine RunFade(Fade fade);
-  Routine FadeWhite(float startAlpha, float endAlpha, Fade fade, bool isLastFade);
   void SetRandomIcon();
   void ShowHappyFace();
   void SetFadeQuadAlpha(float alpha);
@@ -127,6 +128,7 @@ class LoadingManager : public Behaviour {
   Shared<LoadArgs> currentLoadArgs_;
   Stopwatch timeToLoadSceneStopwatch_;
   Table<std::string, int> eventDict_;
+  bool hasSetUp_ = false;
   Ref<Canvas> canvas_;
   Shared<CharacterThemeAsset> currentTheme_;
 };

@@ -9,6 +9,7 @@
 class LocalAppMetrics : public Singleton<LocalAppMetrics> {
  public:
   static constexpr double PauseDurationForNewSession = 900;  ///< Seconds.
+  static constexpr const char* kLaunchCountKey = "wexo_number_of_launches";  ///< The intro counts there.
 
   static void Init();
 

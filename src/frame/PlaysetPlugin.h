@@ -26,6 +26,8 @@ inline constexpr const char* CHARACTER_CREATOR_SCENE_PATH =
     "Assets/Scenes/CreatorTools/_Locations/CharacterCreatorLocation.scene";
 inline constexpr const char* GLOBAL_MAP = "GlobeMap";
 inline constexpr const char* MEGA_APP_IDENTIFIER = "com.keloyust.kelovimowexo";
+/// The preference that is 1 once there is something to reset.
+inline constexpr const char* kShowResetButtonKey = "show_reset_button";
 
 // Apps. They are read from the product information at first use; the combined app comes last.
 

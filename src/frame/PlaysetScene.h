@@ -19,6 +19,8 @@ class PlaysetScene : public std::enable_shared_from_this<PlaysetScene> {
   /// Holds records that are to reappear somewhere.
   static const Shared<PlaysetScene>& CacheScene();
 
+  static std::string TitleOfPath(const std::filesystem::path& scenePath) { return scenePath.stem(); }
+
   const std::string ScenePath;
   const std::string Title;  ///< The path's file name, without extension.
   uint32_t HighestID = 0;
@@ -65,6 +67,7 @@ class PlaysetScene : public std::enable_shared_from_this<PlaysetScene> {
 
  private:
   bool ReadActiveState();
+  bool IsOnThisSideOfSidewalk(const SaveRecord& record) const;
   void CloneOriginalState();
   void SetRandomInitialTimeStamps(const IDcomponent& id);
 

@@ -32,6 +32,7 @@ class CachedFileStreamPool {
     std::shared_ptr<Entry> entry_;
   };
 
+  /// A file that is fetched is copied from the same path in the package. Only `Create` opens a file for writing.
   enum class IfMissing { FetchFromPackage, Create };
 
   explicit CachedFileStreamPool(int capacity) : open_(capacity) {}

@@ -21,6 +21,8 @@ struct GUIDStruct {
 
   /// In upper case.
   std::string GetGUID() const;
+  /// The form that content and save files use.
+  std::string ToLowerCase() const;
 
   bool operator==(const GUIDStruct&) const = default;
 };

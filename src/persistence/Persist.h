@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -69,9 +70,10 @@ struct TypeDeclaration {
 
 TypeDeclaration& AddDeclaration(const TypeInfo& type, PersistentExplicitTypeId id,
                                 std::initializer_list<FieldInfo> fields);
-
-/// The id that a class was declared with, for example `TypeIdOf(typeid(*record))`. Throws when it has none.
-PersistentExplicitTypeId TypeIdOf(const std::type_info& cppType);
+const std::deque<TypeDeclaration>& AllDeclarations();
+/// For example `DeclarationOf(typeid(record))`. Throws when the class has none.
+const TypeDeclaration& DeclarationOf(const std::type_info& cppType);
+inline PersistentExplicitTypeId TypeIdOf(const std::type_info& cppType) { return DeclarationOf(cppType).id; }
 
 constexpr std::string_view KeyOf(std::string_view key, std::string_view = {}) { return key; }
 

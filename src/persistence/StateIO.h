@@ -24,7 +24,7 @@ void SaveActiveState(std::string_view sceneTitle, std::string_view bytes);
 /// Deletes the legacy file too.
 void DeleteActiveState(std::string_view sceneTitle);
 
-/// These two make an empty file when there is none.
+/// For these two, a missing file reads as an empty one.
 std::string ReadGifts();
 std::string ReadAvatars();
 void SaveGifts(std::string_view bytes);

@@ -12,9 +12,6 @@
 class Character;
 class LoadVudizHandler;
 class PlaysetScene;
-namespace VudizState::Persistence {
-class IPersistenceContext;
-}
 
 /// The save manager: turns a location's saved state into live objects when it opens, and back when it is left or the
 /// app pauses. It also pages through the characters on the sidewalk.
@@ -52,7 +49,6 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   static Ref<VimoSerialization> Instance();
   /// Once at launch: reads the id counters, and finishes a save that the last run had begun to commit.
   void Init();
-  static const VudizState::Persistence::IPersistenceContext& persistenceContext();
   static CachedFileStreamPool& FilePool();
   static DeferredWritingContext& DeferredWriting();
 
@@ -131,7 +127,7 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   Routine LoadedAll();
 
   void SaveLocation(bool pauseSaving);
-  void TakeFromLiveObjects(bool pauseSaving);
+  bool CanSaveLiveObjects() const;
   void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes);
   void LeaveLocation();
   static void StoreIDCounters();

@@ -80,7 +80,9 @@ void SetScale(float scale) { timeScale = std::max(0.f, scale); }
 
 double Real() { return currentClock->Seconds() - clockStart; }
 UtcTime Utc() { return currentClock->Utc(); }
-DateTime Local() { return ToDateTime(Utc() + currentClock->ZoneOffset()); }
+DateTime Local() { return ToLocal(Utc()); }
+
+DateTime ToLocal(UtcTime time) { return ToDateTime(time + currentClock->ZoneOffset()); }
 
 DateTime ToDateTime(UtcTime time) {
   sys_days midnight = floor<days>(time);

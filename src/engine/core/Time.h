@@ -51,6 +51,7 @@ void SetScale(float scale);
 double Real();
 UtcTime Utc();
 DateTime Local();
+DateTime ToLocal(UtcTime time);
 DateTime ToDateTime(UtcTime time);
 
 void SetClock(std::unique_ptr<Clock> clock);

@@ -10,8 +10,6 @@ class GiftLibrary;
 /// The store of the player's gifts. Changes reach the file at the next save. An unknown id is a logged error.
 namespace GiftSerializationManager {
 
-inline Event<> OnReceiveGift;
-
 Ref<::GiftLibrary> GiftLibrary();
 /// Read at first use.
 GiftsSaveData& SaveData();

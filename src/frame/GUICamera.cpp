@@ -1,0 +1,3 @@
+#include "frame/GUICamera.h"
+
+DESCRIBE(GUICamera, Behaviour);

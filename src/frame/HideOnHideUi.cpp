@@ -1,0 +1,3 @@
+#include "frame/HideOnHideUi.h"
+
+DESCRIBE(HideOnHideUi, Behaviour);

@@ -1,0 +1,154 @@
+#include "characters/Character.h"
+#include "engine/storage/Files.h"
+#include "frame/ErrorHandlingUtils.h"
+#include "frame/PlaysetPlugin.h"
+#include "frame/PlaysetScene.h"
+#include "persistence/PlaysetSceneSaveUtils.h"
+#include "persistence/StateIO.h"
+#include "persistence/VimoSerialization.h"
+
+static bool HasLegacySaveFile(const std::string& title) {
+  return Files::Disk().Exists(FilePaths::ActiveStatePathForScene(title, FilePaths::Format::Legacy));
+}
+
+StateDict& PlaysetScene::GetOrPopulateActiveStateDict() {
+  if (activeStateDictPopulated_) return activeStateDict_;
+  Log::Info("<color=#ff00ff>Lazy loading</color> active state dict for {}", Title);
+  activeStateDictPopulated_ = true;  // The reader stores its records through this very function.
+  try {
+    if (!ReadActiveState()) CloneOriginalState();
+  } catch (...) {
+    ClearActiveStateDict();  // Or the next save would write a part of the scene over the whole.
+    throw;
+  }
+  return activeStateDict_;
+}
+
+bool PlaysetScene::ReadActiveState() {
+  std::optional<std::string> contents = StateIO::ReadActiveState(Title);
+  if (!contents && HasLegacySaveFile(Title))
+    Log::Error("The save file of {} is in the legacy format, which cannot be read. It is left untouched.", Title);
+  if (!contents || contents->empty()) return false;
+
+  try {
+    VimoSerialization::Instance()->ReadScene(shared_from_this(), false, *contents);
+    if (IsSideWalkScene()) PlaysetSceneSaveUtils::DetectNakedCharacters();
+    return true;
+  } catch (const FileError&) {
+    throw;  // The disk failed, which says nothing against the save.
+  } catch (const std::exception& error) {
+    Log::Error(
+        "<color=#FF00FFFF>SaveSystem: </color>LoadFromDisk(): failed reading binary stream from diff file of {}:{}\n"
+        "Will wipe save files.",
+        Title, error.what());
+    ErrorHandlingUtils::SendDiagnosticsEvent("Read File Failed", "Error while reading scene " + Title, error.what());
+    PlaysetPlugin::DestroyDamagedVudizData();
+    throw;
+  }
+}
+
+void PlaysetScene::CloneOriginalState() {
+  const StateDict& original = GetOrPopulateOriginalStateDict();
+  activeStateDict_.Clear();
+  for (const auto& [id, record] : original) {
+    if (!VimoSerialization::IsLocationValid(record->ID().OriginalScene)) continue;
+    activeStateDict_.Set(id, record->Clone());
+    SetRandomInitialTimeStamps(id);
+  }
+}
+
+void PlaysetScene::SetRandomInitialTimeStamps(const IDcomponent& id) {
+  if (!IsSideWalkScene()) return;
+  if (auto character = activeStateDict_[id].As<Character::SerializableCharacter>())
+    character->InteractedWithTimeStamp = Random::Float(1, 100);
+}
+
+StateDict& PlaysetScene::GetOrPopulateOriginalStateDict() {
+  if (originalStateDictPopulated_) return originalStateDict_;
+  std::filesystem::path path = DefaultSavePathFromSceneTitle(PlaysetPlugin::GetCurrentAppConfigurationID(), Title);
+  try {
+    ReadOriginalState(path);
+  } catch (const std::exception& error) {
+    Log::Error(
+        "failed reading original save file: {}\nTry delete caches and try again on device. If you're in editor, your "
+        "defaults are probably simply wrong",
+        error.what());
+    PlaysetPlugin::DestroyCachedOriginals();
+    ReadOriginalState(path);
+  }
+  originalStateDictPopulated_ = true;
+  return originalStateDict_;
+}
+
+void PlaysetScene::ReadOriginalState(const std::filesystem::path& path) {
+  std::optional<std::string> contents = StateIO::ReadDataAtPath(path);
+  if (!contents) return Log::Warning("{} scene did not find default save file at path {}", Title, path.string());
+  try {
+    VimoSerialization::Instance()->ReadScene(shared_from_this(), true, *contents);
+  } catch (...) {
+    ClearOriginalStateDict();
+    throw;
+  }
+}
+
+StateDict& PlaysetScene::AddItemsToActiveStateDict(const std::filesystem::path& path) {
+  try {
+    ReadOriginalState(path);
+  } catch (...) {
+    Log::Error("Failed to read from path {}", path.string());
+    throw;
+  }
+  return activeStateDict_;
+}
+
+void PlaysetScene::ClearActiveStateDict() {
+  activeStateDictPopulated_ = false;
+  activeStateDict_.Clear();
+}
+
+void PlaysetScene::ClearOriginalStateDict() {
+  originalStateDictPopulated_ = false;
+  originalStateDict_.Clear();
+}
+
+void PlaysetScene::AddToActiveDict(const IDcomponent& id, Shared<SaveRecord> record) {
+  activeStateDict_.Add(id, std::move(record));
+}
+
+bool PlaysetScene::RemoveFromActiveDict(const IDcomponent& id) { return activeStateDict_.Remove(id); }
+
+void PlaysetScene::PutInKeloObjectDict(Shared<SaveRecord> record, bool originalState, bool isRead) {
+  if (!App::IsPlaying()) {
+    activeStateDictPopulated_ = true;
+    if (!originalState || isRead || IsOnThisSideOfSidewalk(*record)) activeStateDict_.Set(record->ID(), record);
+  } else if (originalState) {
+    originalStateDictPopulated_ = true;
+    originalStateDict_.Set(record->ID(), record);
+  } else {
+    GetOrPopulateActiveStateDict().Set(record->ID(), record);
+  }
+}
+
+bool PlaysetScene::IsOnThisSideOfSidewalk(const SaveRecord& record) const {
+  auto containers = record.MyCC->GetComponentsInParent<ComponentContainer>(Search::IncludeInactive);
+  bool belongsOnSidewalk = std::ranges::any_of(containers, [](Ref<ComponentContainer> container) {
+    return container->MySaveState.SideWalkCategory != SidewalkCategoryID::None;
+  });
+  return belongsOnSidewalk == IsSideWalkScene();
+}
+
+bool PlaysetScene::HasActiveSaveFile() const {
+  VimoSerialization::DeferredWriting().FinishPendingCommit();
+  return Files::Disk().Exists(FilePaths::ActiveStatePathForScene(Title)) || HasLegacySaveFile(Title);
+}
+
+std::filesystem::path PlaysetScene::DefaultSaveFilesPath() { return Files::DataFolder() / "DefaultSaveFiles"; }
+
+std::filesystem::path PlaysetScene::DefaultSaveFilesPathForApp(const std::string& configurationId) {
+  return DefaultSaveFilesPath() / configurationId;
+}
+
+std::filesystem::path PlaysetScene::DefaultSavePathFromSceneTitle(const std::string& configurationId,
+                                                                  const std::string& title) {
+  return DefaultSaveFilesPathForApp(configurationId) / (title + ".default" + VimoSerialization::SAVE_FILE_EXTENSION);
+}

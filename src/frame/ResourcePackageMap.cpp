@@ -1,0 +1,7 @@
+#include "frame/ResourcePackageMap.h"
+
+#include "engine/audio/SoundClip.h"
+#include "engine/particles/ParticleSystem.h"
+#include "behaviours/RandomizedAudioClip.h"
+
+DESCRIBE(ResourcePackageMap, Behaviour, TapLocation, ReleaseLocation, SelectLocation, GUIButtonBack, GUIButtonReset, EnterLocation, HomeDesignerSlotButtonPress, BuildingDestroyParticles);

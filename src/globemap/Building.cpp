@@ -1,0 +1,3 @@
+#include "globemap/Building.h"
+
+DESCRIBE(Building, AbstractBuilding, StartsPrebuilt);

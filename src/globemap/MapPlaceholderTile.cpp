@@ -1,0 +1,3 @@
+#include "globemap/MapPlaceholderTile.h"
+
+DESCRIBE(MapPlaceholderTile, Asset, TemplateReference);

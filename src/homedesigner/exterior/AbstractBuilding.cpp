@@ -1,0 +1,3 @@
+#include "homedesigner/exterior/AbstractBuilding.h"
+
+DESCRIBE(AbstractBuilding, Asset, Locations, BuildingTemplateReference);

@@ -1,0 +1,3 @@
+#include "homedesigner/interior/HDSceneManager.h"
+
+DESCRIBE(HDSceneManager, Behaviour);

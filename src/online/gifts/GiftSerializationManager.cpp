@@ -1,0 +1,118 @@
+#include "online/gifts/GiftSerializationManager.h"
+
+#include "frame/DataAssetUtils.h"
+#include "frame/ErrorHandlingUtils.h"
+#include "online/gifts/GiftLibrary.h"
+#include "persistence/StateIO.h"
+
+namespace GiftSerializationManager {
+namespace {
+
+using GiftState = GiftSaveState::GiftState;
+
+std::optional<GiftsSaveData> saveData;
+
+Shared<GiftSaveState> OwnedGift(const std::string& id) {
+  Shared<GiftSaveState> gift = SaveData().Gifts.GetOr(id);
+  if (!gift) Log::Error("Invalid gift id: {}", id);
+  return gift;
+}
+
+template <class Predicate>
+List<Shared<GiftSaveState>> OwnedGiftsWhere(Predicate matches) {
+  List<Shared<GiftSaveState>> gifts = SaveData().Gifts.Values();
+  gifts.RemoveIf([&](const Shared<GiftSaveState>& gift) { return !matches(*gift); });
+  return gifts;
+}
+
+}  // namespace
+
+Ref<::GiftLibrary> GiftLibrary() { return DataAssetUtils::GetDataAssetFromResourcePath<::GiftLibrary>("GiftLibrary"); }
+
+GiftsSaveData& SaveData() {
+  if (!saveData) LoadSaveData();
+  return *saveData;
+}
+
+void LoadSaveData() {
+  std::string bytes = StateIO::ReadGifts();
+  try {
+    saveData = GiftsSaveData::Load(bytes);
+  } catch (const std::exception& error) {
+    Log::Error("Failed reading binary stream from gift save file :{}\nwill reset the save file", error.what());
+    ErrorHandlingUtils::SendDiagnosticsEvent("Read File Failed", "Error while reading gift data ", error.what());
+    StateIO::SetAside({FilePaths::GetGiftsSaveFilePath()});
+    saveData.emplace();
+  }
+}
+
+void Save() {
+  if (saveData) StateIO::SaveGifts(saveData->Save());
+}
+
+void ResetAll() {
+  for (const auto& [id, gift] : SaveData().Gifts) {
+    gift->IsReset = true;
+    gift->ActiveSubContentIndices.Clear();
+  }
+  Save();
+}
+
+Shared<GiftSaveState> SaveGift(const std::string& id, GiftState state, GiftDate startDate, bool isReset) {
+  Shared<GiftSaveState>& gift = SaveData().Gifts.GetOrAdd(id);
+  if (!gift) gift = MakeShared<GiftSaveState>();
+  gift->GiftID = id;
+  gift->State = state;
+  gift->Date = startDate;
+  gift->IsReset = isReset;
+  return gift;
+}
+
+void UnwrapGift(const std::string& id) {
+  if (auto gift = OwnedGift(id)) gift->State = GiftState::Opened;
+}
+
+void MarkGiftAsReset(const std::string& id) {
+  if (auto gift = OwnedGift(id)) gift->IsReset = true;
+}
+
+void MarkGiftAsActive(const std::string& id) {
+  if (auto gift = OwnedGift(id)) gift->IsReset = false;
+}
+
+void MarkSubGiftAsActive(const std::string& id, int index) {
+  auto gift = OwnedGift(id);
+  if (gift && !gift->ActiveSubContentIndices.Contains(index)) gift->ActiveSubContentIndices.Add(index);
+}
+
+void MarkSubGiftAsReset(const std::string& id, int index) {
+  if (auto gift = OwnedGift(id)) gift->ActiveSubContentIndices.Remove(index);
+}
+
+bool IsSubGiftActive(const std::string& id, int index) {
+  auto gift = OwnedGift(id);
+  return gift && gift->ActiveSubContentIndices.Contains(index);
+}
+
+bool IsWrapped(const std::string& id) {
+  Shared<GiftSaveState> gift = SaveData().Gifts.GetOr(id);
+  if (!gift) Log::Error("Gift id {} is missing from GiftSaveData!", id);
+  return gift && gift->State == GiftState::Unopened;
+}
+
+Ref<Gift> GetGiftFromID(const std::string& id) { return GiftLibrary()->GetGift(id); }
+
+bool AppContainsGiftID(const std::string& id) { return GiftLibrary()->Contains(id); }
+
+bool TryGetShelfGifts(GiftDate month, List<Shared<GiftSaveState>>& gifts) {
+  gifts = OwnedGiftsWhere([&](const GiftSaveState& gift) {
+    return gift.State == GiftState::Opened && GiftDate::IsSameMonth(gift.Date, month);
+  });
+  return !gifts.Empty();
+}
+
+List<Shared<GiftSaveState>> GetAllResetAndUnopened() {
+  return OwnedGiftsWhere([](const GiftSaveState& gift) { return gift.State == GiftState::Unopened && gift.IsReset; });
+}
+
+}  // namespace GiftSerializationManager

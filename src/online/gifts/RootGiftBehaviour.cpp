@@ -1,0 +1,3 @@
+#include "online/gifts/RootGiftBehaviour.h"
+
+DESCRIBE(RootGiftBehaviour, CountedBehaviour, GiftID);

@@ -1,0 +1,103 @@
+#include "persistence/GlobalSaveMetaData.h"
+
+#include <set>
+
+#include "engine/Engine.h"
+#include "frame/ErrorHandlingUtils.h"
+#include "persistence/BinaryStream.h"
+#include "persistence/StateIO.h"
+
+namespace GlobalSaveMetaData {
+namespace {
+
+constexpr uint32_t kLegacyAbsent = 0xFFFFFFFF;
+
+std::set<IDcomponent> remotelyTrashedIDs;
+Table<std::string, float> cameraPositions;
+
+bool ReadReportingFailure(void (*read)(std::string_view), std::string_view contents) {
+  try {
+    read(contents);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    ErrorHandlingUtils::SendDiagnosticsEvent("Read File Failed", "Error while reading global save meta data json",
+                                             error.what());
+    return false;
+  }
+}
+
+void ReadJson(std::string_view json) {
+  remotelyTrashedIDs.clear();
+  const Data root = Data::FromJson(json);
+  for (const Data& id : root["ids"].AsArray()) {
+    const Data& scene = id["OriginalScene"];
+    remotelyTrashedIDs.emplace(scene.IsNull() ? "" : scene.AsText(), FromData<uint32_t>(id["SceneID"]));
+  }
+  if (const Data* positions = root.Find("cameraPositions"))
+    cameraPositions = FromData<Table<std::string, float>>(*positions);
+}
+
+void ReadLegacy(std::string_view bytes) {
+  BinaryReader reader(bytes);
+  reader.Read<int32_t>();  // The version.
+  List<std::string> palette;
+  for (int count = reader.ReadCount(); count > 0; --count) palette.Add(reader.ReadText());
+
+  for (int count = reader.ReadCount(); count > 0; --count) {
+    auto number = reader.Read<uint32_t>();
+    if (number == kLegacyAbsent) continue;
+    auto scene = reader.Read<uint32_t>();
+    remotelyTrashedIDs.emplace(scene == kLegacyAbsent ? "" : palette[scene], number);
+  }
+}
+
+}  // namespace
+
+void Load() {
+  std::optional<std::string> legacy = StateIO::ReadMetaData(FilePaths::Format::Legacy);
+  if (legacy && ReadLegacyFormat(*legacy)) {
+    Save();
+    StateIO::DeleteMetaDataState(FilePaths::Format::Legacy);
+  } else if (std::optional<std::string> json = StateIO::ReadMetaData(FilePaths::Format::Current)) {
+    Read(*json);
+  }
+}
+
+void Save() {
+  Data::Array ids;
+  for (const IDcomponent& id : remotelyTrashedIDs) {
+    Data scene = id.OriginalScene.empty() ? Data() : Data(id.OriginalScene);
+    ids.push_back(Data::Map{{"OriginalScene", scene}, {"SceneID", id.SceneID}});
+  }
+  Data root = Data::Map{{"version", VERSION_NUMBER},
+                        {"ids", ids},
+                        {"cameraPositions", Data::Map(cameraPositions.begin(), cameraPositions.end())}};
+  StateIO::SaveMetaData(root.ToJson(true));
+}
+
+void ClearAllData() {
+  remotelyTrashedIDs.clear();
+  cameraPositions.Clear();
+}
+
+bool Read(std::string_view json) { return ReadReportingFailure(ReadJson, json); }
+
+bool ReadLegacyFormat(std::string_view bytes) { return ReadReportingFailure(ReadLegacy, bytes); }
+
+void RemotelyTrash(const IDcomponent& id) {
+  if (!id.IsHDInstantiated()) remotelyTrashedIDs.insert(id);
+}
+
+bool IsRemotelyTrashed(const IDcomponent& id) { return remotelyTrashedIDs.contains(id); }
+
+void ResolveRemotelyTrashed(const IDcomponent& id) { remotelyTrashedIDs.erase(id); }
+
+void SetCameraPositionForScene(const std::string& sceneTitle, float x) { cameraPositions.Set(sceneTitle, x); }
+
+std::optional<float> TryGetCameraPositionForScene(const std::string& sceneTitle) {
+  const float* x = cameraPositions.Find(sceneTitle);
+  return x ? std::optional(*x) : std::nullopt;
+}
+
+}  // namespace GlobalSaveMetaData

@@ -1,0 +1,86 @@
+#include "persistence/StateIO.h"
+
+#include "engine/storage/Files.h"
+#include "persistence/VimoSerialization.h"
+
+namespace StateIO {
+
+using std::filesystem::path;
+
+static path SettledActiveStatePath(std::string_view sceneTitle) {
+  VimoSerialization::DeferredWriting().FinishPendingCommit();
+  return FilePaths::ActiveStatePathForScene(sceneTitle);
+}
+
+static path MetaDataPath(FilePaths::Format format) {
+  return format == FilePaths::Format::Legacy ? FilePaths::GetLegacySaveMetaDataPath()
+                                             : FilePaths::GetSaveMetaDataPath();
+}
+
+static path UnusedDamagedFolder() {
+  DateTime now = Time::ToDateTime(Time::Utc());
+  std::string time =
+      fmt::format("{}-{:02}-{:02}T{:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
+  path folder = Files::DataFolder() / "damaged" / time;
+  for (int n = 2; Files::Disk().FolderExists(folder); ++n) folder.replace_filename(fmt::format("{}_{}", time, n));
+  return folder;
+}
+
+std::optional<std::string> ReadDataAtPath(const path& file) {
+  auto open = VimoSerialization::FilePool().Acquire(file);
+  return open ? std::optional(open.Stream().ReadToEnd()) : std::nullopt;
+}
+
+void SaveDataToPath(const path& file, std::string_view bytes) {
+  VimoSerialization::FilePool().Close(file);
+  Files::WriteAtomically(file, bytes);
+}
+
+void DeleteStateAtPath(const path& file) {
+  VimoSerialization::FilePool().Close(file);
+  if (!Files::Disk().Exists(file)) return;
+  Files::Disk().Remove(file);
+  Files::Disk().SyncFolder(file.parent_path());
+}
+
+void SetAside(std::initializer_list<path> paths) {
+  VimoSerialization::FilePool().ReleaseAll();
+  FileSystem& disk = Files::Disk();
+  path folder = UnusedDamagedFolder();
+  for (const path& from : paths) {
+    if (!disk.Exists(from) && !disk.FolderExists(from)) continue;
+    path to = folder / from.lexically_relative(Files::DataFolder());
+    disk.CreateFolder(to.parent_path());
+    disk.Rename(from, to);
+    disk.SyncFolder(to.parent_path());
+    disk.SyncFolder(from.parent_path());
+    Log::Warning("Moved {} to {}", from.string(), to.string());
+  }
+}
+
+std::optional<std::string> ReadActiveState(std::string_view sceneTitle) {
+  return ReadDataAtPath(SettledActiveStatePath(sceneTitle));
+}
+
+void SaveActiveState(std::string_view sceneTitle, std::string_view bytes) {
+  SaveDataToPath(SettledActiveStatePath(sceneTitle), bytes);
+}
+
+void DeleteActiveState(std::string_view sceneTitle) {
+  DeleteStateAtPath(SettledActiveStatePath(sceneTitle));
+  DeleteStateAtPath(FilePaths::ActiveStatePathForScene(sceneTitle, FilePaths::Format::Legacy));
+}
+
+std::string ReadGifts() { return ReadDataAtPath(FilePaths::GetGiftsSaveFilePath()).value_or(""); }
+void SaveGifts(std::string_view bytes) { SaveDataToPath(FilePaths::GetGiftsSaveFilePath(), bytes); }
+void DeleteGiftState() { DeleteStateAtPath(FilePaths::GetGiftsSaveFilePath()); }
+
+std::string ReadAvatars() { return ReadDataAtPath(FilePaths::GetAvatarSaveFilePath()).value_or(""); }
+void SaveAvatars(std::string_view bytes) { SaveDataToPath(FilePaths::GetAvatarSaveFilePath(), bytes); }
+void DeleteAvatarState() { DeleteStateAtPath(FilePaths::GetAvatarSaveFilePath()); }
+
+std::optional<std::string> ReadMetaData(FilePaths::Format format) { return ReadDataAtPath(MetaDataPath(format)); }
+void SaveMetaData(std::string_view bytes) { SaveDataToPath(FilePaths::GetSaveMetaDataPath(), bytes); }
+void DeleteMetaDataState(FilePaths::Format format) { DeleteStateAtPath(MetaDataPath(format)); }
+
+}  // namespace StateIO

@@ -1,0 +1,205 @@
+#include "characters/Character.h"
+#include "characters/CharacterPool.h"
+#include "characters/HairSpot.h"
+#include "creator/SideWalkCharacterFloor.h"
+#include "creator/SidewalkCategorySign.h"
+#include "creator/SidewalkController.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Gzip.h"
+#include "engine/storage/Preferences.h"
+#include "frame/CSTransform.h"
+#include "frame/LoadVudizHandler.h"
+#include "frame/LoadingManager.h"
+#include "frame/PlaysetPlugin.h"
+#include "persistence/Diagnostics.h"
+#include "persistence/GlobalSaveMetaData.h"
+#include "persistence/PlaysetSceneSaveUtils.h"
+#include "persistence/VimoSaveMigration.h"
+#include "persistence/VimoSerialization.h"
+#include "persistence/format/HomeDesignerEncoders.h"
+#include "persistence/format/JsonSaveDataReader.h"
+
+namespace {
+
+/// Trashed objects come back to the location that ships them, and a character's belongings to the storage.
+void PopulateWithCachedTrashedCCs(PlaysetScene& location) {
+  StateDict& cache = PlaysetScene::CacheScene()->GetOrPopulateActiveStateDict();
+  StateDict& records = location.GetOrPopulateActiveStateDict();
+  for (const IDcomponent& id : cache.Keys()) {
+    Shared<SaveRecord> record = cache[id];
+    const SaveState::SerializableSaveState& state = record->serializableSaveState;
+    if (!state.OwnedByCharacter && state.IDComponent.OriginalScene == location.Title) {
+      records.Set(id, record);
+      cache.Remove(id);
+    } else if (state.OwnedByCharacter && state.CurrentScene == PlaysetPlugin::STORAGE &&
+               location.Title == PlaysetPlugin::STORAGE) {
+      records.Set(id, record);
+    }
+  }
+}
+
+[[noreturn]] void FailForMissingRecord(const ComponentContainer& container, const PlaysetScene& location) {
+  const IDcomponent& id = container.MySaveState.MyID;
+  Shared<PlaysetScene> holder;
+  PlaysetPlugin::FindSerializableInAnyDictionary(id, holder);
+  throw std::runtime_error(fmt::format(
+      "{} with id {} was not in save file but existed in scene! Active scene: {}, location: {}, found in: {}",
+      container.node()->Path(), id, Scenes::ActiveName(), location.Title, holder ? holder->Title : "none"));
+}
+
+void SpawnRecordsOf(PlaysetScene& scene) {
+  for (const Shared<SaveRecord>& record : scene.GetOrPopulateActiveStateDict().Values()) record->TrySpawn();
+}
+
+void LoadRecordsOf(const List<Ref<ComponentContainer>>& containers) {
+  for (Ref<ComponentContainer> container : containers) {
+    if (!container) continue;
+    if (!container->MySICC()) throw std::runtime_error("SICC was null for " + container->node()->Path());
+    container->MySICC()->Load();
+  }
+  for (Ref<ComponentContainer> container : containers) {
+    if (container) container->MySICC()->PostLoadAll();
+  }
+}
+
+void FinishLoading(ComponentContainer& container) {
+  auto record = container.MySICC().As<BaseRecord>();
+  if (record && container.IsBase() && container.LoadedThis != ComponentContainer::LoadType::LOADED) {
+    record->SerializableDepthSort.LateLoadAttachedBases(container.DepthSorting);
+    if (!record->IsActive) container.node()->SetActive(false);
+  }
+  container.LoadedThis = ComponentContainer::LoadType::LOADED;
+}
+
+}  // namespace
+
+void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents) {
+  using namespace VudizState::Persistence;
+  EncoderOverridingPersistenceContext context(PersistenceContext::OfGame());
+  HomeDesignerIDComponentEncoder furnitureIds;
+  HomeDesignerSaveStateEncoder furnitureStates(furnitureIds.TemplateGuidLookup);
+  if (isOriginalState && scene->IsHomeDesignerScene()) {
+    context.RegisterOverridingEncoder(TypeOf<IDcomponent>(), furnitureIds);
+    context.RegisterOverridingEncoder(TypeOf<SaveState::SerializableSaveState>(), furnitureStates);
+  }
+
+  SaveFileMetadata metadata = JsonSaveDataReader::ReadSaveData(Gzip::Decompress(contents), context, [&](auto record) {
+    SaveRecord::SelectSaveDict(record, scene, isOriginalState, true);
+  });
+  if (isOriginalState) {
+    scene->HighestID = metadata.HighestId;
+    return;
+  }
+
+  PlaysetSceneSaveUtils::DestroyInvalidSICCHierarchies(scene->GetOrPopulateActiveStateDict(), scene->IsSideWalkScene());
+  if (metadata.VersionNumber != CURRENT_SAVE_FILE_VERSION) VimoSaveMigration::DoMigration(scene, metadata.VersionNumber);
+}
+
+void VimoSerialization::LoadVudiz() {
+  builtScene_ = nullptr;
+  liveObjectsDistrusted_ = false;
+  try {
+    FlushResetTasks();
+    Diagnostics::Save();
+    Preferences::Flush();
+    BuildLocation(PlaysetPlugin::CurrentScene());
+    TryLoadElevator();
+    SetSidewalk();
+  } catch (...) {
+    DistrustLiveObjects();
+    throw;
+  }
+  builtScene_ = Scenes::Find<LoadVudizHandler>();
+  IsLoaded = true;
+}
+
+void VimoSerialization::BuildLocation(Shared<PlaysetScene> location) {
+  BeginFill(WorkingWithDict::Scene);
+  ComponentContainersInPlay.Clear();
+  containersInElevator_.Clear();
+
+  PlaysetSceneSaveUtils::ResolveRemoteTrashes(location);
+  PopulateWithCachedTrashedCCs(*location);
+  BindPlacedContainers(*location);
+  SpawnRecordsOf(*location);
+  LoadRecordsOf(ComponentContainersInPlay.Values());
+
+  std::optional<float> cameraX = GlobalSaveMetaData::TryGetCameraPositionForScene(location->Title);
+  if (Ref<Camera> camera = Camera::Main(); camera && cameraX) CSTransform::SetX(camera->transform(), *cameraX);
+}
+
+void VimoSerialization::BindPlacedContainers(PlaysetScene& location) {
+  for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>()) {
+    if (!container->IsSaved()) {
+      SetupDepth(container);
+      continue;
+    }
+    ComponentContainersInPlay.Set(container->MySaveState.MyID, container);
+    if (!container->IsBase()) continue;
+
+    Shared<SaveRecord> record = location.GetOrPopulateActiveStateDict().GetOr(container->MySaveState.MyID);
+    if (!record) FailForMissingRecord(*container, location);
+    if (!record.Is<BaseRecord>())
+      throw std::runtime_error(fmt::format("The record of {} is no base record", container->node()->Path()));
+    BaseRecord::InitLoading(container, record.As<BaseRecord>());
+  }
+}
+
+void VimoSerialization::TryLoadElevator() {
+  Shared<PlaysetScene> elevator = PlaysetPlugin::CurrentElevatorScene();
+  if (!elevator) return;
+  BeginFill(WorkingWithDict::Elevator);
+  PlaysetSceneSaveUtils::ResolveRemoteTrashes(elevator);
+  SpawnRecordsOf(*elevator);
+  LoadRecordsOf(containersInElevator_.Values());
+}
+
+void VimoSerialization::SetSidewalk() {
+  if (!SideWalkCharacterFloor::Instance()) {
+    StartRoutine(LoadedAll());
+  } else if (LoadingManager::PreviousSceneName == PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE &&
+             HasCharactersInSidewalkCategory(SidewalkCategoryID::UserCreated) &&
+             Scenes::ActiveName() != PlaysetPlugin::CHARACTER_CREATOR_SCENE) {
+    SidewalkController::Instance->DelayedSidewalkOpening(SidewalkCategoryID::UserCreated);
+  } else if (LoadSideWalkObjs(true, true) == 0) {
+    SidewalkCategorySign::Instance->SwitchCategoryWithParams({.ShouldLoadSidewalkObjsInCurrentScene = true});
+  }
+}
+
+void VimoSerialization::BeginFill(WorkingWithDict dict) {
+  ShouldFillComponentContainersInPlay = true;
+  CurrentWorkingCCDict = dict;
+}
+
+Routine VimoSerialization::LoadedAll() {
+  co_await NextFrame();
+  if (auto floor = SideWalkCharacterFloor::Instance()) floor->DepthSorting.Sort();
+  for (Ref<ComponentContainer> container : ComponentContainersInPlay.Values()) {
+    if (container) Guarded([&] { FinishLoading(*container); });
+  }
+  for (Ref<Character> character : loadedCharacters_.Copy()) {
+    if (character && character->FrontHairSpot) character->FrontHairSpot->Setup(character);
+  }
+  if (CharacterPool::HasInstance()) CharacterPool::Instance()->ReplacedSICCs.Clear();
+  ShouldFillComponentContainersInPlay = false;
+  OnLoadedAll.RaiseGuarded();
+}
+
+void VimoSerialization::AddToComponentContainersInPlay(const IDcomponent& id, Ref<ComponentContainer> container) {
+  ComponentContainersInPlay.Set(id, container);
+  if (CurrentWorkingCCDict == WorkingWithDict::Elevator) containersInElevator_.Set(id, container);
+  if (CurrentWorkingCCDict == WorkingWithDict::Sidewalk) containersInSidewalk_.Set(id, container);
+}
+
+void VimoSerialization::RemoveCC(Ref<ComponentContainer> container) {
+  if (instance_) instance_->ComponentContainersInPlay.Remove(container->MySaveState.MyID);
+}
+
+void VimoSerialization::SetupDepth(Ref<ComponentContainer> container) {
+  if (!container->IsBase()) return;
+  DepthSort& sorter = container->DepthSorting;
+  if (Ref<ComponentContainer> parent = container->ParentContainer())
+    return sorter.AttachToParentDepthSorter(parent->transform());
+  sorter.OverrideAddToBaseDepthHandlers();
+  sorter.CalculateBaseThickness();
+}

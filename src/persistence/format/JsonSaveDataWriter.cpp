@@ -1,0 +1,68 @@
+#include "persistence/format/JsonSaveDataWriter.h"
+
+namespace VudizState::Persistence {
+
+static const void* ElementOf(const TypeInfo& type, const void* holder, int index) {
+  return type.at(const_cast<void*>(holder), index);
+}
+
+std::string JsonSaveDataWriter::WritePersistentData(const List<Shared<SaveRecord>>& objects,
+                                                    SaveFileMetadata metadata) {
+  json_.StartObject();
+  json_.Property("version", metadata.VersionNumber);
+  json_.Name("objects");
+  WriteArray(TypeOf<List<Shared<SaveRecord>>>(), &objects);
+  json_.Property("highest_id", metadata.HighestId);
+  json_.EndObject();
+  return json_.Take();
+}
+
+void JsonSaveDataWriter::WriteValue(const TypeInfo& type, const void* value) {
+  using enum TypeInfo::Kind;
+  switch (type.kind) {
+    case Bool: return json_.Value(*static_cast<const bool*>(value));
+    case Integer:
+    case Enum: return json_.Value(type.GetInteger(value));
+    case Float: return json_.Value(*static_cast<const float*>(value));
+    case Double: return json_.Value(*static_cast<const double*>(value));
+    case Text: return json_.Value(*static_cast<const std::string*>(value));
+    case Optional: return type.count(value) ? WriteValue(*type.element(), ElementOf(type, value, 0)) : json_.Null();
+    case Shared: {
+      if (!type.count(value)) return json_.Null();
+      auto [cppType, object] = type.dynamicObject(value);
+      return WriteExplicitlyTypedValue(*DeclarationOf(*cppType).type, object);
+    }
+    default: return WriteExplicitlyTypedValue(type, value);
+  }
+}
+
+void JsonSaveDataWriter::WriteExplicitlyTypedValue(const TypeInfo& type, const void* value) {
+  json_.StartObject();
+  json_.Property("type_id", context_.GetIDByType(type));
+  json_.Name("value");
+  if (const IPersistentTypeEncoder* encoder = context_.GetEncoderForType(type)) {
+    encoder->Encode(value, json_);
+  } else if (type.kind == TypeInfo::Kind::List) {
+    WriteArray(type, value);
+  } else {
+    WriteObject(type, value);
+  }
+  json_.EndObject();
+}
+
+void JsonSaveDataWriter::WriteArray(const TypeInfo& type, const void* list) {
+  json_.StartArray();
+  for (int i = 0, count = type.count(list); i < count; ++i) WriteValue(*type.element(), ElementOf(type, list, i));
+  json_.EndArray();
+}
+
+void JsonSaveDataWriter::WriteObject(const TypeInfo& type, const void* object) {
+  json_.StartObject();
+  for (const FieldInfo& field : context_.GetBuilderForType(type).PersistentFields()) {
+    json_.Name(field.name);
+    WriteValue(*field.type, field.In(object));
+  }
+  json_.EndObject();
+}
+
+}  // namespace VudizState::Persistence
