@@ -4,8 +4,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "persistence/Persist.h"
 
 DESCRIBE(Decals, Behaviour);
+PERSIST(Decals::Decal, void, HiddenEntityDecals, position, color, size, spriteIndex, rotation);
+PERSIST_LIST(Decals::Decal, HiddenEntityDecalsList);
 
 /// From (0, 0) at the bottom left to (1, 1), clockwise.
 const std::array kDecalCorners{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};

@@ -5,6 +5,7 @@
 #include "engine/text/Unicode.h"
 #include "kit/locale/TextFitting.h"
 #include "kit/reachkit/Facade.h"
+#include "kit/reachkit/Native.h"
 
 namespace Kelo::Locale {
 
@@ -128,6 +129,11 @@ std::string LocaleService::GetLanguagePartFromDialect(std::string_view language)
 
 const Localization* LocaleService::LocalizationForLanguage(const std::string& language) const {
   return localizations_.Find(language);
+}
+
+void LocaleService::UpdatePreferredLanguage() {
+  UpdatePreferredLanguage(ReachKit::Native::PreferredLanguages());
+  Typeface::SetLanguage(GetLanguage());
 }
 
 void LocaleService::UpdatePreferredLanguage(const List<std::string>& preferredLanguages) {

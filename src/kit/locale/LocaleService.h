@@ -30,6 +30,8 @@ class LocaleService {
                                            const List<std::string>& arguments) const;
   static std::string Format(std::string_view format, const List<std::string>& arguments);
 
+  /// Asks the device again: the player may have changed its language.
+  void UpdatePreferredLanguage();
   const std::string& GetLanguage() const;
   OptionalText GetLocale() const;
   const OptionalText& GetOverrideLanguage() const { return overrideLanguage_; }

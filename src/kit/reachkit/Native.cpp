@@ -1,5 +1,6 @@
 #include "kit/reachkit/Native.h"
 
+#include "engine/storage/Files.h"
 #include "engine/web/Network.h"
 #include "engine/window/Device.h"
 #include "engine/window/Screen.h"
@@ -41,7 +42,12 @@ std::string ParentsUrlTail(const std::string& url) {
 
 std::string Native::BundleId() { return Host::Instance().Device().bundleId; }
 std::string Native::BundleVersion() { return Host::Instance().Device().versionName; }
-std::string Native::BundleVersionCode() { return std::to_string(Host::Instance().Device().versionCode); }
+std::string Native::BundleVersionCode() {
+  // The package's hash, so that new content counts as a new build and its default states are fetched again.
+  std::string hash = Files::ReadPackage("version").value_or("");
+  std::erase(hash, '\n');
+  return hash.empty() ? std::to_string(Host::Instance().Device().versionCode) : hash;
+}
 int64_t Native::TotalMemory() { return Device::TotalMemoryBytes(); }
 int64_t Native::AvailableMemory() { return Device::AvailableMemoryBytes(); }
 std::string Native::LowMemory() { return TrueOrFalse(AvailableMemory() < TotalMemory() / 20); }
