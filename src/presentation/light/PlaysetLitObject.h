@@ -44,6 +44,8 @@ class PlaysetLitObject : public Behaviour {
   Vec2 cachePos;
   int cacheFrame = std::numeric_limits<int>::min();
   Color cacheColor;
+  Color cacheAmbient;  ///< The scene's colour that `cacheColor` was made from.
+  bool hasOwnColor = false;
   Ref<LightSource> currentLightSource;
   Ref<ComponentContainer> cachedCC;
   std::optional<bool> useCachedCC;  ///< Empty until `CheckIfBase` has decided.

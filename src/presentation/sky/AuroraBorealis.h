@@ -41,7 +41,6 @@ class AuroraBorealis : public Behaviour {
   void GenerateMesh();
 
   static inline List<Ref<MeshRenderer>> auroraRenderers;
-  static inline Ref<Material> sharedMaterial;
 
   Ref<MeshRenderer> meshRenderer;
 };

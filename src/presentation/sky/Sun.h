@@ -91,7 +91,8 @@ class Sun : public ComponentContainer {
   void FinishTurn();
   void InitHarvestMoon();
 
-  SkyColors RestingSkyColors() const;
+  /// As they are at this time of day when no turn runs.
+  SkyColors SkyColorsNow(bool showHarvest) const;
   void Paint(SkyColors sky, float nightness);
   void SetSkyColorGradient(Color32 color1, Color32 color2);
   void SetNightParticlesPlaying(bool playing);
@@ -108,7 +109,7 @@ class Sun : public ComponentContainer {
   float startTime = 0;
   float currentRotationTime = 0;
   float rotationProgress = 1;
-  SkyColors skyAtStart, skyAtEnd;
+  SkyColors shownSky, skyAtStart;
   bool shouldShowAurora = false;
   float currentAlphaStars = 0, currentAlphaAurora = 0;
   float currentAlphaModStars = 1, currentAlphaModAurora = 1;

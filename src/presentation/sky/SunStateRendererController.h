@@ -43,7 +43,7 @@ class SunStateRendererController : public Behaviour {
   std::optional<bool> ShouldGlow() const;
 
   static inline List<Ref<SunStateRendererController>> allSunStateRendererControllers;
-  static inline float sunRotationProgress = 0;
+  static inline float sunRotationProgress = 1;  ///< 1 between turns.
 
   Ref<ComponentContainer> componentContainer;
   List<Ref<SvgMeshInterface>> svgMeshInterfaces;

@@ -1,0 +1,128 @@
+#include "presentation/light/PlaysetLitObject.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "objects/ComponentContainer.h"
+#include "presentation/light/LightSource.h"
+#include "presentation/light/SceneLighting.h"
+
+DESCRIBE(PlaysetLitObject, Behaviour, useObjectLighting, useBaseAsLightTransform, isSprite, lightTransformRadius,
+         lightTransform, minimumBrightness);
+
+namespace {
+
+constexpr float kLightRadiusScale = 10;
+constexpr float kOwnLightWhiteness = 0.75f;
+constexpr float kOwnLightStrength = 0.75f;
+
+Color AmbientLightColor() {
+  const auto lighting = SceneLighting::Instance();
+  return lighting ? lighting->globalLightColor : Color::White();
+}
+
+}  // namespace
+
+void PlaysetLitObject::OnCreate() {
+  TrySetRenderer();
+  if (!lightTransform) lightTransform = transform();
+}
+
+void PlaysetLitObject::OnFirstFrame() { TrySetRenderer(); }
+
+void PlaysetLitObject::TrySetRenderer() {
+  if (!rend) rend = GetComponent<Renderer>();
+}
+
+void PlaysetLitObject::OnBeforeObjectRender() {
+  // What was tinted in an earlier scene, such as a character, no longer hears the global colour.
+  if ((SceneLighting::OnlyAmbientLighting && !hasOwnColor) || Camera::Current() != Camera::Main()) return;
+  if (useBaseAsLightTransform && !useCachedCC) CheckIfBase();
+  TrySetRenderer();
+  if (!rend) return;
+  hasOwnColor = true;
+  PropertyBlock& block = isSprite ? *rend->OwnMaterial() : rend->Properties;
+  ApplyShaderPropertiesToPropertyBlock(block, true);
+}
+
+void PlaysetLitObject::ApplyShaderPropertiesToPropertyBlock(PropertyBlock& block, bool force) {
+  static const PropertyId kGlobalLight("_GlobalLight");
+  Color color;
+  if (TryGetUpdatedColor(color, force)) block.SetColor(kGlobalLight, SetMinBrightness(color, minimumBrightness));
+}
+
+bool PlaysetLitObject::TryGetUpdatedColor(Color& color, bool force) {
+  if (SceneLighting::OnlyAmbientLighting) {
+    color = AmbientLightColor();
+    return force;
+  }
+  if (const auto base = LitBase()) {
+    color = base->cacheColor;
+    if (base->cacheFrame != Time::FrameCount()) base->TryGetUpdatedColor(color, force);
+    return true;
+  }
+  const bool isFresh = IsCacheFresh();
+  if (!isFresh) cacheColor = ComputeColor();
+  color = cacheColor;
+  return force || !isFresh;
+}
+
+Color PlaysetLitObject::SetMinBrightness(Color color, float minBrightness) {
+  const float brightest = std::max({color.r, color.g, color.b});
+  if (minBrightness <= brightest) return color;
+  if (brightest <= 0) return {minBrightness, minBrightness, minBrightness, color.a};
+  const float lift = minBrightness / brightest;
+  return {color.r * lift, color.g * lift, color.b * lift, color.a};
+}
+
+void PlaysetLitObject::CheckIfBase() {
+  useCachedCC = false;
+  const auto container = GetComponent<ComponentContainer>();
+  const auto base = container ? container->GetBaseObject() : nullptr;
+  if (!base) return;
+  if (base == container) {
+    base->cachedPLO = this;
+    return;
+  }
+  useCachedCC = true;
+  cachedCC = base;
+  if (base->cachedPLO) return;
+  const auto lit = base->GetComponent<PlaysetLitObject>();
+  (lit ? lit : base->node()->AddComponent<PlaysetLitObject>())->CheckIfBase();
+}
+
+Ref<PlaysetLitObject> PlaysetLitObject::LitBase() const {
+  if (!useBaseAsLightTransform || !cachedCC) return {};
+  const Ref<PlaysetLitObject> base = cachedCC->cachedPLO;
+  return base && base->useObjectLighting == useObjectLighting ? base : nullptr;
+}
+
+bool PlaysetLitObject::IsCacheFresh() {
+  const bool wasSeen = std::exchange(cacheFrame, Time::FrameCount()) >= Time::FrameCount() - 1;
+  const Vec2 position = XY((lightTransform ? lightTransform : transform())->Position());
+  const bool stayed = std::exchange(cachePos, position) == position;
+  const bool sameAmbient = std::exchange(cacheAmbient, AmbientLightColor()) == AmbientLightColor();
+  return wasSeen && stayed && sameAmbient &&
+         LightSource::LightSources.Count() == LightSource::LightSourcesPreviousAmount &&
+         std::ranges::none_of(LightSource::LightSources, [](Ref<LightSource> light) { return light->isDirty; });
+}
+
+Color PlaysetLitObject::ComputeColor() const {
+  const SceneLighting& lighting = *SceneLighting::Instance();
+  const float darkness = 1 - lighting.globalLightLevel;
+  Color color = lighting.globalLightColor;
+  if (currentLightSource) {
+    const Color glow = Lerp(currentLightSource->lightColor, Color::White(), kOwnLightWhiteness);
+    color = color + glow * (darkness * currentLightSource->brightness * kOwnLightStrength);
+  }
+  if (useObjectLighting) {
+    const float extraRange = lightTransformRadius > 0 ? lightTransformRadius * kLightRadiusScale : lightTransformRadius;
+    for (const auto light : LightSource::LightSources) {
+      const float strength = light == currentLightSource ? 0 : light->StrengthAt(cachePos, extraRange) * darkness;
+      if (strength == 0) continue;
+      const Color sum = color + light->lightColor * strength;
+      color = {Clamp01(sum.r), Clamp01(sum.g), Clamp01(sum.b)};
+    }
+  }
+  color.a = 1;
+  return color;
+}
