@@ -25,6 +25,10 @@ if(WEXO_SANITIZE)
   add_link_options(${sanitizers})
   set(WEXO_HOT_LEVEL -O1)
 endif()
+if(WEXO_FUZZ)
+  list(APPEND WEXO_FLAGS -fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
 
 # With paths made relative, all checkouts share one compiler cache.

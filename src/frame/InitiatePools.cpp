@@ -6,7 +6,8 @@
 DESCRIBE(InitiatePools, Behaviour);
 
 void InitiatePools::InitPools() {
-  ClothesPool::LoadPoolClothes();
+  if (ClothesPool::HasInstance()) ClothesPool::LoadPoolClothes();
+  if (!CharacterPool::HasInstance()) return;
   CharacterPool::LoadPoolCharacters(false);
   CharacterPool::SpawnPoolItems();
 }

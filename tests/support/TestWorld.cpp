@@ -1,0 +1,144 @@
+#include "tests/support/TestWorld.h"
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Md5.h"
+#include "engine/storage/Preferences.h"
+#include "frame/LoadingManager.h"
+#include "frame/PlaysetSceneMetadata.h"
+#include "frame/TemplatePathLookup.h"
+#include "globemap/DistrictHub.h"
+#include "persistence/GlobalSaveMetaData.h"
+#include "persistence/SceneFile.h"
+#include "persistence/VimoSerialization.h"
+
+namespace {
+
+constexpr const char* kBareLoadingScreen = R"({"name": "LoadingManager",
+  "components": [{"class": "LoadingManager", "WexoQuad": "Picture", "Face": "Picture", "Clock": "Picture",
+                  "HoursHand": "Picture", "MinutesHand": "Picture", "ClockMiddle": "Picture",
+                  "WexoIconsRoot": "Picture", "LoadingIconRoot": "Picture", "FadeQuad": "Flash"}],
+  "children": [
+    {"name": "Picture", "components": [{"class": "SVGMeshComponent"}, {"class": "SvgMeshInterface"}]},
+    {"name": "Flash", "components": [{"class": "MeshRenderer", "Materials": [{"ShaderName": "Basic/Transparent"}]},
+                                     {"class": "FadeQuad", "meshRenderer": "."}]}]})";
+
+constexpr const char* kLocationRig = R"({"name": "Main Camera", "position": [0, 0, -1000], "components": [
+  {"class": "Camera", "IsMain": true}, {"class": "PlaySceneCamera"}, {"class": "BehaviourUpdater"}]})";
+
+template <class T>
+Ref<T> RegisterEmpty() {
+  Ref<T> asset = Assets::Create<T>();
+  Assets::Register(T::RESOURCE_PATH, asset);
+  return asset;
+}
+
+List<Shared<PlaysetScene>> ScenesWithState() {
+  List<Shared<PlaysetScene>> scenes = PlaysetPlugin::GetCurrentApp()->Scenes;
+  scenes.Add(PlaysetScene::SidewalkScene());
+  scenes.Add(PlaysetScene::CacheScene());
+  return scenes;
+}
+
+}  // namespace
+
+TestWorld::TestWorld() {
+  Assets::SetDocumentSource([this](const std::string& file) {
+    auto found = documents_.find(file);
+    return found == documents_.end() ? std::nullopt : std::optional(found->second);
+  });
+  SetDocument("scenes/Empty.json", Data::Array());
+  SetDocument(fmt::format("assets/{}.template", LoadingManager::RESOURCE_PATH), Data::FromJson(kBareLoadingScreen));
+  SetDocument(fmt::format("assets/{}Settings.json", LoadingManager::RESOURCE_PATH),
+              Data::FromJson(R"({"class": "LoadingManagerSettings", "WexoSettings": {"CharacterThemeAssets": [{}]}})"));
+  RegisterEmpty<DistrictHub>();
+  RegisterEmpty<TemplatePathLookup>()->guidLookup = Assets::Create<GUIDTemplatePathLookup>();
+
+  auto app =
+      MakeShared<PlaysetApp>(PlaysetApp{.Title = "Kelo Wexo", .ConfigurationId = PlaysetPlugin::MEGA_APP_IDENTIFIER});
+  for (std::string title : {"Intro", "RidoVarirStart", "GlobeMap"}) {
+    app->Scenes.Add(MakeShared<PlaysetScene>(title));
+    SetDocument("scenes/" + title + ".json", Data::Array());
+  }
+  PlaysetPlugin::SetApps({app});
+  Restart(std::make_shared<FakeDisk>());
+}
+
+TestWorld::~TestWorld() {
+  ForgetRun();
+  Files::Replace(nullptr);
+  Assets::SetDocumentSource(nullptr);
+  PlaysetPlugin::SetApps({});
+}
+
+Shared<PlaysetScene> TestWorld::AddLocation(const std::string& title, Data nodes, const std::string& elevatorScene) {
+  auto metadata = Assets::Create<PlaysetSceneMetadata>();
+  if (!elevatorScene.empty()) {
+    metadata->ElevatorScenes.Add(Assets::Create<PlaysetSceneMetadata>());
+    metadata->ElevatorScenes.Last()->Title = elevatorScene;
+  }
+  auto location = MakeShared<PlaysetScene>("Locations/" + title, metadata);
+  PlaysetPlugin::GetCurrentApp()->Scenes.Add(location);
+
+  nodes.Add(Data::FromJson(kLocationRig));
+  Scenes::LoadNow(title, nodes);
+  Frame::Step(2);
+  VimoSerialization::Instance()->SerializeComponentContainersInScene();
+  Files::WriteAtomically(Files::DataFolder() / SceneFile::DefaultStatePathInPackage(title),
+                         SceneFile::Encode(location->GetOrPopulateActiveStateDict().Values(), 0));
+
+  nodes.Add(Data::FromJson(R"({"name": "Loader", "components": [{"class": "LoadVudizHandler"}]})"));
+  SetDocument("scenes/" + title + ".json", nodes);
+  Restart();
+  return location;
+}
+
+std::string TestWorld::AddTemplate(const std::string& path, Data node) {
+  SetDocument("assets/" + path + ".template", std::move(node));
+  std::string guid = Md5::Hex(path);
+  Ref<GUIDTemplatePathLookup> lookup = TemplatePathLookup::GetSharedInstance()->guidLookup;
+  lookup->InsertNewOrReplaceExisting(guid, {guid, lookup->AddPathIfAbsentAndReturnIndex(path)});
+  return guid;
+}
+
+void TestWorld::Enter(const std::string& title) {
+  LoadingManager::IsLoadingScene = true;  // Or the objects that go would take their records along.
+  DepthSort::CleanStatics();
+  Scenes::LoadNow("Empty", Data::Array());
+  LoadingManager::IsLoadingScene = false;
+  if (title == "Empty") return;
+  Scenes::Load(title);
+  Frame::Step(4);
+}
+
+void TestWorld::ForgetRun() {
+  Enter("Empty");
+  for (const Shared<PlaysetScene>& scene : ScenesWithState()) {
+    scene->ClearActiveStateDict();
+    scene->ClearOriginalStateDict();
+  }
+  DestroyNow(VimoSerialization::Instance()->node());
+  VimoSerialization::IsLoaded = false;
+  VimoSerialization::FilePool().ReleaseAll();
+  VimoSerialization::DeferredWriting() = {};
+  GlobalSaveMetaData::ClearAllData();
+  Preferences::Unload();
+}
+
+void TestWorld::Restart(std::shared_ptr<FakeDisk> disk) {
+  ForgetRun();
+  if (disk) Disk = std::move(disk);
+  Files::Replace(Disk);
+  GlobalSaveMetaData::Load();
+  VimoSerialization::Instance()->Init();
+}
+
+Data TestWorld::Prop(const std::string& name, const IDcomponent& id, Vec2 position, const std::string& containerClass,
+                     Data::Map fields) {
+  Data container = std::move(fields);
+  container.Set("class", containerClass);
+  container.Set("MySaveState", Data::Map{{"MyID", ToData(id)}});
+  container.Set("DepthSorting", Data::Map{{"SortingType", "Base"}, {"SortArea", "."}});
+  return Data::Map{{"name", name},
+                   {"position", ToData(position)},
+                   {"components", Data::Array{Data::Map{{"class", "CollisionArea"}}, container}}};
+}
