@@ -3,6 +3,7 @@
 #include "food/Liquid.h"
 #include "graphics/GraphicsForward.h"
 
+class SvgMeshInterface;
 class AudioParams;
 class Mouth;
 struct VTouch;
