@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include "engine/web/WebRequest.h"
+#include "tests/support/Serving.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -11,26 +12,6 @@ WebRequest Finished(WebRequest request) {
   while (request.KeepWaiting()) std::this_thread::sleep_for(1ms);
   return request;
 }
-
-/// Listens on a free port of this machine for as long as it exists.
-class Serving {
- public:
-  explicit Serving(httplib::Server& server)
-      : server_(server), port_(server.bind_to_any_port("127.0.0.1")), thread_([&] { server.listen_after_bind(); }) {
-    setenv("no_proxy", "127.0.0.1", true);
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~Serving() { server_.stop(); }
-
-  std::string Url(std::string_view path, std::string_view scheme = "http") const {
-    return fmt::format("{}://127.0.0.1:{}{}", scheme, port_, path);
-  }
-
- private:
-  httplib::Server& server_;
-  int port_;
-  std::jthread thread_;
-};
 
 TEST(WebRequest, PostsAndGivesStatusHeadersAndBody) {
   httplib::Server server;
