@@ -1,0 +1,16 @@
+#include "presentation/sound/ControlSpeakerVolumeWithMovingObject.h"
+
+#include "objects/Item.h"
+
+DESCRIBE(ControlSpeakerVolumeWithMovingObject, Behaviour, MovingObject, MovingFromX, MovingToX);
+
+void ControlSpeakerVolumeWithMovingObject::OnCreate() {
+  speaker = GetComponent<Item>();
+  originalVolume = speaker->Tappable.OnSoundLoop.Parameters.Volume;
+}
+
+void ControlSpeakerVolumeWithMovingObject::LateTick() {
+  const Ref<AudioParams> loop = speaker->Tappable.OnSoundLoop.AudioParams;
+  if (!loop || !loop->Source) return;
+  loop->Source->SetVolume(originalVolume * InverseLerp(MovingFromX, MovingToX, MovingObject->LocalPosition().x));
+}
