@@ -6,6 +6,7 @@
 class SvgMeshInterface;
 class AudioParams;
 class Mouth;
+class SvgMeshInterface;
 struct VTouch;
 namespace engine {
 class SpriteRenderer;
