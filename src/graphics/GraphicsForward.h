@@ -1,6 +1,8 @@
 #pragma once
 
-// Declares forward the classes of this folder that live in namespaces, and lets the game name them without.
+// Declares forward the most used classes of this folder, and lets the game name them without their namespaces.
+
+class SvgMeshInterface;
 
 namespace Kelo {
 class SVGMesh;
