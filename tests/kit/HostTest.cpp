@@ -1,7 +1,10 @@
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
 #include "host/DesktopSystem.h"
 #include "host/EventFile.h"
 #include "kit/platform/PlatformConstants.h"
 #include "tests/kit/ReachKitTest.h"
+#include "tests/support/TestMovie.h"
 
 namespace {
 
@@ -59,6 +62,44 @@ TEST_F(HostTest, OnlyWebAddressesReachTheBrowser) {
   App::SetFocused(true);
   Frame::Step(2);
   EXPECT_FALSE(Facade::IsModalOpen());
+}
+
+TEST_F(HostTest, AMoviePlaysInTheWindowWhileTheTilesAreAway) {
+  const std::string file = Files::DataFolder() / "movie.mp4";
+  WriteMovie(file);
+  Facade::ShowGUI(false, false);
+  Facade::PlayMovie(file, Color(0, 0, 1), 0.5f, Kelo::ReachKit::VideoAspectMode::AspectFit, false);
+  Frame::StepSeconds(0.25f);
+  EXPECT_TRUE(Facade::isVideoVisible());
+  EXPECT_FALSE(IsShown("SettingsTile"));
+  const Ref<Texture> picture = Rendering::CaptureScreen();
+  EXPECT_NEAR(picture->Pixel(640, 600).r, 204, 10);
+  EXPECT_EQ(picture->Pixel(200, 600), Color32(0, 0, 255));
+
+  Frame::StepSeconds(0.4f);
+  EXPECT_FALSE(Facade::isVideoVisible());
+  EXPECT_TRUE(IsShown("SettingsTile"));
+}
+
+TEST_F(HostTest, TheGameStandsStillUntilTheIntroEndsOrFails) {
+  Facade::PlayIntroMovie("intro.mp4");
+  EXPECT_FALSE(Frame::IsSuspended()) << "with nobody watching";
+
+  Restart({.attended = true});
+  const Ref<Behaviour> game = Kelo::ReachKit::Controller::Instance();
+  const std::filesystem::path package = Files::PackageFolder();
+  Files::SetPackageFolder(MakeTemporaryFolder());
+  WriteMovie(Files::PackageFolder() / "intro.mp4");
+  LogCapture log;
+  for (const auto& [name, length] : {std::pair{"intro.mp4", 60}, {"missing.mp4", 1}}) {
+    Facade::PlayIntroMovie(name);
+    const Routine waiting = game->CallAfter(0, [] {});
+    int frames = 0;
+    for (; waiting.IsRunning() && frames < 100; ++frames) Frame::Step();
+    EXPECT_NEAR(frames, length + 1, 1) << name;
+  }
+  EXPECT_EQ(log.errors.size(), 1u);
+  Files::SetPackageFolder(package);
 }
 
 TEST_F(HostTest, TheEventFileStaysBounded) {

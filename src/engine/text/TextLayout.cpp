@@ -118,6 +118,7 @@ class Typesetter {
     do {
       const size_t end = LineEnd(reading, advances, start);
       AddLine(paragraph, levels, fromEnd ? text.size() - end : start, fromEnd ? text.size() - start : end);
+      lines_.back().startsRight = fromEnd || (!levels.empty() && levels.front() % 2 == 1);
       start = end < text.size() && reading[end] == U' ' ? end + 1 : end;
     } while (start < text.size());
   }
@@ -129,7 +130,9 @@ class Typesetter {
     layout_.Slanted = style_.Style == FontStyle::Italic || style_.Style == FontStyle::BoldAndItalic;
     size_t glyph = 0;
     for (const Line& line : lines_) {
-      const float indent = (layout_.Size.x - line.width) * static_cast<int>(style_.Alignment) / 2;
+      const bool mirrored = line.startsRight && style_.Alignment == TextAlignment::Left;
+      const TextAlignment alignment = mirrored ? TextAlignment::Right : style_.Alignment;
+      const float indent = (layout_.Size.x - line.width) * static_cast<int>(alignment) / 2;
       for (; glyph < line.glyphsEnd; ++glyph) layout_.Glyphs[glyph].Pen += Vec2(indent, layout_.Size.y);
     }
     return std::move(layout_);
@@ -139,6 +142,7 @@ class Typesetter {
   struct Line {
     size_t glyphsEnd;
     float width;
+    bool startsRight = false;
   };
 
   float LineStep() const { return style_.Size * face_.LineHeight() * style_.LineSpacing; }
