@@ -109,7 +109,6 @@ class CollisionArea : public Behaviour {
   bool IsUnrotated() const;
   bool IsUnrotatedBox() const { return TestType == AreaTestType::BOX && IsUnrotated(); }
   Vec2 UnmirroredWorldPoint(Vec2 local) const;
-  bool BoxContains(Vec2 point) const;
   bool BoxTouchesBox(const CollisionArea& other) const;
 };
 

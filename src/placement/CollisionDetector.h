@@ -83,6 +83,7 @@ class CollisionDetector : public KeloComponent {
   bool FindUnderCorners(Hits& hits, bool upwards) const;
   void FindAroundCenter(Hits& hits) const;
   void FindByBoxCast(Hits& hits, bool upwards) const;
+  bool IsOpenGround(const SurfaceCollider& surface, engine::LayerMask layers) const;
   bool CanLandOn(Ref<Collider> collider) const;
   std::optional<Vec2> LowerToFit(Ref<Collider> collider, Vec2 point) const;
   bool KeepInSight(CollisionHit& hit) const;

@@ -139,6 +139,7 @@ class DepthSort : public KeloComponent {
   void FinishAttach();
   void FinishDetach();
 
+  bool GrowsAhead() const { return SortInHierarchy == SortOrder::AheadParent || SortInHierarchy == SortOrder::Front; }
   bool DrawingChanged() const;
   Bounds MeasureDrawing();
   Bounds MeasureAnimation(Ref<MeshAnimationAsset> animation);

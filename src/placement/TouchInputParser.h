@@ -91,7 +91,8 @@ class TouchInputParser : public CountedBehaviour, public IGetActiveCollisionArea
   bool CanTakeTouches() const;
   bool PassesShapeTest(VTouch& touch) const;
   bool PassesDepthTest(VTouch& touch);
-  void ReleaseVanishedFingers();
+  void DropStaleFingers(const VTouch* beginning);
+  void Handle(const VTouch& touch);
   void TouchBegin(const VTouch& touch);
   void TouchMove(const VTouch& touch);
   void TouchHold(const VTouch& touch);

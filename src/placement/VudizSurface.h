@@ -121,9 +121,10 @@ class VudizSurface : public ComponentContainer {
   void OnMirroredOwner(bool mirrored);
   void PoseOnAttach(Ref<Character> character);
   void PoseOnLanding(Ref<Character> character);
+  void Pose(Ref<Character> character, bool flipped);
   void Unpose(Ref<Character> character);
   static void HideLegs(Ref<Character> character, DirectionX hidden);
-  static void RaiseArm(Ref<Character> character, DirectionX arm);
+  static void RaiseArms(Ref<Character> character, DirectionX arm);
   static void UpdateSortOverrides(Ref<Character> character, Ref<Node> sortParent, DirectionX side);
 
   void Cook(Ref<ComponentContainer> thing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "placement/CollisionArea.h"
 #include "tappables/Dispenser.h"
 
 namespace engine {
@@ -23,9 +24,13 @@ class AreaDispenser : public Dispenser {
  private:
   void Tick() override;
   void MovePile();
+  void BlendIntoPile(Ref<Item> item);
+  void RestoreWaitingItem();
 
-  Bounds dragAreaBounds_, originalTouchAreaBounds_;
-  Ref<Item> lastDispensedItem_;
+  Bounds dragAreaBounds_;
+  Ref<Item> waitingItem_;
+  Rectangle ownTouchBox_;  ///< Of the waiting item.
+  bool wasCombinable_ = false;
   int countLastFrame_ = 0;
   bool isLastItem_ = false;
 };

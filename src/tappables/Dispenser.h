@@ -48,7 +48,6 @@ class Dispenser : public ComponentContainer {
  private:
   bool DoesDispenseTransformHaveAttachedObject() const;
   bool IsPlaceTaken(Ref<Item> except = {}) const;
-  Ref<Item> LastItem() const;
   Ref<Item> GetNewDispensible(Vec2 position);
   void SpawnParticlesOn(Ref<Item> item) const;
   void TryUpdateNumberOfObjectsAnimator();

@@ -15,6 +15,7 @@ class HoldButton : public PlaysetObject {
   Event<> HoldButtonOnHold;  ///< In every frame in which the finger rests.
   Event<> HoldButtonOnRelease;
 
+  void OnCreate() override;
   void OnPick(const VTouch& touch, bool inside) override;
   void OnHold(const VTouch& touch, bool inside) override;
   void OnRelease(const VTouch& touch, bool inside) override;

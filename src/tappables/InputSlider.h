@@ -15,7 +15,7 @@ class InputSlider : public ComponentContainer {
   float sliderLength = 1;  ///< Local units.
   Ref<Node> sliderHandle;  ///< It needs a `CollisionArea`.
   SliderDirection direction = SliderDirection::Horizontal;
-  PlaySoundLoop onMoveSound;  ///< The slider only ever starts it.
+  PlaySoundLoop onMoveSound;  ///< Give it `Parameters.Clip`: a move plays that, unless it still sounds.
 
   Event<float> OnValueChanged;
 

@@ -120,8 +120,8 @@ class ObjectSpawner : public KeloComponent {
 
   bool IsEmpty() const { return GetRemainingSpawnCount() < 1; }
   void RecountUniqueItems();
-  void DropDepartedInstances();
-  void TakeBackFromCache(const IDcomponent& id);
+  Routine DropDepartedInstances();
+  bool TakeBackFromCache(const IDcomponent& id);
   /// Empty when nothing was left.
   Ref<Item> DoInstantiation();
   int ChooseTemplate();

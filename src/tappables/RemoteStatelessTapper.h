@@ -5,6 +5,7 @@
 
 class ComponentContainer;
 class StatelessTappableObject;
+class VimoSerialization;
 
 /// When the object on its node is tapped, taps another after a delay, like one walkie-talkie calling the other.
 class RemoteStatelessTapper : public Behaviour {
@@ -24,5 +25,6 @@ class RemoteStatelessTapper : public Behaviour {
 
   Ref<ComponentContainer> container_, targetContainer_;
   Ref<StatelessTappableObject> tappable_, targetTappable_;
+  Ref<VimoSerialization> saveManager_;
   float triggerTime_ = 0;
 };

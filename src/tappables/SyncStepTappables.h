@@ -22,4 +22,5 @@ class SyncStepTappables : public Behaviour {
   void SyncStepTappable(StepTappableObject& target, Ref<SyncStepTappables> targetsOwnSync) const;
 
   Ref<StepTappableObject> source_;
+  bool isFollowing_ = false;  ///< Another is stepping its prop, which it must not pass on.
 };

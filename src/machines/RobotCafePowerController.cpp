@@ -1,0 +1,3 @@
+#include "machines/RobotCafePowerController.h"
+
+DESCRIBE(RobotCafePowerController, Hook);

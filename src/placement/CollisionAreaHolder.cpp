@@ -1,0 +1,5 @@
+#include "placement/CollisionAreaHolder.h"
+
+#include "placement/CollisionArea.h"
+
+DESCRIBE(CollisionAreaHolder, ComponentContainer, Area);

@@ -1,0 +1,9 @@
+#include "placement/LockTouchparserWhenAnyHasChildren.h"
+
+#include "placement/TouchInputParser.h"
+
+DESCRIBE(LockTouchparserWhenAnyHasChildren, Behaviour, TouchParser, Transforms);
+
+void LockTouchparserWhenAnyHasChildren::LateTick() {
+  TouchParser->TouchBusy = std::ranges::any_of(Transforms, [](Ref<Node> holder) { return holder->ChildCount() > 0; });
+}
