@@ -1,5 +1,6 @@
 #include "engine/input/InputQueue.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/window/Screen.h"
 #include "kit/locale/VimoLocaleService.h"
@@ -96,7 +97,8 @@ TEST_F(ViewTest, CornerViewsKeepToTheSafeCorners) {
 }
 
 TEST_F(ViewTest, ChildrenFollowTheirParentsSize) {
-  const Ref<KeloView> parent = AddView({100, 10}), scaled = AddView({20, 2}, parent), stretched = AddView({20, 2}, parent);
+  const Ref<KeloView> parent = AddView({100, 10}), scaled = AddView({20, 2}, parent),
+                      stretched = AddView({20, 2}, parent);
   scaled->_horizontalScaleOption = KeloView::ScaleOption::Proportional;
   scaled->SetAspectKeepingOption(KeloView::AspectKeepingOption::HorizontalBased);
   stretched->_horizontalScaleOption = KeloView::ScaleOption::KeepMargins;
@@ -113,7 +115,8 @@ TEST_F(ViewTest, AspectOverridesBlendBetweenScreenShapes) {
   for (const auto& [width, expected] : {std::pair{900, 3.f}, {600, 0.f}, {1500, 8.f}}) {
     Screen::Set({width, 600});
     const Ref<KeloView> view = AddView({1, 1});
-    view->_aspectOverrides = {{KeloAspectRatio::iPhone16x9, {9, 1}, {8, 0}}, {KeloAspectRatio::iPad4x3, {1, 1}, {0, 0}}};
+    view->_aspectOverrides = {{KeloAspectRatio::iPhone16x9, {9, 1}, {8, 0}},
+                              {KeloAspectRatio::iPad4x3, {1, 1}, {0, 0}}};
     Frame::Step();
     EXPECT_NEAR(view->node()->Position().x, expected, 0.001f);
     EXPECT_NEAR(view->rect->GetWidth(), expected + 1, 0.001f);
@@ -127,11 +130,15 @@ TEST_F(ViewTest, RowsAreSpacedAndFitted) {
       {"KeloHorizontalLayoutGroup: {_childAlignment: MiddleCenter, spacingType: Flexible}", 3, {-40, 0, 40}, 100},
       {"KeloHorizontalLayoutGroup: {_childAlignment: MiddleCenter, spacingType: Flexible}", 1, {0}, 100},
       {"KeloHorizontalLayoutGroup: {spacing: 4, paddingLeft: 6}, KeloContentSizeFitter: {_horizontalFit: true}",
-       2, {-9, 15}, 50},
+       2,
+       {-9, 15},
+       50},
   };
   for (const auto& [components, count, centres, width] : cases) {
-    const auto row = SpawnYaml(fmt::format("Row: {{CollisionArea: {{box: [0, 0, 100, 10]}}, KeloView: {{}}, {}}}", components))
-                         .First()->GetComponent<KeloView>();
+    const auto row =
+        SpawnYaml(fmt::format("Row: {{CollisionArea: {{box: [0, 0, 100, 10]}}, KeloView: {{}}, {}}}", components))
+            .First()
+            ->GetComponent<KeloView>();
     for (int i = 0; i < count; ++i) AddView({20, 5}, row);
     Frame::Step(2);
     std::vector<float> found;
@@ -277,6 +284,31 @@ TEST_F(ViewTest, OnlyAQuickTapOpensATextForTyping) {
     Frame::Step();
     EXPECT_EQ(submitted, frames == 1 ? "hi" : "");
   }
+}
+
+TEST(ToolkitScene, FingersReachTheViewsThroughTheGamesOwnDispatch) {
+  KeloUIManager::localeService = MakeShared<VimoLocaleService>();
+  Scenes::LoadNow("Toolkit", ExpandYaml(Files::Read("tests/kit/toolkit_scene.yaml")));
+  Frame::Step(2);
+  const auto drag = [](const char* name, Vec2 travel) {
+    const Vec3 start = WithZ(Scenes::FindNode(name)->GetComponent<CollisionArea>()->GetVudizCenter());
+    InputQueue::FingerDown(1, XY(Camera::Main()->WorldToScreen(start)));
+    InputQueue::FingerMove(1, XY(Camera::Main()->WorldToScreen(start + WithZ(travel))));
+    Frame::Step(travel == Vec2() ? 2 : 30);
+    InputQueue::FingerUp(1);
+    Frame::Step(2);
+  };
+  TapCounter counter;
+  Scenes::FindNode("Second")->GetComponent<KeloButton>()->AddListener(&counter);
+
+  drag("Second", {});
+  drag("Second", {0, 2});
+  EXPECT_EQ(counter.taps, 1);
+  EXPECT_NEAR(Scenes::Find<KeloScrollView>()->GetScrollPosition().y, -2, 0.01f);
+  drag("Knob", {8, 0});
+  EXPECT_FLOAT_EQ(Scenes::Find<KeloSlider>()->GetValue(), 1);
+  EXPECT_LE(Scenes::FindNode("Label")->GetComponent<TextRenderer>()->WorldBounds().Size().x, 7);
+  Scenes::LoadNow("Empty", Data::Array());
 }
 
 }  // namespace

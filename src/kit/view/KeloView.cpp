@@ -16,6 +16,7 @@ DESCRIBE(KeloView, Behaviour, anchor, uiPosition, _useSafeAreaInsetsX, _useSafeA
 
 void KeloView::OnCreate() {
   FindRect();
+  AlignRect();
   SetAspectKeepingOption(_aspectKeepingOption);
   UpdateParentView();
 }
