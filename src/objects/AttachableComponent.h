@@ -80,6 +80,9 @@ class AttachableComponent : public KeloComponent {
   Ref<PlaysetObject> owner;
   Event<Ref<Container>> OnAttachToContainer, OnDetachFromContainer;
 
+  /// That of an item or a character; empty for anything else.
+  static Ref<AttachableComponent> Of(Ref<ComponentContainer> object);
+
   void OnEditorValidate() const;
   void OnCreate(Ref<ComponentContainer> container) override;
   void OnFirstFrame();

@@ -113,7 +113,7 @@ class Container : public ComponentContainer {
   void PrunePendingContent();
   bool RefusesEnabling() const;
 
-  void FlyIn(Ref<Item> item, float heightOffset, float instantSortAtLerptime);
+  void FlyIn(Ref<Item> item, Vec3 start, float heightOffset, float instantSortAtLerptime);
   void TurnAsContained(Item& item) const;
   void RefillHopper(Ref<Item> item);
   void PostArc(Ref<PlaysetObject> object);
@@ -123,16 +123,18 @@ class Container : public ComponentContainer {
   void ApplyMud(Ref<Item> item, bool silently) const;
   Routine SetItemActiveDelayed(bool active, Ref<Item> item);
 
-  void Forget(Ref<PlaysetObject> object);
+  void OnContentDestroyed(Ref<PlaysetObject> object);
+  void Forget(Ref<Item> item);
   void PlayRemovalEffects(Ref<Item> item);
   void StopEffectsIfIdle();
   void DropOwnerIfUnstacked();
   Routine WaitThenCallback(Ref<Item> item);
-  Routine WaitThenDetach(Ref<Item> owner);
+  Routine WaitThenDetach(Ref<Item> holder);
 
   Routine BounceItemWithDelay(Ref<Item> item, float delay);
   Routine ResetBounces(float longestDelay);
   void EndShake();
+  void ExcuseFromShake(Ref<Item> item);
 
   void StartCookEffects();
   void StartBoilEffects();
@@ -140,9 +142,8 @@ class Container : public ComponentContainer {
   Vec3 ParticlePositionAt(const PlaysetObject& object) const;
 
   List<Ref<Item>> content_;
-  List<Ref<Item>> pendingContent_;        ///< Attached, and not yet arrived.
-  Table<Ref<Item>, Vec3> arcStarts_;      ///< Where they were let go, in local space.
-  List<std::string> diagnosticsStrings_;  ///< The names of `content_`, while crash hunting is on.
+  Table<Ref<Item>, Vec3> pendingContent_;  ///< Attached but not yet arrived, with the local place they were let go at.
+  List<std::string> diagnosticsStrings_;   ///< The names of `content_`, while crash hunting is on.
   bool bouncingContents_ = false;
 };
 

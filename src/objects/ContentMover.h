@@ -33,11 +33,10 @@ class ContentMover : public Behaviour {
 
   Pose CurrentPose() const;
   Pose ClosedPose() const;
-  void Blend(const Pose& from, const Pose& to, float progress);
+  void SetPose(const Pose& pose);
   bool IsOpen() const;
   Routine MoveContents(float seconds, bool hide);
   float ApplyEasing(float progress, bool moveBackward) const;
-  void SetContainersEnabled(bool enabled);
   void SetAllChildrenContainersActive(bool active);
   Routine SyncContainers();
 

@@ -5,6 +5,7 @@
 #include "objects/KeloComponent.h"
 
 class Pet;
+enum class CharacterExpression;
 
 /// The part that makes a pet muddy.
 class DirtComponent : public KeloComponent {
@@ -39,4 +40,5 @@ class DirtComponent : public KeloComponent {
   void SetProgress(float amount);
   void UpdateMudTexture();
   void Celebrate();
+  void React(CharacterExpression expression);
 };

@@ -16,7 +16,8 @@ template <class T>
 List<HitSurface<T>> HitsInOrder(const List<CollisionDetector::CollisionHit>& hits, bool goingUp) {
   List<HitSurface<T>> found;
   for (const auto& hit : hits) {
-    if (Ref<T> target = hit.collider->template GetComponent<T>()) found.Add({target, hit.collider, hit.point});
+    if (Ref<T> target = hit.collisionCollider->template GetComponent<T>())
+      found.Add({target, hit.collisionCollider, hit.collisionPoint});
   }
   found.Sort([goingUp](const HitSurface<T>& a, const HitSurface<T>& b) {
     if (a.Point.y != b.Point.y) return goingUp == (a.Point.y < b.Point.y);

@@ -49,6 +49,7 @@ class Hook : public ComponentContainer {
   static bool IsPin(Ref<ComponentContainer> object);
 
  private:
+  bool Holds(Ref<Item> item) const;
   void Hang(Ref<Item> item);
   void PushInside(Ref<Item> item);
   Routine MoveToPoint(Vec2 start, Vec2 goal, Ref<Item> item);

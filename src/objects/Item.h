@@ -26,6 +26,7 @@
 #include "tappables/TappableObject.h"
 
 class Container;
+class CropCollector;
 class IMoveInHandHandler;
 class ItemBeeper;
 class ToggleableItemSurface;
@@ -138,6 +139,9 @@ class Item : public PlaysetObject {
   /// It came from a seed, a spawner or a dispenser.
   bool IsSpawnedFromOther() const;
 
+  /// There items are only for show.
+  static bool IsOnStartScreen();
+
   void SetContainerEnabled(bool enabled);
   void EnableThings(bool enabled);
   void AwakeReact() { EnableThings(true); }
@@ -147,12 +151,10 @@ class Item : public PlaysetObject {
  private:
   void StartParts();
   void WrapOnStart();
-  void OnTappableTurnOn(bool silently, bool remotely);
-  void OnTappableTurnOff(bool silently, bool remotely);
   void Touching();
   void OnLifted();
   void SpawnFromTap();
-  void WorkCropCollector(bool released);
+  Ref<CropCollector> ChildCropCollector() const;
   void PoseFor(Ref<SurfaceCollider> surface);
   void RestockSeedSpawner();
   void AttachToRecycleContainer();

@@ -48,6 +48,6 @@ class Mouth : public ComponentContainer {
  private:
   Ref<ParticleSystem> SpawnAtMouth(Ref<ParticleSystem> effect);
   void SortWithHead(Ref<ParticleSystem> effect) const;
-  Routine PlayPostEatParticles();
+  Routine PlayAfter(Ref<ParticleSystem> crumbs, Ref<ParticleSystem> effect);
   void Digest(Tag tag);
 };

@@ -29,7 +29,6 @@ class MovementCurve : public Behaviour {
 
  private:
   float Progress(float x) const;
-  float LocalHeight(float share) const;
   float WorldHeight(float share) const;
 
   float minX_ = 0, maxX_ = 0;

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 
 class Container;
-class Item;
 
 /// Hides the content that an item is dispensed with, until the item has been picked up and has turned upright.
 class RotatingDispensedContainerFix : public Behaviour {
@@ -14,5 +13,8 @@ class RotatingDispensedContainerFix : public Behaviour {
   void OnFirstFrame() override;
 
  private:
-  Routine ShowOnceTouched(Ref<Item> item, Ref<Container> container);
+  void Tick() override;
+  Routine ShowSoon(Ref<Container> container);
+
+  Ref<Container> container_;  ///< Until the first touch.
 };
