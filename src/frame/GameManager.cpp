@@ -1,17 +1,17 @@
 #include "frame/GameManager.h"
 
+#include "frame/DataAssetUtils.h"
 #include "frame/LoadingManager.h"
 #include "globemap/DistrictHub.h"
 #include "kit/locale/VimoLocaleService.h"
 #include "kit/reachkit/Controller.h"
 #include "kit/view/KeloUIManager.h"
-#include "online/KeloServerAPI.h"
-#include "online/URLParser.h"
-#include "online/VersionStateManager.h"
-#include "online/WexoTokenProvider.h"
-#include "qa/LogHandler.h"
-#include "qa/LogTrail.h"
-#include "frame/DataAssetUtils.h"
+#include "online/server/KeloServerAPI.h"
+#include "online/server/VersionStateManager.h"
+#include "online/server/WexoTokenProvider.h"
+#include "online/services/URLParser.h"
+#include "qa/diagnostics/LogHandler.h"
+#include "qa/diagnostics/LogTrail.h"
 
 DESCRIBE(GameManagerInstantiator, Behaviour);
 

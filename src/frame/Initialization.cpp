@@ -18,7 +18,7 @@ void Initialization::InitializeCommon() { SvgMeshInterface::SetUpBundleSlotDeleg
 void Initialization::InitializeRuntime() {
   // Whatever fails here, the save manager must get its id counters, or it would hand out ids that are in use.
   Guarded(LocalAppMetrics::Init);
-  Guarded(HomeDesignerDistrictModel::InitializeBuildingLookup);
+  Guarded(HomeDesigner::Exterior::HomeDesignerDistrictModel::InitializeBuildingLookup);
   Guarded(GlobalSaveMetaData::Load);
   VimoSerialization::Instance()->Init();
 }

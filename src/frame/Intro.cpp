@@ -14,12 +14,12 @@
 #include "kit/reachkit/Native.h"
 #include "kit/reachkit/Parents.h"
 #include "kit/reachkit/Promo.h"
-#include "online/KeloServerCache.h"
-#include "online/VersionStateManager.h"
-#include "online/VimoMixSettingsFetcher.h"
+#include "online/server/KeloServerCache.h"
+#include "online/server/VersionStateManager.h"
+#include "online/services/VimoMixSettingsFetcher.h"
 #include "persistence/VimoSerialization.h"
 #include "persistence/Wexo182HairLivepatch.h"
-#include "qa/LogHandler.h"
+#include "qa/diagnostics/LogHandler.h"
 
 DESCRIBE(Intro, Behaviour);
 
@@ -28,10 +28,9 @@ namespace {
 constexpr int kLowEndMegabytes = 3499;
 constexpr int kFramesBeforeMovie = 4;
 
-void ForgetServerAnswers() {
+void ForgetAppLock() {
   Preferences::Remove(VersionStateManager::kAppLockedKey);
   Preferences::Flush();
-  KeloServerCache::ClearAllCaches();
 }
 
 void HandleFirstRunOfBuild() {
@@ -40,7 +39,7 @@ void HandleFirstRunOfBuild() {
   Log::Info("RUNNING FOR THE FIRST TIME!");
   PlaysetPlugin::DestroyCachedOriginals();
   Preferences::SetInt(key, 1);
-  ForgetServerAnswers();
+  ForgetAppLock();
 }
 
 /// Tells whether the last run had another data version.
@@ -58,7 +57,7 @@ void HandleRequestedReset() {
   PlaysetPlugin::DestroyGiftData();
   PlaysetPlugin::DestroyAvatarData();
   Preferences::SetInt(kKey, 0);
-  ForgetServerAnswers();
+  ForgetAppLock();
 }
 
 void ReportCrashOfLastRun(bool dataVersionChanged) {
@@ -108,6 +107,7 @@ void Intro::OnCreate() {
   Guarded(HandleFirstRunOfBuild);
   bool dataVersionChanged = UpdateDataVersion();
   Guarded(HandleRequestedReset);
+  KeloServerCache::ClearAllCaches();
   ReportCrashOfLastRun(dataVersionChanged);
 
   GameManager::ForceInit();

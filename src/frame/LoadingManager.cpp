@@ -1,10 +1,10 @@
 #include "frame/LoadingManager.h"
 
+#include "behaviours/FadeQuad.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
-#include "behaviours/FadeQuad.h"
 #include "frame/DataAssetUtils.h"
 #include "frame/GameManager.h"
 #include "frame/Intro.h"
@@ -21,7 +21,7 @@
 #include "placement/DepthSort.h"
 #include "placement/SceneDepthHandler.h"
 #include "placement/TouchParserManager.h"
-#include "qa/LogTrail.h"
+#include "qa/diagnostics/LogTrail.h"
 
 DESCRIBE(LoadingManager, Behaviour, WexoQuad, Face, Clock, HoursHand, MinutesHand, ClockMiddle, WexoIcons,
          WexoIconShadows, WexoIconsRoot, LoadingIconRoot, FadeQuad);

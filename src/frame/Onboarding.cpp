@@ -2,7 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "frame/LocalAppMetrics.h"
-#include "online/RemoteConfigManager.h"
+#include "online/config/RemoteConfigManager.h"
 #include "online/gifts/GiftSerializationManager.h"
 
 namespace Onboarding {

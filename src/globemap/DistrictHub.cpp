@@ -2,7 +2,7 @@
 
 #include "globemap/Building.h"
 #include "globemap/District.h"
-#include "online/RemoteConfigManager.h"
+#include "online/config/RemoteConfigManager.h"
 
 DESCRIBE(DistrictHub::BoolRemoteConfigDistrictPack, void, Key, Value, Districts);
 DESCRIBE(DistrictHub, Asset, Districts, StartDistricts, alternativeStartDistricts, AnimateOnFirstMapEntryDistricts);

@@ -1,7 +1,7 @@
 #include "persistence/InstantiatedItemInSidewalkCrashHunter.h"
 
 #include "frame/ErrorHandlingUtils.h"
-#include "online/RemoteConfigManager.h"
+#include "online/config/RemoteConfigManager.h"
 #include "persistence/Diagnostics.h"
 #include "persistence/VimoSerialization.h"
 

@@ -18,6 +18,7 @@ class RemoteConfigManager : public Singleton<RemoteConfigManager> {
   void Refresh();
 
   static Values GetRemoteConfigs();
+  /// In mock-up mode the values are those of `MockupRemoteConfigs`.
   static bool IsMockupMode() { return isMockupMode_; }
   void SetToMockupMode(bool on, bool refresh);
   static bool IsChineseDevice();
@@ -26,6 +27,9 @@ class RemoteConfigManager : public Singleton<RemoteConfigManager> {
   void OnCreate() override;
 
  private:
+  /// Null, with an error logged, unless the key has a value of that type.
+  const Data* Find(const std::string& key, bool (Data::*hasType)() const, std::string_view typeName);
+
   static inline bool isMockupMode_ = false;
   std::optional<Values> stateDictionary_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/KeloServerAPI.h"
+#include "online/server/KeloServerAPI.h"
 
 /// The game server's version check.
 namespace VimoServerAPI {
@@ -14,7 +14,9 @@ using VersionCallback = Action<const std::optional<VersionCheckState>&, const st
 
 inline constexpr int VERSION_CACHE_MAX_AGE = 3600;  ///< Seconds.
 
+inline std::string GetVersionEndpointPath() { return "/version"; }
 std::string GetCurrentVersion();
+/// The callback gets either a state or an error.
 void GetVersionCheckState(VersionCallback callback);
 
 }  // namespace VimoServerAPI

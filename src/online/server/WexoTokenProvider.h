@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/IKeloServerTokenProvider.h"
+#include "online/server/IKeloServerTokenProvider.h"
 
 /// Keeps the token with the host.
 class WexoTokenProvider : public IKeloServerTokenProvider {

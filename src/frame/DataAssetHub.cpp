@@ -1,0 +1,3 @@
+#include "frame/DataAssetHub.h"
+
+DESCRIBE(Kelo::Hub::DataAssetHub, Asset, items);

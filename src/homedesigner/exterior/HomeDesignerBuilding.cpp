@@ -1,0 +1,3 @@
+#include "homedesigner/exterior/HomeDesignerBuilding.h"
+
+DESCRIBE(HomeDesignerBuilding, AbstractBuilding);

@@ -1,0 +1,268 @@
+#include "online/server/KeloServerAPI.h"
+
+#include <charconv>
+
+#include "engine/web/Network.h"
+#include "engine/web/WebRequest.h"
+#include "online/server/IKeloServerTokenProvider.h"
+#include "online/server/KeloServerCache.h"
+
+DESCRIBE(KeloServerAPI::RoutineBehaviour, Behaviour);
+
+namespace {
+
+constexpr const char* kAccountsPath = "/accounts";
+constexpr const char* kAuthorizationHeader = "Authorization";
+
+constexpr int kStatusUnknown = -1;
+constexpr int kStatusOk = 200;
+constexpr int kStatusUnauthorized = 401;
+constexpr int kStatusServerError = 500;
+
+constexpr std::pair<int, const char*> kErrorStatusNames[] = {
+    {400, "BadRequest"},
+    {401, "Unauthorized"},
+    {402, "PaymentRequired"},
+    {403, "Forbidden"},
+    {404, "NotFound"},
+    {405, "MethodNotAllowed"},
+    {406, "NotAcceptable"},
+    {407, "ProxyAuthenticationRequired"},
+    {408, "RequestTimeout"},
+    {409, "Conflict"},
+    {410, "Gone"},
+    {411, "LengthRequired"},
+    {412, "PreconditionFailed"},
+    {413, "ContentTooLarge"},
+    {414, "UriTooLong"},
+    {415, "UnsupportedMediaType"},
+    {416, "RangeNotSatisfiable"},
+    {417, "ExpectationFailed"},
+    {426, "UpgradeRequired"},
+    {429, "TooManyRequests"},
+    {500, "InternalServerError"},
+    {501, "NotImplemented"},
+    {502, "BadGateway"},
+    {503, "ServiceUnavailable"},
+    {504, "GatewayTimeout"},
+    {505, "HttpVersionNotSupported"},
+};
+
+std::string NameOfErrorStatus(int status) {
+  for (auto [code, name] : kErrorStatusNames) {
+    if (code == status) return name;
+  }
+  return std::to_string(status);
+}
+
+/// From a line such as "HTTP/1.1 200 OK".
+int GetHTTPStatusCode(std::string_view line) {
+  if (line.empty()) {
+    Log::Warning("Missing status key responseHeader");
+    return kStatusUnknown;
+  }
+  const size_t blank = line.find(' ');
+  if (blank == line.npos) {
+    Log::Error("Can not parse status header {}", line);
+    return kStatusUnknown;
+  }
+  const std::string_view digits = line.substr(blank + 1, line.find(' ', blank + 1) - blank - 1);
+  int status = 0;
+  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), status);
+  if (error == std::errc() && end == digits.end()) return status;
+  Log::Error("Could not parse status code out of {}", digits);
+  return kStatusUnknown;
+}
+
+/// The answer to such a request holds the token: it must reach neither the cache nor the log.
+bool CreatesAccount(const KeloServerAPI::Request& request) { return request.endpointPath == kAccountsPath; }
+
+std::string TextInAnswer(const Data& body, std::string_view key) {
+  const Data* value = body.Find(key);
+  return value && value->IsText() ? value->AsText() : "";
+}
+
+WebRequest StartTransfer(const KeloServerAPI::Request& request) {
+  WebOptions options{.Headers = {request.headers.begin(), request.headers.end()}};
+  options.Timeout += request.timeout;  // So that the request's own countdown runs out first.
+  const std::string url = KeloServerAPI::BaseURL() + request.endpointPath;
+  return request.postData ? WebRequest::Post(url, request.postData->ToJson(), options) : WebRequest::Get(url, options);
+}
+
+void ParseAnswer(const KeloServerAPI::Request& request, const WebRequest& transfer, KeloServerAPI::Response& response) {
+  response.body = Data::Map();
+  if (transfer.Body().empty()) return;
+  try {
+    Data body = Data::FromJson(transfer.Body());
+    if (!body.IsMap()) throw ContentError("Not a JSON object");  // `AsMap` would quote the text.
+    response.body = std::move(body);
+  } catch (const ContentError& error) {
+    Log::Warning("Failed to parse json of request {}: {}\nerror:{}\nheaders:{}", transfer.Url(),
+                 CreatesAccount(request) ? "(withheld)" : transfer.Body(), error.what(), request.GetHeadersString());
+    response.error = {KeloServerAPI::Error::kUnreadableAnswer,
+                      fmt::format("Failed to parse json with error {}", error.what())};
+  }
+}
+
+void ReportTransferError(const WebRequest& transfer, KeloServerAPI::Response& response) {
+  const int status = response.httpStatusCode;
+  response.error = {status, transfer.Error()};
+  Log::Info("Kelo Server Response {}: {} {}", transfer.Url(), NameOfErrorStatus(status), transfer.Error());
+  const Data* code = response.body.Find("code");
+  if (status == kStatusServerError && code && *code == Data(KeloServerAPI::Error::kServerFault))
+    response.error = {KeloServerAPI::Error::kServerFault, TextInAnswer(response.body, "message")};
+}
+
+}  // namespace
+
+std::string KeloServerAPI::Request::GetHeadersString() const {
+  std::string text;
+  for (const auto& [name, value] : headers) {
+    if (name != kAuthorizationHeader) text += fmt::format("{}:{} ", name, value);
+  }
+  return text;
+}
+
+std::string KeloServerAPI::Request::GetCacheIdentifier() const {
+  return fmt::format("{}{} headers: {}{}", BaseURL(), endpointPath, GetHeadersString(),
+                     postData ? " body:" + postData->ToJson() : "");
+}
+
+std::string KeloServerAPI::Error::ToString() const { return fmt::format("ERROR code: {}, message: {}", code, message); }
+
+Ref<KeloServerAPI::RoutineBehaviour> KeloServerAPI::RoutineBehaviour::GetInstance() {
+  static Ref<RoutineBehaviour> instance;
+  if (!instance) {
+    instance = Node::Create("Kelo Server API Coroutines")->AddComponent<RoutineBehaviour>();
+    instance->node()->KeepAcrossScenes();
+  }
+  return instance;
+}
+
+std::string KeloServerAPI::GetToken() {
+  try {
+    return tokenProvider_->GetToken();
+  } catch (const std::runtime_error& error) {
+    Log::Error("The token cannot be read: {}", error.what());
+    return {};
+  }
+}
+
+void KeloServerAPI::SetToken(const std::string& token) { tokenProvider_->SetToken(token); }
+
+KeloServerAPI::Request KeloServerAPI::WithDefaultHeaders(Request request) {
+  request.headers.Set("Content-Type", "application/json");
+  if (const std::string token = GetToken(); !token.empty())
+    request.headers.Set(kAuthorizationHeader, "Bearer " + token);
+  return request;
+}
+
+void KeloServerAPI::SendRequest(Request request, ResponseCallback callback, int cacheMaxAge) {
+  request = WithDefaultHeaders(std::move(request));
+  if (cacheMaxAge > 0) {
+    if (const Response cached = GetCachedResponseInternal(request, cacheMaxAge); !cached.HasError())
+      return callback(cached);
+  }
+  if (BaseURL().empty() || Network::Reach() == Reachability::None)
+    return callback({.error = Error{Error::kNoConnection, "No connection"}});
+  RoutineBehaviour::GetInstance()->StartRoutine(RequestRoutine(std::move(request), std::move(callback), false));
+}
+
+void KeloServerAPI::SendRequest(const std::string& endpointPath, ResponseCallback callback, int cacheMaxAge) {
+  SendRequest(Request{.endpointPath = endpointPath}, std::move(callback), cacheMaxAge);
+}
+
+Routine KeloServerAPI::RequestRoutine(Request request, ResponseCallback callback, bool isRetry) {
+  const WebRequest transfer = StartTransfer(request);
+  for (float timeLeft = request.timeout; !transfer.IsDone(); co_await NextFrame()) {
+    timeLeft -= Time::Delta();
+    if (timeLeft > 0) continue;
+    const Error error{Error::kTimeout, fmt::format("Request timed out after {} seconds", request.timeout)};
+    Log::Error("{}", error.ToString());
+    callback({.error = error});
+    co_return;
+  }
+
+  Response response{.httpStatusCode = GetHTTPStatusCode(transfer.StatusLine())};
+  if (response.httpStatusCode == kStatusUnauthorized && !isRetry && !CreatesAccount(request)) {
+    CreateNewTokenAndRetry(std::move(request), std::move(callback));
+    co_return;
+  }
+  ParseAnswer(request, transfer, response);
+  if (!transfer.Error().empty()) ReportTransferError(transfer, response);
+  if (!response.HasError() && !transfer.Body().empty() && !CreatesAccount(request))
+    KeloServerCache::CacheJSONResponse(request.GetCacheIdentifier(), response.body);
+  callback(response);
+}
+
+void KeloServerAPI::CreateNewTokenAndRetry(Request request, ResponseCallback callback) {
+  Log::Warning("Token was invalid, creating new one and retrying");
+  CreateAccount([request, callback](const std::optional<Error>& error) {
+    if (error) return callback({.error = error, .body = Data::Map()});
+    RoutineBehaviour::GetInstance()->StartRoutine(RequestRoutine(WithDefaultHeaders(request), callback, true));
+  });
+}
+
+KeloServerAPI::Response KeloServerAPI::GetCachedResponseInternal(const Request& request, int maxAge) {
+  std::optional<Data> body = KeloServerCache::GetCachedJSONResponse(request.GetCacheIdentifier(), maxAge);
+  if (!body) return {.error = Error{Error::kNotCached, "No valid cache entry found"}};
+  return {.httpStatusCode = kStatusOk, .body = std::move(*body)};
+}
+
+void KeloServerAPI::GetCachedResponse(const Request& request, ResponseCallback callback, int maxAge) {
+  callback(GetCachedResponseInternal(request, maxAge));
+}
+
+void KeloServerAPI::GetCachedResponse(const std::string& endpointPath, ResponseCallback callback, int maxAge) {
+  GetCachedResponse(WithDefaultHeaders({.endpointPath = endpointPath}), std::move(callback), maxAge);
+}
+
+void KeloServerAPI::ClearCacheResponse(const Request& request) {
+  KeloServerCache::ClearCache(request.GetCacheIdentifier());
+}
+
+void KeloServerAPI::ClearCacheResponse(const std::string& endpointPath) {
+  ClearCacheResponse(WithDefaultHeaders({.endpointPath = endpointPath}));
+}
+
+void KeloServerAPI::CreateAccountIfNeeded(ErrorCallback callback) {
+  if (!GetToken().empty()) return callback(std::nullopt);
+  CreateAccount(std::move(callback));
+}
+
+void KeloServerAPI::CreateAccount(ErrorCallback callback) {
+  const auto finish = [callback](const std::optional<Error>& error) {
+    if (error && !BaseURL().empty()) Log::Error("{}", error->message);
+    callback(error);
+  };
+  Request request{.endpointPath = kAccountsPath};
+  try {
+    request.postData =
+        Data::Map{{"name", ""}, {"password", ""}, {"email", ""}, {"deviceId", tokenProvider_->GetDeviceId()}};
+  } catch (const std::runtime_error& error) {
+    return finish(Error{kStatusUnknown, error.what()});
+  }
+  SendRequest(std::move(request), [finish](const Response& response) { finish(KeepTokenOf(response)); });
+}
+
+std::optional<KeloServerAPI::Error> KeloServerAPI::KeepTokenOf(const Response& response) {
+  if (response.HasError()) return response.error;
+  const std::string token = TextInAnswer(response.body, "token");
+  if (token.empty()) return Error{Error::kUnreadableAnswer, "The account came without a token"};
+  try {
+    SetToken(token);
+  } catch (const std::runtime_error& error) {
+    return Error{kStatusUnknown, error.what()};
+  }
+  return std::nullopt;
+}
+
+Data KeloServerAPI::PlatformToStoreString(Kelo::Platform::Platform platform) {
+  using enum Kelo::Platform::Platform;
+  switch (platform) {
+    case iOS: return "apple";
+    case GooglePlay: return "google";
+    case Kindle: return "amazon";
+    default: return {};
+  }
+}
