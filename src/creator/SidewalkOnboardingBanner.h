@@ -5,25 +5,27 @@
 namespace engine {
 class UiRect;
 }
+namespace Banners {
 class Banner;
-class BannerContent;
 class BannerSystemController;
+struct BannerContent;
 struct RemoteBannerData;
+}  // namespace Banners
 
 /// Shows a banner that points at a button. A press on either folds it for good.
 class SidewalkOnboardingBanner : public Behaviour {
  public:
-  Ref<BannerSystemController> bannerSystemController;
+  Ref<Banners::BannerSystemController> bannerSystemController;
 
-  void ShowBanner(const RemoteBannerData& data, Ref<UiRect> attachedTo, float delay);
+  void ShowBanner(const Banners::RemoteBannerData& data, Ref<UiRect> attachedTo, float delay);
   void HideBanner();
 
  private:
-  void OnBannerRequested(Ref<BannerContent> content, const std::string& surface);
+  void OnBannerRequested(const Banners::BannerContent& content, const std::string& surface);
   void ListenForPresses();
   void OnPressed(bool bannerPressed);
 
-  Ref<Banner> banner_;
+  Ref<Banners::Banner> banner_;
   std::string currentBannerName_;
   Ref<UiRect> buttonAttachedTo_;
   float openingDelay_ = 0;
