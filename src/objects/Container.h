@@ -78,7 +78,7 @@ class Container : public ComponentContainer {
   bool IsPartOfGrower();
 
   bool HasRoomForSomething();
-  /// A box without room makes its content hop.
+  /// A box without room makes its content hop. `item` may be empty.
   bool HasRoomFor(Ref<Item> item, bool forceNoShake = false);
   virtual bool IsWideEnoughToContain(Ref<PlaysetObject> object);
   float CalculateWidth();

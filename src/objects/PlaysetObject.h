@@ -168,8 +168,6 @@ class PlaysetObject : public ComponentContainer {
   void TurnTo(float angle);
   /// Brings `pivot`, or its own origin, to its parent's origin.
   Routine MoveToPivotAndRotate(float targetRotation, Ref<Node> pivot, Ref<SoundClip> arrivalSound = {});
-  /// The same at once, for scenes that are arranged outside play. The angle is local.
-  void SnapToPivot(float localRotation, Ref<Node> pivot);
   void StopAllRoutinesAndCleanDelegates();
   /// It holds something that would be spilt by turning it.
   bool RotationLocked() const;

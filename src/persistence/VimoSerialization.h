@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "objects/VimoExtensions.h"
 #include "persistence/CachedFileStreamPool.h"
 #include "persistence/DeferredWritingContext.h"
 #include "persistence/IVimoSerialization.h"
@@ -19,7 +20,7 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
  public:
   /// Whose records are being spawned.
   enum class WorkingWithDict { Scene, Sidewalk, Elevator };
-  enum class InstantiatedType { Regular, HomeDesignerFurniture };
+  using InstantiatedType = ::InstantiatedType;
   /// A deferred write takes effect together with the others of its save.
   enum class Writing { Direct, Deferred };
   using ContainerDict = Table<IDcomponent, Ref<ComponentContainer>>;

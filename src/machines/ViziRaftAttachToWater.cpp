@@ -1,0 +1,5 @@
+#include "machines/ViziRaftAttachToWater.h"
+
+#include "placement/CollisionArea.h"
+
+DESCRIBE(ViziRaftAttachToWater, Behaviour, alternateVudizCollisionArea);

@@ -1,0 +1,380 @@
+#include "characters/Character.h"
+#include "frame/CSTransform.h"
+#include "frame/Extensions.h"
+#include "frame/PlaysetPlugin.h"
+#include "homedesigner/interior/HDPaintableSurface.h"
+#include "objects/ComponentContainer.h"
+#include "objects/Item.h"
+#include "persistence/Persist.h"
+#include "persistence/VimoSaveMigration.h"
+#include "persistence/VimoSerialization.h"
+
+PERSIST(ComponentContainer::SerializableInternalCC, void, SerializableInternalCC, serializableSaveState);
+PERSIST(ComponentContainer::SerializableBaseCC, ComponentContainer::SerializableInternalCC, SerializableBaseCC,
+        SerializableDepthSort, Hierarchy, xLocalPos, yLocalPos, zRot, ParentSetByDerivedClass, IsActive, xLocalScale,
+        parentID, parentBaseID);
+
+namespace {
+
+/// The container on `child`, if it is saved as a part of the base object above it.
+Ref<ComponentContainer> SavedMemberOn(Ref<Node> child) {
+  auto container = child->GetComponent<ComponentContainer>();
+  return container && container->IsSaved() && !container->IsBase() ? container : nullptr;
+}
+
+void EnsureRecord(ComponentContainer& container) {
+  if (!container.MySICC()) container.BindRecord(container.ConstructSerializableObject());
+}
+
+void BeginLoading(ComponentContainer& container, Shared<SaveRecord> record) {
+  container.BindRecord(record);
+  record->serializableSaveState.Load(container.MySaveState);
+  container.LoadedThis = ComponentContainer::LoadType::LOADING;
+}
+
+void EnterInPlay(const IDcomponent& id, Ref<ComponentContainer> container) {
+  Ref<VimoSerialization> saves = VimoSerialization::Instance();
+  if (saves->ShouldFillComponentContainersInPlay) saves->AddToComponentContainersInPlay(id, container);
+}
+
+bool IsOpenScene(const std::string& title) {
+  return title == PlaysetPlugin::CurrentSceneName() ||
+         (PlaysetPlugin::SceneHasElevator() && title == PlaysetPlugin::GetElevatorSceneNameForCurrentScene());
+}
+
+Shared<SaveRecord> FindRecordBeingLoaded(const IDcomponent& id) {
+  auto in = [&](const Shared<PlaysetScene>& scene) { return scene->GetOrPopulateActiveStateDict().GetOr(id); };
+  Shared<SaveRecord> record;
+  switch (VimoSerialization::Instance()->CurrentWorkingCCDict) {
+    case VimoSerialization::WorkingWithDict::Sidewalk:
+      record = in(PlaysetScene::SidewalkScene());
+      break;
+    case VimoSerialization::WorkingWithDict::Elevator:
+      record = in(PlaysetPlugin::CurrentElevatorScene());
+      break;
+    case VimoSerialization::WorkingWithDict::Scene:
+      record = in(PlaysetPlugin::CurrentScene());
+      if (!record) record = in(PlaysetScene::CacheScene());
+      break;
+  }
+  return record ? record : VimoSaveMigration::TryGetSICCFromReverseMigration(id);
+}
+
+/// A fixed object knows its own id, so it finds its record even if its siblings have been reordered since the save.
+IDcomponent RepairedID(const ComponentContainer& child, const IDcomponent& listed, const List<IDcomponent>& ids) {
+  const IDcomponent& own = child.MySaveState.MyID;
+  if (own == listed) return listed;
+  std::hash<IDcomponent> hash;
+  Log::Warning("{} hash {} does not match it's hash code with thingsToLoad[index]'s hash code {}! Correcting",
+               child.transform()->Path(), hash(own), hash(listed));
+  return ids.Contains(own) ? own : listed;
+}
+
+/// Walls and floors were saved with plain records before they could be painted.
+Shared<SaveRecord> AsPaintableRecord(Shared<SaveRecord> record, const IDcomponent& id) {
+  using Paintable = HDPaintableSurface::SerializableHDPaintableSurface;
+  if (record.Is<Paintable>()) return record;
+  Log::Info("Found a HDPaintableSurface with a SICC of type: {}", record->GetUniqueID());
+  Shared<SaveRecord> replacement = record->SaveRecord::Clone(MakeShared<Paintable>());
+  PlaysetPlugin::CurrentScene()->GetOrPopulateActiveStateDict().Set(id, replacement);
+  Log::Info(" -> replaced SICC with a {}", TypeName<Paintable>());
+  return replacement;
+}
+
+std::string TitleOfSceneHolding(const IDcomponent& id) {
+  Shared<PlaysetScene> scene;
+  PlaysetPlugin::FindSerializableInAnyDictionary(id, scene);
+  return scene ? scene->Title : "none";
+}
+
+std::string PathOrUnavailable(std::string path, const std::string& subject) {
+  if (!path.empty()) return path;
+  Log::Info("Could not find prefab path for: {}", subject);
+  return "UNAVAILABLE";
+}
+
+[[noreturn]] void FailMissingChildRecord(ComponentContainer& child, const List<IDcomponent>& ids, int index,
+                                         const IDcomponent& id) {
+  constexpr int kIDsShown = 20;
+  constexpr std::array kDictNames{"Scene", "Sidewalk", "Elevator"};
+  Data shown = Data::Array{};
+  for (int i = 0; i < std::min(ids.Count(), kIDsShown); ++i) shown.Add(ids[i].ToString());
+  std::string message = fmt::format(
+      "Error while loading hierarchy for {}: Did not find SICC for {} with id {} {}, {} prefabpath: {}, "
+      "CurrentWorkingCCDict: {}, index: {}, i: {}, found SICC in {}. First 20 items in thingsToLoad: \n {}",
+      child.transform()->Parent()->Path(), child.NodeName(), id.OriginalScene, id.SceneID, std::hash<IDcomponent>()(id),
+      PathOrUnavailable(child.GetTemplatePath(), child.transform()->Path()),
+      kDictNames[static_cast<int>(VimoSerialization::Instance()->CurrentWorkingCCDict)], index,
+      child.transform()->SiblingIndex(), TitleOfSceneHolding(id), shown.ToJson(true));
+  PlaysetPlugin::DestroyDamagedVudizData();
+  child.OnLoadHierarchyCrash.Raise(message);
+  throw Fault(message);
+}
+
+}  // namespace
+
+void SaveRecord::Migrate(int, Record, Shared<PlaysetScene>, StateTable&) {}
+
+Shared<SaveRecord> SaveRecord::Clone(Record target) const {
+  Record copy = GetObjAsType<SaveRecord>(target);
+  copy->serializableSaveState = serializableSaveState;
+  return copy;
+}
+
+void SaveRecord::Save() {
+  if (App::IsPlaying()) UpdateSceneAndSideWalkCategory();
+  serializableSaveState.Save(MyCC);
+  HasBeenSaved = true;
+}
+
+void SaveRecord::Load() { HasBeenSaved = HasUpdatedSceneAndSidewalkCategory = false; }
+
+int SaveRecord::GetUniqueID() const { return static_cast<int>(VudizState::Persistence::TypeIdOf(typeid(*this))); }
+
+void SaveRecord::UpdateSceneAndSideWalkCategory() {
+  if (HasUpdatedSceneAndSidewalkCategory) return;
+  if (!MyCC) {
+    throw Fault(fmt::format("UpdateSceneAndSideWalkCategory: MyCC is null for SICC with id {} and path {}", ID(),
+                            serializableSaveState.GetTemplatePath()));
+  }
+  Ref<ComponentContainer> base = MyCC->GetBaseObject();
+  if (!base) {
+    throw Fault(fmt::format("{} could not find base object for CC with id {} and path {}", MyCC->transform()->Path(),
+                            ID(), serializableSaveState.GetTemplatePath()));
+  }
+  if (!base->MySICC()) {
+    throw Fault(fmt::format(
+        "{} is missing it's SICC! baseObject has id {} and guid {} hasSICCEverBeenNotNull={} and this object {}",
+        base->transform()->Path(), base->MySaveState.MyID, base->MySaveState.TemplateGUID, base->HasSICCEverBeenNotNull,
+        MyCC->transform()->Path()));
+  }
+  if (base->MySICC().Get() == this) throw Fault("baseObject.MySICC == this");
+  base->MySICC()->UpdateSceneAndSideWalkCategory();
+}
+
+void SaveRecord::ForceUpdateSceneAndSideWalkCategoryOnSICC(const std::string& scene, SidewalkCategoryID category) {
+  HasUpdatedSceneAndSidewalkCategory = true;
+  serializableSaveState.CurrentScene = scene;
+  serializableSaveState.SideWalkCategory = category;
+  if (!MyCC) return;
+  MyCC->MySaveState.CurrentScene = scene;
+  MyCC->MySaveState.SideWalkCategory = category;
+}
+
+void SaveRecord::StampChildren(Ref<Node> parent, bool withCategory) const {
+  for (Ref<Node> node : parent->Children()) {
+    auto child = node->GetComponent<ComponentContainer>();
+    if (!child || child->IsBase()) continue;
+    child->MySaveState.CurrentScene = MyCC->MySaveState.CurrentScene;
+    if (withCategory) child->MySaveState.SideWalkCategory = MyCC->MySaveState.SideWalkCategory;
+    EnsureRecord(*child);
+    child->MySICC()->HasUpdatedSceneAndSidewalkCategory = true;
+    StampChildren(node, withCategory);
+  }
+}
+
+void SaveRecord::SelectSaveDict(Record record, Shared<PlaysetScene> scene, bool originalState, bool isRead) {
+  const SaveState::SerializableSaveState& state = record->serializableSaveState;
+  if (state.SideWalkCategory != SidewalkCategoryID::None) scene = PlaysetScene::SidewalkScene();
+  if (!originalState) RemoveFromOtherDicts(record, scene, record->ID());
+  if (state.CurrentScene == PlaysetPlugin::CACHE_SCENE) scene = PlaysetScene::CacheScene();
+  scene->PutInKeloObjectDict(record, originalState, isRead);
+}
+
+void SaveRecord::RemoveFromOtherDicts(Record record, Shared<PlaysetScene> scene, const IDcomponent& id) {
+  if (!scene) throw Fault(fmt::format("Object {} sits in faulty scene", record->serializableSaveState.ToString()));
+  scene->RemoveFromActiveDict(id);
+  PlaysetScene::SidewalkScene()->RemoveFromActiveDict(id);
+  Shared<PlaysetScene> current = PlaysetPlugin::CurrentScene();
+  if (current && !VimoSerialization::IDIsElevatorConstant(id)) current->RemoveFromActiveDict(id);
+  if (auto elevator = PlaysetPlugin::CurrentElevatorScene()) elevator->RemoveFromActiveDict(id);
+}
+
+Shared<SaveRecord> BaseRecord::Clone(Record target) const {
+  auto copy = GetObjAsType<BaseRecord>(target);
+  copy->SerializableDepthSort = SerializableDepthSort;
+  copy->Hierarchy = Hierarchy;
+  copy->xLocalPos = xLocalPos;
+  copy->yLocalPos = yLocalPos;
+  copy->zRot = zRot;
+  copy->ParentSetByDerivedClass = ParentSetByDerivedClass;
+  copy->IsActive = IsActive;
+  copy->xLocalScale = xLocalScale;
+  copy->parentID = parentID;
+  copy->parentBaseID = parentBaseID;
+  return SaveRecord::Clone(copy);
+}
+
+void BaseRecord::NullifyParentIDs() {
+  parentID.reset();
+  parentBaseID.reset();
+}
+
+bool BaseRecord::CCIsInOpenScene(Ref<ComponentContainer> container) {
+  return IsOpenScene(container->MySaveState.CurrentScene);
+}
+
+bool BaseRecord::SICCIsInOpenScene(const Record& record) {
+  return IsOpenScene(record->serializableSaveState.CurrentScene);
+}
+
+void BaseRecord::UpdateSceneAndSideWalkCategory() {
+  if (HasUpdatedSceneAndSidewalkCategory) return;
+  if (!MyCC->IsBase()) return SaveRecord::UpdateSceneAndSideWalkCategory();
+  HasUpdatedSceneAndSidewalkCategory = true;
+  MyCC->MySaveState.CurrentScene = PlaysetPlugin::CurrentSceneName();
+  StampChildren(MyCC->transform(), false);
+}
+
+void BaseRecord::Save() {
+  Ref<Node> node = MyCC->transform();
+  if (MyCC->IsBase()) {
+    UpdateSceneAndSideWalkCategory();
+    Hierarchy.Clear();
+    SaveHierarchy(node, Hierarchy);
+    if (auto object = MyCC.As<PlaysetObject>(); object && !object->OnSaveHierarchyDebug.Empty()) {
+      object->OnSaveHierarchyDebug.Raise(object->GetBasiestPlaysetObject()->transform(), Hierarchy);
+    }
+    IsActive = node->IsActiveSelf();
+  }
+  if (!MyCC.Is<Character>() || CCIsInOpenScene(MyCC)) SerializableDepthSort.Save(node, MyCC->DepthSorting);
+  SavePlace();
+  xLocalScale = node->LocalScale().x < 0 ? -1 : 1;
+  SaveRecord::Save();
+}
+
+void BaseRecord::SavePlace() {
+  Ref<ComponentContainer> parent = MyCC->IsBase() ? MyCC->ParentContainer() : nullptr;
+  if (parent && !parent->IsSaved()) return;  // It is only passing through, and comes back where it was before.
+
+  Ref<Node> node = MyCC->transform();
+  xLocalPos = node->LocalPosition().x;
+  yLocalPos = node->LocalPosition().y;
+  zRot = node->LocalEulerAngles().z;
+  if (parent) {
+    parentID = parent->MySaveState.MyID;
+    parentBaseID = parent->GetBaseObject()->MySaveState.MyID;
+    return;
+  }
+  NullifyParentIDs();
+  if (auto object = MyCC.As<PlaysetObject>(); object && object->IsInWater()) yLocalPos = object->GetCurWaterPosY();
+}
+
+void BaseRecord::SaveHierarchy(Ref<Node> parent, List<IDcomponent>& ids) {
+  for (Ref<Node> node : parent->Children()) {
+    Ref<ComponentContainer> child = SavedMemberOn(node);
+    if (!child) continue;
+    EnsureRecord(*child);
+    child->MySICC()->serializableSaveState.Save(child);
+    ids.Add(child->MySICC()->ID());
+    SaveHierarchy(node, ids);
+  }
+}
+
+void BaseRecord::Load() {
+  Ref<Node> node = MyCC->transform();
+  const bool isBase = MyCC->IsBase();
+  if (!ParentSetByDerivedClass) {
+    if (isBase) LoadParent();
+    CSTransform::SetLocalXAndY(node, xLocalPos, yLocalPos);
+  }
+  SerializableDepthSort.Load(MyCC->DepthSorting);
+  if (!ParentSetByDerivedClass && isBase) {
+    if (MyCC.Is<Item>()) node->SetParent({});
+    MyCC->DepthSorting.SortAtFutureY(node->Position().y);
+    CSTransform::SetLocalEulerAngleZ(node, zRot);
+  }
+  if (isBase && xLocalScale != 0) CSTransform::SetLocalScaleX(node, xLocalScale);
+  VimoSerialization::SetupDepth(MyCC);
+
+  if (auto wrapper = MyCC->ParentContainer().As<Item>(); wrapper && isBase && !IsActive) {
+    Wrapping& wrapping = wrapper->WrappingComponent;
+    if (wrapping.Enabled) ListExtensions::AddDistinct(wrapping.ContainedItems, node);
+  }
+  ParentSetByDerivedClass = false;
+  SaveRecord::Load();
+}
+
+void BaseRecord::LoadParent() {
+  Ref<Node> node = MyCC->transform();
+  if (!parentID) {
+    if (MyCC->ParentContainer()) node->SetParent({});
+    return;
+  }
+  Ref<ComponentContainer> parent = VimoSerialization::Instance()->ComponentContainersInPlay.GetOr(*parentID);
+  if (!parent) FailMissingParent();
+  node->SetParent(parent->transform());
+  CSTransform::SetLocalEulerAngleZ(node, zRot);
+  ParentSetByDerivedClass = true;
+}
+
+void BaseRecord::FailMissingParent() const {
+  std::string detail = " parent was not found";
+  Shared<PlaysetScene> scene;
+  if (Record parent = PlaysetPlugin::FindSerializableInAnyDictionary(*parentID, scene)) {
+    detail = fmt::format("Parent was in {} in dict {} with prefab path {}", parent->serializableSaveState.CurrentScene,
+                         scene ? scene->Title : "none",
+                         PathOrUnavailable(parent->serializableSaveState.GetTemplatePath(), parentID->ToString()));
+  } else {
+    Log::Info("Could not find prefab path for: ");
+  }
+  std::string message = fmt::format(
+      "{}Expected a parent for {}  in dict {} but was unable to find one with stringID: {}\n MyCC.MySICC category: {}, "
+      "MyCC.MySICC current scene: {}\n{}",
+      Extensions::Color("SaveSystem: ", Color(1, 0, 1)), MyCC->transform()->Path(), TitleOfSceneHolding(ID()),
+      *parentID, EnumName(serializableSaveState.SideWalkCategory), serializableSaveState.CurrentScene, detail);
+  PlaysetPlugin::DestroyDamagedVudizData();
+  throw Fault(message);
+}
+
+void BaseRecord::InitLoading(Ref<ComponentContainer> container, Shared<BaseRecord> record) {
+  BeginLoading(*container, record);
+  const bool isMovable = !record->serializableSaveState.GetTemplatePath().empty();
+  int index = 0;
+  LoadHierarchy(container->transform(), record->Hierarchy, index, isMovable);
+  container->PostLoad();
+}
+
+void BaseRecord::LoadHierarchy(Ref<Node> parent, const List<IDcomponent>& ids, int& index, bool isMovable) {
+  for (Ref<Node> node : parent->Children()) {
+    Ref<ComponentContainer> child = SavedMemberOn(node);
+    if (!child) continue;
+    if (!ids.HasIndex(index)) {
+      std::string message = fmt::format(
+          "LoadHierarchy index is out of bounds on: {}. This most likely means the prefab in question either differs "
+          "in the Scene vs Prefab version, or it has a Base depthsorter in its hierarchy",
+          node->Path());
+      PlaysetPlugin::DestroyDamagedVudizData();
+      throw Fault(message);
+    }
+    IDcomponent id = ids[index++];
+    if (!isMovable) id = RepairedID(*child, id, ids);
+
+    Record record = FindRecordBeingLoaded(id);
+    if (!record) FailMissingChildRecord(*child, ids, index, id);
+    if (child.Is<HDPaintableSurface>()) record = AsPaintableRecord(record, id);
+    BeginLoading(*child, record);
+    EnterInPlay(id, child);
+    LoadHierarchy(node, ids, index, isMovable);
+  }
+}
+
+bool BaseRecord::ShouldSpawn() {
+  const bool madeInPlay = ID().OriginalScene == IDcomponent::kInstantiatedScene || ID().IsHDInstantiated();
+  return madeInPlay && SerializableDepthSort.SortingType == DepthSort::SortType::Base;
+}
+
+Ref<Node> BaseRecord::SpawnInstance() {
+  Ref<Node> original = VimoSerialization::LoadFromBundle(serializableSaveState.GetTemplatePath());
+  return original ? Instantiate(original) : nullptr;
+}
+
+bool BaseRecord::TrySpawn() {
+  if (MyCC || !ShouldSpawn()) return false;
+  Ref<Node> instance = SpawnInstance();
+  Ref<ComponentContainer> container = instance ? instance->GetComponent<ComponentContainer>() : nullptr;
+  if (!container) return false;
+  EnterInPlay(ID(), container);
+  InitLoading(container, std::static_pointer_cast<BaseRecord>(shared_from_this()));
+  return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "objects/ComponentContainer.h"
+
+class Container;
+class CropGrower;
+class TouchInputParser;
+struct VTouch;
+namespace engine {
+class ParticleSystem;
+}
+
+/// A harvester: it picks the ripe crops that it is held over for long enough.
+class CropCollector : public ComponentContainer {
+ public:
+  bool JustCollectThePlant = false;  ///< The produce falls to the ground, not into `CollectContainer`.
+  float CollectTime = 1;             ///< Seconds.
+  Ref<TouchInputParser> ownerTouchParser;
+  Ref<CollisionArea> CollectArea;
+  Ref<Container> CollectContainer;
+  List<Ref<ParticleSystem>> PreCollectParticles;  ///< It marks as many crops at once as there are of these.
+  List<Ref<ParticleSystem>> OnCollectParticles;
+
+  void OnActivate() override;
+  void ManagedLateTick() override;
+  void OnDeactivate() override;
+
+  void OnHold();
+  void OnRelease();
+  void OnHoldTouch(const VTouch&, bool /*inside*/) { OnHold(); }
+  void OnReleaseTouch(const VTouch&, bool /*inside*/) { OnRelease(); }
+
+ private:
+  struct TrackedCrop {
+    Ref<CropGrower> Crop;
+    float TimeHoldStart = 0;
+    Ref<ParticleSystem> Marker;
+  };
+
+  bool HasRoom(bool forceNoShake) const;
+  void Unmark(int index);
+  Routine Collect();
+  void Pluck(const CropGrower& crop) const;
+  Routine PutEffectAway(Ref<ParticleSystem> effect);
+
+  List<TrackedCrop> trackedCrops_;
+  Routine collectRoutine_;
+};

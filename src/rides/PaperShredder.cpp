@@ -1,0 +1,3 @@
+#include "rides/PaperShredder.h"
+
+DESCRIBE(PaperShredder, Trash);
