@@ -50,8 +50,8 @@ void CropCollector::OnHold() {
   const bool hasRoom = HasRoom(true);
   for (Ref<CropGrower> crop : CropGrower::AllGrowers) {
     const int index = trackedCrops_.FindIndex([&](const TrackedCrop& tracked) { return tracked.Crop == crop; });
-    const bool isInReach =
-        std::ranges::any_of(crop->ProduceSpots, [&](auto spot) { return CollectArea->Contains(spot->Position()); });
+    const bool isInReach = std::ranges::any_of(
+        crop->ProduceTransforms, [&](auto spot) { return CollectArea->Contains(spot->transform()->Position()); });
     if (!isInReach || !crop->IsFullyGrown()) {
       if (index >= 0) Unmark(index);
     } else if (index < 0 && hasRoom) {
@@ -65,7 +65,8 @@ void CropCollector::OnRelease() {
 }
 
 void CropCollector::ManagedLateTick() {
-  for (const TrackedCrop& tracked : trackedCrops_) tracked.Marker->transform()->SetPosition(tracked.Crop->transform()->Position());
+  for (const TrackedCrop& tracked : trackedCrops_)
+    tracked.Marker->transform()->SetPosition(tracked.Crop->transform()->Position());
 }
 
 void CropCollector::Unmark(int index) {
@@ -97,8 +98,8 @@ Routine CropCollector::Collect() {
 }
 
 void CropCollector::Pluck(const CropGrower& crop) const {
-  for (auto spot : crop.ProduceSpots) {
-    Ref<PlaysetObject> produce = spot->template GetComponentInChildren<PlaysetObject>();
+  for (auto spot : crop.ProduceTransforms) {
+    Ref<PlaysetObject> produce = spot->GetComponentInChildren<PlaysetObject>();
     if (!produce) continue;
     produce->DepthSorting.DetachFromParentDepthSorter();
     produce->OnFirstTouch.OnTouch();
