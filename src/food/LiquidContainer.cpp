@@ -1,0 +1,62 @@
+// Not built yet: every body below throws. Until then its fields are unused.
+#pragma clang diagnostic ignored "-Wunused-private-field"
+
+#include "food/LiquidContainer.h"
+
+auto LiquidContainer::SerializableLiquidContainer::Save(const LiquidContainer& /*container*/) -> void {
+  NotBuiltYet("LiquidContainer::SerializableLiquidContainer::Save");
+}
+auto LiquidContainer::SerializableLiquidContainer::Load(LiquidContainer& /*container*/) const -> void {
+  NotBuiltYet("LiquidContainer::SerializableLiquidContainer::Load");
+}
+auto LiquidContainer::OnCreate(Ref<ComponentContainer> /*container*/) -> void {
+  NotBuiltYet("LiquidContainer::OnCreate");
+}
+auto LiquidContainer::OnActivate() -> void { NotBuiltYet("LiquidContainer::OnActivate"); }
+auto LiquidContainer::OnFirstFrame() -> void { NotBuiltYet("LiquidContainer::OnFirstFrame"); }
+auto LiquidContainer::OnDeactivate() -> void { NotBuiltYet("LiquidContainer::OnDeactivate"); }
+auto LiquidContainer::OnDestroyed() -> void { NotBuiltYet("LiquidContainer::OnDestroyed"); }
+auto LiquidContainer::OnHold() -> void { NotBuiltYet("LiquidContainer::OnHold"); }
+auto LiquidContainer::OnMove() -> void { NotBuiltYet("LiquidContainer::OnMove"); }
+auto LiquidContainer::OnRelease() -> void { NotBuiltYet("LiquidContainer::OnRelease"); }
+auto LiquidContainer::AddLiquid(Liquid& /*liquid*/, bool /*silently*/) -> void {
+  NotBuiltYet("LiquidContainer::AddLiquid");
+}
+auto LiquidContainer::Empty(bool /*despiteInfinite*/) -> void { NotBuiltYet("LiquidContainer::Empty"); }
+auto LiquidContainer::FillAndFish(Liquid& /*liquid*/, const List<KeloTemplateReference>& /*fishableTemplateReferences*/)
+    -> void {
+  NotBuiltYet("LiquidContainer::FillAndFish");
+}
+auto LiquidContainer::Boil() -> void { NotBuiltYet("LiquidContainer::Boil"); }
+auto LiquidContainer::StopBoil() -> void { NotBuiltYet("LiquidContainer::StopBoil"); }
+auto LiquidContainer::ColorLiquid(Color /*color*/) -> void { NotBuiltYet("LiquidContainer::ColorLiquid"); }
+auto LiquidContainer::SetRendererEnabled(bool /*enabled*/) -> void {
+  NotBuiltYet("LiquidContainer::SetRendererEnabled");
+}
+auto LiquidContainer::ReportSetUpFaults() const -> void { NotBuiltYet("LiquidContainer::ReportSetUpFaults"); }
+auto LiquidContainer::OnHeldInHand(const VTouch& /*touch*/, bool /*inside*/) -> void {
+  NotBuiltYet("LiquidContainer::OnHeldInHand");
+}
+auto LiquidContainer::UpdateSVGMeshInterface() -> void { NotBuiltYet("LiquidContainer::UpdateSVGMeshInterface"); }
+auto LiquidContainer::Fill(Liquid& /*liquid*/, bool /*silently*/) -> void { NotBuiltYet("LiquidContainer::Fill"); }
+auto LiquidContainer::StandsOnHeat() const -> bool { NotBuiltYet("LiquidContainer::StandsOnHeat"); }
+auto LiquidContainer::BoilRoutine() -> Routine { NotBuiltYet("LiquidContainer::BoilRoutine"); }
+auto LiquidContainer::FindFishedItem() -> void { NotBuiltYet("LiquidContainer::FindFishedItem"); }
+auto LiquidContainer::Catch(const KeloTemplateReference& /*creature*/) -> bool {
+  NotBuiltYet("LiquidContainer::Catch");
+}
+auto LiquidContainer::KeepWaterForCreature() -> void { NotBuiltYet("LiquidContainer::KeepWaterForCreature"); }
+auto LiquidContainer::CheckForDispensers() -> void { NotBuiltYet("LiquidContainer::CheckForDispensers"); }
+auto LiquidContainer::CheckForMouths(Ref<CollisionArea> /*area*/) -> void {
+  NotBuiltYet("LiquidContainer::CheckForMouths");
+}
+auto LiquidContainer::CheckForLiquidContainers(Ref<CollisionArea> /*area*/) -> void {
+  NotBuiltYet("LiquidContainer::CheckForLiquidContainers");
+}
+auto LiquidContainer::TryPour() -> bool { NotBuiltYet("LiquidContainer::TryPour"); }
+auto LiquidContainer::ResetRotations() -> void { NotBuiltYet("LiquidContainer::ResetRotations"); }
+auto LiquidContainer::ResetAngle() -> void { NotBuiltYet("LiquidContainer::ResetAngle"); }
+auto LiquidContainer::PouringAngle() const -> float { NotBuiltYet("LiquidContainer::PouringAngle"); }
+auto LiquidContainer::TurnTo(float /*angle*/, float /*seconds*/, bool /*inWorld*/) -> void {
+  NotBuiltYet("LiquidContainer::TurnTo");
+}
