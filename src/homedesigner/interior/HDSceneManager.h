@@ -12,6 +12,8 @@ class HDSceneManager : public Behaviour {
   static Ref<HDSceneManager> Instance() { return instance_; }
 
   Ref<HDTrashArea> TrashArea;
+  /// Raised with the new state after every switch of edit mode.
+  Event<bool> OnEditModeChanged;
 
   bool IsEditModeActive() const { return isEditModeActive_; }
   void TrashSmallItem(Ref<Item> item);
