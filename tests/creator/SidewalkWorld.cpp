@@ -1,0 +1,159 @@
+#include "tests/creator/SidewalkWorld.h"
+
+#include "persistence/Persist.h"
+
+DESCRIBE(Walker, SidewalkObj, Feet);
+[[maybe_unused]] static const auto& walkerRecord =
+    VudizState::Persistence::Declare<Walker::SerializableWalker, SidewalkObj::SerializableSidewalkObj>(
+        static_cast<PersistentExplicitTypeId>(90001), {});
+
+namespace {
+
+constexpr const char* kLocation = "Street";
+
+/// Unsaved, as the sidewalk's own parts are.
+Data::Map Unsaved(Data::Map fields = {}) {
+  fields.emplace_back("MySaveState", Data::Map{{"ignoreSerialize", true}});
+  return fields;
+}
+
+Data Component(const std::string& type, Data::Map fields = {}) {
+  fields.emplace_back("class", type);
+  return fields;
+}
+
+Data NodeData(const std::string& name, Vec2 at, Data::Array components, Data::Array children = {}) {
+  return Data::Map{{"name", name},
+                   {"position", ToData(at)},
+                   {"components", std::move(components)},
+                   {"children", std::move(children)}};
+}
+
+Data BaseSorter() { return Data::Map{{"SortingType", "Base"}, {"SortArea", "."}}; }
+
+Data Silhouette() {
+  Data::Map fields = Unsaved({{"DepthSorting", BaseSorter()}});
+  return NodeData("Silhouette", {}, {Component("CollisionArea"), Component("CharacterSilhouette", fields)});
+}
+
+Data WalkerTemplate() {
+  Data::Map fields{{"DepthSorting", BaseSorter()},
+                   {"Drag", Data::Map{{"Enabled", true}}},
+                   {"ScaleComponent", Data::Map{{"Enabled", true}, {"ScaleTransform", "Body"}}},
+                   {"Feet", "."}};
+  return NodeData("Walker", {},
+                  {Component("CollisionArea"), Component("TouchInputParser", {{"CBArea", "."}}),
+                   Component("Walker", std::move(fields))},
+                  {NodeData("Body", {}, {})});
+}
+
+/// The row stands 2 units below the middle of the screen, with its exits at the screen's edges.
+Data SidewalkNodes() {
+  Data::Array silhouettes{"@Sidewalk/Silhouette"};
+  Data::Map floor = Unsaved({{"DepthSorting", BaseSorter()},
+                             {"LeftExit", "LeftExit"},
+                             {"RightExit", "RightExit"},
+                             {"MySidewalkController", "Sidewalk"},
+                             {"sidewalkCategorySign", "Sign"},
+                             {"AdultSilhouettes", silhouettes},
+                             {"OldPeopleSilhouettes", silhouettes},
+                             {"KidSilhouettes", silhouettes},
+                             {"BabySilhouettes", silhouettes},
+                             {"FantasySilhouettes", silhouettes}});
+  Data::Map strip = Unsaved({{"CharacterDetectionArea", "Strip:CollisionArea"},
+                             {"Tiles", Data::Array{"Tile1", "Tile2", "Tile3", "Tile4"}},
+                             {"Drag", Data::Map{{"LockedY", true}}}});
+  Data::Array tiles;
+  for (int i = 1; i <= 4; ++i) tiles.push_back(NodeData("Tile" + std::to_string(i), {}, {}));
+  Data stripNode = NodeData("Strip", {0, -2},
+                        {Component("CollisionArea", {{"BoxTestRect", Data::Map{{"BlPos", Data::Array{-20, -1}}, {"Size", Data::Array{40, 2}}}}}),
+                         Component("TouchInputParser", {{"CBArea", "."}}),
+                         Component("SideWalkDraggingController", strip)},
+                        std::move(tiles));
+  return NodeData("Sidewalk", {},
+              {Component("SidewalkController", Unsaved({{"SideWalkParentTransform", "."}, {"CategorySign", "Sign"}}))},
+              {NodeData("Floor", {0, -2}, {Component("CollisionArea"), Component("SideWalkCharacterFloor", floor)}),
+               stripNode,
+               NodeData("Sign", {0, 1},
+                        {Component("CollisionArea"),
+                         Component("SidewalkCategorySign", Unsaved({{"skip", false}, {"DepthSorting", BaseSorter()}}))}),
+               NodeData("LeftExit", {-10, -2}, {}), NodeData("RightExit", {10, -2}, {})});
+}
+
+}  // namespace
+
+Shared<ComponentContainer::SerializableInternalCC> Walker::ConstructSerializableObject() {
+  return MakeShared<SerializableWalker>();
+}
+
+void Walker::ReturnToPool() {
+  SideWalkCharacterFloor::Instance()->RemoveSidewalkObj(this);
+  MySICC()->MyCC = nullptr;
+  DestroyedBySidewalk = true;
+  Destroy(node());
+}
+
+void Walker::SerializableWalker::Load() {
+  SidewalkObj::SerializableSidewalkObj::Load();
+  VimoSerialization::Instance()->AddToLoadedSidewalkObjs(MyCC.As<SidewalkObj>());
+  MyCC->DepthSorting.AttachToParentDepthSorter(SideWalkCharacterFloor::Instance()->transform());
+}
+
+SidewalkWorld::SidewalkWorld() {
+  Screen::Set({.Width = 1024, .Height = 768});
+  world_.AddTemplate("Sidewalk/Silhouette", Silhouette());
+  walkerGuid_ = world_.AddTemplate("Sidewalk/Walker", WalkerTemplate());
+}
+
+SidewalkWorld::~SidewalkWorld() {
+  TestWorld::Enter("Empty");
+  if (Ref<engine::Node> pool = Scenes::FindNode("SilhouettePool", Search::IncludeInactive)) DestroyNow(pool);
+  SidewalkController::SidewalkOpen = false;
+  SidewalkCategorySign::SwitchingCategory = false;
+  SidewalkCategorySign::SetCurrentCategory(SidewalkCategoryID::Favourite);
+  SidewalkObj::SidewalkObjControllingSideWalk = nullptr;
+  Screen::Set({});
+}
+
+Shared<Walker::SerializableWalker> SidewalkWorld::Store(double played, SidewalkCategoryID category, AgeSetting age) {
+  auto record = MakeShared<Walker::SerializableWalker>();
+  IDcomponent id(IDcomponent::kInstantiatedScene, static_cast<uint32_t>(nextId_++));
+  record->serializableSaveState.IDComponent = id;
+  record->serializableSaveState.TemplateGUID = walkerGuid_;
+  record->serializableSaveState.Instantiated = true;
+  record->serializableSaveState.CurrentScene = PlaysetPlugin::SIDE_WALK;
+  record->serializableSaveState.SideWalkCategory = category;
+  record->SerializableDepthSort.SortingType = DepthSort::SortType::Base;
+  record->Played = played;
+  record->Age = age;
+  PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict().Set(id, record);
+  return record;
+}
+
+void SidewalkWorld::Enter(Data::Array extraNodes) {
+  Data::Array nodes{SidewalkNodes()};
+  for (Data& node : extraNodes) nodes.push_back(std::move(node));
+  // Made before the walkers are stored, so that the location's default state holds none of them.
+  static thread_local int made = 0;
+  const std::string title = std::string(kLocation) + std::to_string(++made);
+  auto stored = PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict();
+  world_.AddLocation(title, nodes);
+  for (const auto& [id, record] : stored) PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict().Set(id, record);
+  TestWorld::Enter(title);
+}
+
+List<float> SidewalkWorld::Places() {
+  List<float> places;
+  for (Ref<SidewalkObj> object : Row()) places.Add(object->sidewalkPosition.x);
+  return places;
+}
+
+void SidewalkWorld::Open() {
+  Controller()->SetSidewalkState(true);
+  Frame::Step();
+}
+
+void SidewalkWorld::Close() {
+  Controller()->SetSidewalkState(false);
+  Frame::Step();
+}
