@@ -65,19 +65,20 @@ Data SidewalkNodes() {
                              {"Drag", Data::Map{{"LockedY", true}}}});
   Data::Array tiles;
   for (int i = 1; i <= 4; ++i) tiles.push_back(NodeData("Tile" + std::to_string(i), {}, {}));
-  Data stripNode = NodeData("Strip", {0, -2},
-                        {Component("CollisionArea", {{"BoxTestRect", Data::Map{{"BlPos", Data::Array{-20, -1}}, {"Size", Data::Array{40, 2}}}}}),
-                         Component("TouchInputParser", {{"CBArea", "."}}),
-                         Component("SideWalkDraggingController", strip)},
-                        std::move(tiles));
-  return NodeData("Sidewalk", {},
-              {Component("SidewalkController", Unsaved({{"SideWalkParentTransform", "."}, {"CategorySign", "Sign"}}))},
-              {NodeData("Floor", {0, -2}, {Component("CollisionArea"), Component("SideWalkCharacterFloor", floor)}),
-               stripNode,
-               NodeData("Sign", {0, 1},
-                        {Component("CollisionArea"),
-                         Component("SidewalkCategorySign", Unsaved({{"skip", false}, {"DepthSorting", BaseSorter()}}))}),
-               NodeData("LeftExit", {-10, -2}, {}), NodeData("RightExit", {10, -2}, {})});
+  Data stripNode =
+      NodeData("Strip", {0, -2},
+               {Component("CollisionArea",
+                          {{"BoxTestRect", Data::Map{{"BlPos", Data::Array{-20, -1}}, {"Size", Data::Array{40, 2}}}}}),
+                Component("TouchInputParser", {{"CBArea", "."}}), Component("SideWalkDraggingController", strip)},
+               std::move(tiles));
+  return NodeData(
+      "Sidewalk", {},
+      {Component("SidewalkController", Unsaved({{"SideWalkParentTransform", "."}, {"CategorySign", "Sign"}}))},
+      {NodeData("Floor", {0, -2}, {Component("CollisionArea"), Component("SideWalkCharacterFloor", floor)}), stripNode,
+       NodeData("Sign", {0, 1},
+                {Component("CollisionArea"),
+                 Component("SidewalkCategorySign", Unsaved({{"skip", false}, {"DepthSorting", BaseSorter()}}))}),
+       NodeData("LeftExit", {-10, -2}, {}), NodeData("RightExit", {10, -2}, {})});
 }
 
 }  // namespace
@@ -140,6 +141,18 @@ void SidewalkWorld::Enter(Data::Array extraNodes) {
   world_.AddLocation(title, nodes);
   for (const auto& [id, record] : stored) PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict().Set(id, record);
   TestWorld::Enter(title);
+}
+
+Ref<Walker> SidewalkWorld::SpawnInLocation(Vec2 at, double played) {
+  Shared<Walker::SerializableWalker> record = Store(played);
+  record->serializableSaveState.CurrentScene = PlaysetPlugin::CurrentSceneName();
+  Ref<Walker> walker = Instantiate(Assets::Load<engine::Node>("Sidewalk/Walker"))->GetComponent<Walker>();
+  walker->MySaveState.MyID = record->ID();
+  walker->MySaveState.CurrentScene = PlaysetPlugin::CurrentSceneName();
+  walker->BindRecord(record);
+  walker->transform()->SetPosition(WithZ(at));
+  Frame::Step();
+  return walker;
 }
 
 List<float> SidewalkWorld::Places() {

@@ -50,6 +50,8 @@ class SidewalkWorld : public testing::Test {
                                            AgeSetting age = AgeSetting::Adult);
   /// Enters the location, with more nodes of the test's own.
   void Enter(Data::Array extraNodes = {});
+  /// A walker that stands in the location, at `at` in the world.
+  Ref<Walker> SpawnInLocation(Vec2 at, double played = 100);
 
   static Ref<SideWalkCharacterFloor> Floor() { return SideWalkCharacterFloor::Instance(); }
   static Ref<SideWalkDraggingController> Strip() { return SideWalkDraggingController::Instance; }
@@ -58,6 +60,8 @@ class SidewalkWorld : public testing::Test {
   static List<Ref<SidewalkObj>>& Row() { return Floor()->SidewalkObjsOnSidewalk; }
   /// Their places in the row, left to right.
   static List<float> Places();
+  static Ref<Walker> InRow(int position) { return Row()[position].As<Walker>(); }
+  static int SlotOf(Ref<SidewalkObj> object) { return object->MySICC()->SidewalkIndex; }
   static void Open();
   static void Close();
   static void StepSeconds(float seconds) { Frame::Step(static_cast<int>(seconds * Time::kFramesPerSecond) + 1); }
