@@ -131,7 +131,7 @@ Shared<Walker::SerializableWalker> SidewalkWorld::Store(double played, SidewalkC
   return record;
 }
 
-void SidewalkWorld::Enter(Data::Array extraNodes) {
+void SidewalkWorld::Enter(Data::Array extraNodes, const std::function<void()>& beforeLoading) {
   Data::Array nodes{SidewalkNodes()};
   for (Data& node : extraNodes) nodes.push_back(std::move(node));
   // Made before the walkers are stored, so that the location's default state holds none of them.
@@ -140,6 +140,7 @@ void SidewalkWorld::Enter(Data::Array extraNodes) {
   auto stored = PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict();
   world_.AddLocation(title, nodes);
   for (const auto& [id, record] : stored) PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict().Set(id, record);
+  if (beforeLoading) beforeLoading();
   TestWorld::Enter(title);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "creator/SideWalkCharacterFloor.h"
 #include "creator/SideWalkDraggingController.h"
 #include "creator/SidewalkCategorySign.h"
@@ -49,7 +51,7 @@ class SidewalkWorld : public testing::Test {
   Shared<Walker::SerializableWalker> Store(double played, SidewalkCategoryID category = SidewalkCategoryID::Adults,
                                            AgeSetting age = AgeSetting::Adult);
   /// Enters the location, with more nodes of the test's own.
-  void Enter(Data::Array extraNodes = {});
+  void Enter(Data::Array extraNodes = {}, const std::function<void()>& beforeLoading = {});
   /// A walker that stands in the location, at `at` in the world.
   Ref<Walker> SpawnInLocation(Vec2 at, double played = 100);
 

@@ -1,0 +1,152 @@
+#include "creator/CharacterCreatorSidewalkEntryPoint.h"
+#include "creator/SidewalkCategoryTab.h"
+#include "creator/SidewalkEntryPointsOnboardingBehaviour.h"
+#include "creator/SidewalkTabsController.h"
+#include "engine/storage/Preferences.h"
+#include "graphics/animation/UISvgAnimator.h"
+#include "tests/creator/SidewalkWorld.h"
+
+namespace {
+
+using enum SidewalkCategoryID;
+
+constexpr const char* kShownCountKey = "cc_sidewalk_banner_shown_count";
+
+Data Component(const std::string& type, Data::Map fields = {}) {
+  fields.emplace_back("class", type);
+  return fields;
+}
+
+Data Tab(const std::string& name, SidewalkCategoryID category) {
+  return Data::Map{{"name", name},
+                   {"components", Data::Array{Component("UiRect"), Component("UISvg"), Component("UISvgAnimator"),
+                                              Component("SidewalkCategoryTab",
+                                                        {{"categoryToSet", EnumName(category)}, {"animator", "."}})}}};
+}
+
+/// The bar of three tabs, the creator's own tab and button, and the banner that points at the button.
+Data::Array Interface() {
+  Data bar =
+      Data::Map{{"name", "Bar"},
+                {"components", Data::Array{Component("SidewalkTabsController",
+                                                     {{"categoryButtons", Data::Array{"Favourites", "Babies", "Kids"}},
+                                                      {"characterCreatorCategoryButton", "Made"},
+                                                      {"characterCreatorEntryButton", "Creator"}})}},
+                {"children", Data::Array{Tab("Favourites", Favourite), Tab("Babies", Babies), Tab("Kids", Kids)}}};
+  Data creator =
+      Data::Map{{"name", "Creator"},
+                {"components", Data::Array{Component("UiRect"), Component("CharacterCreatorSidewalkEntryPoint")}}};
+  Data banners = Data::Map{
+      {"name", "Banners"},
+      {"components", Data::Array{Component("Banners::BannerSystemController",
+                                           {{"bannerLibrary", Data::Map{{"class", "Banners::BannerLibrary"}}}}),
+                                 Component("SidewalkOnboardingBanner", {{"bannerSystemController", "."}}),
+                                 Component("SidewalkEntryPointsOnboardingBehaviour",
+                                           {{"onboardingBanner", "."}, {"tabsController", "Bar"}})}}};
+  Data made = Data::Map{{"name", "MadeHolder"}, {"children", Data::Array{Tab("Made", UserCreated)}}};
+  return {bar, made, creator, banners};
+}
+
+class SidewalkTabsTest : public SidewalkWorld {
+ protected:
+  static Ref<SidewalkTabsController> Tabs() { return SidewalkTabsController::Instance; }
+  static Ref<SidewalkCategoryTab> TabOf(SidewalkCategoryID category) {
+    return Tabs()->GetSideWalkCategoryTab(category);
+  }
+  static float CreatorButtonScale() { return Scenes::FindNode("Creator", Search::IncludeInactive)->LocalScale().x; }
+  static void RegisterCreator() {
+    PlaysetPlugin::GetCurrentApp()->Scenes.Add(MakeShared<PlaysetScene>(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE));
+  }
+};
+
+TEST_F(SidewalkTabsTest, OnlyTabsOfCategoriesWithCharactersShow) {
+  Store(1, Kids, AgeSetting::Kid);
+  Enter(Interface());
+  Open();
+  EXPECT_TRUE(TabOf(Favourite)->IsVisible());
+  EXPECT_TRUE(TabOf(Kids)->IsVisible());
+  EXPECT_FALSE(TabOf(Babies)->IsVisible());
+  EXPECT_FALSE(TabOf(UserCreated)->IsVisible());
+  EXPECT_TRUE(TabOf(Favourite)->IsSelected());
+
+  Close();
+  EXPECT_FALSE(TabOf(Kids)->IsVisible());
+}
+
+TEST_F(SidewalkTabsTest, TabsAppearFromTheLastAndTheCreatorButtonAfterThem) {
+  Store(1, Babies, AgeSetting::Baby);
+  Store(2, Kids, AgeSetting::Kid);
+  Enter(Interface());
+  Tabs()->SetAllTabsVisible(true);
+  List<float> delays;
+  for (SidewalkCategoryID category : {Favourite, Babies, Kids}) delays.Add(TabOf(category)->animator->StartDelay);
+  EXPECT_THAT(delays, testing::Pointwise(testing::FloatNear(1e-5f), List<float>{0.68f, 0.62f, 0.56f}));
+  EXPECT_FLOAT_EQ(Tabs()->GetMaxTabOpenDuration() + 0.15f, 0.83f);
+}
+
+TEST_F(SidewalkTabsTest, ThePresentCategoryNoneShowsFavouriteSelected) {
+  Store(1);
+  Enter(Interface());
+  Open();
+  Tabs()->SetSelectedGraphic(None);
+  EXPECT_TRUE(TabOf(Favourite)->IsSelected());
+}
+
+TEST_F(SidewalkTabsTest, PressingATabSwitchesUnlessItIsSelectedOrHidden) {
+  Store(1, Kids, AgeSetting::Kid);
+  Enter(Interface());
+  Open();
+
+  TabOf(Babies)->OnCategoryButtonPressed();  // Hidden: nobody is a baby.
+  TabOf(Favourite)->OnCategoryButtonPressed();
+  EXPECT_FALSE(SidewalkCategorySign::SwitchingCategory);
+
+  TabOf(Kids)->OnCategoryButtonPressed();
+  EXPECT_TRUE(SidewalkCategorySign::SwitchingCategory);
+  StepSeconds(0.5f);
+  EXPECT_EQ(SidewalkCategorySign::GetCurrentCategory().CategoryID, Kids);
+  EXPECT_TRUE(TabOf(Kids)->IsSelected());
+  EXPECT_FALSE(TabOf(Favourite)->IsSelected());
+}
+
+TEST_F(SidewalkTabsTest, TheCreatorButtonAndItsBannerComeOnlyWithACreator) {
+  for (bool withCreator : {false, true}) {
+    Store(1);
+    if (withCreator) RegisterCreator();
+    Enter(Interface());
+    Open();
+    StepSeconds(1.5f);
+    EXPECT_EQ(CreatorButtonScale(), withCreator ? 1 : 0) << withCreator;
+    EXPECT_EQ(Preferences::GetInt(kShownCountKey), withCreator ? 1 : 0) << withCreator;
+  }
+}
+
+TEST_F(SidewalkTabsTest, OpenedAndQuicklyClosedTheCreatorButtonStaysAway) {
+  Store(1);
+  RegisterCreator();
+  Enter(Interface());
+  Open();
+  StepSeconds(0.2f);
+  Close();
+  StepSeconds(1.5f);
+  EXPECT_EQ(CreatorButtonScale(), 0);
+}
+
+TEST_F(SidewalkTabsTest, TheBannerIsAskedForFourTimesAtMostAndNeverOnceStopped) {
+  Store(1);
+  RegisterCreator();
+  Enter(Interface());
+  for (int opening = 0; opening < 5; ++opening) {
+    Open();
+    Close();
+  }
+  EXPECT_EQ(Preferences::GetInt(kShownCountKey), 4);
+
+  Preferences::SetInt(kShownCountKey, 0);
+  SidewalkEntryPointsOnboardingBehaviour::SetAsDoNotShowAgain(
+      SidewalkEntryPointsOnboardingBehaviour::EntryPointType::CC);
+  Open();
+  EXPECT_EQ(Preferences::GetInt(kShownCountKey), 0);
+}
+
+}  // namespace
