@@ -94,6 +94,11 @@ void Walker::ReturnToPool() {
   Destroy(node());
 }
 
+void Walker::RemoveFromSidewalk(const VTouch& /*touch*/) {
+  PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict().Remove(MySICC()->ID());
+  PlaysetPlugin::CurrentScene()->GetOrPopulateActiveStateDict().Set(MySICC()->ID(), MySICC());
+}
+
 void Walker::SerializableWalker::Load() {
   SidewalkObj::SerializableSidewalkObj::Load();
   VimoSerialization::Instance()->AddToLoadedSidewalkObjs(MyCC.As<SidewalkObj>());

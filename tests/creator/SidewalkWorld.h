@@ -23,6 +23,9 @@ class Walker : public SidewalkObj {
   Shared<SerializableInternalCC> ConstructSerializableObject() override;
   Ref<CollisionArea> SidewalkDetectionArea() const override { return Feet; }
   void ReturnToPool() override;
+  /// A character that stands in the location is no longer counted on the sidewalk; a walker, whose record is no
+  /// character's, leaves the sidewalk's table for that.
+  void RemoveFromSidewalk(const VTouch& touch) override;
   void DoPendingReleaseEvent() override {
     ++selectedEvents;
     SidewalkObj::DoPendingReleaseEvent();
