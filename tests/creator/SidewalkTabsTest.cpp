@@ -12,37 +12,33 @@ using enum SidewalkCategoryID;
 
 constexpr const char* kShownCountKey = "cc_sidewalk_banner_shown_count";
 
-Data Component(const std::string& type, Data::Map fields = {}) {
-  fields.emplace_back("class", type);
-  return fields;
-}
-
 Data Tab(const std::string& name, SidewalkCategoryID category) {
-  return Data::Map{{"name", name},
-                   {"components", Data::Array{Component("UiRect"), Component("UISvg"), Component("UISvgAnimator"),
-                                              Component("SidewalkCategoryTab",
-                                                        {{"categoryToSet", EnumName(category)}, {"animator", "."}})}}};
+  return Data::Map{
+      {"name", name},
+      {"components",
+       Data::Array{ComponentData("UiRect"), ComponentData("UISvg"), ComponentData("UISvgAnimator"),
+                   ComponentData("SidewalkCategoryTab", {{"categoryToSet", EnumName(category)}, {"animator", "."}})}}};
 }
 
 /// The bar of three tabs, the creator's own tab and button, and the banner that points at the button.
-Data::Array Interface() {
-  Data bar =
-      Data::Map{{"name", "Bar"},
-                {"components", Data::Array{Component("SidewalkTabsController",
-                                                     {{"categoryButtons", Data::Array{"Favourites", "Babies", "Kids"}},
-                                                      {"characterCreatorCategoryButton", "Made"},
-                                                      {"characterCreatorEntryButton", "Creator"}})}},
-                {"children", Data::Array{Tab("Favourites", Favourite), Tab("Babies", Babies), Tab("Kids", Kids)}}};
-  Data creator =
-      Data::Map{{"name", "Creator"},
-                {"components", Data::Array{Component("UiRect"), Component("CharacterCreatorSidewalkEntryPoint")}}};
+Data::Array TabsInterface() {
+  Data bar = Data::Map{
+      {"name", "Bar"},
+      {"components", Data::Array{ComponentData("SidewalkTabsController",
+                                               {{"categoryButtons", Data::Array{"Favourites", "Babies", "Kids"}},
+                                                {"characterCreatorCategoryButton", "Made"},
+                                                {"characterCreatorEntryButton", "Creator"}})}},
+      {"children", Data::Array{Tab("Favourites", Favourite), Tab("Babies", Babies), Tab("Kids", Kids)}}};
+  Data creator = Data::Map{
+      {"name", "Creator"},
+      {"components", Data::Array{ComponentData("UiRect"), ComponentData("CharacterCreatorSidewalkEntryPoint")}}};
   Data banners = Data::Map{
       {"name", "Banners"},
-      {"components", Data::Array{Component("Banners::BannerSystemController",
-                                           {{"bannerLibrary", Data::Map{{"class", "Banners::BannerLibrary"}}}}),
-                                 Component("SidewalkOnboardingBanner", {{"bannerSystemController", "."}}),
-                                 Component("SidewalkEntryPointsOnboardingBehaviour",
-                                           {{"onboardingBanner", "."}, {"tabsController", "Bar"}})}}};
+      {"components", Data::Array{ComponentData("Banners::BannerSystemController",
+                                               {{"bannerLibrary", Data::Map{{"class", "Banners::BannerLibrary"}}}}),
+                                 ComponentData("SidewalkOnboardingBanner", {{"bannerSystemController", "."}}),
+                                 ComponentData("SidewalkEntryPointsOnboardingBehaviour",
+                                               {{"onboardingBanner", "."}, {"tabsController", "Bar"}})}}};
   Data made = Data::Map{{"name", "MadeHolder"}, {"children", Data::Array{Tab("Made", UserCreated)}}};
   return {bar, made, creator, banners};
 }
@@ -61,7 +57,7 @@ class SidewalkTabsTest : public SidewalkWorld {
 
 TEST_F(SidewalkTabsTest, OnlyTabsOfCategoriesWithCharactersShow) {
   Store(1, Kids, AgeSetting::Kid);
-  Enter(Interface());
+  Enter(TabsInterface());
   Open();
   EXPECT_TRUE(TabOf(Favourite)->IsVisible());
   EXPECT_TRUE(TabOf(Kids)->IsVisible());
@@ -76,7 +72,7 @@ TEST_F(SidewalkTabsTest, OnlyTabsOfCategoriesWithCharactersShow) {
 TEST_F(SidewalkTabsTest, TabsAppearFromTheLastAndTheCreatorButtonAfterThem) {
   Store(1, Babies, AgeSetting::Baby);
   Store(2, Kids, AgeSetting::Kid);
-  Enter(Interface());
+  Enter(TabsInterface());
   Tabs()->SetAllTabsVisible(true);
   List<float> delays;
   for (SidewalkCategoryID category : {Favourite, Babies, Kids}) delays.Add(TabOf(category)->animator->StartDelay);
@@ -86,7 +82,7 @@ TEST_F(SidewalkTabsTest, TabsAppearFromTheLastAndTheCreatorButtonAfterThem) {
 
 TEST_F(SidewalkTabsTest, ThePresentCategoryNoneShowsFavouriteSelected) {
   Store(1);
-  Enter(Interface());
+  Enter(TabsInterface());
   Open();
   Tabs()->SetSelectedGraphic(None);
   EXPECT_TRUE(TabOf(Favourite)->IsSelected());
@@ -94,7 +90,7 @@ TEST_F(SidewalkTabsTest, ThePresentCategoryNoneShowsFavouriteSelected) {
 
 TEST_F(SidewalkTabsTest, PressingATabSwitchesUnlessItIsSelectedOrHidden) {
   Store(1, Kids, AgeSetting::Kid);
-  Enter(Interface());
+  Enter(TabsInterface());
   Open();
 
   TabOf(Babies)->OnCategoryButtonPressed();  // Hidden: nobody is a baby.
@@ -113,7 +109,7 @@ TEST_F(SidewalkTabsTest, TheCreatorButtonAndItsBannerComeOnlyWithACreator) {
   for (bool withCreator : {false, true}) {
     Store(1);
     if (withCreator) RegisterCreator();
-    Enter(Interface());
+    Enter(TabsInterface());
     Open();
     StepSeconds(1.5f);
     EXPECT_EQ(CreatorButtonScale(), withCreator ? 1 : 0) << withCreator;
@@ -124,7 +120,7 @@ TEST_F(SidewalkTabsTest, TheCreatorButtonAndItsBannerComeOnlyWithACreator) {
 TEST_F(SidewalkTabsTest, OpenedAndQuicklyClosedTheCreatorButtonStaysAway) {
   Store(1);
   RegisterCreator();
-  Enter(Interface());
+  Enter(TabsInterface());
   Open();
   StepSeconds(0.2f);
   Close();
@@ -135,7 +131,7 @@ TEST_F(SidewalkTabsTest, OpenedAndQuicklyClosedTheCreatorButtonStaysAway) {
 TEST_F(SidewalkTabsTest, TheBannerIsAskedForFourTimesAtMostAndNeverOnceStopped) {
   Store(1);
   RegisterCreator();
-  Enter(Interface());
+  Enter(TabsInterface());
   for (int opening = 0; opening < 5; ++opening) {
     Open();
     Close();

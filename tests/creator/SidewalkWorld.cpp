@@ -1,5 +1,6 @@
 #include "tests/creator/SidewalkWorld.h"
 
+#include "frame/Onboarding.h"
 #include "persistence/Persist.h"
 
 DESCRIBE(Walker, SidewalkObj, Feet);
@@ -17,11 +18,6 @@ Data::Map Unsaved(Data::Map fields = {}) {
   return fields;
 }
 
-Data Component(const std::string& type, Data::Map fields = {}) {
-  fields.emplace_back("class", type);
-  return fields;
-}
-
 Data NodeData(const std::string& name, Vec2 at, Data::Array components, Data::Array children = {}) {
   return Data::Map{{"name", name},
                    {"position", ToData(at)},
@@ -33,7 +29,7 @@ Data BaseSorter() { return Data::Map{{"SortingType", "Base"}, {"SortArea", "."}}
 
 Data Silhouette() {
   Data::Map fields = Unsaved({{"DepthSorting", BaseSorter()}});
-  return NodeData("Silhouette", {}, {Component("CollisionArea"), Component("CharacterSilhouette", fields)});
+  return NodeData("Silhouette", {}, {ComponentData("CollisionArea"), ComponentData("CharacterSilhouette", fields)});
 }
 
 Data WalkerTemplate() {
@@ -42,8 +38,8 @@ Data WalkerTemplate() {
                    {"ScaleComponent", Data::Map{{"Enabled", true}, {"ScaleTransform", "Body"}}},
                    {"Feet", "."}};
   return NodeData("Walker", {},
-                  {Component("CollisionArea"), Component("TouchInputParser", {{"CBArea", "."}}),
-                   Component("Walker", std::move(fields))},
+                  {ComponentData("CollisionArea"), ComponentData("TouchInputParser", {{"CBArea", "."}}),
+                   ComponentData("Walker", std::move(fields))},
                   {NodeData("Body", {}, {})});
 }
 
@@ -65,19 +61,20 @@ Data SidewalkNodes() {
                              {"Drag", Data::Map{{"LockedY", true}}}});
   Data::Array tiles;
   for (int i = 1; i <= 4; ++i) tiles.push_back(NodeData("Tile" + std::to_string(i), {}, {}));
-  Data stripNode =
-      NodeData("Strip", {0, -2},
-               {Component("CollisionArea",
-                          {{"BoxTestRect", Data::Map{{"BlPos", Data::Array{-20, -1}}, {"Size", Data::Array{40, 2}}}}}),
-                Component("TouchInputParser", {{"CBArea", "."}}), Component("SideWalkDraggingController", strip)},
-               std::move(tiles));
+  Data stripNode = NodeData(
+      "Strip", {0, -2},
+      {ComponentData("CollisionArea",
+                     {{"BoxTestRect", Data::Map{{"BlPos", Data::Array{-20, -1}}, {"Size", Data::Array{40, 2}}}}}),
+       ComponentData("TouchInputParser", {{"CBArea", "."}}), ComponentData("SideWalkDraggingController", strip)},
+      std::move(tiles));
   return NodeData(
       "Sidewalk", {},
-      {Component("SidewalkController", Unsaved({{"SideWalkParentTransform", "."}, {"CategorySign", "Sign"}}))},
-      {NodeData("Floor", {0, -2}, {Component("CollisionArea"), Component("SideWalkCharacterFloor", floor)}), stripNode,
+      {ComponentData("SidewalkController", Unsaved({{"SideWalkParentTransform", "."}, {"CategorySign", "Sign"}}))},
+      {NodeData("Floor", {0, -2}, {ComponentData("CollisionArea"), ComponentData("SideWalkCharacterFloor", floor)}),
+       stripNode,
        NodeData("Sign", {0, 1},
-                {Component("CollisionArea"),
-                 Component("SidewalkCategorySign", Unsaved({{"skip", false}, {"DepthSorting", BaseSorter()}}))}),
+                {ComponentData("CollisionArea"),
+                 ComponentData("SidewalkCategorySign", Unsaved({{"skip", false}, {"DepthSorting", BaseSorter()}}))}),
        NodeData("LeftExit", {-10, -2}, {}), NodeData("RightExit", {10, -2}, {})});
 }
 
@@ -143,8 +140,10 @@ void SidewalkWorld::Enter(Data::Array extraNodes, const std::function<void()>& b
   static thread_local int made = 0;
   const std::string title = std::string(kLocation) + std::to_string(++made);
   auto stored = PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict();
+  Onboarding::SetEnabled(false);
   world_.AddLocation(title, nodes);
   for (const auto& [id, record] : stored) PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict().Set(id, record);
+  Onboarding::SetEnabled(false);  // Unless a test asks for the first-time introductions.
   if (beforeLoading) beforeLoading();
   TestWorld::Enter(title);
 }

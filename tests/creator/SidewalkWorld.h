@@ -12,6 +12,12 @@
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
+/// A component of a node's data.
+inline Data ComponentData(const std::string& type, Data::Map fields = {}) {
+  fields.emplace_back("class", type);
+  return fields;
+}
+
 /// Stands in for a character on the sidewalk: it joins, leaves and goes back to the pool as one does.
 class Walker : public SidewalkObj {
  public:
