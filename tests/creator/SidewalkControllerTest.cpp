@@ -2,6 +2,7 @@
 #include "engine/ui/UiRect.h"
 #include "frame/LocalAppMetrics.h"
 #include "frame/Onboarding.h"
+#include "homedesigner/interior/HDSceneManager.h"
 #include "tests/creator/SidewalkWorld.h"
 
 namespace {
@@ -141,6 +142,26 @@ TEST_F(SidewalkControllerTest, ANewPlayerMeetsTheButtonInTheSecondLocation) {
     StepSeconds(3);
     EXPECT_EQ(ButtonY(), c.yLater) << c.visit;
   }
+}
+
+TEST_F(SidewalkControllerTest, InAnInteriorNewToThePlayerTheButtonWaitsUntilEditModeIsLeft) {
+  Data::Array nodes = ButtonInterface();
+  nodes.push_back(Data::Map{{"name", "Interior"}, {"components", Data::Array{ComponentData("HDSceneManager")}}});
+  Enter(
+      nodes,
+      [] {
+        Onboarding::SetEnabled(true);
+        LocalAppMetrics::SetLocationLoadCount(3);
+      },
+      "HDFlat");
+  Ref<HDSceneManager> interior = Scenes::Find<HDSceneManager>();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Button()->entryPointHidden());
+
+  interior->OnEditModeChanged.Raise(true);
+  EXPECT_TRUE(Button()->entryPointHidden());
+  interior->OnEditModeChanged.Raise(false);
+  EXPECT_FALSE(Button()->entryPointHidden());
 }
 
 }  // namespace

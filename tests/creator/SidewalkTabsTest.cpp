@@ -1,3 +1,4 @@
+#include "creator/CharacterCreatorLoadArgs.h"
 #include "creator/CharacterCreatorSidewalkEntryPoint.h"
 #include "creator/SidewalkCategoryTab.h"
 #include "creator/SidewalkEntryPointsOnboardingBehaviour.h"
@@ -143,6 +144,37 @@ TEST_F(SidewalkTabsTest, TheBannerIsAskedForFourTimesAtMostAndNeverOnceStopped) 
       SidewalkEntryPointsOnboardingBehaviour::EntryPointType::CC);
   Open();
   EXPECT_EQ(Preferences::GetInt(kShownCountKey), 0);
+}
+
+TEST_F(SidewalkTabsTest, TheCreatorButtonSavesTheLocationAndOpensTheCreatorUnlessTheScreenFades) {
+  Store(1);
+  RegisterCreator();
+  world_.SetDocument("scenes/CharacterCreator.json", Data::Array());
+  Enter(TabsInterface());
+  const std::string location = Scenes::ActiveName();
+  Ref<CharacterCreatorSidewalkEntryPoint> button = Scenes::Find<CharacterCreatorSidewalkEntryPoint>();
+  Shared<LoadingManager::LoadArgs> arrived;
+  LoadingManager::Instance()->CompletelyLoadedScene.Add([&](Shared<LoadingManager::LoadArgs> args) { arrived = args; });
+  bool savedInFull = false;
+  VimoSerialization::GoingToSaveVudiz.Add([&](bool pauseSaving) { savedInFull |= !pauseSaving; });
+
+  LoadingManager::ScreenIsFading = true;
+  button->OnButtonClicked();
+  StepSeconds(1);
+  EXPECT_EQ(Scenes::ActiveName(), location);
+  EXPECT_FALSE(savedInFull);
+
+  LoadingManager::ScreenIsFading = false;
+  button->OnButtonClicked();
+  StepSeconds(8);
+  VimoSerialization::GoingToSaveVudiz.Clear();
+  EXPECT_EQ(Scenes::ActiveName(), PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE);
+  EXPECT_TRUE(savedInFull);
+  auto args = arrived.As<CharacterCreatorLoadArgs>();
+  ASSERT_TRUE(args);
+  EXPECT_EQ(args->PreviousLocation, location);
+  EXPECT_EQ(args->EntryPointButton, CharacterCreatorLoadArgs::EntryButton::Sidewalk);
+  EXPECT_FALSE(args->ReturnToVavavevCentral);
 }
 
 }  // namespace

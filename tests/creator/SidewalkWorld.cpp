@@ -10,8 +10,6 @@ DESCRIBE(Walker, SidewalkObj, Feet);
 
 namespace {
 
-constexpr const char* kLocation = "Street";
-
 /// Unsaved, as the sidewalk's own parts are.
 Data::Map Unsaved(Data::Map fields = {}) {
   fields.emplace_back("MySaveState", Data::Map{{"ignoreSerialize", true}});
@@ -133,12 +131,13 @@ Shared<Walker::SerializableWalker> SidewalkWorld::Store(double played, SidewalkC
   return record;
 }
 
-void SidewalkWorld::Enter(Data::Array extraNodes, const std::function<void()>& beforeLoading) {
+void SidewalkWorld::Enter(Data::Array extraNodes, const std::function<void()>& beforeLoading,
+                          const std::string& titleStart) {
   Data::Array nodes{SidewalkNodes()};
   for (Data& node : extraNodes) nodes.push_back(std::move(node));
   // Made before the walkers are stored, so that the location's default state holds none of them.
   static thread_local int made = 0;
-  const std::string title = std::string(kLocation) + std::to_string(++made);
+  const std::string title = titleStart + std::to_string(++made);
   auto stored = PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict();
   Onboarding::SetEnabled(false);
   world_.AddLocation(title, nodes);

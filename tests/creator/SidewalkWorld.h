@@ -60,7 +60,8 @@ class SidewalkWorld : public testing::Test {
   Shared<Walker::SerializableWalker> Store(double played, SidewalkCategoryID category = SidewalkCategoryID::Adults,
                                            AgeSetting age = AgeSetting::Adult);
   /// Enters the location, with more nodes of the test's own.
-  void Enter(Data::Array extraNodes = {}, const std::function<void()>& beforeLoading = {});
+  void Enter(Data::Array extraNodes = {}, const std::function<void()>& beforeLoading = {},
+             const std::string& title = "Street");
   /// A walker that stands in the location, at `at` in the world.
   Ref<Walker> SpawnInLocation(Vec2 at, double played = 100);
 
