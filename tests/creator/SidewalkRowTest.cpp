@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "persistence/SceneFile.h"
 #include "tests/creator/SidewalkWorld.h"
 
 namespace {
@@ -150,6 +151,22 @@ TEST_F(SidewalkRowTest, RecordsSpawnOnlyInTheLoadedChunkAndTheLaterPlayedComeFir
     early->SidewalkIndex = slot;
     EXPECT_EQ(early->ShouldSpawn(), spawns) << slot;
   }
+}
+
+TEST_F(SidewalkRowTest, ASavedRecordKeepsTheFieldsOfTheRecordsBelowIt) {
+  Shared<Walker::SerializableWalker> record = Store(1);
+  record->xLocalPos = 2.5f;
+  record->Touched = true;
+  record->SidewalkIndex = 3;
+
+  const List<Shared<SaveRecord>> read = SceneFile::Decode(SceneFile::Encode({record}, 0));
+
+  ASSERT_EQ(read.Count(), 1);
+  auto copy = read[0].As<Walker::SerializableWalker>();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->xLocalPos, 2.5f);
+  EXPECT_TRUE(copy->Touched);
+  EXPECT_EQ(copy->serializableSaveState.SideWalkCategory, SidewalkCategoryID::Adults);
 }
 
 TEST_F(SidewalkRowTest, SilhouettesStandForAChunkOfTheUnloadedOnEachSide) {
