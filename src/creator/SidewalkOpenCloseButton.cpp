@@ -1,5 +1,6 @@
 #include "creator/SidewalkOpenCloseButton.h"
 
+#include "characters/CEMenu.h"
 #include "creator/SidewalkController.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/UiButton.h"
@@ -36,6 +37,10 @@ void SidewalkOpenCloseButton::OnCreate() {
   if (sideWalkController_) {
     sideWalkController_->OnSideWalkOpen.Add(this, &SidewalkOpenCloseButton::Open);
     sideWalkController_->OnSideWalkClose.Add(this, &SidewalkOpenCloseButton::Close);
+  }
+  if (Ref<CEMenu> menu = Scenes::Find<CEMenu>()) {
+    menu->OnOpen.Add(this, &SidewalkOpenCloseButton::OnExpressionsOpen);
+    menu->OnClose.Add(this, &SidewalkOpenCloseButton::OnExpressionsClosed);
   }
   if (button) button->OnClick.Add(this, &SidewalkOpenCloseButton::OnToggle);
 }
