@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/render/Camera.h"
 #include "tests/creator/SidewalkWorld.h"
 
 namespace {
@@ -33,6 +36,26 @@ TEST_F(SidewalkDragTest, LetGoTheRowSpringsBackWithinItsRange) {
     ReleaseAt(c.releasedAt);
     EXPECT_NEAR(StripX(), c.restsAt, 0.001f) << c.walkers << " walkers, released at " << c.releasedAt;
     EXPECT_EQ(Floor()->transform()->LocalPosition().x, StripX());
+  }
+}
+
+TEST_F(SidewalkDragTest, ThePavementNeverEndsHoweverFarItIsDragged) {
+  Store(1);
+  Enter();
+  Open();
+  const float screenLeft = Camera::Main()->ViewportToWorld({0, 0, 0}).x;
+  const float screenRight = Camera::Main()->ViewportToWorld({1, 0, 0}).x;
+  for (float x : {-0.5f, 0.5f}) {
+    for (int step = 0; step < 100; ++step) {
+      Strip()->transform()->SetLocalPosition(Strip()->transform()->LocalPosition() + Vec3{x, 0, 0});
+      Strip()->UpdateWrapping();
+      List<float> starts;
+      for (Ref<engine::Node> tile : Strip()->Tiles) starts.Add(tile->Position().x);
+      ASSERT_TRUE(std::ranges::is_sorted(starts)) << step;
+      ASSERT_LE(starts.First(), screenLeft) << step;
+      ASSERT_GE(starts.Last() + kTileWidth, screenRight) << step;
+      for (int i = 1; i < starts.Count(); ++i) ASSERT_LE(starts[i], starts[i - 1] + kTileWidth) << step;
+    }
   }
 }
 

@@ -139,6 +139,26 @@ TEST_F(SidewalkRowTest, LetGoAfterDraggingTheRowItFallsBackIntoItWithoutBeingSel
   EXPECT_EQ(held->selectedEvents, 0);
 }
 
+TEST_F(SidewalkRowTest, AFingerThatLeavesTheStripUpwardsTakesTheDraggingWalkerOut) {
+  for (int i = 0; i < 3; ++i) Store(i);
+  Enter();
+  Open();
+  Ref<Walker> held = InRow(1);
+  VTouch touch = HoldOn(held);
+  ASSERT_TRUE(held->ControlsSidewalk());
+
+  touch.Phase = TouchPhase::Moved;
+  touch.Position = Camera::Main()->WorldToScreen({held->transform()->Position().x + 1, -1.5f, 0});
+  held->OnMove(touch, true);
+  EXPECT_TRUE(held->ControlsSidewalk());  // Still over the strip.
+
+  touch.Position = Camera::Main()->WorldToScreen({held->transform()->Position().x, 2, 0});
+  held->OnMove(touch, true);
+  EXPECT_FALSE(held->ControlsSidewalk());
+  EXPECT_FALSE(Row().Contains(held));
+  EXPECT_EQ(Row().Count(), 2);
+}
+
 TEST_F(SidewalkRowTest, RecordsSpawnOnlyInTheLoadedChunkAndTheLaterPlayedComeFirst) {
   Shared<Walker::SerializableWalker> early = Store(1), late = Store(2), alsoLate = Store(2);
   EXPECT_LT(late->CompareTo(*early), 0);

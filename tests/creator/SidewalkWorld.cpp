@@ -10,6 +10,8 @@ DESCRIBE(Walker, SidewalkObj, Feet);
 
 namespace {
 
+constexpr float kTileWidth = SidewalkWorld::kTileWidth;
+
 /// Unsaved, as the sidewalk's own parts are.
 Data::Map Unsaved(Data::Map fields = {}) {
   fields.emplace_back("MySaveState", Data::Map{{"ignoreSerialize", true}});
@@ -21,6 +23,13 @@ Data NodeData(const std::string& name, Vec2 at, Data::Array components, Data::Ar
                    {"position", ToData(at)},
                    {"components", std::move(components)},
                    {"children", std::move(children)}};
+}
+
+/// Paving stones that reach from their left end.
+Data::Array TileNames() {
+  Data::Array names;
+  for (int i = 1; i <= SidewalkWorld::kTiles; ++i) names.push_back("Tile" + std::to_string(i));
+  return names;
 }
 
 Data BaseSorter() { return Data::Map{{"SortingType", "Base"}, {"SortArea", "."}}; }
@@ -55,10 +64,13 @@ Data SidewalkNodes() {
                              {"BabySilhouettes", silhouettes},
                              {"FantasySilhouettes", silhouettes}});
   Data::Map strip = Unsaved({{"CharacterDetectionArea", "Strip:CollisionArea"},
-                             {"Tiles", Data::Array{"Tile1", "Tile2", "Tile3", "Tile4"}},
+                             {"Tiles", TileNames()},
                              {"Drag", Data::Map{{"LockedY", true}}}});
   Data::Array tiles;
-  for (int i = 1; i <= 4; ++i) tiles.push_back(NodeData("Tile" + std::to_string(i), {}, {}));
+  for (const Data& name : TileNames()) {
+    Data::Map sprite{{"class", "Sprite"}, {"Size", Data::Array{kTileWidth, 1}}, {"Pivot", Data::Array{0, 0.5}}};
+    tiles.push_back(NodeData(name.AsText(), {}, {ComponentData("SpriteRenderer", {{"Sprite", sprite}})}));
+  }
   Data stripNode = NodeData(
       "Strip", {0, -2},
       {ComponentData("CollisionArea",

@@ -52,6 +52,10 @@ class Walker::SerializableWalker : public SidewalkObj::SerializableSidewalkObj {
 /// A location with the whole sidewalk in it, and walkers stored on the sidewalk. The screen is 4:3, so a chunk is
 /// five slots.
 class SidewalkWorld : public testing::Test {
+ public:
+  static constexpr int kTiles = 6;
+  static constexpr float kTileWidth = 6;
+
  protected:
   SidewalkWorld();
   ~SidewalkWorld() override;
