@@ -85,7 +85,13 @@ Routine SidewalkCategorySign::SwitchCategoryRoutine(SwitchCategoryParams options
   EmptyRow();
   if (options.ShouldSwitchToSpecificCategoryId) currentCategoryID_ = *options.ShouldSwitchToSpecificCategoryId;
   if (SidewalkTabsController::Instance) SidewalkTabsController::Instance->SetSelectedGraphic(currentCategoryID_);
-  if (!skip) co_await Seconds{SAFETY_YIELD_TIME};
+  // Even without the pause it waits a frame: a switch can start while someone is being taken out of the row, and
+  // the store must not be rebuilt before that one has left it.
+  if (skip) {
+    co_await NextFrame();
+  } else {
+    co_await Seconds{SAFETY_YIELD_TIME};
+  }
 
   Ref<VimoSerialization> saves = VimoSerialization::Instance();
   saves->ResetChunkScrollEdges();

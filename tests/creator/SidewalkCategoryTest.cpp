@@ -100,6 +100,23 @@ TEST_F(SidewalkCategoryTest, TakingTheLastOfACategoryOutMovesOnToTheNextWithChar
   }
 }
 
+TEST_F(SidewalkCategoryTest, TakingTheLastOneOutBeforeAnySwitchLeavesItInTheLocation) {
+  Store(2, Babies, AgeSetting::Baby);
+  Store(1, Kids, AgeSetting::Kid);
+  SidewalkCategorySign::SetCurrentCategory(Babies);
+  Enter();
+  Sign()->skip = true;  // As a location has it before its first switch.
+  Open();
+  Ref<Walker> baby = InRow(0);
+
+  baby->DragOutsideSidewalk(VTouch());
+  StepSeconds(0.5f);
+
+  EXPECT_EQ(baby->MySICC()->serializableSaveState.CurrentScene, PlaysetPlugin::CurrentSceneName());
+  EXPECT_EQ(Current(), Kids);
+  EXPECT_EQ(Row().Count(), 1);
+}
+
 TEST_F(SidewalkCategoryTest, TakingTheVeryLastOneOutLeavesFavourite) {
   Store(1, Babies, AgeSetting::Baby);
   SidewalkCategorySign::SetCurrentCategory(Babies);
