@@ -39,6 +39,31 @@ TEST_F(SidewalkDragTest, LetGoTheRowSpringsBackWithinItsRange) {
   }
 }
 
+TEST_F(SidewalkDragTest, AFingerOnThePavementDragsTheRowAlong) {
+  for (int i = 0; i < 3; ++i) Store(i);
+  Enter();
+  Open();
+  VTouch touch;
+  touch.TouchId = 0;
+  touch.Phase = TouchPhase::Began;
+  touch.Position = Camera::Main()->WorldToScreen({1, -2, 0});
+  Strip()->GetTouchParser()->OnPick.Raise(touch, true);
+  touch.Phase = TouchPhase::Moved;
+  touch.Position = Camera::Main()->WorldToScreen({-2, -2, 0});
+  Strip()->GetTouchParser()->OnMove.Raise(touch, true);
+  Frame::Step();
+
+  EXPECT_TRUE(Strip()->IsDraggingSidewalk());
+  EXPECT_NEAR(StripX(), -3, 0.01f);
+  EXPECT_NEAR(Floor()->transform()->LocalPosition().x, -3, 0.01f);
+  EXPECT_TRUE(Controller()->TouchLocked());
+
+  touch.Phase = TouchPhase::Ended;
+  Strip()->GetTouchParser()->OnRelease.Raise(touch, true);
+  StepSeconds(6);
+  EXPECT_NEAR(StripX(), 0, 0.001f);
+}
+
 TEST_F(SidewalkDragTest, ThePavementNeverEndsHoweverFarItIsDragged) {
   Store(1);
   Enter();

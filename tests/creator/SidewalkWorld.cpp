@@ -65,7 +65,9 @@ Data SidewalkNodes() {
                              {"FantasySilhouettes", silhouettes}});
   Data::Map strip = Unsaved({{"CharacterDetectionArea", "Strip:CollisionArea"},
                              {"Tiles", TileNames()},
-                             {"Drag", Data::Map{{"LockedY", true}}}});
+                             {"Drag", Data::Map{{"LockedY", true}, {"CenterTouch", false}}},
+                             {"BaseLocalPositionOnThis", "Sidewalk"},
+                             {"Followers", Data::Array{"Floor"}}});
   Data::Array tiles;
   for (const Data& name : TileNames()) {
     Data::Map sprite{{"class", "Sprite"}, {"Size", Data::Array{kTileWidth, 1}}, {"Pivot", Data::Array{0, 0.5}}};
