@@ -2,9 +2,12 @@
 #include "creator/CharacterCreatorSidewalkEntryPoint.h"
 #include "creator/SidewalkCategoryTab.h"
 #include "creator/SidewalkEntryPointsOnboardingBehaviour.h"
+#include "creator/SidewalkOnboardingBanner.h"
 #include "creator/SidewalkTabsController.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/PointerTrigger.h"
 #include "graphics/animation/UISvgAnimator.h"
+#include "online/config/banners/Banner.h"
 #include "tests/creator/SidewalkWorld.h"
 
 namespace {
@@ -21,6 +24,19 @@ Data Tab(const std::string& name, SidewalkCategoryID category) {
                    ComponentData("SidewalkCategoryTab", {{"categoryToSet", EnumName(category)}, {"animator", "."}})}}};
 }
 
+/// Holds the banner that points at the creator's button.
+Data BannerLibrary() {
+  Data::Map entry{{"name", "SidewalkOnboardingCCBanner"}, {"banner", "@Sidewalk/Banner"}};
+  return Data::Map{{"class", "Banners::BannerLibrary"}, {"entries", Data::Array{entry}}};
+}
+
+Data BannerTemplate() {
+  return Data::Map{{"name", "Banner"},
+                   {"components", Data::Array{ComponentData("Banners::Banner", {{"bannerTransform", "Flag"}}),
+                                              ComponentData("PointerTrigger")}},
+                   {"children", Data::Array{Data::Map{{"name", "Flag"}}}}};
+}
+
 /// The bar of three tabs, the creator's own tab and button, and the banner that points at the button.
 Data::Array TabsInterface() {
   Data bar = Data::Map{
@@ -30,13 +46,14 @@ Data::Array TabsInterface() {
                                                 {"characterCreatorCategoryButton", "Made"},
                                                 {"characterCreatorEntryButton", "Creator"}})}},
       {"children", Data::Array{Tab("Favourites", Favourite), Tab("Babies", Babies), Tab("Kids", Kids)}}};
-  Data creator = Data::Map{
-      {"name", "Creator"},
-      {"components", Data::Array{ComponentData("UiRect"), ComponentData("CharacterCreatorSidewalkEntryPoint")}}};
+  Data::Map click{{"Calls", Data::Array{Data::Map{{"Target", "."}, {"Method", "OnButtonClicked"}}}}};
+  Data creator =
+      Data::Map{{"name", "Creator"},
+                {"components", Data::Array{ComponentData("UiRect"), ComponentData("UiButton", {{"OnClick", click}}),
+                                           ComponentData("CharacterCreatorSidewalkEntryPoint")}}};
   Data banners = Data::Map{
       {"name", "Banners"},
-      {"components", Data::Array{ComponentData("Banners::BannerSystemController",
-                                               {{"bannerLibrary", Data::Map{{"class", "Banners::BannerLibrary"}}}}),
+      {"components", Data::Array{ComponentData("Banners::BannerSystemController", {{"bannerLibrary", BannerLibrary()}}),
                                  ComponentData("SidewalkOnboardingBanner", {{"bannerSystemController", "."}}),
                                  ComponentData("SidewalkEntryPointsOnboardingBehaviour",
                                                {{"onboardingBanner", "."}, {"tabsController", "Bar"}})}}};
@@ -51,9 +68,11 @@ class SidewalkTabsTest : public SidewalkWorld {
     return Tabs()->GetSideWalkCategoryTab(category);
   }
   static float CreatorButtonScale() { return Scenes::FindNode("Creator", Search::IncludeInactive)->LocalScale().x; }
-  static void RegisterCreator() {
+  void RegisterCreator() {
     PlaysetPlugin::GetCurrentApp()->Scenes.Add(MakeShared<PlaysetScene>(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE));
+    world_.SetDocument("scenes/CharacterCreator.json", Data::Array());
   }
+  SidewalkTabsTest() { world_.AddTemplate("Sidewalk/Banner", BannerTemplate()); }
 };
 
 TEST_F(SidewalkTabsTest, OnlyTabsOfCategoriesWithCharactersShow) {
@@ -149,7 +168,6 @@ TEST_F(SidewalkTabsTest, TheBannerIsAskedForFourTimesAtMostAndNeverOnceStopped) 
 TEST_F(SidewalkTabsTest, TheCreatorButtonSavesTheLocationAndOpensTheCreatorUnlessTheScreenFades) {
   Store(1);
   RegisterCreator();
-  world_.SetDocument("scenes/CharacterCreator.json", Data::Array());
   Enter(TabsInterface());
   const std::string location = Scenes::ActiveName();
   Ref<CharacterCreatorSidewalkEntryPoint> button = Scenes::Find<CharacterCreatorSidewalkEntryPoint>();
@@ -175,6 +193,21 @@ TEST_F(SidewalkTabsTest, TheCreatorButtonSavesTheLocationAndOpensTheCreatorUnles
   EXPECT_EQ(args->PreviousLocation, location);
   EXPECT_EQ(args->EntryPointButton, CharacterCreatorLoadArgs::EntryButton::Sidewalk);
   EXPECT_FALSE(args->ReturnToVavavevCentral);
+}
+
+TEST_F(SidewalkTabsTest, TappingTheBannerOpensTheCreatorAndTheBannerNeverReturns) {
+  Store(1);
+  RegisterCreator();
+  Enter(TabsInterface());
+  Open();
+  Ref<Banners::Banner> banner = Scenes::Find<SidewalkOnboardingBanner>()->GetComponentInChildren<Banners::Banner>();
+  ASSERT_TRUE(banner);
+
+  banner->GetComponent<PointerTrigger>()->On(PointerEventType::Down).Raise(PointerEvent());
+
+  EXPECT_FALSE(SidewalkEntryPointsOnboardingBehaviour::CanShow("cc_sidewalk_banner_dont_show_again"));
+  StepSeconds(8);
+  EXPECT_EQ(Scenes::ActiveName(), PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE);
 }
 
 }  // namespace
