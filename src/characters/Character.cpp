@@ -2,7 +2,6 @@
 #pragma clang diagnostic ignored "-Wunused-private-field"
 
 #include "characters/Character.h"
-
 #include "creator/AvatarFeatureSet.h"
 
 auto Character::OnEditorValidate() -> void { NotBuiltYet("Character::OnEditorValidate"); }
