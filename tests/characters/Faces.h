@@ -106,6 +106,28 @@ class Faces : public testing::Test {
     return pet;
   }
 
+  /// An owner in play, whose own hooks may still be missing.
+  template <class Owner>
+  static Ref<Owner> Awake(const std::string& name, Ref<Node> parent, Ref<FaceAnimator> face) {
+    Ref<Owner> owner = Node::Create(name, parent)->AddComponent<Owner>([&](Owner& made) { made.FaceAnimator = face; });
+    if constexpr (std::is_same_v<Owner, Character>) {
+      face->SetupOwner(owner);
+    } else {
+      owner->BodyParts = Node::Create("Parts", owner->node())->template AddComponent<BodyPartsCache>();
+      face->SetupOwnerPet(owner);
+    }
+    owner->Health.OnCreate(owner);
+    return owner;
+  }
+
+  /// Tells whether nothing but missing bodies of other classes failed.
+  static testing::AssertionResult OnlyMissingBodies(const LogCapture& log) {
+    for (const std::string& error : log.errors) {
+      if (error.find("is not built yet") == std::string::npos) return testing::AssertionFailure() << error;
+    }
+    return testing::AssertionSuccess();
+  }
+
   static std::string ShownMouth(Ref<FaceAnimator> face) {
     const uint32_t shown = face->node()->Find("Mouth")->GetComponent<SVGMeshComponent>()->SVGFilename32();
     for (std::string drawing : {"mouth", "babymouth", "ownmouth"}) {
