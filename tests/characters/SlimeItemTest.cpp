@@ -26,7 +26,8 @@ TEST_F(SlimeItemTest, ShowsOneLookAndTakesItsSize) {
   slime->smearedOnFaceGraphics = slime->smearedOnFaceArea->node();
   slime->dynamicallySetArea = Node::Create("Area", node)->AddComponent<CollisionArea>();
 
-  for (auto [shape, shown, width] : {std::tuple{Shape::Contained, "Filling", 2.f}, {Shape::SmearedOnFace, "Smear", 3.f},
+  for (auto [shape, shown, width] : {std::tuple{Shape::Contained, "Filling", 2.f},
+                                     {Shape::SmearedOnFace, "Smear", 3.f},
                                      {Shape::Normal, "Blob", 1.f}}) {
     slime->ChangeShape(shape);
     for (Ref<Node> graphics : {slime->normalGraphics, slime->containedGraphics, slime->smearedOnFaceGraphics}) {
