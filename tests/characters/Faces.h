@@ -17,7 +17,9 @@
 /// Hears what the game asks to play.
 class HeardSounds : public AudioManager {
  public:
-  void PlayAndForget(Ref<AudioParams> request, bool /*allowDuplicates*/) override { clips.Add(request->Clip()); }
+  void PlayAndForget(Ref<AudioParams> request, bool /*allowDuplicates*/) override {
+    if (Ref<SoundClip> clip = request->Clip()) clips.Add(clip);
+  }
 
   List<Ref<SoundClip>> clips;
 };
