@@ -1,3 +1,5 @@
+#include "characters/CEMenuSwipePanel.h"
+#include "frame/LoadingManager.h"
 #include "online/config/MockupRemoteConfigs.h"
 #include "online/config/RemoteConfigManager.h"
 #include "tests/characters/Menus.h"
@@ -66,4 +68,28 @@ TEST_F(CEMenuTest, OpensOnlyWhenShownAndNotRightAfterClosing) {
   Frame::StepSeconds(0.3f);
   menu->Open();
   EXPECT_TRUE(menu->IsOpen());
+}
+
+TEST_F(CEMenuTest, PutsEveryFaceBackToNeutralAfterAFade) {
+  MakeMenu(Icons(3));
+  Character::AllInScene.Clear();
+  Ref<Character> lina = MakeCharacter("Lina");
+  Character::AllInScene.Add(lina);
+  lina->FaceAnimator->SetExpressionAndStay(CharacterExpression::GenericSmug);
+  Frame::Step(1);
+  LoadingManager::Instance()->FadedIn.Raise();
+  EXPECT_EQ(lina->FaceAnimator->CurrentExpression(), CharacterExpression::Neutral);
+}
+
+TEST_F(CEMenuTest, TurnsPagesUnderASwipingFinger) {
+  Ref<CEMenu> menu = MakeMenu(Icons(30));
+  Ref<CEMenuSwipePanel> panel = Rect("Swipes", menu->node())->node()->AddComponent<CEMenuSwipePanel>();
+  Frame::StepSeconds(0.5f);
+  panel->OnDrag({.Position = {600, 20}, .PressPosition = {640, 20}});
+  EXPECT_FALSE(menu->IsRunningSwipeAnimation()) << "40 pixels of 1280 are not enough";
+  panel->OnDrag({.Position = {560, 20}, .PressPosition = {640, 20}});
+  EXPECT_TRUE(menu->IsRunningSwipeAnimation());
+  EXPECT_FALSE(menu->Swipe(false));
+  Frame::StepSeconds(0.5f);
+  EXPECT_TRUE(menu->Swipe(false)) << "back to the first";
 }
