@@ -114,7 +114,8 @@ void CEMenu::OnFirstFrame() {
   analyticsFacade_ = GetComponent<CEMenuAnalyticsFacade>();
   audioFacade_ = GetComponent<CEMenuAudioFacade>();
   CloseButton->node()->SetActive(false);
-  LoadingManager::Instance()->FadedIn.Add(this, &CEMenu::SceneFadedOut);
+  loadingManager_ = LoadingManager::Instance();
+  loadingManager_->FadedIn.Add(this, &CEMenu::SceneFadedOut);
   if (Ref<HDSceneManager> designer = HDSceneManager::Instance()) {
     designer->OnEditModeChanged.Add(this, &CEMenu::HDEditModeChanged);
   }
@@ -122,7 +123,7 @@ void CEMenu::OnFirstFrame() {
 }
 
 void CEMenu::OnDestroyed() {
-  if (Ref<LoadingManager> loading = LoadingManager::Instance()) loading->FadedIn.Remove(this, &CEMenu::SceneFadedOut);
+  if (loadingManager_) loadingManager_->FadedIn.Remove(this, &CEMenu::SceneFadedOut);
 }
 
 /// The bar rises into view, the first time it can be seen.

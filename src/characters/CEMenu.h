@@ -12,6 +12,7 @@ class UiRect;
 class CEDragOrigin;
 class CEMenuAnalyticsFacade;
 class CEMenuAudioFacade;
+class LoadingManager;
 class SidewalkController;
 
 /// The bar at the bottom of the screen from which expressions are dragged onto faces. Its node also carries a
@@ -78,6 +79,7 @@ class CEMenu : public Behaviour {
   Ref<CEMenuAnalyticsFacade> analyticsFacade_;
   Ref<CEMenuAudioFacade> audioFacade_;
   Ref<SidewalkController> sideWalkController_;
+  Ref<LoadingManager> loadingManager_;
   List<ExpressionPackPanel> expressionPackPanels_;
   int currentPackIndex_ = 0;
   bool open_ = false;
