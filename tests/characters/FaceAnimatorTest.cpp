@@ -1,3 +1,5 @@
+#include "behaviours/AutoKillParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "tests/characters/Faces.h"
 
 namespace {
@@ -103,4 +105,27 @@ TEST_F(FaceAnimatorTest, ShowsTheFrameOfTheExpressionOnItsOtherAnimators) {
     face->SetExpressionAndStay(expression);
     EXPECT_EQ(nose->CurrentFrame, frame) << EnumName(expression);
   }
+}
+
+TEST_F(FaceAnimatorTest, LetsTheParticlesOfAnEndedExpressionFinish) {
+  LogCapture log;
+  Ref<Node> hearts = Node::Create("Hearts");
+  hearts->AddComponent<ParticleSystem>()->Looping = true;
+  library->ExpressionsAdult.Insert(0, {GenericHeartEyes, Look("mouth", 7)});
+  library->ExpressionsAdult.First().Config->Particles = hearts;
+  Ref<FaceAnimator> face = MakeFace();
+  MakeCharacter("Lina", face);
+
+  face->SetExpressionAndStay(GenericHeartEyes);
+  Ref<Node> shown = face->transform()->Parent()->Find("Hearts(Clone)");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Position(), face->transform()->Position());
+  EXPECT_TRUE(shown->GetComponent<ParticleSystem>()->IsPlaying());
+
+  face->SetExpressionTemporarily(GenericHeartEyes, 1, true);  // Already shown: the same particles go on.
+  EXPECT_TRUE(shown->GetComponent<ParticleSystem>()->IsPlaying());
+  face->SetExpressionAndStay(Happy);
+  EXPECT_FALSE(shown->GetComponent<ParticleSystem>()->IsEmitting());
+  EXPECT_TRUE(shown->GetComponent<AutoKillParticleSystem>());
+  EXPECT_TRUE(OnlyMissingBodies(log));
 }
