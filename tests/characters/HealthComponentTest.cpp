@@ -108,3 +108,14 @@ TEST_F(HealthComponentTest, KnowsItsTags) {
     EXPECT_TRUE(disease >= Tag::Disease1 && disease <= Tag::Disease4) << EnumName(disease);
   }
 }
+
+TEST_F(HealthComponentTest, LeavesPlayWellWithoutAShow) {
+  Ref<Character> character = MakeCharacter();
+  character->Health.ApplyDisease(Tag::Disease1, true);
+  character->Health.TryAddingFoodEffects(Tag::SpicyFood, 6, true);
+  sounds->clips.Clear();
+  character->Health.ResetCharacterChanges();
+  EXPECT_FALSE(character->Health.IsSick());
+  EXPECT_EQ(Heard(), "");
+  EXPECT_TRUE(character->FaceAnimator->SetExpressionAndStay(GenericRage)) << "no longer sick";
+}
