@@ -4,7 +4,21 @@ namespace {
 
 using enum CharacterExpression;
 
-class HealthComponentTest : public Faces {};
+class HealthComponentTest : public Faces {
+ protected:
+  /// The owner's late frames. The skin's colouring is another class's work, which may still be missing: the steps
+  /// before it run all the same.
+  static void LateFrames(Ref<Character> character, float seconds) {
+    for (float t = 0; t < seconds; t += Time::Delta()) {
+      try {
+        character->Health.LateTick();
+      } catch (const Fault& missing) {
+        ASSERT_THAT(missing.what(), testing::HasSubstr("SetBodyShader"));
+      }
+      Frame::Step(1);
+    }
+  }
+};
 
 std::string Tags(const List<Tag>& tags) {
   std::string names;
@@ -118,4 +132,39 @@ TEST_F(HealthComponentTest, LeavesPlayWellWithoutAShow) {
   EXPECT_FALSE(character->Health.IsSick());
   EXPECT_EQ(Heard(), "");
   EXPECT_TRUE(character->FaceAnimator->SetExpressionAndStay(GenericRage)) << "no longer sick";
+}
+
+TEST_F(HealthComponentTest, SmilesWhenTheLastDiseaseIsCuredAndThenRestsOnNeutral) {
+  Ref<Character> character = MakeCharacter();
+  character->FaceAnimator->SetExpressionAndStay(GenericRage);
+  character->Health.ApplyDisease(Tag::Disease2, true);
+  character->Health.ApplyCure(Tag::Cure2, false);
+  EXPECT_TRUE(character->Health.IsSick()) << "until the next late frame";
+  EXPECT_EQ(Heard(), "cure");
+  LateFrames(character, 0.1f);
+  EXPECT_FALSE(character->Health.IsSick());
+  EXPECT_EQ(character->FaceAnimator->CurrentExpression(), Happy);
+  LateFrames(character, 2.1f);
+  EXPECT_EQ(character->FaceAnimator->CurrentExpression(), Neutral);
+}
+
+TEST_F(HealthComponentTest, TheEndOfSpicinessCuresEverything) {
+  Ref<Character> character = MakeCharacter();
+  character->Health.ApplyDisease(Tag::Disease5, true);
+  character->Health.TryAddingFoodEffects(Tag::SpicyFood, 0.5f, true);
+  LateFrames(character, 0.4f);
+  EXPECT_TRUE(character->Health.IsSick());
+  LateFrames(character, 0.2f);
+  EXPECT_FALSE(character->Health.IsSick());
+  EXPECT_EQ(Heard(), "spicy") << "cured unheard";
+}
+
+TEST_F(HealthComponentTest, ASavedSpicinessIsNotLoaded) {
+  Ref<Character> character = MakeCharacter();
+  HealthComponent::SerializableHealthComponent record;
+  record.CurrentDiseaseTags = {Tag::SpicyFood, Tag::Disease3};
+  record.Load(character->Health);
+  LateFrames(character, 0.1f);
+  record.Save(character->Health);
+  EXPECT_EQ(Tags(record.CurrentDiseaseTags), "Disease3 ");
 }
