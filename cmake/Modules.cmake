@@ -32,11 +32,11 @@ function(wexo_compile target header level)
   target_include_directories(${target} PRIVATE src .)
 endfunction()
 
-# All sources under `folder` but its main.cpp. HOT code is optimised in every preset.
+# All sources under `folder` but its main.cpp and those in EXCLUDE. HOT code is optimised in every preset.
 function(wexo_module name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "HOT;TESTS" "" "LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "HOT;TESTS" "" "LIBRARIES;EXCLUDE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.cpp)
-  list(REMOVE_ITEM sources ${folder}/main.cpp)
+  list(REMOVE_ITEM sources ${folder}/main.cpp ${arg_EXCLUDE})
   if(NOT sources)
     add_library(${name} INTERFACE)
     return()

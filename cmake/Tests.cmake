@@ -1,7 +1,11 @@
 include(GoogleTest)
 
 # tests/<folder> becomes the program <folder>-tests, whose tests carry the folder's name as their label.
-wexo_module(tests-support tests/support TESTS LIBRARIES test-libraries)
+# The support of every test, and the small game world that only the game's tests need.
+wexo_module(tests-support tests/support TESTS LIBRARIES test-libraries EXCLUDE tests/support/TestWorld.cpp)
+add_library(tests-world OBJECT tests/support/TestWorld.cpp)
+target_link_libraries(tests-world PRIVATE test-libraries)
+wexo_compile(tests-world Testing.h -O0)
 wexo_subfolders(folders tests)
 list(REMOVE_ITEM folders support fuzz)
 foreach(folder IN LISTS folders)
@@ -11,7 +15,7 @@ foreach(folder IN LISTS folders)
   if(folder STREQUAL "engine")
     target_link_libraries(${folder}-tests PRIVATE ${engine})
   else()
-    target_link_libraries(${folder}-tests PRIVATE ${game} tools-bake tools-drive tools-preview)
+    target_link_libraries(${folder}-tests PRIVATE ${game} tests-world tools-bake tools-drive tools-preview)
   endif()
   gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${folder})

@@ -68,6 +68,7 @@ class Canvases : public testing::Test {
   static Shared<Record> RecordFor(Ref<ComponentContainer> container) {
     const Shared<Record> record = container->ConstructSerializableObject().As<Record>();
     record->IsActive = record->ParentSetByDerivedClass = true;
+    record->HasUpdatedSceneAndSidewalkCategory = true;  // It stands alone, in no scene or sidewalk.
     container->BindRecord(record);
     return record;
   }

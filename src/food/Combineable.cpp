@@ -1,0 +1,51 @@
+// Not built yet: every body below throws. Until then its fields are unused.
+#pragma clang diagnostic ignored "-Wunused-private-field"
+
+#include "food/Combineable.h"
+#include "placement/CollisionArea.h"
+
+auto Combineable::OnCreate(Ref<ComponentContainer> /*container*/) -> void { NotBuiltYet("Combineable::OnCreate"); }
+auto Combineable::OnActivate() -> void { NotBuiltYet("Combineable::OnActivate"); }
+auto Combineable::OnFirstFrame() -> void { NotBuiltYet("Combineable::OnFirstFrame"); }
+auto Combineable::OnDeactivate() -> void { NotBuiltYet("Combineable::OnDeactivate"); }
+auto Combineable::CombineAndReturn() -> Ref<Item> { NotBuiltYet("Combineable::CombineAndReturn"); }
+auto Combineable::GetAllDeactivatedChildItems(bool /*forceDeactivation*/) const -> List<Ref<Item>> {
+  NotBuiltYet("Combineable::GetAllDeactivatedChildItems");
+}
+auto Combineable::Poof(Ref<Item> /*activeObject*/, Ref<Node> /*transform*/) -> void {
+  NotBuiltYet("Combineable::Poof");
+}
+auto Combineable::Slice(SlicePart /*part*/) const -> Ref<Item> { NotBuiltYet("Combineable::Slice"); }
+auto Combineable::JustSliceIt() -> bool { NotBuiltYet("Combineable::JustSliceIt"); }
+auto Combineable::DetachSlice() -> void { NotBuiltYet("Combineable::DetachSlice"); }
+auto Combineable::CalculateAreasAndDepthSort() -> void { NotBuiltYet("Combineable::CalculateAreasAndDepthSort"); }
+auto Combineable::CreateRectangleEncapsulatingAllMeshesInHierachy(Ref<Node> /*transform*/,
+                                                                  CollisionAreaTypeEnum /*collisionAreaType*/)
+    -> Rectangle {
+  NotBuiltYet("Combineable::CreateRectangleEncapsulatingAllMeshesInHierachy");
+}
+auto Combineable::IsStackable() const -> bool { NotBuiltYet("Combineable::IsStackable"); }
+auto Combineable::CanPartnerWith(const Combineable& /*other*/) const -> bool {
+  NotBuiltYet("Combineable::CanPartnerWith");
+}
+auto Combineable::FindPartner() const -> Ref<Item> { NotBuiltYet("Combineable::FindPartner"); }
+auto Combineable::MakeDish(Ref<Item> /*partner*/, const KeloTemplateReference& /*dishTemplate*/) -> Ref<Item> {
+  NotBuiltYet("Combineable::MakeDish");
+}
+auto Combineable::StackOn(Ref<Item> /*partner*/) -> Ref<Item> { NotBuiltYet("Combineable::StackOn"); }
+auto Combineable::StartStack(Ref<Item> /*partner*/) -> Ref<Item> { NotBuiltYet("Combineable::StartStack"); }
+auto Combineable::MoveSlicesTo(Ref<Item> /*stack*/) -> Ref<Item> { NotBuiltYet("Combineable::MoveSlicesTo"); }
+auto Combineable::BecomeTopSlice(Ref<Item> /*stack*/) -> Ref<Item> { NotBuiltYet("Combineable::BecomeTopSlice"); }
+auto Combineable::CutInto(Ref<Item> /*slice*/) -> void { NotBuiltYet("Combineable::CutInto"); }
+auto Combineable::CanDetachSlice() const -> bool { NotBuiltYet("Combineable::CanDetachSlice"); }
+auto Combineable::CalculateAreasAndDepthSortDelayed() -> Routine {
+  NotBuiltYet("Combineable::CalculateAreasAndDepthSortDelayed");
+}
+auto Combineable::FitAreaToSlice(Ref<CollisionArea> /*area*/, Ref<Item> /*slice*/) const -> void {
+  NotBuiltYet("Combineable::FitAreaToSlice");
+}
+auto Combineable::FitGroundBox(float /*lift*/) const -> void { NotBuiltYet("Combineable::FitGroundBox"); }
+auto Combineable::FitTouchArea(float /*drop*/, float /*extraHeight*/) const -> void {
+  NotBuiltYet("Combineable::FitTouchArea");
+}
+auto Combineable::Dissolve() -> void { NotBuiltYet("Combineable::Dissolve"); }
