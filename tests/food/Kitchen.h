@@ -1,0 +1,61 @@
+#pragma once
+
+#include "food/LiquidHolderSimple.h"
+#include "food/LiquidManager.h"
+#include "food/LiquidSource.h"
+#include "frame/ResourcePackageGeneral.h"
+#include "objects/Item.h"
+#include "placement/CollisionArea.h"
+#include "placement/TouchInputParser.h"
+#include "tests/support/Support.h"
+
+constexpr Color kRed(1, 0, 0), kBlue(0, 0, 1);
+
+/// A scene of its own for each test, with what liquids need, and basins and taps made to order.
+class Kitchen : public testing::Test {
+ protected:
+  Kitchen() {
+    Scenes::LoadNow("Kitchen", Data::Array());
+    Make<LiquidManager>("Liquids");
+    Make<ResourcePackageGeneral>("Sounds");
+  }
+
+  /// Its opening is a unit box around `x`.
+  static Ref<LiquidHolderSimple> Basin(float x = 0, void (*configure)(LiquidContainer&) = nullptr) {
+    const Ref<Node> node = Node::Create("Basin");
+    node->SetPosition({x, 0, 0});
+    const Ref<CollisionArea> opening = node->AddComponent<CollisionArea>();
+    return node->AddComponent<LiquidHolderSimple>([&](LiquidHolderSimple& basin) {
+      basin.LiquidHolder.Enabled = true;
+      basin.LiquidHolder.MouthDetectionArea = opening;
+      if (configure) configure(basin.LiquidHolder);
+    });
+  }
+
+  /// Its spout is over a unit box around the origin.
+  static Ref<LiquidSource> Tap(Color color, bool byItself = false) {
+    const Ref<Node> node = Node::Create("Tap");
+    const Ref<CollisionArea> spout = node->AddComponent<CollisionArea>();
+    const Ref<TouchInputParser> parser = node->AddComponent<TouchInputParser>();
+    return node->AddComponent<LiquidSource>([&](LiquidSource& tap) {
+      tap.ContainerArea = spout;
+      tap.TouchParser = parser;
+      tap.DispensesIndependently = byItself;
+      tap.LiquidComponent.LiquidColor = color;
+      tap.LiquidComponent.ClearAmount = 1;
+    });
+  }
+
+ public:
+  static Liquid Drink(Color color, int clear = 1, int smoke = 0) {
+    Liquid liquid;
+    liquid.LiquidColor = color;
+    liquid.ClearAmount = clear;
+    liquid.SmokeAmount = smoke;
+    return liquid;
+  }
+};
+
+inline bool Near(Color a, Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 1e-5f;
+}
