@@ -136,9 +136,9 @@ TEST_F(Kitchen, ABoilThatIsStoppedKeepsTheLiquidEvenAfterATopUp) {
 }
 
 TEST_F(Kitchen, AJarThatHoldsACreatureKeepsItsWater) {
-  LogCapture log;  // The creature's other parts belong elsewhere.
+  LogCapture log;  // Until items can be made whole, a creature is only partly one.
   const Ref<Node> parent = Node::Create("Creatures");
-  Node::Create("Fish", parent)->AddComponent<Item>();
+  Thing("Fish", {}, [](Item&, Ref<Node>) {})->transform()->SetParent(parent);
   const Ref<LiquidHolderSimple> jar = Basin(0, nullptr);
   jar->LiquidHolder.CanFish = true;
   jar->LiquidHolder.FishedItemParent = parent;
@@ -148,4 +148,5 @@ TEST_F(Kitchen, AJarThatHoldsACreatureKeepsItsWater) {
   EXPECT_TRUE(holder.Filled());
   holder.Empty();
   EXPECT_TRUE(holder.Filled());
+  DestroyNow(parent);
 }
