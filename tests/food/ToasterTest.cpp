@@ -23,13 +23,15 @@ class Toaster : public Kitchen {
       toaster.DepthSorting.SortArea = slot;
       toaster.Owner = Ref<ComponentContainer>(&toaster);
     });
-    bread = Thing("Bread", {3, 0}, [](Item& bread, Ref<Node>) { bread.CookableComponent.Enabled = true; });
+  }
+
+  static Ref<Item> Bread() {
+    return Thing("Bread", {3, 0}, [](Item& bread, Ref<Node>) { bread.CookableComponent.Enabled = true; });
   }
 
   Ref<Node> glow;
   Ref<ParticleSystem> smoke;
   Ref<ToasterContainer> toaster;
-  Ref<Item> bread;
 };
 
 }  // namespace
@@ -37,6 +39,7 @@ class Toaster : public Kitchen {
 TEST_F(Toaster, BrownsBreadWhileItGlowsAndPopsItUp) {
   REQUIRE_ITEMS();
   LogCapture log;  // An item that arcs into a slot asks the remote configuration, which a test has none of.
+  const Ref<Item> bread = Bread();
   Frame::Step();
   EXPECT_FALSE(glow->IsActiveSelf());
   toaster->AddContent(bread);
@@ -52,6 +55,7 @@ TEST_F(Toaster, BrownsBreadWhileItGlowsAndPopsItUp) {
 TEST_F(Toaster, TakenOutEarlyTheToastIsUnchangedAndTheGlowGoes) {
   REQUIRE_ITEMS();
   LogCapture log;
+  const Ref<Item> bread = Bread();
   Frame::Step();
   toaster->AddContent(bread);
   Frame::StepSeconds(1);
