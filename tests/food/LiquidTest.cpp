@@ -184,3 +184,13 @@ TEST_F(Kitchen, ParticlesRiseByTheShareOfTheirIngredient) {
     EXPECT_TRUE(Near(held.SmokeParticles->StartColor.Min, Color(1, 2 / 3.f, 2 / 3.f)));
   }
 }
+
+TEST_F(Kitchen, ABasinThatGoesWhileItBoilsIsForgottenQuietly) {
+  const Ref<LiquidHolderSimple> basin = Basin();
+  Liquid drink = Drink(kRed);
+  basin->LiquidHolder.AddLiquid(drink);
+  basin->LiquidHolder.Boil();
+  Frame::Step();
+  Destroy(basin->node());
+  Frame::StepSeconds(5);  // Nothing is logged.
+}
