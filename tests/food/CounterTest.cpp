@@ -194,3 +194,30 @@ TEST_F(Counter, AStackDroppedOnAnotherHandsOverItsSlicesAndGoes) {
   EXPECT_EQ(kept->Combine.TopSlice, top);
   EXPECT_EQ(kept->GetComponentsInChildren<Item>().Count(), 5);  // The stack and its four slices.
 }
+
+TEST_F(Counter, AJarDippedInAPondCatchesACreatureAndLetsItGoAgain) {
+  REQUIRE_ITEMS();
+  const KeloTemplateReference shrimp(Template({"Shrimp", "Shrimp"}));
+  const Ref<Item> jar = Thing("Jar", {0, 0}, [](Item& jar, Ref<Node> node) {
+    jar.LiquidHolder.Enabled = jar.LiquidHolder.CanFish = true;
+    jar.LiquidHolder.FishedItemPosition = jar.LiquidHolder.FishedItemParent = Node::Create("Inside", node);
+  });
+  Frame::Step();
+  Liquid pond = Drink(kBlue);
+  LiquidContainer& holder = jar->LiquidHolder;
+  holder.FillAndFish(pond, {shrimp});
+  ASSERT_TRUE(holder.fishedItem);
+  EXPECT_EQ(holder.fishedItem->Combine.CombineID, Combineable::CombineIDEnum::Shrimp);
+  EXPECT_TRUE(holder.fishedItem->transform()->IsChildOf(holder.FishedItemParent));
+  EXPECT_TRUE(holder.Infinite);
+  EXPECT_TRUE(Near(holder.LiquidComponent.LiquidColor, kBlue));
+
+  const Ref<Item> caught = holder.fishedItem;
+  holder.FillAndFish(pond, {shrimp});
+  Frame::Step();
+  EXPECT_FALSE(caught);
+  EXPECT_FALSE(holder.Filled());
+  EXPECT_FALSE(holder.Infinite);
+  holder.FillAndFish(pond, {});  // Water without creatures fills nothing this way.
+  EXPECT_FALSE(holder.Filled());
+}
