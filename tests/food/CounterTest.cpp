@@ -2,7 +2,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "food/CombinationTable.h"
 #include "frame/SharedTemplateReferences.h"
+#include "objects/Container.h"
 #include "objects/VimoExtensions.h"
+#include "placement/VudizSurface.h"
 #include "tests/food/Kitchen.h"
 #include "tests/support/TestWorld.h"
 
@@ -220,4 +222,24 @@ TEST_F(Counter, AJarDippedInAPondCatchesACreatureAndLetsItGoAgain) {
   EXPECT_FALSE(holder.Infinite);
   holder.FillAndFish(pond, {});  // Water without creatures fills nothing this way.
   EXPECT_FALSE(holder.Filled());
+}
+
+TEST_F(Counter, FoodWhereCombiningIsForbiddenIsNeverAPartner) {
+  REQUIRE_ITEMS();
+  const std::string tomato = Template({"Tomato", "Tomato"}), cheese = Template({"Cheese", "Cheese"});
+  CombinationTable::AllCombinations = {{KeloTemplateReference(tomato), KeloTemplateReference(cheese),
+                                        KeloTemplateReference(Template({"Pizza", "Pizza"}))}};
+  enum class Under { Nothing, Bowl, Counter };
+  for (Under under : {Under::Nothing, Under::Bowl, Under::Counter}) {
+    const Ref<Node> parent = Node::Create("Under");
+    if (under == Under::Bowl) parent->AddComponent<Container>()->AllowsCombining = false;
+    if (under == Under::Counter) parent->AddComponent<VudizSurface>()->AllowFoodCombining = false;
+    const Ref<Item> dropped = Spawn(tomato, {0.2f, 0}), partner = Spawn(cheese, {0, 0});
+    partner->transform()->SetParent(parent);
+    Frame::Step();
+    const Ref<Item> dish = dropped->Combine.CombineAndReturn();
+    EXPECT_EQ(static_cast<bool>(dish), under == Under::Nothing) << static_cast<int>(under);
+    DestroyNow(parent);
+    DestroyNow(dish ? dish->node() : dropped->node());
+  }
 }
