@@ -1,0 +1,3 @@
+#include "globemap/HomeButton.h"
+
+DESCRIBE(HomeButton, Behaviour);

@@ -1,0 +1,3 @@
+#include "globemap/MapMusic.h"
+
+DESCRIBE(MapMusic, MusicBeats, MaxVolume);
