@@ -1,9 +1,18 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "globemap/GlobeMapUIBaseButton.h"
 
-/// Takes the child back to the start screen.
-class HomeButton : public Behaviour {
+/// Takes the player from the globe map back to the start screen; the back key does the same, once.
+class HomeButton : public GlobeMapUIBaseButton {
  public:
-  Action<> ActionDelegate;  ///< Called as the start screen is asked for.
+  engine::Action<> ActionDelegate;  ///< Called after the start screen's load has begun.
+
+  void Action() override { ActionInternal(); }
+  void ActionInternal();
+  void ManagedTick() override;
+
+ private:
+  static Routine LoadLevel();
+
+  bool backButtonPressed = false;
 };
