@@ -11,10 +11,6 @@ auto Character::OnFirstFrame() -> void { NotBuiltYet("Character::OnFirstFrame");
 auto Character::ManagedTick() -> void { NotBuiltYet("Character::ManagedTick"); }
 auto Character::ManagedLateTick() -> void { NotBuiltYet("Character::ManagedLateTick"); }
 auto Character::OnDeactivate() -> void { NotBuiltYet("Character::OnDeactivate"); }
-auto Character::PostLoad() -> void { NotBuiltYet("Character::PostLoad"); }
-auto Character::ConstructSerializableObject() -> Shared<SerializableInternalCC> {
-  NotBuiltYet("Character::ConstructSerializableObject");
-}
 auto Character::HasVacantHand() const -> bool { NotBuiltYet("Character::HasVacantHand"); }
 auto Character::BothHandsVacant() const -> bool { NotBuiltYet("Character::BothHandsVacant"); }
 auto Character::GetVacantHand() const -> Ref<Hand> { NotBuiltYet("Character::GetVacantHand"); }
@@ -80,19 +76,6 @@ auto Character::TrySetUpBodySVGs() -> void { NotBuiltYet("Character::TrySetUpBod
 auto Character::UpdateSVGColors() -> void { NotBuiltYet("Character::UpdateSVGColors"); }
 auto Character::SetupForStartMenu(bool /*swimming*/) -> void { NotBuiltYet("Character::SetupForStartMenu"); }
 auto Character::TryStartInWater() -> Routine { NotBuiltYet("Character::TryStartInWater"); }
-auto Character::GetAvatarSaveData() const -> std::optional<AvatarFeatureSet> {
-  NotBuiltYet("Character::GetAvatarSaveData");
-}
-auto Character::UpdateCurrentHairID(Ref<CharacterFeatureHairAsset> /*hair*/) -> void {
-  NotBuiltYet("Character::UpdateCurrentHairID");
-}
-auto Character::UpdateCurrentHairColor(Color /*color*/) -> void { NotBuiltYet("Character::UpdateCurrentHairColor"); }
-auto Character::UpdateCurrentHatID(Ref<Item> /*hat*/) -> void { NotBuiltYet("Character::UpdateCurrentHatID"); }
-auto Character::UpdateCurrentMaskID(Ref<Item> /*mask*/) -> void { NotBuiltYet("Character::UpdateCurrentMaskID"); }
-auto Character::UpdateCurrentClothesID(Ref<Item> /*clothes*/) -> void {
-  NotBuiltYet("Character::UpdateCurrentClothesID");
-}
-auto Character::GetItemAssetID(Ref<Item> /*item*/) -> int { NotBuiltYet("Character::GetItemAssetID"); }
 auto Character::PreventWrappingItem(Ref<Item> /*item*/) -> void { NotBuiltYet("Character::PreventWrappingItem"); }
 auto Character::Arms() const -> List<Arm> { NotBuiltYet("Character::Arms"); }
 auto Character::Limbs() const -> List<Ref<FollowLimb>> { NotBuiltYet("Character::Limbs"); }
@@ -119,51 +102,3 @@ auto Character::PutArmsToSleep(DirectionX /*bedDirection*/) -> void { NotBuiltYe
 auto Character::Snore() -> void { NotBuiltYet("Character::Snore"); }
 auto Character::StopSleepEffects() -> void { NotBuiltYet("Character::StopSleepEffects"); }
 auto Character::Bob() -> void { NotBuiltYet("Character::Bob"); }
-auto Character::WearAvatar(AvatarFeatureSet /*avatar*/) -> void { NotBuiltYet("Character::WearAvatar"); }
-auto Character::ChangeAvatar(const std::function<void(AvatarFeatureSet&)>& /*change*/) -> void {
-  NotBuiltYet("Character::ChangeAvatar");
-}
-auto Character::SpawnWorn(const KeloTemplateReference& /*reference*/, Ref<ComponentContainer> /*spot*/) -> Ref<Item> {
-  NotBuiltYet("Character::SpawnWorn");
-}
-auto Character::SpawnClothes(const KeloTemplateReference& /*reference*/) -> Ref<Item> {
-  NotBuiltYet("Character::SpawnClothes");
-}
-auto Character::SerializableCharacter::Clone(Record /*target*/) const -> Record {
-  NotBuiltYet("Character::SerializableCharacter::Clone");
-}
-auto Character::SerializableCharacter::ShouldSpawn() -> bool {
-  NotBuiltYet("Character::SerializableCharacter::ShouldSpawn");
-}
-auto Character::SerializableCharacter::SpawnInstance() -> Ref<Node> {
-  NotBuiltYet("Character::SerializableCharacter::SpawnInstance");
-}
-auto Character::SerializableCharacter::Save() -> void { NotBuiltYet("Character::SerializableCharacter::Save"); }
-auto Character::SerializableCharacter::Load() -> void { NotBuiltYet("Character::SerializableCharacter::Load"); }
-auto Character::SerializableCharacter::UpdateSceneAndSideWalkCategory() -> void {
-  NotBuiltYet("Character::SerializableCharacter::UpdateSceneAndSideWalkCategory");
-}
-auto Character::SerializableCharacter::GetSilhouetteAge() const -> AgeSetting {
-  NotBuiltYet("Character::SerializableCharacter::GetSilhouetteAge");
-}
-auto Character::SerializableCharacter::IsUserCreatedWithoutSaveData() const -> bool {
-  NotBuiltYet("Character::SerializableCharacter::IsUserCreatedWithoutSaveData");
-}
-auto Character::SerializableCharacter::MoveBackToOrigin() -> void {
-  NotBuiltYet("Character::SerializableCharacter::MoveBackToOrigin");
-}
-auto Character::SerializableCharacter::AvatarAge() const -> std::optional<AgeSetting> {
-  NotBuiltYet("Character::SerializableCharacter::AvatarAge");
-}
-auto Character::SerializableCharacter::IsInOpenElevator() const -> bool {
-  NotBuiltYet("Character::SerializableCharacter::IsInOpenElevator");
-}
-auto Character::SerializableCharacter::IsCarriedByCharacter() const -> bool {
-  NotBuiltYet("Character::SerializableCharacter::IsCarriedByCharacter");
-}
-auto Character::SerializableCharacter::ChooseScene(Character& /*character*/) -> void {
-  NotBuiltYet("Character::SerializableCharacter::ChooseScene");
-}
-auto Character::SerializableCharacter::MoveToSidewalk(Character& /*character*/) -> void {
-  NotBuiltYet("Character::SerializableCharacter::MoveToSidewalk");
-}
