@@ -5,11 +5,16 @@
 #include "characters/Hand.h"
 #include "engine/audio/SoundClip.h"
 #include "frame/ResourcePackageGeneral.h"
+#include "graphics/animation/MeshAnimationAsset.h"
 #include "objects/Item.h"
 #include "placement/CollisionArea.h"
 #include "presentation/sound/AudioManager.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
+
+/// Items embed parts from all over the game; until those are built, tests that need whole items wait for them.
+#define REQUIRE_WHOLE_ITEMS() \
+  if (!ItemsCanBeMade()) GTEST_SKIP() << "Items cannot be made whole yet"
 
 /// Remembers what the game asks to play, and plays nothing.
 class BodySounds : public AudioManager {
@@ -46,9 +51,14 @@ class Bodies : public testing::Test {
   static void TakeFrom(Ref<PlaysetObject> object);
 
   static Ref<SoundClip> Clip(const std::string& name);
+  static bool ItemsCanBeMade();
+  /// The frame that a limb's drawing shows.
+  static int FrameOf(Ref<Node> limb);
   static Ref<Node> Asleep(const std::string& name, Ref<Node> parent = {});
 
   TestWorld world;
   Ref<BodySounds> sounds;
   Ref<ResourcePackageGeneral> package;
+  /// Two frames, straight and bent, that draw nothing.
+  Ref<MeshAnimationAsset> limbAnimation;
 };
