@@ -4,6 +4,9 @@
 #include "characters/CharacterPartHelper.h"
 #include "characters/LegAnimator.h"
 #include "engine/audio/Waveform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "frame/BehaviourUpdater.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "persistence/VimoSerialization.h"
 
@@ -49,6 +52,10 @@ Bodies::Bodies() {
   limbAnimation->frameReferences = {SVGMeshResource::Reference::Named("Test", "limb#0"),
                                     SVGMeshResource::Reference::Named("Test", "limb#1")};
   VimoSerialization::IsLoaded = true;
+  Make<BehaviourUpdater>("Updater");
+  Ref<Camera> camera = Make<Camera>("Main Camera");
+  camera->IsMain = true;
+  camera->transform()->SetPosition({0, 0, -1000});
   sounds = Make<BodySounds>("Sounds");
   package = Make<ResourcePackageGeneral>("Package");
   package->Sfx_CharacterPickUp = Clip("pickup");
@@ -162,3 +169,24 @@ bool Bodies::ItemsCanBeMade() {
 }
 
 int Bodies::FrameOf(Ref<Node> limb) { return limb->GetComponentInChildren<MeshAnimator>()->CurrentFrame; }
+
+Ref<VudizSurface> Bodies::MakeSurface(const std::string& name, SurfaceCollider::SurfaceType type, Vec3 at, Vec2 size,
+                                      const std::string& tag) {
+  Ref<Node> node = Asleep(name);
+  node->SetPosition(at);
+  node->Tag = tag;
+  node->AddComponent<BoxCollider>([&](BoxCollider& box) {
+    box.Size = size;
+    box.Offset = size * 0.5f;
+  });
+  Ref<CollisionArea> area = AreaOn(node, {}, size);
+  Ref<VudizSurface> surface = node->AddComponent<VudizSurface>([&](VudizSurface& made) {
+    made.SurfaceCollider.Type = type;
+    made.SurfaceCollider.OverlapDetectionArea = area;
+    made.DepthSorting.SortingType = DepthSort::SortType::Base;
+    made.DepthSorting.SortArea = area;
+  });
+  node->SetActive(true);
+  Frame::Step(1);
+  return surface;
+}

@@ -8,6 +8,7 @@
 #include "graphics/animation/MeshAnimationAsset.h"
 #include "objects/Item.h"
 #include "placement/CollisionArea.h"
+#include "placement/VudizSurface.h"
 #include "presentation/sound/AudioManager.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
@@ -50,6 +51,9 @@ class Bodies : public testing::Test {
   static void GiveTo(Ref<Hand> hand, Ref<PlaysetObject> object);
   static void TakeFrom(Ref<PlaysetObject> object);
 
+  /// A surface of that kind on a box collider of `size` whose bottom-left corner is at `at`, found by its whole area.
+  static Ref<VudizSurface> MakeSurface(const std::string& name, SurfaceCollider::SurfaceType type, Vec3 at,
+                                       Vec2 size = {2, 1}, const std::string& tag = "");
   static Ref<SoundClip> Clip(const std::string& name);
   static bool ItemsCanBeMade();
   /// The frame that a limb's drawing shows.
