@@ -125,6 +125,7 @@ Ref<Character> Bodies::MakeCharacter(const std::string& name, BodyOptions option
     }
   }
   character->CharacterPartHelper = root->AddComponent<CharacterPartHelper>();
+  if (options.build) options.build(root);
   root->SetActive(true);
   Frame::Step(1);
   return character;

@@ -34,6 +34,8 @@ struct BodyOptions {
   Vec2 at;
   Ref<Node> parent;
   bool arms = true, legs = true;
+  /// Adds to the body before it comes to life.
+  std::function<void(Ref<Node>)> build;
 };
 
 /// Small bodies of the shared build: a root with a sit area, two arms that swing about shoulder pivots with a hand

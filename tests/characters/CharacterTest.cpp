@@ -1,10 +1,17 @@
 #include <algorithm>
 
+#include "characters/ArmAnimator.h"
+#include "characters/CEXLibrary.h"
+#include "characters/FaceAnimator.h"
 #include "characters/LegAnimator.h"
+#include "characters/PooledCharacter.h"
 #include "creator/SidewalkObj.h"
+#include "engine/render/Material.h"
+#include "graphics/svg/SVGMeshComponent.h"
 #include "placement/VTouch.h"
 #include "presentation/scenery/SceneObject.h"
 #include "tests/characters/Bodies.h"
+#include "tests/graphics/TestArt.h"
 
 namespace {
 
@@ -13,7 +20,28 @@ using SurfaceType = SurfaceCollider::SurfaceType;
 
 class CharacterTest : public Bodies {
  protected:
+  /// Faces show every expression, drawn as nothing.
+  CharacterTest() {
+    Ref<CEXLibrary> library = Assets::Create<CEXLibrary>();
+    for (int i = 0; i < kCharacterExpressionCount; ++i) {
+      const auto expression = static_cast<CharacterExpression>(i);
+      const CEXLibrary::Entry entry{expression, Assets::Create<CEXConfig>()};
+      if (CharacterExpressionHelper::IsBaseFeature(expression)) {
+        library->BaseExpressions.Add(entry);
+      } else {
+        library->ExpressionsAdult.Add(entry);
+        library->ExpressionsBaby.Add(entry);
+      }
+    }
+    Assets::Register("CEXLibrary", library);
+  }
   ~CharacterTest() override { SidewalkObj::SidewalkObjControllingSideWalk = nullptr; }
+
+  /// Gives the body a head with a face, which health needs.
+  static void WithFace(Ref<Node> root) {
+    Ref<Node> face = Node::Create("Face", Node::Create("Head", root));
+    root->GetComponent<Character>()->FaceAnimator = face->AddComponent<FaceAnimator>();
+  }
 
   /// A finger that lands on the character and lifts at once.
   static void Tap(Ref<Character> character) {
@@ -183,4 +211,55 @@ TEST_F(CharacterTest, WithoutASitAreaItSaysSoAndGoesOn) {
   Frame::Step(1);
   EXPECT_TRUE(log.Contains("Nobody is missing SitDetectionArea"));
   EXPECT_FALSE(node->GetComponent<Character>()->HasVacantHand());
+}
+
+TEST_F(CharacterTest, APooledBodyBecomesTheCharacterItIsGiven) {
+  Ref<Character> body = MakeCharacter("Body", {.build = WithFace});
+  PooledCharacter baby;
+  baby.FeatureSet.Age = AgeSetting::Baby;
+  baby.RightArmSleepPos = {0.4f, 0.6f};
+  baby.LeftLegSittingPosX = 0.3f;
+  baby.LeftLegSittingPosY = -0.7f;
+  baby.LowersHeadWhenSick = false;
+  body->SkinColor = Color32(200, 150, 100);
+  // The pool has reshaped the nodes into the baby's.
+  body->RightArmAnimator->transform()->SetLocalEulerAngles({0, 0, 30});
+  body->LeftLegAnimator->transform()->SetLocalPosition({-0.2f, 0.1f, 0});
+
+  body->ReplaceCharacter(baby);
+  EXPECT_TRUE(body->IsBaby());
+  EXPECT_TRUE(body->Attachable.AttachToHand);
+  EXPECT_FALSE(body->LowersHeadWhenSick);
+  EXPECT_EQ(body->RightArmAnimator->SleepPosition, Vec2(0.4f, 0.6f));
+  EXPECT_EQ(body->LeftLegAnimator->SittingX, 0.3f);
+  EXPECT_EQ(body->LeftLegAnimator->SittingY, -0.7f);
+  EXPECT_EQ(body->LastAssignedSkinColor, body->SkinColor);
+  EXPECT_NEAR(body->RightArmAnimator->GetFollowLimb()->StartAngleLocal, 30, 1e-3f);
+  body->LeftLegAnimator->transform()->SetLocalPosition({});
+  body->LeftLegAnimator->Animate(LegState::Standing);
+  EXPECT_NEAR(Distance(body->LeftLegAnimator->transform()->LocalPosition(), Vec3{-0.2f, 0.1f, 0}), 0, 1e-4f);
+}
+
+TEST_F(CharacterTest, ABodyWithoutPartHelperSaysSoWhenItIsReshaped) {
+  Ref<Character> body = MakeCharacter("Body", {.build = WithFace});
+  DestroyNow(body->CharacterPartHelper);
+  LogCapture log;
+  body->ReplaceCharacter(PooledCharacter{});
+  EXPECT_TRUE(log.Contains("Body doesn't have a CharacterPartHelper!"));
+}
+
+TEST_F(CharacterTest, ADiseaseGradientReachesTheSkinAndWhatIsDrawnOnIt) {
+  UseDrawings({Svg("skin", Square("fill='white' class='skin'")), Svg("mole", Square("fill='brown' class='freckle'"))});
+  Ref<Character> lina = MakeCharacter("Lina", {.build = [](Ref<Node> root) {
+                                        for (const char* drawing : {"skin", "mole"}) {
+                                          Ref<Node> part = Node::Create(drawing, root);
+                                          part->AddComponent<SVGMeshComponent>();
+                                          part->AddComponent<SvgMeshInterface>()->SetMesh(Drawing(drawing));
+                                        }
+                                      }});
+  lina->SetBodyShaderFloat(SkinHelper::ColorTypeEnum::DiseaseColor, 0.75f);
+  for (const char* drawing : {"skin", "mole"}) {
+    Ref<SvgMeshInterface> mesh = lina->transform()->Find(drawing)->GetComponent<SvgMeshInterface>();
+    EXPECT_EQ(mesh->GetOrMakeOverriddenMaterials().First()->GetFloat("_DiseaseGradient"), 0.75f) << drawing;
+  }
 }
