@@ -1,4 +1,5 @@
 #include "characters/ArmAnimator.h"
+#include "objects/Container.h"
 #include "tests/characters/Bodies.h"
 
 namespace {
@@ -184,4 +185,52 @@ TEST_F(HandTest, AHandWithoutAreaOrOwnerSaysSoAndStaysInService) {
   EXPECT_TRUE(Hand::AllHands.Contains(hand));
   hand->node()->SetActive(false);
   EXPECT_FALSE(Hand::AllHands.Contains(hand));
+}
+
+TEST_F(HandTest, AStackStandsOnItsLowestThingAndKeepsItsMirroring) {
+  REQUIRE_WHOLE_ITEMS();
+  const struct {
+    Container::ContainerType type;
+    bool childContainer, content, pivotFix;
+    bool mirrored;      // Taken by a left hand, it asks to be mirrored there.
+    const char* pivot;  // What ends at the hand's origin.
+  } kCases[] = {
+      {Container::ContainerType::Stackable, false, true, false, false, "Grip"},
+      {Container::ContainerType::Stackable, false, false, false, true, "Grip"},
+      {Container::ContainerType::Container, true, true, true, true, "Grip(Clone)"},
+      {Container::ContainerType::Container, true, true, false, true, "Grip"},
+      {Container::ContainerType::Container, true, false, true, true, "Grip"},
+  };
+  for (const auto& [type, childContainer, content, pivotFix, mirrored, pivot] : kCases) {
+    Ref<Character> lina = MakeCharacter();
+    Ref<Item> tray = MakeItem("Tray", {}, [&](Item& item) {
+      item.ScaleComponent.Enabled = true;
+      item.MirrorWhenHeldInHand = PlaysetObject::MirrorInHand::Left;
+      Ref<Node> grip = Node::Create("Grip", item.transform());
+      grip->SetLocalPosition({0.3f, 0.1f, 0});
+      item.Attachable.HoldingPivotTransform = grip;
+      Ref<Node> holder = childContainer ? Node::Create("Top", item.transform()) : item.transform();
+      holder->AddComponent<Container>([&](Container& container) {
+        container.Type = type;
+        container.HasContent = content;
+        container.Owner = &item;
+      });
+      if (pivotFix) {
+        item.node()->AddComponent<Vimo::TagBehaviour>([&](Vimo::TagBehaviour& tags) {
+          tags.Tags = {Tag::StackPivotFix};
+          tags.Owner = &item;
+        });
+      }
+    });
+    GiveTo(lina->LeftHand, tray);
+    Frame::StepSeconds(0.5f);
+    EXPECT_EQ(tray->ScaleComponent.Mirrored, mirrored) << pivot;
+    // A mirrored item is held by the mirror image of its pivot.
+    Ref<Node> grip = tray->transform()->Find(pivot);
+    Vec3 local = grip->LocalPosition();
+    if (mirrored) local.x = -local.x;
+    const Vec2 at = XY(grip->Parent()->TransformPoint(local));
+    EXPECT_NEAR(Distance(at, XY(lina->LeftHand->transform()->Position())), 0, 0.01f) << pivot;
+    DestroyNow(lina->node());
+  }
 }
