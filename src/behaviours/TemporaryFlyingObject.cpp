@@ -64,8 +64,8 @@ float TemporaryFlyingObject::ApproxBezierLength(Vec3 startPos, Vec3 controlPos, 
 }
 
 void TemporaryFlyingObject::OnDestroyed() {
-  if (Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) {
-    Destroy(renderer->SharedMesh);
+  if (Ref<MeshRenderer> mesh = GetComponent<MeshRenderer>()) Destroy(mesh->SharedMesh);
+  if (Ref<Renderer> renderer = GetComponent<Renderer>()) {
     for (Ref<Material> material : renderer->Materials) Destroy(material);
   }
 }

@@ -1,6 +1,9 @@
 #include "behaviours/AutoKillParticleSystem.h"
 #include "behaviours/ParticleCircleShapeMirrorFixer.h"
 #include "behaviours/ParticleEmitEvent.h"
+#include "behaviours/ParticlesMoveToTarget.h"
+#include "behaviours/RandomlyEmitParticles.h"
+#include "behaviours/ShowParticlesUntilTap.h"
 #include "behaviours/SpawnParticleObjectOnTap.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/Waveform.h"
@@ -108,6 +111,65 @@ TEST(ParticleCircleShapeMirrorFixer, TakesOnTheMirroringOfItsAncestors) {
     EXPECT_EQ(fixer->transform()->LocalScale().x, mirrored == 1 ? -2 : 2) << mirrored;
     EXPECT_GT(fixer->transform()->WorldScale().x, 0) << mirrored;
   }
+}
+
+TEST(ShowParticlesUntilTap, SparklesUntilAButtonIsFirstTappedAndNeverAgainAfter) {
+  for (bool tappedBefore : {false, true}) {
+    const auto controller =
+        Node::Create("Found")->AddComponent<EffectObject>([](EffectObject& made) { made.Tappable.Enabled = true; });
+    controller->Tappable.SetState(TappableObject::StateOf(tappedBefore), /*silently=*/true);
+    const auto button = Node::Create("Drawer")->AddComponent<EffectObject>(
+        [](EffectObject& made) { made.StatelessTappable.Enabled = true; });
+    const auto sparkles = Puff("Sparkles");
+    sparkles->PlayOnActivate = false;
+    Node::Create("Hint")->AddComponent<ShowParticlesUntilTap>([&](ShowParticlesUntilTap& made) {
+      made.showHideController = controller;
+      made.particles = sparkles;
+      made.buttons = {button};
+    });
+    sparkles->Stop();
+    Frame::Step();
+    EXPECT_EQ(sparkles->IsPlaying(), !tappedBefore);
+    button->StatelessTappable.OnTapped.Raise();
+    EXPECT_FALSE(sparkles->IsEmitting());
+    EXPECT_TRUE(controller->Tappable.IsOn());
+  }
+}
+
+TEST(RandomlyEmitParticles, PlaysAtOnceAndThenAfterEachRandomWait) {
+  const auto bubbles = Puff("Bubbles");
+  bubbles->PlayOnActivate = false;
+  bubbles->node()->AddComponent<RandomlyEmitParticles>(
+      [](RandomlyEmitParticles& made) { made.RandomInterval = {2, 2}; });
+  bubbles->Stop();
+  Frame::Step();
+  EXPECT_TRUE(bubbles->IsEmitting());
+  Frame::StepSeconds(1);
+  EXPECT_FALSE(bubbles->IsPlaying());
+  Frame::StepSeconds(1.05f);
+  EXPECT_TRUE(bubbles->IsEmitting());
+}
+
+TEST(ParticlesMoveToTarget, SteersEveryParticleAtItsTargetButLeavesLockedAxesAlone) {
+  const auto target = Node::Create("Drain");
+  target->SetPosition({0, -10, 0});
+  const auto water = Node::Create("Water")->AddComponent<ParticleSystem>([](ParticleSystem& made) {
+    made.Looping = true;
+    made.Lifetime = 5;
+    made.RateOverTime = 0;
+  });
+  water->node()->AddComponent<ParticlesMoveToTarget>([&](ParticlesMoveToTarget& made) {
+    made.targetTransform = target;
+    made.Strength = 3;
+    made.LockX = true;
+  });
+  water->Emit(1);
+  water->Particles()[0].Position = {4, 0, 0};
+  water->Particles()[0].Velocity = {1, 1, 0};
+  Frame::Step(2);
+  const Vec3 velocity = water->Particles()[0].Velocity;
+  EXPECT_NEAR(velocity.x, 1, 0.05f) << "Locked";
+  EXPECT_LT(velocity.y, -2.5f);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "behaviours/ShakeBehaviour.h"
 #include "behaviours/Squash.h"
 #include "behaviours/SquashButton.h"
+#include "behaviours/SquishOnTap.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/audio/Waveform.h"
+#include "frame/LoadingManager.h"
 #include "placement/TouchInputParser.h"
 #include "presentation/sound/AudioManager.h"
 #include "tests/support/Support.h"
@@ -121,6 +124,25 @@ TEST(SquashButton, PulsesUntilATapButNotAfterAHold) {
     Frame::StepSeconds(2 - hold);
     EXPECT_EQ(squash->IsEnabled(), hold > 0.2f) << hold;
     EXPECT_EQ(Swell(squash) > recovered + 0.05f, hold > 0.2f) << hold << ": the pulse after the release";
+  }
+}
+
+TEST(SquishOnTap, IgnoresAPressDuringASceneChangeButStillSoundsOnRelease) {
+  for (bool locked : {false, true}) {
+    const auto parser = Make<TouchInputParser>("Cushion");
+    const auto squash = parser->node()->AddComponent<Squash>([](Squash& made) { made.MaxAmount = {0.1f, 0.1f}; });
+    const auto source = parser->node()->AddComponent<SoundSource>([](SoundSource& made) {
+      made.Clip = Assets::Create<SoundClip>(Waveform{8000, 1, std::vector<int16_t>(8000)});
+    });
+    parser->node()->AddComponent<SquishOnTap>();
+    Frame::Step(61);
+    LoadingManager::LockGuiInteractions = locked;
+    parser->OnPick.Raise(VTouch{}, true);
+    EXPECT_EQ(squash->State, locked ? Squash::StateEnum::Idle : Squash::StateEnum::Pushed);
+    parser->OnRelease.Raise(VTouch{}, true);
+    EXPECT_EQ(squash->State, Squash::StateEnum::Recovering);
+    EXPECT_TRUE(source->IsPlaying());
+    LoadingManager::LockGuiInteractions = false;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "behaviours/FollowObject.h"
 #include "behaviours/KeepRotation.h"
 #include "behaviours/MistParticleController.h"
+#include "behaviours/SwayBackAndForth.h"
 #include "behaviours/UVMover.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
@@ -116,6 +117,18 @@ TEST(MistParticleController, ThickensAtNight) {
     Frame::Step();
     EXPECT_EQ(particles->RateOverTime.Max, day ? 3 : 6);
     EXPECT_EQ(particles->RateOverDistance, day ? 3 : 6);
+  }
+}
+
+TEST(SwayBackAndForth, PlaysItsCurveForwardsAndBackwards) {
+  const auto sign = Node::Create("Sign")->AddComponent<SwayBackAndForth>([](SwayBackAndForth& made) {
+    made.swayCurve = AnimationCurve::Linear({{0, 0}, {2, 10}});
+    made.timeOffset = 0.5f - Time::Now();
+  });
+  const std::tuple<float, float> checks[] = {{1, 7.5f}, {1, 7.5f}, {1, 2.5f}};  // At 1.5, 2.5 and 3.5 s.
+  for (const auto& [seconds, angle] : checks) {
+    Frame::StepSeconds(seconds);
+    EXPECT_NEAR(sign->transform()->LocalEulerAngles().z, angle, 0.2f) << Time::Now();
   }
 }
 
