@@ -24,12 +24,17 @@ Ref<Camera> CameraShowing(Ref<Node> node) {
   return {};
 }
 
-bool IsOnScreen(Vec2 point) { return Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point); }
+std::optional<Vec2> OnScreen(Vec2 point) {
+  if (!Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point)) return std::nullopt;
+  return point;
+}
 
 }  // namespace
 
 std::optional<Vec2> Fingers::ScreenPointOf(Ref<Node> node) {
-  if (const Ref<UiRect> rect = node->GetComponent<UiRect>()) return rect->LocalToScreen(rect->LocalRect().Center());
+  if (const Ref<UiRect> rect = node->GetComponent<UiRect>()) {
+    return OnScreen(rect->LocalToScreen(rect->LocalRect().Center()));
+  }
   Ref<Camera> camera = CameraShowing(node);
   Vec3 point = node->Position();
   Ref<CollisionArea> area = node->GetComponent<CollisionArea>();
@@ -39,8 +44,7 @@ std::optional<Vec2> Fingers::ScreenPointOf(Ref<Node> node) {
   }
   if (area) point = WithZ(area->GetVudizCenter(), point.z);
   if (!camera) return std::nullopt;
-  const Vec2 onScreen = XY(camera->WorldToScreen(point));
-  return IsOnScreen(onScreen) ? std::optional(onScreen) : std::nullopt;
+  return OnScreen(XY(camera->WorldToScreen(point)));
 }
 
 Vec2 Fingers::Aim(const Target& target) {
