@@ -27,6 +27,10 @@ TEST(Script, CommandsReadTheirWords) {
   EXPECT_EQ(move.finger, 2);
   EXPECT_EQ(move.to, (Target{Target::Kind::Shares, "", {0.5f, 0.25f}}));
   EXPECT_EQ(std::get<Down>(ActionOf("down 1 640,360")).at, (Target{Target::Kind::Pixels, "", {640, 360}}));
+  EXPECT_EQ(std::get<Tap>(ActionOf("tap DiningTable +0,-40")).at,
+            (Target{Target::Kind::Node, "DiningTable", {0, 0}, {0, -40}}));
+  EXPECT_EQ(std::get<Drag>(ActionOf("drag world 1,2 +5,5 to Table in 1")).from,
+            (Target{Target::Kind::World, "", {1, 2}, {5, 5}}));
 }
 
 TEST(Script, QuotesHoldBlanksAndCommentsEndLines) {
@@ -51,6 +55,8 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"tap 50%,25", "both in %"},
       {"tap 3,x", "must be a number, not 'x'"},
       {"tap world Apple", "world takes a point"},
+      {"tap Apple +3", "an offset is +x,y in pixels"},
+      {"tap Apple +5%,5%", "an offset is +x,y in pixels"},
       {"drag Apple Table", "write drag FROM to TO"},
       {"drag Apple to Table over 2", "'in SECONDS'"},
       {"down 0 Apple", "from 1 to 10"},

@@ -47,7 +47,9 @@ std::optional<Vec2> Fingers::ScreenPointOf(Ref<Node> node) {
   return OnScreen(XY(camera->WorldToScreen(point)));
 }
 
-Vec2 Fingers::Aim(const Target& target) {
+Vec2 Fingers::Aim(const Target& target) { return AimWithoutOffset(target) + target.offset; }
+
+Vec2 Fingers::AimWithoutOffset(const Target& target) {
   switch (target.kind) {
     case Target::Kind::Pixels: return target.point;
     case Target::Kind::Shares: return target.point * Screen::Size();

@@ -30,6 +30,8 @@ class Fingers {
   Vec2 Where(int finger) const;
 
  private:
+  static Vec2 AimWithoutOffset(const Target& target);
+
   std::map<int, Vec2> where_;
 };
 

@@ -52,15 +52,23 @@ std::optional<Target> PointOf(const Word& word) {
 /// Consumes the target's words from the front of `words`.
 Target TakeTarget(Words& words) {
   if (words.empty()) throw std::invalid_argument("a target is missing: a node's name, x,y, x%,y% or world x,y");
+  std::optional<Target> target;
   if (words[0] == "world" && !words[0].quoted) {
-    const std::optional<Target> point = words.size() > 1 ? PointOf(words[1]) : std::nullopt;
-    if (!point || point->kind != Target::Kind::Pixels) throw std::invalid_argument("world takes a point x,y");
+    target = words.size() > 1 ? PointOf(words[1]) : std::nullopt;
+    if (!target || target->kind != Target::Kind::Pixels) throw std::invalid_argument("world takes a point x,y");
+    target->kind = Target::Kind::World;
     words = words.subspan(2);
-    return {Target::Kind::World, "", point->point};
+  } else {
+    target = PointOf(words[0]);
+    if (!target) target = Target{Target::Kind::Node, words[0].text};
+    words = words.subspan(1);
   }
-  std::optional<Target> target = PointOf(words[0]);
-  if (!target) target = Target{Target::Kind::Node, words[0].text};
-  words = words.subspan(1);
+  if (!words.empty() && words[0].text.starts_with('+') && !words[0].quoted) {
+    const std::optional<Target> offset = PointOf({words[0].text.substr(1)});
+    if (!offset || offset->kind != Target::Kind::Pixels) throw std::invalid_argument("an offset is +x,y in pixels");
+    target->offset = offset->point;
+    words = words.subspan(1);
+  }
   return *target;
 }
 

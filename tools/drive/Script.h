@@ -19,12 +19,14 @@ using engine::Vec2;
 ///     640,360                            screen pixels from the bottom-left corner
 ///     50%,25%                            shares of the screen's width and height, from the bottom-left corner
 ///     world 1.5,-2                       a point in the world, as the main camera sees it
+///     DiningTable +0,60                  any of these, moved by pixels
 struct Target {
   enum class Kind { Node, Pixels, Shares, World };
 
   Kind kind = Kind::Node;
   std::string node;
   Vec2 point{0, 0};
+  Vec2 offset{0, 0};  ///< Pixels.
 
   bool operator==(const Target&) const = default;
 };
