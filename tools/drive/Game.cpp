@@ -38,6 +38,7 @@ Game::Game(const Setup& setup) : lock_(UsePackage(setup)), log_(setup.dataFolder
   Random::Seed(setup.seed);
   Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{.attended = false}));
   if (!setup.onboarding) Onboarding::SetEnabled(false);
+  if (Scenes::Names().Empty()) throw std::runtime_error("the package has no scenes: content/scenes is empty");
   App::Start();
 }
 
@@ -64,10 +65,18 @@ bool Game::IsSettledIn(std::string_view scene) {
   return Scenes::ActiveName() == scene && !Scenes::IsLoading() && !Frame::IsSuspended() && !InputIsBlocked();
 }
 
+bool Game::HasLaunched() {
+  const std::string& active = Scenes::ActiveName();
+  const Shared<PlaysetScene> intro = PlaysetPlugin::GetIntroScene();
+  return IsSettledIn(active) && active != Scenes::Names().First() && active != LoadingManager::EMPTY_SCENE_NAME &&
+         !(intro && intro->Title == active);
+}
+
 bool Game::WaitUntilSettledIn(std::string_view scene, float timeout) {
+  if (IsPaused()) throw std::runtime_error("the game is in the background: resume it first");
   const int due = Frames() + RoundToInt(timeout * Time::kFramesPerSecond);
   while (!IsSettledIn(scene)) {
-    if (Frames() >= due || IsPaused()) return false;
+    if (Frames() >= due) return false;
     Step();
   }
   Step();  // The scene hears that its loading is complete one frame after input is given back.

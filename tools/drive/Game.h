@@ -35,7 +35,10 @@ class Game {
 
   /// Whether `scene` is active with its loading over, and fingers reach it.
   static bool IsSettledIn(std::string_view scene);
-  /// Runs frames until `scene` is settled; false when that does not happen within `timeout` seconds.
+  /// Whether the game is settled in a scene beyond its intro.
+  static bool HasLaunched();
+  /// Runs frames until `scene` is settled; false when that does not happen within `timeout` seconds. Throws
+  /// std::runtime_error in the background.
   bool WaitUntilSettledIn(std::string_view scene, float timeout);
   /// Goes to a scene of the package through the loading screen, as the game's own buttons do. Throws
   /// std::runtime_error for a scene that the package lacks.

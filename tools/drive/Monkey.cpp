@@ -1,5 +1,7 @@
 #include "tools/drive/Monkey.h"
 
+#include <map>
+
 #include "engine/input/InputQueue.h"
 #include "engine/ui/UiButton.h"
 #include "engine/window/Screen.h"
@@ -38,8 +40,11 @@ List<Vec2> TouchablePoints() {
 void Monkey::Play(Game& game, int frames) {
   game_ = &game;
   due_ = game.Frames() + frames;
+  std::map<Gesture, int> counts;
   while (game.Frames() < due_) {
-    switch (ChooseGesture()) {
+    const Gesture gesture = ChooseGesture();
+    ++counts[gesture];
+    switch (gesture) {
       case Gesture::Tap: Tap(); break;
       case Gesture::Drag: Drag(1); break;
       case Gesture::SeveralFingers: Drag(Between(2, kMostFingers)); break;
@@ -51,6 +56,11 @@ void Monkey::Play(Game& game, int frames) {
   }
   LiftFingers();
   game.Step();
+  Log::Info(
+      "The monkey played {} frames: {} taps, {} drags, {} with several fingers, {} rests, {} trips to the "
+      "background, {} presses of back and {} journeys; the scene is {}",
+      frames, counts[Gesture::Tap], counts[Gesture::Drag], counts[Gesture::SeveralFingers], counts[Gesture::Rest],
+      counts[Gesture::Background], counts[Gesture::Back], counts[Gesture::Journey], Scenes::ActiveName());
 }
 
 Monkey::Gesture Monkey::ChooseGesture() {

@@ -131,7 +131,7 @@ Game& Runner::TheGame() { return *game_; }
 void Runner::Carry(const Open& open) {
   Game& game = TheGame();
   const std::string start = Game::StartScene();
-  if (game.Frames() == 0) {
+  if (!Game::HasLaunched()) {
     if (start.empty()) throw std::runtime_error("the game has no start scene");
     if (!game.WaitUntilSettledIn(start, kStartTimeout)) {
       throw std::runtime_error(fmt::format("the start scene {} did not come within {} s (the active scene is '{}')",
