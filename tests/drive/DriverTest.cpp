@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "tests/support/Support.h"
 
@@ -74,6 +75,18 @@ dump play.json
   }
   EXPECT_EQ(dumps[0], dumps[1]);
   EXPECT_THAT(dumps[0], testing::HasSubstr(R"("scene": "RidoVarirStart")"));
+}
+
+TEST(Driver, AShotIsTheRenderersPictureOfTheScreenAsked) {
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const Outcome outcome = Drive("open RidoVarirStart\nshot start.png\n", folder, "--size 320x200");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const Ref<Texture> picture = Texture::Decode(Files::Read(folder / "start.png"));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(Vec2i(picture->Width(), picture->Height()), Vec2i(320, 200));
+  const List<Color32>& pixels = picture->Pixels();
+  EXPECT_GT(std::ranges::count_if(pixels, [&](Color32 pixel) { return pixel != pixels[0]; }), pixels.Count() / 20)
+      << "the scene is drawn over its background";
 }
 
 }  // namespace
