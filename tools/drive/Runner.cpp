@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include "engine/audio/SoundOutput.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
@@ -15,18 +13,6 @@ namespace {
 
 constexpr int kTapFrames = 6;  ///< A finger rests this long on what it taps, or at either end of a drag.
 constexpr float kStartTimeout = 60;
-constexpr const char* kSoundFolder = "Sounds/";
-
-/// The names of the clips played since the last command that acted on the game.
-std::vector<std::string> heardSounds;
-
-void NoteSound(Ref<SoundSource> source) {
-  if (!source || !source->Clip) return;
-  std::string name = source->Clip->ResourcePath().empty() ? source->Clip->Name : source->Clip->ResourcePath();
-  if (name.starts_with(kSoundFolder)) name.erase(0, std::string_view(kSoundFolder).size());
-  heardSounds.push_back(std::move(name));
-}
-
 bool ActsOnTheGame(const Action& action) {
   return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
          !std::holds_alternative<Shot>(action) && !std::holds_alternative<Dump>(action) &&
@@ -51,12 +37,6 @@ Data Describe(Ref<Node> node) {
   description.Set("screen", screen ? ToData(*screen) : Data());
   description.Set("activeInHierarchy", node->IsActiveInHierarchy());
   return description;
-}
-
-std::string Listed(const std::vector<std::string>& names) {
-  std::string list;
-  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-  return list.empty() ? "none" : list;
 }
 
 }  // namespace
@@ -95,14 +75,13 @@ void Runner::Do(const Command& command) {
       !std::holds_alternative<Restart>(command.action)) {
     Launch(!std::holds_alternative<Open>(command.action));
   }
-  if (ActsOnTheGame(command.action)) heardSounds.clear();
+  if (ActsOnTheGame(command.action)) ears_.Forget();
   std::visit([this](const auto& action) { Carry(action); }, command.action);
 }
 
 void Runner::Launch(bool onboarding) {
   static const std::filesystem::path package =
       std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/wexo";
-  SoundOutput::Played.Add(&NoteSound);
   game_.emplace(Game::Setup{.package = package,
                             .dataFolder = options_.dataFolder,
                             .seed = options_.seed + static_cast<uint64_t>(run_),
@@ -262,11 +241,10 @@ void Runner::CheckNode(const Expectation& expectation) {
 }
 
 void Runner::CheckSound(const Expectation& expectation) {
-  const bool heard =
-      std::ranges::any_of(heardSounds, [&](const std::string& clip) { return IsSoundCalled(clip, expectation.name); });
+  const bool heard = ears_.Heard(expectation.name);
   if (heard == (expectation.subject == Expectation::Subject::Sound)) return;
   throw std::runtime_error(
-      fmt::format("{} was {}heard; the sounds were: {}", expectation.name, heard ? "" : "not ", Listed(heardSounds)));
+      fmt::format("{} was {}heard; the sounds were: {}", expectation.name, heard ? "" : "not ", ears_.Listing()));
 }
 
 void Runner::Slide(int finger, Vec2 to, float seconds) {

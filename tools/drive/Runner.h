@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "tools/drive/Ears.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/Script.h"
 
@@ -76,6 +77,7 @@ class Runner {
   Options options_;
   int run_;
   int line_ = 0;
+  Ears ears_;
   std::optional<Game> game_;
   std::mutex logMutex_;
   std::vector<AllowedError> allowed_;
