@@ -52,6 +52,7 @@ Runner::~Runner() = default;
 void Runner::Play(const std::vector<Command>& commands) {
   for (const Command& command : commands) {
     line_ = command.line;
+    if (options_.playing) options_.playing(line_);
     try {
       Do(command);
     } catch (const Failure&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,8 @@ struct Options {
   uint64_t seed = 1;
   Vec2i size{1280, 720};
   bool verbose = false;  ///< Prints the whole log.
+  /// Told of each line as it begins to play, so that a crash can be blamed on it.
+  std::function<void(int line)> playing;
 };
 
 /// Why a run stopped, and the line to blame.

@@ -1,6 +1,8 @@
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -84,8 +86,29 @@ std::string ReadScript(const std::filesystem::path& script) {
   return text.str();
 }
 
+/// The line that the game's process is playing, where both processes see it.
+class SharedLine {
+ public:
+  SharedLine() {
+    void* memory = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::runtime_error("no memory can be shared with the game's process");
+    line_ = new (memory) std::atomic<int>(0);
+  }
+  ~SharedLine() { munmap(line_, sizeof(std::atomic<int>)); }
+  SharedLine(const SharedLine&) = delete;
+
+  void Set(int line) { line_->store(line); }
+  int Get() const { return line_->load(); }
+
+ private:
+  std::atomic<int>* line_;
+};
+
 /// Plays one run in a process of its own, as a fresh launch of the game would be.
-int PlayInOwnProcess(const drive::Options& options, const std::vector<drive::Command>& commands, int run) {
+int PlayInOwnProcess(drive::Options options, const std::vector<drive::Command>& commands, int run) {
+  SharedLine line;
+  line.Set(commands.empty() ? 0 : commands.front().line);
+  options.playing = [&line](int playing) { line.Set(playing); };
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("no process can be started for the game");
@@ -103,8 +126,7 @@ int PlayInOwnProcess(const drive::Options& options, const std::vector<drive::Com
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
   if (WIFEXITED(status)) return WEXITSTATUS(status);
-  const int line = commands.empty() ? 0 : commands.front().line;
-  fmt::print(stderr, "{}:{}: the game's process ended with signal {}\n", options.script.string(), line,
+  fmt::print(stderr, "{}:{}: the game's process ended with signal {}\n", options.script.string(), line.Get(),
              WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   return kFailedStatus;
 }
