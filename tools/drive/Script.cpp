@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "engine/core/Time.h"
+
 namespace drive {
 namespace {
 
@@ -91,59 +93,78 @@ std::string RestOf(Words words, std::string_view form) {
   return text;
 }
 
-Action ParseAction(const Word& verb, Words words) {
-  const std::string& name = verb.text;
-  if (name == "open") return Open{Exactly(words, 1, "open SCENE")[0].text};
-  if (name == "wait") return Wait{SecondsOf(Exactly(words, 1, "wait SECONDS")[0])};
-  if (name == "wait-scene") {
-    if (words.empty() || words.size() > 2) throw std::invalid_argument("write wait-scene TITLE [SECONDS]");
-    return WaitScene{words[0].text, words.size() == 2 ? SecondsOf(words[1]) : WaitScene().timeout};
+Action ReadDrag(Words words) {
+  Drag drag{TakeTarget(words)};
+  if (words.empty() || words[0] != "to") throw std::invalid_argument("write drag FROM to TO [in SECONDS]");
+  words = words.subspan(1);
+  drag.to = TakeTarget(words);
+  drag.seconds = TakeDuration(words, drag.seconds);
+  return drag;
+}
+
+Action ReadMove(Words words) {
+  if (words.empty()) throw std::invalid_argument("write move FINGER TARGET [in SECONDS]");
+  Move move{FingerOf(words[0])};
+  words = words.subspan(1);
+  move.to = TakeTarget(words);
+  move.seconds = TakeDuration(words, 0);
+  return move;
+}
+
+Action ReadMonkey(Words words) {
+  const float frames = NumberOf(Exactly(words, 1, "monkey FRAMES")[0], "the frames");
+  if (frames != std::floor(frames) || frames < 1 || frames > kLongestWait * Time::kFramesPerSecond) {
+    throw std::invalid_argument("the frames must be a whole number from 1 to 216000");
   }
-  if (name == "tap") return Tap{ParseTarget(words)};
-  if (name == "drag") {
-    Drag drag{TakeTarget(words)};
-    if (words.empty() || words[0] != "to") throw std::invalid_argument("write drag FROM to TO [in SECONDS]");
-    words = words.subspan(1);
-    drag.to = TakeTarget(words);
-    drag.seconds = TakeDuration(words, drag.seconds);
-    return drag;
+  return MonkeyPlay{static_cast<int>(frames)};
+}
+
+/// A command of one word.
+template <class T>
+Action Alone(Words words, std::string_view name) {
+  Exactly(words, 0, name);
+  return T{};
+}
+
+using Reader = Action (*)(Words words);
+
+const std::pair<std::string_view, Reader> kCommands[] = {
+    {"open", [](Words words) -> Action { return Open{Exactly(words, 1, "open SCENE")[0].text}; }},
+    {"wait", [](Words words) -> Action { return Wait{SecondsOf(Exactly(words, 1, "wait SECONDS")[0])}; }},
+    {"wait-scene",
+     [](Words words) -> Action {
+       if (words.empty() || words.size() > 2) throw std::invalid_argument("write wait-scene TITLE [SECONDS]");
+       return WaitScene{words[0].text, words.size() == 2 ? SecondsOf(words[1]) : WaitScene().timeout};
+     }},
+    {"tap", [](Words words) -> Action { return Tap{ParseTarget(words)}; }},
+    {"drag", ReadDrag},
+    {"down",
+     [](Words words) -> Action {
+       if (words.empty()) throw std::invalid_argument("write down FINGER TARGET");
+       return Down{FingerOf(words[0]), ParseTarget(words.subspan(1))};
+     }},
+    {"move", ReadMove},
+    {"up", [](Words words) -> Action { return Up{FingerOf(Exactly(words, 1, "up FINGER")[0])}; }},
+    {"key",
+     [](Words words) -> Action {
+       if (words.size() != 1 || words[0] != "back") throw std::invalid_argument("the one key is back: write key back");
+       return BackKey{};
+     }},
+    {"pause", [](Words words) { return Alone<Pause>(words, "pause"); }},
+    {"resume", [](Words words) { return Alone<Resume>(words, "resume"); }},
+    {"restart", [](Words words) { return Alone<Restart>(words, "restart"); }},
+    {"shot", [](Words words) -> Action { return Shot{Exactly(words, 1, "shot FILE.png")[0].text}; }},
+    {"dump", [](Words words) -> Action { return Dump{Exactly(words, 1, "dump FILE.json")[0].text}; }},
+    {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
+    {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
+    {"monkey", ReadMonkey},
+};
+
+Action ReadAction(const Word& verb, Words words) {
+  for (const auto& [name, read] : kCommands) {
+    if (verb == name && !verb.quoted) return read(words);
   }
-  if (name == "down") {
-    if (words.empty()) throw std::invalid_argument("write down FINGER TARGET");
-    Down down{FingerOf(words[0])};
-    down.at = ParseTarget(words.subspan(1));
-    return down;
-  }
-  if (name == "move") {
-    if (words.empty()) throw std::invalid_argument("write move FINGER TARGET [in SECONDS]");
-    Move move{FingerOf(words[0])};
-    words = words.subspan(1);
-    move.to = TakeTarget(words);
-    move.seconds = TakeDuration(words, 0);
-    return move;
-  }
-  if (name == "up") return Up{FingerOf(Exactly(words, 1, "up FINGER")[0])};
-  if (name == "key") {
-    if (words.size() != 1 || words[0] != "back") throw std::invalid_argument("the one key is back: write key back");
-    return BackKey{};
-  }
-  if (name == "pause" || name == "resume" || name == "restart") {
-    Exactly(words, 0, name);
-    if (name == "pause") return Pause{};
-    return name == "resume" ? Action(Resume{}) : Action(Restart{});
-  }
-  if (name == "shot") return Shot{Exactly(words, 1, "shot FILE.png")[0].text};
-  if (name == "dump") return Dump{Exactly(words, 1, "dump FILE.json")[0].text};
-  if (name == "expect") return Expect{Expectation::Parse(words)};
-  if (name == "expect-error") return ExpectError{RestOf(words, "expect-error TEXT")};
-  if (name == "monkey") {
-    const float frames = NumberOf(Exactly(words, 1, "monkey FRAMES")[0], "the frames");
-    if (frames != std::floor(frames) || frames < 1 || frames > kLongestWait * 60) {
-      throw std::invalid_argument("the frames must be a whole number from 1 to 216000");
-    }
-    return MonkeyPlay{static_cast<int>(frames)};
-  }
-  throw std::invalid_argument(fmt::format("unknown command '{}'", name));
+  throw std::invalid_argument(fmt::format("unknown command '{}'", verb.text));
 }
 
 }  // namespace
@@ -161,7 +182,7 @@ std::vector<Command> ParseScript(std::string_view text) {
     const size_t end = std::min(text.find('\n', start), text.size());
     try {
       const std::vector<Word> words = SplitWords(text.substr(start, end - start));
-      if (!words.empty()) commands.push_back({line + 1, ParseAction(words[0], Words(words).subspan(1))});
+      if (!words.empty()) commands.push_back({line + 1, ReadAction(words[0], Words(words).subspan(1))});
     } catch (const std::invalid_argument& error) {
       throw ScriptError(line + 1, error.what());
     }
