@@ -4,9 +4,12 @@
 #include "engine/input/InputQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/window/Screen.h"
+#include "frame/GameManager.h"
 #include "frame/LoadingManager.h"
 #include "frame/Onboarding.h"
 #include "frame/PlaysetPlugin.h"
+#include "globemap/District.h"
+#include "globemap/DistrictHub.h"
 #include "host/DesktopHost.h"
 #include "placement/TouchParserManager.h"
 
@@ -88,6 +91,11 @@ void Game::Travel(const std::string& scene) {
     std::string names;
     for (const std::string& name : Scenes::Names()) names += (names.empty() ? "" : ", ") + name;
     throw std::runtime_error(fmt::format("the package has no scene {}; it has {}", scene, names));
+  }
+  const Shared<PlaysetScene> record = PlaysetPlugin::GetPlaysetScene(scene);
+  if (record && record->IsLocation()) {  // As the globe map enters one.
+    const Ref<District> district = GameManager::GetDistrictHub()->GetDistrictOfLocation(scene);
+    LoadingManager::PrepareEnterLocation(scene, district ? std::optional(district->Name) : std::nullopt);
   }
   LoadingManager::Transition(LoadingManager::LoadScene(scene));
 }
