@@ -43,6 +43,7 @@ TEST(Driver, AFailureNamesItsLine) {
       {"open RidoVarirStart\nup 3\n", "script.play:2: finger 3 is not down"},
       {"expect-error gremlins\nopen RidoVarirStart\n", "script.play:1: no error said 'gremlins'"},
       {"open Nowhere\n", "script.play:1: the package has no scene Nowhere"},
+      {"open RidoVarirStart\npause\ntap 3,3\n", "script.play:3: the game is in the background"},
   };
   for (const auto& [script, message] : cases) {
     const Outcome outcome = Drive(script, MakeTemporaryFolder());

@@ -10,6 +10,9 @@ namespace drive {
 /// The fingers of whoever plays: they reach the game only through the input queue, as a window's touches do.
 class Fingers {
  public:
+  /// Frames that a finger rests on what it taps, and at either end of a drag.
+  static constexpr int kRestFrames = 6;
+
   /// The screen point that a target names now. Throws std::runtime_error when it names no node, or a point off
   /// the screen.
   static Vec2 Aim(const Target& target);

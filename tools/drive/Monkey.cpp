@@ -14,7 +14,6 @@ namespace drive {
 namespace {
 
 constexpr float kAimedShare = 0.85f;  ///< Of the points, those aimed at something that takes touches.
-constexpr int kTapFrames = 6;
 constexpr int kLongestJourneyFrames = 30 * Time::kFramesPerSecond;
 constexpr int kFirstFinger = 21;  ///< Apart from those of the script.
 constexpr int kMostFingers = 3;
@@ -102,7 +101,7 @@ void Monkey::StepFrames(int frames) {
 
 void Monkey::Tap() {
   game_->fingers.Down(kFirstFinger, ChoosePoint());
-  StepFrames(kTapFrames);
+  StepFrames(Fingers::kRestFrames);
   LiftFingers();
   Step();
 }

@@ -11,12 +11,20 @@
 namespace drive {
 namespace {
 
-constexpr int kTapFrames = 6;  ///< A finger rests this long on what it taps, or at either end of a drag.
 constexpr float kStartTimeout = 60;
 bool ActsOnTheGame(const Action& action) {
   return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
          !std::holds_alternative<Shot>(action) && !std::holds_alternative<Dump>(action) &&
          !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action);
+}
+
+/// Fingers and keys reach no app in the background, and no scene comes.
+bool NeedsForeground(const Action& action) {
+  return std::holds_alternative<Tap>(action) || std::holds_alternative<Drag>(action) ||
+         std::holds_alternative<Down>(action) || std::holds_alternative<Move>(action) ||
+         std::holds_alternative<Up>(action) || std::holds_alternative<BackKey>(action) ||
+         std::holds_alternative<MonkeyPlay>(action) || std::holds_alternative<Open>(action) ||
+         std::holds_alternative<WaitScene>(action);
 }
 
 bool IsFailure(LogLevel level) { return level != LogLevel::Info && level != LogLevel::Warning; }
@@ -75,6 +83,9 @@ void Runner::Do(const Command& command) {
   if (!game_ && !std::holds_alternative<ExpectError>(command.action) &&
       !std::holds_alternative<Restart>(command.action)) {
     Launch(!std::holds_alternative<Open>(command.action));
+  }
+  if (game_ && game_->IsPaused() && NeedsForeground(command.action)) {
+    throw std::runtime_error("the game is in the background: resume it first");
   }
   if (ActsOnTheGame(command.action)) ears_.Forget();
   std::visit([this](const auto& action) { Carry(action); }, command.action);
@@ -138,7 +149,7 @@ void Runner::Carry(const WaitScene& wait) {
 void Runner::Carry(const Tap& tap) {
   Game& game = TheGame();
   game.fingers.Down(0, Fingers::Aim(tap.at));
-  game.Step(kTapFrames);
+  game.Step(Fingers::kRestFrames);
   game.fingers.Up(0);
   game.Step();
 }
@@ -147,9 +158,9 @@ void Runner::Carry(const Drag& drag) {
   Game& game = TheGame();
   const Vec2 from = Fingers::Aim(drag.from), to = Fingers::Aim(drag.to);
   game.fingers.Down(0, from);
-  game.Step(kTapFrames);
+  game.Step(Fingers::kRestFrames);
   Slide(0, to, drag.seconds);
-  game.Step(kTapFrames);
+  game.Step(Fingers::kRestFrames);
   game.fingers.Up(0);
   game.Step();
 }
