@@ -30,7 +30,7 @@ struct Failure : std::runtime_error {
   int line;
 };
 
-/// Plays one run of a script in this process. The game is launched by the first command that acts on it, and
+/// Plays one run of a script in this process. The game is launched by the first command but `expect-error`, and
 /// ended when the run is over.
 class Runner {
  public:
