@@ -3,6 +3,11 @@
 
 #include "characters/Clothing.h"
 
+#include "persistence/Persist.h"
+
+// Items save these parts with them, so saves are written and read already.
+PERSIST(Clothing::SerializableClothing, void, SerializableClothing, IsClothing, IsWorn, ClothesTag);
+
 auto Clothing::SerializableClothing::Save(const Clothing& /*part*/, Ref<Node> /*transform*/) -> void {
   NotBuiltYet("Clothing::SerializableClothing::Save");
 }

@@ -2,7 +2,12 @@
 #pragma clang diagnostic ignored "-Wunused-private-field"
 
 #include "food/Combineable.h"
+
+#include "persistence/Persist.h"
 #include "placement/CollisionArea.h"
+
+// Items save these parts with them, so saves are written and read already.
+PERSIST(Combineable::SerializableCombineable, void, SerializableCombineable, IsSliced);
 
 auto Combineable::OnCreate(Ref<ComponentContainer> /*container*/) -> void { NotBuiltYet("Combineable::OnCreate"); }
 auto Combineable::OnActivate() -> void { NotBuiltYet("Combineable::OnActivate"); }

@@ -3,6 +3,11 @@
 
 #include "food/Cookable.h"
 
+#include "persistence/Persist.h"
+
+// Items save these parts with them, so saves are written and read already.
+PERSIST(Cookable::SerializableCookable, void, SerializableCookable, CurCookState);
+
 auto Cookable::OnCreate(Ref<ComponentContainer> /*container*/) -> void { NotBuiltYet("Cookable::OnCreate"); }
 auto Cookable::OnActivate() -> void { NotBuiltYet("Cookable::OnActivate"); }
 auto Cookable::OnFirstFrame() -> void { NotBuiltYet("Cookable::OnFirstFrame"); }

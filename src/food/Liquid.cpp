@@ -3,6 +3,12 @@
 
 #include "food/Liquid.h"
 
+#include "persistence/Persist.h"
+
+// Items save these parts with them, so saves are written and read already.
+PERSIST(Liquid::SerializableLiquid, void, SerializableLiquid, CombineID, ContainsScience, LiquidAmountClear,
+        LiquidAmountSmoke, LiquidAmountFizz, LiquidAmountFoam, LiquidAmountIce, ColorR, ColorG, ColorB, ColorA);
+
 auto Liquid::SerializableLiquid::Save(const Liquid& /*liquid*/) -> void {
   NotBuiltYet("Liquid::SerializableLiquid::Save");
 }

@@ -3,6 +3,12 @@
 
 #include "food/LiquidContainer.h"
 
+#include "persistence/Persist.h"
+
+// Items save these parts with them, so saves are written and read already.
+PERSIST(LiquidContainer::SerializableLiquidContainer, void, SerializableLiquidContainer, serializableLiquid, UnFillable,
+        HasBeenDrunkFrom);
+
 auto LiquidContainer::SerializableLiquidContainer::Save(const LiquidContainer& /*container*/) -> void {
   NotBuiltYet("LiquidContainer::SerializableLiquidContainer::Save");
 }
