@@ -1,4 +1,4 @@
-// Not built yet: every body below throws. Until then its fields are unused.
+// Partly built: the bodies that throw are not written yet, and until then some fields are unused.
 #pragma clang diagnostic ignored "-Wunused-private-field"
 
 #include "behaviours/TemporaryFlyingObject.h"
@@ -16,16 +16,6 @@ auto TemporaryFlyingObject::MakeCopy(Ref<Node> /*copy*/, Ref<Node> /*goal*/, boo
     -> Ref<TemporaryFlyingObject> {
   NotBuiltYet("TemporaryFlyingObject::MakeCopy");
 }
-auto TemporaryFlyingObject::BezierPos(Vec3 /*startPos*/, Vec3 /*controlPos*/, Vec3 /*endPos*/, float /*t*/) -> Vec3 {
-  NotBuiltYet("TemporaryFlyingObject::BezierPos");
-}
-auto TemporaryFlyingObject::BezierSingle(float /*start*/, float /*control*/, float /*end*/, float /*t*/) -> float {
-  NotBuiltYet("TemporaryFlyingObject::BezierSingle");
-}
-auto TemporaryFlyingObject::ApproxBezierLength(Vec3 /*startPos*/, Vec3 /*controlPos*/, Vec3 /*endPos*/,
-                                               int /*segments*/) -> float {
-  NotBuiltYet("TemporaryFlyingObject::ApproxBezierLength");
-}
 auto TemporaryFlyingObject::ArcThenDelete(Ref<Node> /*goal*/, float /*flyTime*/, float /*heightOffset*/) -> Routine {
   NotBuiltYet("TemporaryFlyingObject::ArcThenDelete");
 }
@@ -35,4 +25,27 @@ auto TemporaryFlyingObject::CubicThenDelete(Ref<Node> /*goal*/, float /*flyTime*
 }
 auto TemporaryFlyingObject::Shrink(Vec3 /*startSize*/, float /*progress*/) -> void {
   NotBuiltYet("TemporaryFlyingObject::Shrink");
+}
+
+// Quadratic curves, which falling and thrown things follow.
+
+Vec3 TemporaryFlyingObject::BezierPos(Vec3 startPos, Vec3 controlPos, Vec3 endPos, float t) {
+  return (1 - t) * (1 - t) * startPos + 2 * t * (1 - t) * controlPos + t * t * endPos;
+}
+
+float TemporaryFlyingObject::BezierSingle(float start, float control, float end, float t) {
+  return (1 - t) * (1 - t) * start + 2 * t * (1 - t) * control + t * t * end;
+}
+
+float TemporaryFlyingObject::ApproxBezierLength(Vec3 startPos, Vec3 controlPos, Vec3 endPos, int segments) {
+  if (segments < 1) return 0;
+  float length = 0, t = 0;
+  Vec3 previous = BezierPos(startPos, controlPos, endPos, 0);
+  for (int i = 0; i < segments; ++i) {
+    t += 1.f / static_cast<float>(segments);
+    const Vec3 point = BezierPos(startPos, controlPos, endPos, t);
+    length += Distance(previous, point);
+    previous = point;
+  }
+  return length;
 }

@@ -1,4 +1,4 @@
-// Not built yet: every body below throws. Until then its fields are unused.
+// Partly built: the bodies that throw are not written yet, and until then some fields are unused.
 #pragma clang diagnostic ignored "-Wunused-private-field"
 
 #include "creator/SideWalkCharacterFloor.h"
@@ -6,9 +6,6 @@
 auto CharacterSilhouette::OnActivate() -> void { NotBuiltYet("CharacterSilhouette::OnActivate"); }
 auto CharacterSilhouette::OnDeactivate() -> void { NotBuiltYet("CharacterSilhouette::OnDeactivate"); }
 auto CharacterSilhouette::ManagedTick() -> void { NotBuiltYet("CharacterSilhouette::ManagedTick"); }
-auto SideWalkCharacterFloor::Instance() -> Ref<SideWalkCharacterFloor> {
-  NotBuiltYet("SideWalkCharacterFloor::Instance");
-}
 auto SideWalkCharacterFloor::OnCreate() -> void { NotBuiltYet("SideWalkCharacterFloor::OnCreate"); }
 auto SideWalkCharacterFloor::OnFirstFrame() -> void { NotBuiltYet("SideWalkCharacterFloor::OnFirstFrame"); }
 auto SideWalkCharacterFloor::AddSidewalkObjAndFillPosition(Ref<SidewalkObj> /*object*/, bool /*manuallyDropped*/)
@@ -86,3 +83,5 @@ auto SideWalkCharacterFloor::PlaceSilhouettes(Silhouettes& /*placed*/, int /*fir
 auto SideWalkCharacterFloor::MoveSilhouettesInward(float /*distance*/) -> void {
   NotBuiltYet("SideWalkCharacterFloor::MoveSilhouettesInward");
 }
+
+Ref<SideWalkCharacterFloor> SideWalkCharacterFloor::Instance() { return instance_; }

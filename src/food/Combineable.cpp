@@ -1,19 +1,15 @@
-// Not built yet: every body below throws. Until then its fields are unused.
+// Partly built: the bodies that throw are not written yet, and until then some fields are unused.
 #pragma clang diagnostic ignored "-Wunused-private-field"
 
 #include "food/Combineable.h"
 
+#include "objects/Item.h"
 #include "persistence/Persist.h"
 #include "placement/CollisionArea.h"
 
 // Items save these parts with them, so saves are written and read already.
 PERSIST(Combineable::SerializableCombineable, void, SerializableCombineable, IsSliced);
 
-auto Combineable::OnCreate(Ref<ComponentContainer> /*container*/) -> void { NotBuiltYet("Combineable::OnCreate"); }
-auto Combineable::OnActivate() -> void { NotBuiltYet("Combineable::OnActivate"); }
-auto Combineable::OnFirstFrame() -> void { NotBuiltYet("Combineable::OnFirstFrame"); }
-auto Combineable::OnDeactivate() -> void { NotBuiltYet("Combineable::OnDeactivate"); }
-auto Combineable::CombineAndReturn() -> Ref<Item> { NotBuiltYet("Combineable::CombineAndReturn"); }
 auto Combineable::GetAllDeactivatedChildItems(bool /*forceDeactivation*/) const -> List<Ref<Item>> {
   NotBuiltYet("Combineable::GetAllDeactivatedChildItems");
 }
@@ -54,3 +50,31 @@ auto Combineable::FitTouchArea(float /*drop*/, float /*extraHeight*/) const -> v
   NotBuiltYet("Combineable::FitTouchArea");
 }
 auto Combineable::Dissolve() -> void { NotBuiltYet("Combineable::Dissolve"); }
+
+// What every item does with its food part, food or not.
+
+void Combineable::OnCreate(Ref<ComponentContainer> container) {
+  if (!Enabled) return;
+  owner_ = container.As<Item>();
+  KeloComponent::OnCreate(container);
+}
+
+void Combineable::OnActivate() {
+  if (!Enabled) return;
+  NotBuiltYet("Combineable::OnActivate");
+}
+
+void Combineable::OnDeactivate() {
+  if (!Enabled) return;
+  NotBuiltYet("Combineable::OnDeactivate");
+}
+
+void Combineable::OnFirstFrame() {
+  if (!Enabled) return;
+  NotBuiltYet("Combineable::OnFirstFrame");
+}
+
+Ref<Item> Combineable::CombineAndReturn() {
+  if (!Enabled) return nullptr;
+  NotBuiltYet("Combineable::CombineAndReturn");
+}

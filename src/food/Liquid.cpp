@@ -1,4 +1,4 @@
-// Not built yet: every body below throws. Until then its fields are unused.
+// Partly built: the bodies that throw are not written yet, and until then some fields are unused.
 #pragma clang diagnostic ignored "-Wunused-private-field"
 
 #include "food/Liquid.h"
@@ -15,7 +15,6 @@ auto Liquid::SerializableLiquid::Save(const Liquid& /*liquid*/) -> void {
 auto Liquid::SerializableLiquid::Load(Liquid& /*liquid*/) const -> void {
   NotBuiltYet("Liquid::SerializableLiquid::Load");
 }
-auto Liquid::OnCreate(Ref<ComponentContainer> /*container*/) -> void { NotBuiltYet("Liquid::OnCreate"); }
 auto Liquid::OnFirstFrame() -> void { NotBuiltYet("Liquid::OnFirstFrame"); }
 auto Liquid::OwnerLiquidHolder() const -> Ref<LiquidContainer> { NotBuiltYet("Liquid::OwnerLiquidHolder"); }
 auto Liquid::IsEqualTo(const Liquid& /*liquid*/) const -> bool { NotBuiltYet("Liquid::IsEqualTo"); }
@@ -42,4 +41,9 @@ auto Liquid::_React() -> Routine { NotBuiltYet("Liquid::_React"); }
 auto Liquid::StartReactionEffects() -> float { NotBuiltYet("Liquid::StartReactionEffects"); }
 auto Liquid::Erupt(Ref<ParticleSystem> /*reaction*/, ParticleType /*type*/, Ref<SoundClip> /*sound*/) const -> float {
   NotBuiltYet("Liquid::Erupt");
+}
+
+void Liquid::OnCreate(Ref<ComponentContainer> container) {
+  owner_ = container;
+  KeloComponent::OnCreate(container);
 }

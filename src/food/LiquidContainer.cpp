@@ -1,8 +1,9 @@
-// Not built yet: every body below throws. Until then its fields are unused.
+// Partly built: the bodies that throw are not written yet, and until then some fields are unused.
 #pragma clang diagnostic ignored "-Wunused-private-field"
 
 #include "food/LiquidContainer.h"
 
+#include "objects/Item.h"
 #include "persistence/Persist.h"
 
 // Items save these parts with them, so saves are written and read already.
@@ -15,16 +16,6 @@ auto LiquidContainer::SerializableLiquidContainer::Save(const LiquidContainer& /
 auto LiquidContainer::SerializableLiquidContainer::Load(LiquidContainer& /*container*/) const -> void {
   NotBuiltYet("LiquidContainer::SerializableLiquidContainer::Load");
 }
-auto LiquidContainer::OnCreate(Ref<ComponentContainer> /*container*/) -> void {
-  NotBuiltYet("LiquidContainer::OnCreate");
-}
-auto LiquidContainer::OnActivate() -> void { NotBuiltYet("LiquidContainer::OnActivate"); }
-auto LiquidContainer::OnFirstFrame() -> void { NotBuiltYet("LiquidContainer::OnFirstFrame"); }
-auto LiquidContainer::OnDeactivate() -> void { NotBuiltYet("LiquidContainer::OnDeactivate"); }
-auto LiquidContainer::OnDestroyed() -> void { NotBuiltYet("LiquidContainer::OnDestroyed"); }
-auto LiquidContainer::OnHold() -> void { NotBuiltYet("LiquidContainer::OnHold"); }
-auto LiquidContainer::OnMove() -> void { NotBuiltYet("LiquidContainer::OnMove"); }
-auto LiquidContainer::OnRelease() -> void { NotBuiltYet("LiquidContainer::OnRelease"); }
 auto LiquidContainer::AddLiquid(Liquid& /*liquid*/, bool /*silently*/) -> void {
   NotBuiltYet("LiquidContainer::AddLiquid");
 }
@@ -65,4 +56,49 @@ auto LiquidContainer::ResetAngle() -> void { NotBuiltYet("LiquidContainer::Reset
 auto LiquidContainer::PouringAngle() const -> float { NotBuiltYet("LiquidContainer::PouringAngle"); }
 auto LiquidContainer::TurnTo(float /*angle*/, float /*seconds*/, bool /*inWorld*/) -> void {
   NotBuiltYet("LiquidContainer::TurnTo");
+}
+
+// What every item does with its liquid part, whether it holds liquids or not.
+
+void LiquidContainer::OnCreate(Ref<ComponentContainer> container) {
+  itemOwner_ = container.As<Item>();
+  SubComponents.Add(&LiquidComponent);
+  if (MeshComponent) NotBuiltYet("LiquidContainer::OnCreate");
+  KeloComponent::OnCreate(container);
+}
+
+void LiquidContainer::OnActivate() {
+  if (!Enabled) return;
+  NotBuiltYet("LiquidContainer::OnActivate");
+}
+
+void LiquidContainer::OnDeactivate() {
+  if (!Enabled) return;
+  NotBuiltYet("LiquidContainer::OnDeactivate");
+}
+
+void LiquidContainer::OnFirstFrame() {
+  if (!Enabled) return;
+  NotBuiltYet("LiquidContainer::OnFirstFrame");
+}
+
+void LiquidContainer::OnDestroyed() {
+  rotateRoutine_ = {};
+  boilRoutine_ = {};
+  LiquidComponent.OnDestroyed();
+}
+
+void LiquidContainer::OnHold() {
+  if (!Enabled || !itemOwner_) return;
+  NotBuiltYet("LiquidContainer::OnHold");
+}
+
+void LiquidContainer::OnMove() {
+  if (!Enabled || !itemOwner_) return;
+  NotBuiltYet("LiquidContainer::OnMove");
+}
+
+void LiquidContainer::OnRelease() {
+  if (!Enabled || !itemOwner_) return;
+  NotBuiltYet("LiquidContainer::OnRelease");
 }
