@@ -197,3 +197,37 @@ TEST_F(CharacterPosturesTest, TheLegsFollowWhatTheCharacterIsOn) {
     DestroyNow(surface->node());
   }
 }
+
+TEST_F(CharacterPosturesTest, OnSkisTheLegsFollowTheWayTheSkisAreDragged) {
+  Ref<Item> skis = Tagged("Skis", Tag::FlipRightLeg);
+  skis->Drag.MirrorInDragDirection = Draggable::MirrorDirection::OnMoveLeft;
+  Ref<Node> binding = Asleep("Binding", skis->transform());
+  Ref<CollisionArea> area = binding->AddComponent<CollisionArea>();
+  binding->AddComponent<VudizSurface>([&](VudizSurface& surface) { surface.DepthSorting.SortArea = area; });
+  binding->SetActive(true);
+  Ref<Character> lina = MakeCharacter();
+  lina->DepthSorting.AttachToParentDepthSorter(binding);
+  Frame::Step(1);
+  EXPECT_EQ(lina->RightLegAnimator->LegState, LegState::Skiing);
+  EXPECT_EQ(lina->RightLegAnimator->transform()->LocalScale().x, -1);  // The right foot leads.
+
+  skis->Drag.OnChangedHorizontalDirection.Raise(HorizontalDirection::Left);
+  EXPECT_EQ(lina->LeftLegAnimator->transform()->LocalScale().x, -1);
+  EXPECT_EQ(lina->RightLegAnimator->transform()->LocalScale().x, 1);
+
+  TakeFrom(lina);
+  skis->Drag.OnChangedHorizontalDirection.Raise(HorizontalDirection::Right);
+  EXPECT_EQ(lina->LeftLegAnimator->transform()->LocalScale().x, -1);  // Off the skis, nothing follows them.
+}
+
+TEST_F(CharacterPosturesTest, InBedTheHeadLiesAtTheEndItIsMeantFor) {
+  Ref<VudizSurface> bed = MakeSurface("Bed", SurfaceType::Bed, {-2, -1, 0}, {4, 1});
+  Ref<Character> lina = MakeCharacter();
+  for (DirectionX head : {DirectionX::Left, DirectionX::Right}) {
+    const Vec2 at = lina->GetBedPos(SeatOf(bed)->GetCollider2D(), {}, head);
+    // Lying, the body of 2 reaches from the origin towards its head, which is at that end of the bed.
+    const float side = head == DirectionX::Left ? -1.f : 1.f;
+    EXPECT_NEAR(at.x + 2 * side, 2 * side, 0.2f) << EnumName(head);
+    EXPECT_NEAR(lina->transform()->LocalEulerAngles().z, 0, 1e-4f);
+  }
+}

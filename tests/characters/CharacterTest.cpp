@@ -263,3 +263,14 @@ TEST_F(CharacterTest, ADiseaseGradientReachesTheSkinAndWhatIsDrawnOnIt) {
     EXPECT_EQ(mesh->GetOrMakeOverriddenMaterials().First()->GetFloat("_DiseaseGradient"), 0.75f) << drawing;
   }
 }
+
+TEST_F(CharacterTest, PickedUpFromAChairItLetsGoOfIt) {
+  Ref<VudizSurface> chair = MakeSurface("Chair", SurfaceType::Chair, {-1, -0.5f, 1});
+  Ref<Character> lina = MakeCharacter();
+  DropDragged(lina);
+  ASSERT_EQ(lina->transform()->Parent(), chair->transform());
+  lina->OnPick(VTouch{}, true);
+  lina->OnMove(VTouch{}, true);
+  Frame::Step(1);
+  EXPECT_NE(lina->transform()->Parent(), chair->transform());
+}
