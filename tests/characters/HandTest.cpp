@@ -234,3 +234,23 @@ TEST_F(HandTest, AStackStandsOnItsLowestThingAndKeepsItsMirroring) {
     DestroyNow(lina->node());
   }
 }
+
+TEST_F(HandTest, AGrownUpCarriesABabyByTheBabysOwnGrip) {
+  Ref<Character> mother = MakeCharacter("Mother");
+  Ref<Character> baby = MakeCharacter("Baby", {.age = AgeSetting::Baby, .at = {3, 0}, .build = [](Ref<Node> root) {
+                                                 Ref<Node> grip = Node::Create("Grip", root);
+                                                 grip->SetLocalPosition({0, 1.5f, 0});
+                                                 root->GetComponent<Character>()->Attachable.HoldingPivotTransform =
+                                                     grip;
+                                               }});
+  baby->transform()->SetEulerAngles({0, 0, 20});
+  GiveTo(mother->RightHand, baby);
+  Frame::StepSeconds(0.5f);
+  EXPECT_EQ(mother->RightHand->CurrentObject, baby);
+  EXPECT_TRUE(baby->IsInHand);
+  EXPECT_NEAR(DeltaAngle(VudizAngle(baby->transform()), 0), 0, 0.5f);
+  const Vec3 grip = baby->transform()->Find("Grip")->Position();
+  EXPECT_NEAR(Distance(XY(grip), XY(mother->RightHand->transform()->Position())), 0, 0.01f);
+  EXPECT_EQ(mother->RightArmAnimator->ArmState, ArmAnimator::ArmStateEnum::Holding);
+  EXPECT_FALSE(baby->IsTopLevelCharacter());
+}
