@@ -89,6 +89,26 @@ TEST(Baker, ARecordingBakeKeepsNewNumbersAndTheNextBakeHoldsThemFast) {
   EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Table","5":"Apple"}})");
 }
 
+TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Apple: {from: apple, id: 5, on: Table, px: [1500, 330]}
+  Table: {from: loft_dining_table, id: 2, px: [1400, 520]}
+)");
+  content.Write("identity/scenes.yaml", kRecord);
+  ASSERT_EQ(content.Bake(), "");
+
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  ASSERT_EQ(records.Count(), 2);
+  auto apple = records[1].As<ComponentContainer::SerializableBaseCC>();
+  ASSERT_TRUE(apple);
+  EXPECT_EQ(apple->ID(), IDcomponent("LoftApartment", 5));
+  EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 2));
+  EXPECT_FLOAT_EQ(apple->xLocalPos, 1);
+  EXPECT_FLOAT_EQ(apple->yLocalPos, 1.9f);
+}
+
 struct BadContent {
   const char* name;
   const char* file;
@@ -140,6 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NewNumberWithoutRecording", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Apple: {from: apple, id: 5}\n  Pear: {from: apple, id: 7}",
                    "3: the number 7 of 'Pear' is new: bake with --record to keep it in the record"},
+        BadContent{"NothingToPutOn", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Tabel}",
+                   "3: unknown node of this scene to put it on 'Tabel'; the nearest is 'Table'"},
         BadContent{"SceneFileNameTwice", "scenes/LoftApartment.yaml", "nodes: []",
                    "1: another scene's file has this name"},
         BadContent{"DrawingFeatureNotDrawn", "art/Playset/pear.svg",
