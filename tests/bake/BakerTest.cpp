@@ -13,18 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A small content folder: the shared bases, the product information and the sounds of the game's own content, three
-/// drawings, and whatever a test adds. A bake takes over the engine, so a test bakes once.
+/// A small content folder: the shared bases, the product information and the sounds of the game's own content, an
+/// apple and a table, and whatever a test adds. A bake takes over the engine, so a test bakes once.
 struct Content {
   Content() {
-    for (const char* file :
-         {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml", "templates/places.yaml",
-          "templates/food.yaml", "templates/furniture.yaml", "art/Playset/food/apple.svg",
-          "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
+    for (const char* file : {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml",
+                             "templates/places.yaml", "art/Playset/food/apple.svg",
+                             "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
     }
     fs::copy("content/sounds", folder / "sounds");
+    Write("templates/things.yaml",
+          "apple: {from: food, art: apple}\nloft_dining_table: {from: table, art: loft_dining_table}");
     Write("scenes/Launch.yaml", "first: true\nnodes: []");  // The first scene is never a location.
   }
 
