@@ -82,7 +82,7 @@ TEST(Baker, ALocationShipsItsObjectsInItsDefaultStateUnderTheirNumbers) {
   EXPECT_TRUE(fs::exists(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK)));
 }
 
-TEST(Baker, ARecordingBakeKeepsNewNumbersAndTheNextBakeHoldsThemFast) {
+TEST(Baker, ARecordingBakeKeepsNewNumbersInTheRecord) {
   Content content;
   content.Write("scenes/Locations/LoftApartment.yaml", kRoom);
   ASSERT_EQ(content.Bake(/*record=*/true), "");
@@ -164,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NothingToPutOn", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Tabel}",
                    "3: unknown node of this scene to put it on 'Tabel'; the nearest is 'Table'"},
+        BadContent{"NewSavedChildrenWithoutRecording", "templates/pear.yaml",
+                   "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}",
+                   "1: the saved children of 'pear' are new: bake with --record to keep their order"},
         BadContent{"SceneFileNameTwice", "scenes/LoftApartment.yaml", "nodes: []",
                    "1: another scene's file has this name"},
         BadContent{"DrawingFeatureNotDrawn", "art/Playset/pear.svg",
