@@ -9,8 +9,47 @@
 #include "engine/window/Screen.h"
 #include "engine/window/StartupError.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+#include <sanitizer/lsan_interface.h>
+#define WEXO_CHECKS_LEAKS 1
+#endif
+#endif
+
 namespace engine {
 namespace {
+
+/// The display's libraries keep some of what they allocate at start-up until the process ends. What they allocate
+/// while this lives is theirs, and the leak checker is not told of it.
+struct SystemAllocations {
+#ifdef WEXO_CHECKS_LEAKS
+  SystemAllocations() { __lsan_disable(); }
+  ~SystemAllocations() { __lsan_enable(); }
+#else
+  SystemAllocations() = default;
+#endif
+  SystemAllocations(const SystemAllocations&) = delete;
+  SystemAllocations& operator=(const SystemAllocations&) = delete;
+};
+
+/// Keeps the graphics drivers loaded to the end, where the leak checker can still see what they hold. Unloaded, they
+/// would leave it blocks that it cannot trace to anyone.
+void KeepDriversLoaded() {
+#ifdef WEXO_CHECKS_LEAKS
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* found) {
+        if (std::string_view(library->dlpi_name).ends_with("_dri.so")) {
+          static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+        }
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
 
 constexpr Vec2i kSmallestWindow(320, 240);
 constexpr float kShareOfDesktop = 0.8f;
@@ -19,6 +58,7 @@ constexpr float kPretendFingerGap = 40;  ///< Pixels.
 /// SDL's video side, for as long as this lives.
 struct VideoSystem {
   VideoSystem() {
+    [[maybe_unused]] const SystemAllocations unchecked;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -88,6 +128,7 @@ class Window::Native {
     }
     SDL_SetWindowMinimumSize(window_.get(), std::min(kSmallestWindow.x, chosen.x), kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
+    KeepDriversLoaded();
     gpu::UseWindowContext();
     DescribeScreen();
   }
