@@ -1,14 +1,32 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/FacialExpressionOnMaskTap.h"
 
-auto FacialExpressionOnMaskTap::OnActivate() -> void { NotBuiltYet("FacialExpressionOnMaskTap::OnActivate"); }
-auto FacialExpressionOnMaskTap::OnDeactivate() -> void { NotBuiltYet("FacialExpressionOnMaskTap::OnDeactivate"); }
-auto FacialExpressionOnMaskTap::OnButtonTap() -> void { NotBuiltYet("FacialExpressionOnMaskTap::OnButtonTap"); }
-auto FacialExpressionOnMaskTap::SetActiveCharacter(Ref<ComponentContainer> /*newParent*/) -> void {
-  NotBuiltYet("FacialExpressionOnMaskTap::SetActiveCharacter");
+#include "characters/FaceAnimator.h"
+#include "characters/MaskSpot.h"
+#include "objects/Item.h"
+
+DESCRIBE(FacialExpressionOnMaskTap, Behaviour, newExpression, item, duration);
+
+void FacialExpressionOnMaskTap::OnActivate() {
+  item->StatelessTappable.OnTapped.Add(this, &FacialExpressionOnMaskTap::OnButtonTap);
+  item->OnAttachedTo.Add(this, &FacialExpressionOnMaskTap::SetActiveCharacter);
+  item->OnDetachedTo.Add(this, &FacialExpressionOnMaskTap::ResetActiveFaceAnimator);
 }
-auto FacialExpressionOnMaskTap::ResetActiveFaceAnimator(Ref<ComponentContainer> /*oldParent*/) -> void {
-  NotBuiltYet("FacialExpressionOnMaskTap::ResetActiveFaceAnimator");
+
+void FacialExpressionOnMaskTap::OnDeactivate() {
+  if (!item) return;
+  item->StatelessTappable.OnTapped.Remove(this, &FacialExpressionOnMaskTap::OnButtonTap);
+  item->OnAttachedTo.Remove(this, &FacialExpressionOnMaskTap::SetActiveCharacter);
+  item->OnDetachedTo.Remove(this, &FacialExpressionOnMaskTap::ResetActiveFaceAnimator);
+}
+
+void FacialExpressionOnMaskTap::SetActiveCharacter(Ref<ComponentContainer> newParent) {
+  if (auto spot = newParent.As<MaskSpot>()) activeFaceAnimator_ = spot->FaceAnimator;
+}
+
+void FacialExpressionOnMaskTap::ResetActiveFaceAnimator(Ref<ComponentContainer> /*oldParent*/) {
+  activeFaceAnimator_ = {};
+}
+
+void FacialExpressionOnMaskTap::OnButtonTap() {
+  if (activeFaceAnimator_) activeFaceAnimator_->SetExpressionTemporarily(newExpression, duration, false);
 }

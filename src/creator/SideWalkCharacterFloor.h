@@ -89,7 +89,7 @@ class SideWalkCharacterFloor : public ComponentContainer {
   void CreateNewSilhouettePools();
   static SilhouetteKind KindOfSlot(int slot);
   static Ref<CharacterSilhouette> FindAvailableSilhouetteFromPool(const Silhouettes& pool);
-  void PlaceSilhouettes(Silhouettes& placed, int firstSlot, int direction, float edgeX);
+  void PlaceSilhouettes(Silhouettes& placed, int firstSlot, int direction, float edgeX, float peek);
   void MoveSilhouettesInward(float distance);
 
   static inline Ref<SideWalkCharacterFloor> instance_;
