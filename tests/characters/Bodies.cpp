@@ -92,7 +92,8 @@ Ref<Character> Bodies::MakeCharacter(const std::string& name, BodyOptions option
   character->HasLegs = options.legs;
   if (options.arms) {
     for (bool left : {false, true}) {
-      Ref<FollowLimb> limb = LimbOn(root, left ? "ArmLeft" : "ArmRight", left ? kShoulderRight * Vec2{-1, 1} : kShoulderRight);
+      Ref<FollowLimb> limb =
+          LimbOn(root, left ? "ArmLeft" : "ArmRight", left ? kShoulderRight * Vec2{-1, 1} : kShoulderRight);
       Ref<ArmAnimator> arm = limb->node()->AddComponent<ArmAnimator>();
       Ref<Node> handNode = Node::Create(left ? "HandLeft" : "HandRight", Node::Create("Wrist", limb->node()));
       Ref<Hand> hand = handNode->AddComponent<Hand>([&](Hand& made) {

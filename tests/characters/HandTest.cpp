@@ -107,8 +107,8 @@ TEST_F(HandTest, ABabysHandUsesBabyPosesOnlyWhereTheItemAsksForThem) {
     float angle;
     const char* pivot;
   } kCases[] = {
-      {AgeSetting::Adult, true, true, 10, "Grip"},      {AgeSetting::Baby, false, false, 10, "Grip"},
-      {AgeSetting::Baby, true, false, 20, "Grip"},      {AgeSetting::Baby, false, true, 10, "BabyGrip"},
+      {AgeSetting::Adult, true, true, 10, "Grip"},    {AgeSetting::Baby, false, false, 10, "Grip"},
+      {AgeSetting::Baby, true, false, 20, "Grip"},    {AgeSetting::Baby, false, true, 10, "BabyGrip"},
       {AgeSetting::Baby, true, true, 20, "BabyGrip"},
   };
   for (const auto& [age, babyRotation, babyPivot, angle, pivot] : kCases) {

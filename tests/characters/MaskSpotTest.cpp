@@ -2,7 +2,7 @@
 #include "characters/MaskSpot.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "objects/Item.h"
-#include "tests/support/Support.h"
+#include "tests/characters/UnbuiltParts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -55,6 +55,7 @@ class MaskSpotTest : public testing::Test {
   }
   float HatY() const { return hat->transform()->LocalPosition().y; }
 
+  UnbuiltParts unbuilt;  // Outlives the world, whose end reports unbuilt parts too.
   TestWorld world;
   Ref<HatSpot> hat;
   Ref<MaskSpot> spot;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tests/support/Support.h"
+
+/// Items are made of parts from many folders. Where one is still unbuilt, making an item reports it, and the parts
+/// made after it miss their owner. Whatever else is logged fails the test.
+class UnbuiltParts {
+ public:
+  ~UnbuiltParts() {
+    for (const std::string& error : log_.errors) {
+      const bool unbuilt = error.find("is not built yet") != std::string::npos ||
+                           error.find("Went through an empty Ref to PlaysetObject") != std::string::npos;
+      if (!unbuilt) ADD_FAILURE() << error;
+    }
+  }
+
+ private:
+  LogCapture log_;
+};
