@@ -42,7 +42,7 @@ Hair FindHair(int id) {
   return CharacterFeatureHub::GetSharedInstance()->GetCharacterFeatureAs<CharacterFeatureHairAsset>(id);
 }
 
-bool NameContains(Ref<Node> node, std::string_view part) { return node->Name.find(part) != std::string::npos; }
+bool HairNodeIs(Ref<Node> node, std::string_view part) { return node->Name.find(part) != std::string::npos; }
 
 /// The first number in the name of the feature with this id.
 std::optional<int> HairNumber(int id, bool& named) {
@@ -117,12 +117,12 @@ void HairSpot::FindParts() {
   if (auto renderer = GetComponent<MeshRenderer>()) renderers_.Add(renderer);
   for (Ref<Node> hair : ConnectedHair) {
     if (auto renderer = hair->GetComponent<MeshRenderer>()) renderers_.Add(renderer);
-    if (NameContains(hair, "HairBack")) {
+    if (HairNodeIs(hair, "HairBack")) {
       BackHair = hair->GetComponent<ComponentContainer>();
       backHairAnimator_ = hair->GetComponent<MeshAnimator>();
-    } else if (NameContains(hair, "HairFacialFront")) {
+    } else if (HairNodeIs(hair, "HairFacialFront")) {
       beardAnimator_ = hair->GetComponent<MeshAnimator>();
-    } else if (NameContains(hair, "HairFacialBack")) {
+    } else if (HairNodeIs(hair, "HairFacialBack")) {
       backBeardAnimator_ = hair->GetComponent<MeshAnimator>();
     }
   }
