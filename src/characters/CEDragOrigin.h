@@ -54,7 +54,8 @@ class CEDragOrigin : public Behaviour, public IPointerPressHandler, public IDrag
   };
 
   void Tick() override;
-  void Pull(DragContainer& drag);
+  /// Tells whether a sideways pull turned the page, which ends the drag.
+  bool Pull(DragContainer& drag);
   void Stretch(Vec2 direction, float pull);
   void TearOff(DragContainer& drag);
   void Carry(DragContainer& drag);

@@ -10,6 +10,10 @@ class UiImage;
 class UiRect;
 }  // namespace engine
 class CEDragOrigin;
+class CEMenuAnalyticsFacade;
+class CEMenuAudioFacade;
+class LoadingManager;
+class SidewalkController;
 
 /// The bar at the bottom of the screen from which expressions are dragged onto faces. Its node also carries a
 /// `CEMenuAnalyticsFacade` and a `CEMenuAudioFacade`.
@@ -48,12 +52,16 @@ class CEMenu : public Behaviour {
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnDestroyed() override;
 
  private:
   struct ExpressionPackPanel {
     Ref<UiRect> Rect;
     Ref<UiImage> Indicator;
-    List<Ref<CEDragOrigin>> DragOrigins;
+    List<Ref<CEDragOrigin>> DragOrigins;  ///< The reset icon last.
+
+    void SwipeAnimation(bool left) const;
+    void SetVisible(bool visible) const;
   };
 
   void BuildPages();
@@ -68,6 +76,10 @@ class CEMenu : public Behaviour {
   void HDEditModeChanged(bool active);
   void SceneFadedOut();
 
+  Ref<CEMenuAnalyticsFacade> analyticsFacade_;
+  Ref<CEMenuAudioFacade> audioFacade_;
+  Ref<SidewalkController> sideWalkController_;
+  Ref<LoadingManager> loadingManager_;
   List<ExpressionPackPanel> expressionPackPanels_;
   int currentPackIndex_ = 0;
   bool open_ = false;

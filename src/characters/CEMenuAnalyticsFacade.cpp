@@ -1,18 +1,46 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/CEMenuAnalyticsFacade.h"
 
-auto CEMenuAnalyticsFacade::OpenedMenu() -> void { NotBuiltYet("CEMenuAnalyticsFacade::OpenedMenu"); }
-auto CEMenuAnalyticsFacade::ClosedMenu() const -> void { NotBuiltYet("CEMenuAnalyticsFacade::ClosedMenu"); }
-auto CEMenuAnalyticsFacade::AppliedToCharacter(Ref<Character> /*character*/, CharacterExpression /*before*/,
-                                               CharacterExpression /*after*/) const -> void {
-  NotBuiltYet("CEMenuAnalyticsFacade::AppliedToCharacter");
+#include <cmath>
+
+#include "characters/Character.h"
+#include "frame/PlaysetPlugin.h"
+#include "kit/reachkit/Facade.h"
+
+DESCRIBE(CEMenuAnalyticsFacade, Behaviour);
+
+namespace {
+
+constexpr float kAppliedReportChance = 0.1f;
+
+void Track(const std::string& name, Data::Map properties = {}) {
+  Kelo::ReachKit::Facade::TrackEvent(name, properties, true);
 }
-auto CEMenuAnalyticsFacade::ExpressionTapped() const -> void { NotBuiltYet("CEMenuAnalyticsFacade::ExpressionTapped"); }
-auto CEMenuAnalyticsFacade::EndDrag(CharacterExpression /*expression*/, int /*characterCount*/) const -> void {
-  NotBuiltYet("CEMenuAnalyticsFacade::EndDrag");
+
+}  // namespace
+
+void CEMenuAnalyticsFacade::OpenedMenu() {
+  openTime_ = Time::Now();
+  Track("dqx_expression_menu_open", {{"location", PlaysetPlugin::CurrentSceneName()}});
 }
-auto CEMenuAnalyticsFacade::InvalidApplyOnFantasyCharacter(Ref<Character> /*character*/) const -> void {
-  NotBuiltYet("CEMenuAnalyticsFacade::InvalidApplyOnFantasyCharacter");
+
+void CEMenuAnalyticsFacade::ClosedMenu() const {
+  const int seconds = static_cast<int>(std::nearbyint(Time::Now() - openTime_));  // Halves go to the even one.
+  Track("dqx_expression_menu_closed", {{"duration", seconds}});
+}
+
+void CEMenuAnalyticsFacade::AppliedToCharacter(Ref<Character> character, CharacterExpression before,
+                                               CharacterExpression after) const {
+  if (Random::Value() <= 1 - kAppliedReportChance) return;
+  Track("dqx_expression_applied", {{"character_name", character->NodeName()},
+                                   {"before_after", fmt::format("{}->{}", EnumName(before), EnumName(after))}});
+}
+
+void CEMenuAnalyticsFacade::ExpressionTapped() const { Track("expression_tapped"); }
+
+void CEMenuAnalyticsFacade::EndDrag(CharacterExpression expression, int characterCount) const {
+  Track("dqx_expression_dragged", {{"expression_name", EnumName(expression)}, {"character_count", characterCount}});
+}
+
+void CEMenuAnalyticsFacade::InvalidApplyOnFantasyCharacter(Ref<Character> character) const {
+  Track("dqx_expression_apply_invalid", {{"character_name", character->NodeName()}});
 }

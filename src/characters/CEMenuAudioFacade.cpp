@@ -1,8 +1,10 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/CEMenuAudioFacade.h"
 
-auto CEMenuAudioFacade::Apply(CharacterExpression /*expression*/) const -> void {
-  NotBuiltYet("CEMenuAudioFacade::Apply");
+DESCRIBE(CEMenuAudioFacade::ApplyParameters, void, Expression, Params);
+DESCRIBE(CEMenuAudioFacade, Behaviour, BeginDrag, DragOut, Open, Close, Invalid, ApplyGeneral, ApplyParams);
+
+void CEMenuAudioFacade::Apply(CharacterExpression expression) const {
+  const int own =
+      ApplyParams.FindIndex([expression](const ApplyParameters& entry) { return entry.Expression == expression; });
+  (own >= 0 ? ApplyParams[own].Params : ApplyGeneral).Play();
 }

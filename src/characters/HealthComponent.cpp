@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "behaviours/ParticleEmitEvent.h"
 #include "characters/BodyPartsCache.h"
 #include "characters/Character.h"
 #include "characters/CharacterPartHelper.h"
@@ -276,7 +277,11 @@ void HealthComponent::ResetCharacterChanges() {
   }
   slopingProgress_ = 1;
   for (const Disease& disease : currentDiseases_) {
-    if (disease.ParticleRoot) VimoDestroyer::Destroy(disease.ParticleRoot->node());
+    if (!disease.ParticleRoot) continue;
+    for (Ref<ParticleEmitEvent> emitter : disease.ParticleRoot->GetComponentsInChildren<ParticleEmitEvent>()) {
+      emitter->EmitSound.Stop();
+    }
+    VimoDestroyer::Destroy(disease.ParticleRoot->node());
   }
   currentDiseases_.Clear();
 }

@@ -189,7 +189,9 @@ TEST_F(Canvases, AButtonServesThoseThatWereThereAtItsFirstPress) {
 
 TEST_F(Canvases, ASavedPictureComesBackUnlessItIsOfAnotherSize) {
   using Record = DrawSurface::SerializableDrawSurface;
-  const Ref<DrawSurface> painted = MakeCanvas([](DrawSurface& it) { it.DrawRandomStuffOnStart = true; });
+  const Ref<DrawSurface> painted = MakeCanvas();
+  Paint(painted, TouchPhase::Began, {50, 50});
+  Paint(painted, TouchPhase::Moved, {150, 100});
   const Shared<Record> saved = RecordFor<Record>(painted);
   saved->Save();
   ASSERT_EQ(saved->DrawSurfacePixels->Count(), 120000);
@@ -227,6 +229,7 @@ TEST_F(Canvases, APrintoutShowsOnlyPixelsThatFitItsSize) {
     record->Load();
     EXPECT_EQ(renderer->IsEnabled(), shows) << width;
     EXPECT_EQ(printout->HasTexture(), shows);
+    record->HasUpdatedSceneAndSidewalkCategory = true;  // Loading forgot it; the printout is still in no scene.
     record->Save();
     EXPECT_EQ(record->pixels.Count(), shows ? bytes : 0);
   }

@@ -12,6 +12,7 @@ class HDSceneManager : public Behaviour {
   static Ref<HDSceneManager> Instance() { return instance_; }
 
   Ref<HDTrashArea> TrashArea;
+  Event<bool> OnEditModeChanged;  ///< After edit mode was switched on or off.
 
   bool IsEditModeActive() const { return isEditModeActive_; }
   void TrashSmallItem(Ref<Item> item);

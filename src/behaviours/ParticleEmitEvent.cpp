@@ -1,0 +1,3 @@
+#include "behaviours/ParticleEmitEvent.h"
+
+DESCRIBE(ParticleEmitEvent, Behaviour, EmitSound);
