@@ -1,27 +1,75 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "creator/CharacterCreatorSidewalkEntryPoint.h"
 
-auto CharacterCreatorSidewalkEntryPoint::IsCreatorAvailable() -> bool {
-  NotBuiltYet("CharacterCreatorSidewalkEntryPoint::IsCreatorAvailable");
+#include "creator/CharacterCreatorLoadArgs.h"
+#include "engine/animation/Tweens.h"
+#include "frame/LoadingManager.h"
+#include "frame/PlaysetPlugin.h"
+#include "frame/WaitForScene.h"
+#include "persistence/VimoSerialization.h"
+#include "placement/TouchParserManager.h"
+
+DESCRIBE(CharacterCreatorSidewalkEntryPoint, Behaviour);
+DESCRIBE_METHODS(CharacterCreatorSidewalkEntryPoint, OnButtonClicked);
+
+namespace {
+
+// Seconds.
+constexpr float kGrowTime = 0.2f;
+constexpr float kSettleTime = 0.1f;
+constexpr float kHideTime = 0.2f;
+constexpr float kSceneSettleTimeout = 3;
+constexpr float kOvershootScale = 1.3f;
+
+}  // namespace
+
+bool CharacterCreatorSidewalkEntryPoint::IsCreatorAvailable() {
+  return static_cast<bool>(PlaysetPlugin::GetPlaysetScene(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE));
 }
-auto CharacterCreatorSidewalkEntryPoint::Show(float /*delay*/) -> void {
-  NotBuiltYet("CharacterCreatorSidewalkEntryPoint::Show");
+
+void CharacterCreatorSidewalkEntryPoint::OnCreate() { transform()->SetLocalScale(Vec3(0)); }
+
+void CharacterCreatorSidewalkEntryPoint::Show(float delay) {
+  if (!IsCreatorAvailable()) return;
+  StopAnimating();
+  showRoutine_ = StartRoutine(PopIn(delay));
 }
-auto CharacterCreatorSidewalkEntryPoint::Hide() -> void { NotBuiltYet("CharacterCreatorSidewalkEntryPoint::Hide"); }
-auto CharacterCreatorSidewalkEntryPoint::OnButtonClicked() -> void {
-  NotBuiltYet("CharacterCreatorSidewalkEntryPoint::OnButtonClicked");
+
+Routine CharacterCreatorSidewalkEntryPoint::PopIn(float delay) {
+  co_await Seconds{delay};
+  node()->SetActive(true);
+  transform()->SetLocalScale(Vec3(0));
+  co_await NextFrame();
+  tween_ = Tweens::Sequence(node())
+               .Append(Tweens::Scale(node(), kOvershootScale, kGrowTime))
+               .Append(Tweens::Scale(node(), 1, kSettleTime));
 }
-auto CharacterCreatorSidewalkEntryPoint::OnCreate() -> void {
-  NotBuiltYet("CharacterCreatorSidewalkEntryPoint::OnCreate");
+
+void CharacterCreatorSidewalkEntryPoint::Hide() {
+  // A show that is still waiting must not bring the button back once the sidewalk has closed.
+  StopAnimating();
+  tween_ = Tweens::Scale(node(), 0, kHideTime);
 }
-auto CharacterCreatorSidewalkEntryPoint::PopIn(float /*delay*/) -> Routine {
-  NotBuiltYet("CharacterCreatorSidewalkEntryPoint::PopIn");
+
+void CharacterCreatorSidewalkEntryPoint::StopAnimating() {
+  StopRoutine(showRoutine_);
+  tween_.Kill();
 }
-auto CharacterCreatorSidewalkEntryPoint::LoadLevel() -> Routine {
-  NotBuiltYet("CharacterCreatorSidewalkEntryPoint::LoadLevel");
+
+void CharacterCreatorSidewalkEntryPoint::OnButtonClicked() {
+  if (LoadingManager::ScreenIsFading || !IsCreatorAvailable()) return;
+  LoadingManager::Transition(LoadLevel(), false);
 }
-auto CharacterCreatorSidewalkEntryPoint::StopAnimating() -> void {
-  NotBuiltYet("CharacterCreatorSidewalkEntryPoint::StopAnimating");
+
+Routine CharacterCreatorSidewalkEntryPoint::LoadLevel() {
+  TouchParserManager::Instance()->ReleaseAll();
+  co_await NextFrame();
+  co_await WaitForScene(kSceneSettleTimeout);
+  VimoSerialization::Instance()->SaveVudiz(false);
+
+  auto args = MakeShared<CharacterCreatorLoadArgs>();
+  args->PreviousLocation = PlaysetPlugin::CurrentSceneName();
+  args->ReturnToVavavevCentral = false;
+  args->EntryPointButton = CharacterCreatorLoadArgs::EntryButton::Sidewalk;
+  LoadingManager::TransitionToSceneWithArgs(PlaysetPlugin::GetPlaysetScene(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE),
+                                            args);
 }

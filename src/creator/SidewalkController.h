@@ -3,6 +3,7 @@
 #include "objects/ComponentContainer.h"
 
 class ScrollingBackground;
+class SidewalkEntryPointsOnboardingBehaviour;
 class SvgMeshInterface;
 
 /// Opens and closes the drawer of characters below a location, by lowering the camera, and keeps it under the camera.
@@ -22,6 +23,7 @@ class SidewalkController : public ComponentContainer {
 
   void OnCreate() override;
   void OnActivate() override;
+  void OnFirstFrame() override;
   void ManagedTick() override;
   void ManagedLateTick() override;
   void OnDeactivate() override;
@@ -42,5 +44,6 @@ class SidewalkController : public ComponentContainer {
   void FollowCamera();
 
   Ref<ScrollingBackground> scrollingBackground_;
+  Ref<SidewalkEntryPointsOnboardingBehaviour> entryPointOnboardingController_;
   float cameraOffsetY_ = 0;
 };

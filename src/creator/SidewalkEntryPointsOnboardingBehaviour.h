@@ -17,4 +17,9 @@ class SidewalkEntryPointsOnboardingBehaviour : public Behaviour {
   void CheckOnboarding();
   void HideOnboarding();
   static void SetAsDoNotShowAgain(EntryPointType entryPoint);
+
+  // The preferences that count and stop the banner.
+  static int GetShownTime(const std::string& key);
+  static bool CanShow(const std::string& key) { return GetShownTime(key) == 0; }
+  static void IncrementShowCount(const std::string& key);
 };

@@ -24,9 +24,11 @@ class SidewalkOnboardingBanner : public Behaviour {
   void OnBannerRequested(const Banners::BannerContent& content, const std::string& surface);
   void ListenForPresses();
   void OnPressed(bool bannerPressed);
+  void OnCloseButtonPressed();
 
   Ref<Banners::Banner> banner_;
   std::string currentBannerName_;
   Ref<UiRect> buttonAttachedTo_;
   float openingDelay_ = 0;
+  Ref<UiRect> listenedButton_;  ///< Presses on it are heard already.
 };

@@ -24,6 +24,9 @@ class SidewalkOpenCloseButton : public Behaviour {
   /// Slides in after a while, and draws attention to itself.
   void PlayOnboarding();
   void OnToggle();
+  /// The expression menu covers the button while it is open.
+  void OnExpressionsOpen();
+  void OnExpressionsClosed();
 
  protected:
   void OnCreate() override;
@@ -37,6 +40,7 @@ class SidewalkOpenCloseButton : public Behaviour {
   void MoveTo(float y, bool animate, Ease ease = Ease::OutBack);
   void PlayAnimation(Ref<MeshAnimationAsset> animation);
   void OnInsetsApplied(Vec2 offsetMin, Vec2 offsetMax);
+  void HDEditModeChanged(bool active);
 
   Ref<SidewalkController> sideWalkController_;
   List<std::string> entryPointBlockers_;

@@ -130,6 +130,8 @@ bool Combineable::CanPartnerWith(const Combineable& other) const {
   const Ref<CollisionArea> target = other.AlternativeCombineArea ? other.AlternativeCombineArea : other.CombineArea;
   if (&other == this || !CombineArea->Touches(target)) return false;
   if (const Ref<Node> parent = node->Parent()) {
+    const auto container = parent->GetComponent<Container>();
+    if (container && !container->AllowsCombining) return false;
     const auto surface = parent->GetComponent<VudizSurface>();
     if (surface && !surface->AllowFoodCombining) return false;
     if (parent->GetComponentInParent<Dispenser>()) return false;

@@ -33,6 +33,12 @@ void EvenScales(Ref<Node> root) {
   for (Ref<Node> node : root->Subtree(Search::ActiveOnly)) node->SetLocalScale(Vec3(1));
 }
 
+/// Takes an item out of whatever holds it. Slices hang in their stack by plain parenthood, not by the depth sorter.
+void Unhook(Ref<Item> item) {
+  item->DepthSorting.DetachFromParentDepthSorter();
+  if (item->transform()->Parent()) item->transform()->SetParent(nullptr);
+}
+
 Routine YieldAndAttach(Ref<Item> sliceCombo, Ref<Node> parent) {
   co_await NextFrame();
   if (sliceCombo && parent) sliceCombo->DepthSorting.AttachToParentDepthSorter(parent);
@@ -244,7 +250,7 @@ void Combineable::DetachSlice() {
 
   combo.TopSlice = newTop;
   newTop->SetEnabled(true);
-  owner_->DepthSorting.DetachFromParentDepthSorter();
+  Unhook(owner_);
   IsInSliceCombo = false;
   if (const auto mesh = FirstMeshOf(owner_)) mesh->transform()->SetLocalScale(Vec3(1));
   if (stack->ScaleComponent.ScaleTransform) {
@@ -269,7 +275,7 @@ void Combineable::DetachSlice() {
 void Combineable::Dissolve() {
   const Ref<Item> last = BottomSlice;
   const Ref<Node> parent = owner_->transform()->Parent();
-  last->DepthSorting.DetachFromParentDepthSorter();
+  Unhook(last);
   if (parent) last->DepthSorting.AttachToParentDepthSorter(parent);
   if (owner_->IsInWater()) last->AttachToWater(owner_->AttachedToWaterSurface, /*immediate=*/true);
   ScaleOf(last)->SetLocalScale(Vec3(1));

@@ -251,7 +251,10 @@ void LiquidContainer::Boil() {
 Routine LiquidContainer::BoilRoutine() {
   IsBoiling = true;
   const float start = Time::Now();
-  while (Time::Now() - start < LiquidComponent.BoilTime) co_await NextFrame();
+  while (Time::Now() - start < LiquidComponent.BoilTime) {
+    co_await NextFrame();
+    if (IsDestroyed()) co_return;  // A pot that is gone boils no more.
+  }
   LiquidComponent.React();
 }
 

@@ -19,7 +19,8 @@ namespace {
 constexpr float kTapTime = 0.2f;        ///< Seconds from touch to release that make a tap.
 constexpr float kRestoredFlowTime = 5;  ///< Seconds that a stream restored from a save has already run.
 constexpr float kQuietWashTime = 1;     ///< Seconds after a scene load in which pets are washed unheard.
-constexpr float kIdlePoll = 0.1f;       ///< Seconds.
+constexpr float kIdlePoll = 0.1f;
+constexpr float kDispenseSoundDelay = 1;                  ///< Seconds.
 constexpr float kMinFillDelay = 0.5f, kMaxFillDelay = 2;  ///< Seconds, for each of many containers.
 
 }  // namespace
@@ -122,6 +123,11 @@ void LiquidSource::TurnOff(bool silently, bool remotely) {
 Routine LiquidSource::TurnOffDelayed() {
   co_await Seconds{TempDispenseDuration};
   TurnOff();
+}
+
+Routine LiquidSource::PlayDispenseSoundDelayed() {
+  co_await Seconds{kDispenseSoundDelay};
+  WhileOnAudio.Play();
 }
 
 void LiquidSource::StartCounting(const VTouch& /*touch*/, bool /*inside*/) { holdTime_ = Time::Now(); }

@@ -17,7 +17,10 @@ constexpr Color kRed(1, 0, 0), kBlue(0, 0, 1);
 /// A scene of its own for each test, with what liquids need, and basins and taps made to order.
 class Kitchen : public testing::Test {
  protected:
-  Kitchen() {
+  Kitchen() { Furnish(); }
+
+  /// Starts the scene afresh.
+  static void Furnish() {
     Scenes::LoadNow("Kitchen", Data::Array());
     Make<LiquidManager>("Liquids");
     Make<ResourcePackageGeneral>("Sounds");

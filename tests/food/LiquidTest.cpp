@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "tests/food/Kitchen.h"
 
 TEST_F(Kitchen, PouringGivesTheMeanOfEveryColourPouredIn) {
@@ -149,4 +150,47 @@ TEST_F(Kitchen, AJarThatHoldsACreatureKeepsItsWater) {
   holder.Empty();
   EXPECT_TRUE(holder.Filled());
   DestroyNow(parent);
+}
+
+TEST_F(Kitchen, ParticlesRiseByTheShareOfTheirIngredient) {
+  const Ref<LiquidManager> manager = LiquidManager::Instance();
+  for (Ref<ParticleSystem>* slot :
+       {&manager->SmokeParticles, &manager->FizzParticles, &manager->FoamParticles, &manager->IceParticles}) {
+    *slot = Make<ParticleSystem>("Template");
+    (*slot)->PlayOnActivate = false;
+    (*slot)->RateOverTime = 10;
+    (*slot)->Lifetime = 2;
+  }
+  const struct {
+    int clear, smoke;
+    float smokeRate, fizzRate;
+    bool smokes;
+  } kCases[] = {
+      {2, 2, 10 * 1.4f * 0.5f, 0, true},  // Half smoke.
+      {0, 40, 60, 0, true},               // Held to the largest rate.
+      {3, 0, 0, 0, false},
+  };
+  for (const auto& [clear, smoke, smokeRate, fizzRate, smokes] : kCases) {
+    const Ref<LiquidHolderSimple> basin = Basin();
+    Frame::Step();
+    Liquid drink = Drink(kRed, clear, smoke);
+    basin->LiquidHolder.AddLiquid(drink);
+    const Liquid& held = basin->LiquidHolder.LiquidComponent;
+    ASSERT_TRUE(held.SmokeParticles && held.FizzParticles);
+    EXPECT_NEAR(held.SmokeParticles->RateOverTime.Max, smokeRate, 1e-4f) << clear << smoke;
+    EXPECT_NEAR(held.FizzParticles->RateOverTime.Max, fizzRate, 1e-4f);
+    EXPECT_EQ(held.SmokeParticles->IsPlaying(), smokes);
+    EXPECT_FALSE(held.FizzParticles->IsPlaying());
+    EXPECT_TRUE(Near(held.SmokeParticles->StartColor.Min, Color(1, 2 / 3.f, 2 / 3.f)));
+  }
+}
+
+TEST_F(Kitchen, ABasinThatGoesWhileItBoilsIsForgottenQuietly) {
+  const Ref<LiquidHolderSimple> basin = Basin();
+  Liquid drink = Drink(kRed);
+  basin->LiquidHolder.AddLiquid(drink);
+  basin->LiquidHolder.Boil();
+  Frame::Step();
+  Destroy(basin->node());
+  Frame::StepSeconds(5);  // Nothing is logged.
 }
