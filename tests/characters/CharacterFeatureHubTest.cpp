@@ -1,4 +1,5 @@
 #include "characters/CharacterFeatureHub.h"
+#include "characters/CharacterFeatureLibrary.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -74,6 +75,29 @@ TEST(CharacterFeaturesSortOrder, ListedFeaturesComeFirstInTheirOrder) {
   EXPECT_GT(order->SortComparer(a, b), 0);
   EXPECT_LT(order->SortComparer(b, unlisted), 0);
   EXPECT_EQ(order->SortComparer(unlisted, alsoUnlisted), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterFeatureLibrary, TheFirstOfFeaturesThatShareAnIdIsKept) {
+  Ref<CharacterFeatureLibrary> library = Assets::Create<CharacterFeatureLibrary>();
+  library->CharacterFeatures = {Feature<CharacterFeatureHairAsset>("Short007", 7), nullptr, Feature("Other", 7),
+                                Feature("Nose", 8)};
+  library->RebuildGUIDLookup();
+  EXPECT_EQ(library->CharacterFeatures.Count(), 3) << "the empty entry is gone";
+  EXPECT_EQ(library->GetCharacterFeature(7)->Name, "Short007");
+  EXPECT_EQ(library->GetCharacterFeatureHair(HairManager::Style::Short, 7), library->CharacterFeatures[0]);
+  EXPECT_FALSE(library->GetCharacterFeatureHair(HairManager::Style::Long, 7));
+
+  Ref<CharacterFeatureAsset> again = Feature("Again", 8), fresh = Feature("Fresh", 9);
+  library->AddCharacterFeature(again);
+  library->AddCharacterFeature(fresh);
+  EXPECT_FALSE(library->CharacterFeatures.Contains(again));
+  EXPECT_TRUE(fresh->NewlyCreated);
+  EXPECT_FALSE(library->GetCharacterFeature(9)) << "adding leaves the map as it is";
+  EXPECT_FALSE(library->guidLookup.Contains(library->GenerateUniqueID()));
 }
 
 }  // namespace
