@@ -1,22 +1,34 @@
+#include "characters/CEXLibrary.h"
 #include "characters/CharacterPool.h"
+#include "characters/FaceAnimator.h"
+#include "engine/audio/SoundSource.h"
 #include "tests/characters/Bodies.h"
+#include "tests/characters/UnbuiltParts.h"
 
 namespace {
 
 std::string TemplateOf(int character) { return fmt::format("Assets/Characters/Person{}.prefab", character); }
 
+/// Lets the reports of unbuilt parts outlive the world.
+struct CharacterPoolTestLog {
+  UnbuiltParts unbuilt;
+};
+
 /// A pool whose bodies are copies of one small adult, with a cache that knows more characters than it has bodies.
-class CharacterPoolTest : public Bodies {
+class CharacterPoolTest : protected CharacterPoolTestLog, public Bodies {
  protected:
   static constexpr int kBodies = CharacterPool::MAX_CHARACTER_AMOUNT;
 
   CharacterPoolTest() {
-    Ref<Character> blueprint;
-    {
-      LogCapture mould;  // The mould is never played with: what its own first frame reports is not under test.
-      blueprint = MakeCharacter("Blueprint", {.arms = false, .legs = false});
-    }
-    blueprint->node()->SetActive(false);
+    Ref<Node> mould = Asleep("Mould");  // The blueprint never wakes: only its copies do.
+    Ref<Character> blueprint = MakeCharacter("Blueprint", {.parent = mould, .arms = false, .legs = false});
+    blueprint->ScaleComponent.ScaleTransform = Node::Create("Scale", blueprint->node());
+    blueprint->FaceAnimator =
+        Node::Create("Face", Node::Create("Head", blueprint->node()))->AddComponent<FaceAnimator>();
+    Ref<CEXLibrary> library = Assets::Create<CEXLibrary>();
+    for (auto* entries : {&library->BaseExpressions, &library->ExpressionsAdult})
+      entries->Add({CharacterExpression::Neutral, Assets::Create<CEXConfig>()});
+    Assets::Register("CEXLibrary", library);
     const List<Ref<Node>> nodes = blueprint->node()->Subtree(Search::IncludeInactive);
     Ref<CharacterPoolCache> cache = Assets::Create<CharacterPoolCache>();
     for (int character = 0; character <= kBodies + 1; ++character) {
@@ -94,6 +106,23 @@ TEST_F(CharacterPoolTest, FreshBodiesGoFirstAndAReturnedCharacterKeepsItsBody) {
   EXPECT_EQ(Place(0, 70), first);
 }
 
+TEST_F(CharacterPoolTest, OutsideALocationAReturnedCharacterCachesNothingAndLosesItsOwnSounds) {
+  Ref<Character> lina = Place(0, 1);
+  Ref<Item> cup = MakeItem("Cup");
+  cup->transform()->SetParent(lina->transform());
+  Ref<Node> pooledVoice = Node::Create("3D audio source", lina->node());
+  Ref<Node> ownVoice = Node::Create("Hum", lina->node());
+  ownVoice->AddComponent<SoundSource>();
+
+  pool->ReturnCharacter(lina, false, true);
+  Frame::Step(1);
+  EXPECT_NE(cup->transform()->Parent(), lina->transform()) << "it is let go where it is";
+  EXPECT_FALSE(pool->GetItemFromCache(cup->MySaveState.MyID)) << "nothing is saved or cached on the start screen";
+  ASSERT_TRUE(pooledVoice);
+  EXPECT_FALSE(pooledVoice->Parent()) << "the audio manager's own sources go back to it";
+  EXPECT_FALSE(ownVoice);
+}
+
 TEST_F(CharacterPoolTest, ReshapingByAgeNeedsADataOfTheBodysLength) {
   EXPECT_EQ(CharacterPool::GetTemplatePathForAge(AgeSetting::Kid),
             "Assets/Characters/CharacterCreator/UserCreatedKid.prefab");
@@ -105,6 +134,7 @@ TEST_F(CharacterPoolTest, ReshapingByAgeNeedsADataOfTheBodysLength) {
   pool->ApplyTransformDataForTemplatePath(body, TemplateOf(0), 0);
   EXPECT_EQ(body->LocalScale(), Vec3(1, 1, 1));
   LogCapture log;
+  unbuilt.Expect("does not match the length of the character hierarchy");
   Node::Create("Extra", body);
   pool->ApplyTransformDataForTemplatePath(body, TemplateOf(0), 0);
   EXPECT_TRUE(log.Contains("does not match the length of the character hierarchy"));

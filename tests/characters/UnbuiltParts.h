@@ -10,10 +10,16 @@ class UnbuiltParts {
     for (const std::string& error : log_.errors) {
       const bool unbuilt = error.find("is not built yet") != std::string::npos ||
                            error.find("Went through an empty Ref to PlaysetObject") != std::string::npos;
-      if (!unbuilt) ADD_FAILURE() << error;
+      const bool expected = std::ranges::any_of(
+          expected_, [&](const std::string& part) { return error.find(part) != std::string::npos; });
+      if (!unbuilt && !expected) ADD_FAILURE() << error;
     }
   }
 
+  /// An error that the test looks for itself.
+  void Expect(std::string part) { expected_.push_back(std::move(part)); }
+
  private:
   LogCapture log_;
+  std::vector<std::string> expected_;
 };
