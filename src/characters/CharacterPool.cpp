@@ -210,7 +210,14 @@ void CharacterPool::Morph(Ref<Character> body, const PooledCharacter& pooled) {
 }
 
 void CharacterPool::ReturnAllCharacters(bool save) {
-  while (!Character::AllInScene.Empty()) ReturnCharacter(Character::AllInScene.Last(), false, save);
+  while (!Character::AllInScene.Empty()) {
+    const Ref<Character> last = Character::AllInScene.Last();
+    if (last) {
+      ReturnCharacter(last, false, save);
+    } else {
+      Character::AllInScene.RemoveAt(Character::AllInScene.Count() - 1);  // Destroyed, so it has no body to give.
+    }
+  }
 }
 
 void CharacterPool::ReturnCharacter(Ref<Character> character, bool isBeingReplaced, bool save) {
