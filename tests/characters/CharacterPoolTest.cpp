@@ -108,7 +108,8 @@ TEST_F(CharacterPoolTest, FreshBodiesGoFirstAndAReturnedCharacterKeepsItsBody) {
 
 TEST_F(CharacterPoolTest, OutsideALocationAReturnedCharacterCachesNothingAndLosesItsOwnSounds) {
   Ref<Character> lina = Place(0, 1);
-  Ref<Item> cup = MakeItem("Cup");
+  Ref<Item> cup = MakeItem(
+      "Cup", {}, [](Item& item) { item.ScaleComponent.ScaleTransform = Node::Create("Drawing", item.node()); });
   cup->transform()->SetParent(lina->transform());
   Ref<Node> pooledVoice = Node::Create("3D audio source", lina->node());
   Ref<Node> ownVoice = Node::Create("Hum", lina->node());

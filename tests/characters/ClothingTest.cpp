@@ -66,6 +66,7 @@ class ClothingTest : private ClothingTestLog, public Bodies {
   Ref<Item> Clothes(const std::string& name, bool forBabies, Clothing::ClothesTagEnum tag = {}) {
     Ref<Item> clothes = MakeItem(name, {}, [&](Item& item) {
       item.ClothingComponent.Enabled = true;
+      item.ScaleComponent.ScaleTransform = Node::Create("Drawing", item.node());
       item.ClothingComponent.ForBabies = forBabies;
       item.ClothingComponent.ClothesTag = tag;
       item.ClothingComponent.ShirtAnimation = Assets::Create<MeshAnimationAsset>();

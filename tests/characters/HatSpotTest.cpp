@@ -56,7 +56,10 @@ class HatSpotTest : private HatSpotTestLog, public Bodies {
   }
 
   Ref<Item> Headwear(const std::string& name, const std::function<void(AttachableComponent&)>& configure) {
-    return MakeItem(name, {}, [&](Item& item) { configure(item.Attachable); });
+    return MakeItem(name, {}, [&](Item& item) {
+      item.ScaleComponent.ScaleTransform = Node::Create("Drawing", item.node());
+      configure(item.Attachable);
+    });
   }
   static void PutOn(Ref<Item> item, Ref<ComponentContainer> spot, float seconds = 1) {
     item->DepthSorting.AttachToParentDepthSorter(spot->transform());

@@ -39,6 +39,7 @@ class MaskSpotTest : public testing::Test {
       item.Attachable.AttachDetectionArea = area;
       item.Attachable.AttachToFace = true;
       item.Attachable.ShowWhenMaskIsOn = shows;
+      item.ScaleComponent.ScaleTransform = Node::Create("Drawing", node);
     });
     node->SetActive(true);
     Frame::Step(1);
