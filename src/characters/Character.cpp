@@ -88,7 +88,7 @@ void Character::OnFirstFrame() {
   if (SleepBubble) {
     if (auto bubble = SleepBubble->GetComponent<SpriteRenderer>()) bubble->Sprite = ResourcePackageGeneral::SleepBubble;
   }
-  VudizCollisionDetector.LayerMask = VudizCollisionDetector.LayerMask | SurfaceCollider::LayerFlags::CharacterFloor;
+  VudizCollisionDetector.ModifyLayermask(SurfaceCollider::LayerFlags::CharacterFloor, true, true);
 }
 
 void Character::OnActivate() {

@@ -4,34 +4,35 @@
 #include "characters/CharacterPartHelper.h"
 #include "characters/LegAnimator.h"
 #include "engine/audio/Waveform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "frame/BehaviourUpdater.h"
 #include "graphics/animation/MeshAnimator.h"
-#include "graphics/svg/SVGMeshComponent.h"
 #include "persistence/VimoSerialization.h"
 
 namespace {
 
 constexpr Vec2 kShoulderRight{0.5f, 1}, kHip{0.25f, 0};
 constexpr float kLimbLength = 0.5f;
+/// A left arm turns up to this far towards larger angles, which tells it from a right one.
+constexpr float kLeftArmReach = 90;
 
 Ref<CollisionArea> AreaOn(Ref<Node> node, Vec2 bottomLeft, Vec2 size) {
   return node->AddComponent<CollisionArea>([&](CollisionArea& area) { area.BoxTestRect = {bottomLeft, size}; });
 }
 
-/// A drawing that its animator can switch.
+/// An animator that counts frames and draws nothing.
 Ref<MeshAnimator> DrawingOn(const std::string& name, Ref<Node> parent) {
-  Ref<Node> node = Node::Create(name, parent);
-  node->AddComponent<SVGMeshComponent>();
-  node->AddComponent<SvgMeshInterface>();
-  return node->AddComponent<MeshAnimator>();
+  return Node::Create(name, parent)->AddComponent<MeshAnimator>();
 }
 
 /// Hangs from a pivot at `pivotAt`, straight down.
-Ref<FollowLimb> LimbOn(Ref<Node> body, const std::string& name, Vec2 pivotAt) {
+Ref<FollowLimb> LimbOn(Ref<Node> body, const std::string& name, Vec2 pivotAt, Ref<MeshAnimationAsset> frames) {
   Ref<Node> pivot = Node::Create(name + "Pivot", body);
   pivot->SetLocalPosition(WithZ(pivotAt));
   Ref<Node> limb = Node::Create(name, body);
   limb->SetLocalPosition(WithZ(pivotAt - Vec2{0, kLimbLength}));
-  DrawingOn(name + "Clothes", limb);
+  DrawingOn(name + "Clothes", limb)->AnimationAsset = frames;
   return limb->AddComponent<FollowLimb>([&](FollowLimb& follow) {
     follow.PivotTransform = pivot;
     follow.CharacterBaseTransform = body;
@@ -47,7 +48,14 @@ std::string BodySounds::Heard() const {
 }
 
 Bodies::Bodies() {
+  limbAnimation = Assets::Create<MeshAnimationAsset>();
+  limbAnimation->frameReferences = {SVGMeshResource::Reference::Named("Test", "limb#0"),
+                                    SVGMeshResource::Reference::Named("Test", "limb#1")};
   VimoSerialization::IsLoaded = true;
+  Make<BehaviourUpdater>("Updater");
+  Ref<Camera> camera = Make<Camera>("Main Camera");
+  camera->IsMain = true;
+  camera->transform()->SetPosition({0, 0, -1000});
   sounds = Make<BodySounds>("Sounds");
   package = Make<ResourcePackageGeneral>("Package");
   package->Sfx_CharacterPickUp = Clip("pickup");
@@ -87,13 +95,15 @@ Ref<Character> Bodies::MakeCharacter(const std::string& name, BodyOptions option
   character->VudizCollisionDetector.GroundCollisionBox = feet;
   character->Attachable.AttachDetectionArea = feet;
   character->Drag.Enabled = true;
+  character->ScaleComponent.ScaleTransform = Node::Create("Body", root);
   character->SitDetectionArea = AreaOn(Node::Create("SitArea", root), {-0.5f, 0.5f}, {1, 0.5f});
   character->HasArms = options.arms;
   character->HasLegs = options.legs;
   if (options.arms) {
     for (bool left : {false, true}) {
-      Ref<FollowLimb> limb =
-          LimbOn(root, left ? "ArmLeft" : "ArmRight", left ? kShoulderRight * Vec2{-1, 1} : kShoulderRight);
+      Ref<FollowLimb> limb = LimbOn(root, left ? "ArmLeft" : "ArmRight",
+                                    left ? kShoulderRight * Vec2{-1, 1} : kShoulderRight, limbAnimation);
+      if (left) limb->MaxCWAngleDeviation = kLeftArmReach;
       Ref<ArmAnimator> arm = limb->node()->AddComponent<ArmAnimator>();
       Ref<Node> handNode = Node::Create(left ? "HandLeft" : "HandRight", Node::Create("Wrist", limb->node()));
       Ref<Hand> hand = handNode->AddComponent<Hand>([&](Hand& made) {
@@ -107,13 +117,15 @@ Ref<Character> Bodies::MakeCharacter(const std::string& name, BodyOptions option
   }
   if (options.legs) {
     for (bool left : {false, true}) {
-      Ref<FollowLimb> limb = LimbOn(root, left ? "LegLeft" : "LegRight", left ? kHip * Vec2{-1, 1} : kHip);
+      Ref<FollowLimb> limb =
+          LimbOn(root, left ? "LegLeft" : "LegRight", left ? kHip * Vec2{-1, 1} : kHip, limbAnimation);
       Ref<LegAnimator> leg = limb->node()->AddComponent<LegAnimator>(
           [&](LegAnimator& made) { made.Leg = left ? LegAnimator::LegEnum::Left : LegAnimator::LegEnum::Right; });
       (left ? character->LeftLegAnimator : character->RightLegAnimator) = leg;
     }
   }
   character->CharacterPartHelper = root->AddComponent<CharacterPartHelper>();
+  if (options.build) options.build(root);
   root->SetActive(true);
   Frame::Step(1);
   return character;
@@ -130,6 +142,7 @@ Ref<Item> Bodies::MakeItem(const std::string& name, Vec2 at, const std::function
   item->Attachable.AttachDetectionArea = area;
   item->Attachable.AttachToHand = true;
   item->Drag.Enabled = true;
+  item->ScaleComponent.ScaleTransform = Node::Create("Look", root);
   if (configure) configure(*item);
   root->SetActive(true);
   Frame::Step(1);
@@ -144,4 +157,37 @@ void Bodies::GiveTo(Ref<Hand> hand, Ref<PlaysetObject> object) {
 void Bodies::TakeFrom(Ref<PlaysetObject> object) {
   object->DepthSorting.DetachFromParentDepthSorter();
   Frame::Step(1);
+}
+
+bool Bodies::ItemsCanBeMade() {
+  LogCapture log;
+  Ref<Node> probe = Asleep("Probe");
+  probe->AddComponent<Item>();
+  probe->SetActive(true);
+  Frame::Step(1);
+  DestroyNow(probe);
+  return !log.Contains("is not built yet");
+}
+
+int Bodies::FrameOf(Ref<Node> limb) { return limb->GetComponentInChildren<MeshAnimator>()->CurrentFrame; }
+
+Ref<VudizSurface> Bodies::MakeSurface(const std::string& name, SurfaceCollider::SurfaceType type, Vec3 at, Vec2 size,
+                                      const std::string& tag) {
+  Ref<Node> node = Asleep(name);
+  node->SetPosition(at);
+  node->Tag = tag;
+  node->AddComponent<BoxCollider>([&](BoxCollider& box) {
+    box.Size = size;
+    box.Offset = size * 0.5f;
+  });
+  Ref<CollisionArea> area = AreaOn(node, {}, size);
+  Ref<VudizSurface> surface = node->AddComponent<VudizSurface>([&](VudizSurface& made) {
+    made.SurfaceCollider.Type = type;
+    made.SurfaceCollider.OverlapDetectionArea = area;
+    made.DepthSorting.SortingType = DepthSort::SortType::Base;
+    made.DepthSorting.SortArea = area;
+  });
+  node->SetActive(true);
+  Frame::Step(1);
+  return surface;
 }

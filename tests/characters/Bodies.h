@@ -5,11 +5,17 @@
 #include "characters/Hand.h"
 #include "engine/audio/SoundClip.h"
 #include "frame/ResourcePackageGeneral.h"
+#include "graphics/animation/MeshAnimationAsset.h"
 #include "objects/Item.h"
 #include "placement/CollisionArea.h"
+#include "placement/VudizSurface.h"
 #include "presentation/sound/AudioManager.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
+
+/// Items embed parts from all over the game; until those are built, tests that need whole items wait for them.
+#define REQUIRE_WHOLE_ITEMS() \
+  if (!ItemsCanBeMade()) GTEST_SKIP() << "Items cannot be made whole yet"
 
 /// Remembers what the game asks to play, and plays nothing.
 class BodySounds : public AudioManager {
@@ -28,6 +34,8 @@ struct BodyOptions {
   Vec2 at;
   Ref<Node> parent;
   bool arms = true, legs = true;
+  /// Adds to the body before it comes to life.
+  std::function<void(Ref<Node>)> build;
 };
 
 /// Small bodies of the shared build: a root with a sit area, two arms that swing about shoulder pivots with a hand
@@ -45,10 +53,18 @@ class Bodies : public testing::Test {
   static void GiveTo(Ref<Hand> hand, Ref<PlaysetObject> object);
   static void TakeFrom(Ref<PlaysetObject> object);
 
+  /// A surface of that kind on a box collider of `size` whose bottom-left corner is at `at`, found by its whole area.
+  static Ref<VudizSurface> MakeSurface(const std::string& name, SurfaceCollider::SurfaceType type, Vec3 at,
+                                       Vec2 size = {2, 1}, const std::string& tag = "");
   static Ref<SoundClip> Clip(const std::string& name);
+  static bool ItemsCanBeMade();
+  /// The frame that a limb's drawing shows.
+  static int FrameOf(Ref<Node> limb);
   static Ref<Node> Asleep(const std::string& name, Ref<Node> parent = {});
 
   TestWorld world;
   Ref<BodySounds> sounds;
   Ref<ResourcePackageGeneral> package;
+  /// Two frames, straight and bent, that draw nothing.
+  Ref<MeshAnimationAsset> limbAnimation;
 };

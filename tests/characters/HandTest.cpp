@@ -1,4 +1,5 @@
 #include "characters/ArmAnimator.h"
+#include "objects/Container.h"
 #include "tests/characters/Bodies.h"
 
 namespace {
@@ -18,6 +19,7 @@ float VudizAngle(Ref<Node> node) { return node->EulerAngles().z; }
 }  // namespace
 
 TEST_F(HandTest, TakesAnItemTurnsItIntoItsHoldAndGivesItBack) {
+  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<Item> cup = MakeItem("Cup", {3, 0}, [](Item& item) {
     item.Attachable.HeldRotationRightHand = 30;
@@ -49,6 +51,7 @@ TEST_F(HandTest, TakesAnItemTurnsItIntoItsHoldAndGivesItBack) {
 }
 
 TEST_F(HandTest, SomethingSpawnedStraightIntoTheHandIsNotGrabbedAudibly) {
+  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<Item> cup = MakeItem();
   GiveTo(lina->LeftHand, cup);
@@ -57,6 +60,7 @@ TEST_F(HandTest, SomethingSpawnedStraightIntoTheHandIsNotGrabbedAudibly) {
 }
 
 TEST_F(HandTest, MirrorsAnItemForTheSideOfTheHand) {
+  REQUIRE_WHOLE_ITEMS();
   using Mirror = PlaysetObject::MirrorInHand;
   using Side = Hand::Orientation;
   const struct {
@@ -78,6 +82,7 @@ TEST_F(HandTest, MirrorsAnItemForTheSideOfTheHand) {
 }
 
 TEST_F(HandTest, AnItemBeingLoadedKeepsItsSavedPoseButIsStillHeld) {
+  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<Node> lamp = Node::Create("Glow");
   Ref<Item> torch = MakeItem("Torch", {}, [&](Item& item) {
@@ -101,6 +106,7 @@ TEST_F(HandTest, AnItemBeingLoadedKeepsItsSavedPoseButIsStillHeld) {
 }
 
 TEST_F(HandTest, ABabysHandUsesBabyPosesOnlyWhereTheItemAsksForThem) {
+  REQUIRE_WHOLE_ITEMS();
   const struct {
     AgeSetting age;
     bool babyRotation, babyPivot;
@@ -136,6 +142,7 @@ TEST_F(HandTest, ABabysHandUsesBabyPosesOnlyWhereTheItemAsksForThem) {
 }
 
 TEST_F(HandTest, TheLastOfTwoAttachmentsIsHeld) {
+  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<Item> cup = MakeItem("Cup"), plate = MakeItem("Plate");
   GiveTo(lina->RightHand, cup);
@@ -157,6 +164,7 @@ TEST_F(HandTest, AnyChildMakesAHandTaken) {
 }
 
 TEST_F(HandTest, SortsWhatItHoldsBehindOrInFront) {
+  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   lina->LeftHand->SetForceItemToSortBack(true);
   EXPECT_EQ(lina->LeftHand->DepthSorting.SortKidsInto, DepthSort::SortOrder::Back);
@@ -177,4 +185,72 @@ TEST_F(HandTest, AHandWithoutAreaOrOwnerSaysSoAndStaysInService) {
   EXPECT_TRUE(Hand::AllHands.Contains(hand));
   hand->node()->SetActive(false);
   EXPECT_FALSE(Hand::AllHands.Contains(hand));
+}
+
+TEST_F(HandTest, AStackStandsOnItsLowestThingAndKeepsItsMirroring) {
+  REQUIRE_WHOLE_ITEMS();
+  const struct {
+    Container::ContainerType type;
+    bool childContainer, content, pivotFix;
+    bool mirrored;      // Taken by a left hand, it asks to be mirrored there.
+    const char* pivot;  // What ends at the hand's origin.
+  } kCases[] = {
+      {Container::ContainerType::Stackable, false, true, false, false, "Grip"},
+      {Container::ContainerType::Stackable, false, false, false, true, "Grip"},
+      {Container::ContainerType::Container, true, true, true, true, "Grip(Clone)"},
+      {Container::ContainerType::Container, true, true, false, true, "Grip"},
+      {Container::ContainerType::Container, true, false, true, true, "Grip"},
+  };
+  for (const auto& [type, childContainer, content, pivotFix, mirrored, pivot] : kCases) {
+    Ref<Character> lina = MakeCharacter();
+    Ref<Item> tray = MakeItem("Tray", {}, [&](Item& item) {
+      item.ScaleComponent.Enabled = true;
+      item.MirrorWhenHeldInHand = PlaysetObject::MirrorInHand::Left;
+      Ref<Node> grip = Node::Create("Grip", item.transform());
+      grip->SetLocalPosition({0.3f, 0.1f, 0});
+      item.Attachable.HoldingPivotTransform = grip;
+      Ref<Node> holder = childContainer ? Node::Create("Top", item.transform()) : item.transform();
+      holder->AddComponent<Container>([&](Container& container) {
+        container.Type = type;
+        container.HasContent = content;
+        container.Owner = &item;
+      });
+      if (pivotFix) {
+        item.node()->AddComponent<Vimo::TagBehaviour>([&](Vimo::TagBehaviour& tags) {
+          tags.Tags = {Tag::StackPivotFix};
+          tags.Owner = &item;
+        });
+      }
+    });
+    GiveTo(lina->LeftHand, tray);
+    Frame::StepSeconds(0.5f);
+    EXPECT_EQ(tray->ScaleComponent.Mirrored, mirrored) << pivot;
+    // A mirrored item is held by the mirror image of its pivot.
+    Ref<Node> grip = tray->transform()->Find(pivot);
+    Vec3 local = grip->LocalPosition();
+    if (mirrored) local.x = -local.x;
+    const Vec2 at = XY(grip->Parent()->TransformPoint(local));
+    EXPECT_NEAR(Distance(at, XY(lina->LeftHand->transform()->Position())), 0, 0.01f) << pivot;
+    DestroyNow(lina->node());
+  }
+}
+
+TEST_F(HandTest, AGrownUpCarriesABabyByTheBabysOwnGrip) {
+  Ref<Character> mother = MakeCharacter("Mother");
+  Ref<Character> baby = MakeCharacter("Baby", {.age = AgeSetting::Baby, .at = {3, 0}, .build = [](Ref<Node> root) {
+                                                 Ref<Node> grip = Node::Create("Grip", root);
+                                                 grip->SetLocalPosition({0, 1.5f, 0});
+                                                 root->GetComponent<Character>()->Attachable.HoldingPivotTransform =
+                                                     grip;
+                                               }});
+  baby->transform()->SetEulerAngles({0, 0, 20});
+  GiveTo(mother->RightHand, baby);
+  Frame::StepSeconds(0.5f);
+  EXPECT_EQ(mother->RightHand->CurrentObject, baby);
+  EXPECT_TRUE(baby->IsInHand);
+  EXPECT_NEAR(DeltaAngle(VudizAngle(baby->transform()), 0), 0, 0.5f);
+  const Vec3 grip = baby->transform()->Find("Grip")->Position();
+  EXPECT_NEAR(Distance(XY(grip), XY(mother->RightHand->transform()->Position())), 0, 0.01f);
+  EXPECT_EQ(mother->RightArmAnimator->ArmState, ArmAnimator::ArmStateEnum::Holding);
+  EXPECT_FALSE(baby->IsTopLevelCharacter());
 }
