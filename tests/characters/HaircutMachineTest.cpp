@@ -121,7 +121,7 @@ TEST_F(HaircutMachineTest, ATapLowersTheDomeGivesTheMiddleHaircutAndRaisesItAgai
   Ref<Character> customer = SeatCustomer();
   machine->SelectionWheel.Scroll(1);
   Tap();
-  Frame::StepSeconds(1.5f);
+  Frame::StepSeconds(0.75f);  // Down, and within the second that it stays there.
   EXPECT_LT(DomeY(), -2);
   EXPECT_TRUE(domeParser->TouchBusy);
   EXPECT_EQ(customer->FrontHairSpot->hairAsset, haircuts[1]);
