@@ -7,6 +7,7 @@
 #include "globemap/MapAnimationManager.h"
 #include "presentation/sound/IBeatListener.h"
 
+class Building;
 class District;
 class GlobeDistrict;
 class GlobeMapController;
@@ -91,7 +92,12 @@ class GlobeMapDistrictManager : public Behaviour, public IBeatListener {
 
  private:
   void OnSceneLoaded(Shared<LoadingManager::LoadArgs> args);
+  List<MapAnimationManager::DistrictInsertionContainer> CreateDistricts(bool onboarding);
+  void PlaceBuilding(Ref<GlobeDistrict> instance, int slotIndex, Ref<Building> building, bool shouldAnimate);
+  void BlendNeighbours() const;
+  void PlaceShownDistricts();
   void SortDistricts() const;
+  Ref<MapAnimationManager> Animations() const;
   int ClosestShownPlace() const;
   Ref<Node> ScrollTransform() const;
 
