@@ -164,7 +164,7 @@ void GlobeMapDistrictManager::PlaceBuilding(Ref<GlobeDistrict> instance, int slo
   const std::string unlockedKey = UNLOCKED_LOCATION_KEY + building->Name;
   if (shouldAnimate && !Preferences::Has(unlockedKey) && !building->StartsPrebuilt &&
       object->GetComponent<MapLocation>()) {
-    Animations()->QueueBuildingAnimation(slot, object);
+    Animations()->QueueBuildingAnimation(slot, instance);
   }
   Preferences::SetInt(unlockedKey, 1);
 }

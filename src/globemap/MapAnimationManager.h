@@ -26,7 +26,7 @@ class MapAnimationManager : public Behaviour {
   bool ShouldControlSkyColor() const { return false; }
   void GetSkyColor(Color& top, Color& bottom) const { top = bottom = Color::White(); }
   void ScheduleImmediateMapInsertion(int /*districtOffset*/) {}
-  void QueueBuildingAnimation(Ref<MapLocationSlot> /*slot*/, Ref<Node> /*building*/) {}
+  void QueueBuildingAnimation(Ref<MapLocationSlot> /*slot*/, Ref<GlobeDistrict> /*parentDistrict*/) {}
   /// Hands every insertion to `onInserted` in order, and then announces the end.
   void InsertDistricts(const List<DistrictInsertionContainer>& insertions,
                        Action<const DistrictInsertionContainer&> onInserted);
