@@ -134,39 +134,40 @@ Ref<GlobeDistrict> GlobeMapDistrictManager::CreateDistrict(Ref<District> distric
   instance->node()->Name = district->Name;
   instance->Data = district;
   instance->SetInactive(INACTIVE_DISTRICT_OFFSET);
+
+  Ref<MapAnimationManager> animations = GetComponent<MapAnimationManager>();
+  if (!animations) animations = mapController->AnimationManager;
   for (int k = 0; k < district->DefaultBuildings.Count() && k < instance->BuildingSlots.Count(); k++) {
-    if (const Ref<Building> building = district->DefaultBuildings[k]) {
-      PlaceBuilding(instance, k, building, shouldAnimateBuildings);
-    } else if (k < district->PlaceholderTiles.Count() && district->PlaceholderTiles[k]) {
-      const Ref<Node> tile = district->PlaceholderTiles[k]->TemplateReference.GetTemplate();
-      if (!tile) throw ContentError("placeHolderTilePrefab was null");
-      instance->BuildingSlots[k]->Place(Instantiate(tile));
+    const Ref<MapLocationSlot> slot = instance->BuildingSlots[k];
+    const Ref<Building> building = district->DefaultBuildings[k];
+    if (!building) {
+      const Ref<MapPlaceholderTile> tile =
+          k < district->PlaceholderTiles.Count() ? district->PlaceholderTiles[k] : nullptr;
+      if (!tile) continue;
+      const Ref<Node> tileTemplate = tile->TemplateReference.GetTemplate();
+      if (!tileTemplate) throw ContentError("placeHolderTilePrefab was null");
+      slot->Place(Instantiate(tileTemplate));
+      continue;
     }
+    const Ref<Node> buildingTemplate = building->BuildingTemplateReference.GetTemplate();
+    if (!buildingTemplate) throw ContentError("buildingPrefab was null");
+    const Ref<Node> object = Instantiate(buildingTemplate);
+    if (building->Name == POST_OFFICE_BUILDING && globeMapOnboardingController) {
+      globeMapOnboardingController->SetGiftTooltipAnchor(object->Find("tooltip_anchor"));
+    }
+    instance->AddSquashes(object->GetComponentsInChildren<Squash>(Search::IncludeInactive));
+    for (Ref<MapLocationButton> button : object->GetComponentsInChildren<MapLocationButton>(Search::IncludeInactive)) {
+      button->Init(instance);
+    }
+    slot->Place(object);
+    const std::string unlockedKey = UNLOCKED_LOCATION_KEY + building->Name;
+    if (shouldAnimateBuildings && !Preferences::Has(unlockedKey) && !building->StartsPrebuilt &&
+        object->GetComponent<MapLocation>()) {
+      animations->QueueBuildingAnimation(slot, instance);
+    }
+    Preferences::SetInt(unlockedKey, 1);
   }
   return instance;
-}
-
-void GlobeMapDistrictManager::PlaceBuilding(Ref<GlobeDistrict> instance, int slotIndex, Ref<Building> building,
-                                            bool shouldAnimate) {
-  const Ref<Node> original = building->BuildingTemplateReference.GetTemplate();
-  if (!original) throw ContentError("buildingPrefab was null");
-  const Ref<Node> object = Instantiate(original);
-  if (building->Name == POST_OFFICE_BUILDING && globeMapOnboardingController) {
-    globeMapOnboardingController->SetGiftTooltipAnchor(object->Find("tooltip_anchor"));
-  }
-  instance->AddSquashes(object->GetComponentsInChildren<Squash>(Search::IncludeInactive));
-  for (Ref<MapLocationButton> button : object->GetComponentsInChildren<MapLocationButton>(Search::IncludeInactive)) {
-    button->Init(instance);
-  }
-  const Ref<MapLocationSlot> slot = instance->BuildingSlots[slotIndex];
-  slot->Place(object);
-  // A building is built up before the child's eyes only once, and never one that stood from the start.
-  const std::string unlockedKey = UNLOCKED_LOCATION_KEY + building->Name;
-  if (shouldAnimate && !Preferences::Has(unlockedKey) && !building->StartsPrebuilt &&
-      object->GetComponent<MapLocation>()) {
-    Animations()->QueueBuildingAnimation(slot, instance);
-  }
-  Preferences::SetInt(unlockedKey, 1);
 }
 
 void GlobeMapDistrictManager::UpdateDistricts() {

@@ -7,7 +7,6 @@
 #include "globemap/MapAnimationManager.h"
 #include "presentation/sound/IBeatListener.h"
 
-class Building;
 class District;
 class GlobeDistrict;
 class GlobeMapController;
@@ -93,7 +92,6 @@ class GlobeMapDistrictManager : public Behaviour, public IBeatListener {
  private:
   void OnSceneLoaded(Shared<LoadingManager::LoadArgs> args);
   List<MapAnimationManager::DistrictInsertionContainer> CreateDistricts(bool onboarding);
-  void PlaceBuilding(Ref<GlobeDistrict> instance, int slotIndex, Ref<Building> building, bool shouldAnimate);
   void BlendNeighbours() const;
   void PlaceShownDistricts();
   void SortDistricts() const;
