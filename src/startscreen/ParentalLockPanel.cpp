@@ -80,6 +80,7 @@ void ParentalLockPanel::FollowScreenSize() {
   _screenWidth = Screen::Width();
   _screenHeight = Screen::Height();
   SelectLayout();
+  ResetDigits();
 }
 
 void ParentalLockPanel::ShowTexts() {
