@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/animation/Ease.h"
 
 namespace engine {
 class UiImage;
