@@ -42,6 +42,8 @@ class SlideToConfirmWindow : public Behaviour {
   void Cancel();
   bool HasInteracted() const { return hasInteracted; }
   float Progress() const { return normalizedDragEvaluation; }
+  /// The drag's looping sound while it plays.
+  Ref<AudioParams> LoopingDragSound() const { return loopingAudioRuntime; }
 
  protected:
   void OnFirstFrame() override;

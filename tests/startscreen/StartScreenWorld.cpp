@@ -13,6 +13,7 @@
 #include "frame/BehaviourUpdater.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "host/DesktopHost.h"
+#include "kit/reachkit/Facade.h"
 #include "placement/CollisionArea.h"
 #include "placement/TouchInputParser.h"
 #include "placement/TouchParserManager.h"
@@ -64,7 +65,9 @@ Layout MakeLayout(const std::string& name, Ref<Node> parent, Vec2 panelSize) {
 StartScreenWorld::StartScreenWorld() {
   Host::Install(std::make_unique<DesktopHost>());
   SetScreen(1024, 768);
+  Files::Disk().CreateFolder(Files::DataFolder());
   TestWorld::Enter("RidoVarirStart");
+  Kelo::ReachKit::Facade::OnApplicationStart();
   camera_ = Make<Camera>("Main Camera");
   camera_->IsMain = true;
   camera_->node()->SetLocalPosition({0, 0, -1000});
