@@ -3,21 +3,11 @@
 DESCRIBE_ENUM(Squash::StateEnum, Squashing, Pushed, Stopped, Recovering, Idle);
 DESCRIBE(Squash, Behaviour, State, OriginalocalScale, MaxAmount, Speed);
 
-namespace {
-
-constexpr float kFatSquashSpeed = 0.7f;  ///< Of `Speed`.
-constexpr float kPressedAlpha = 0.5f;    ///< Where a held press settles: the deepest squash.
-constexpr float kPressRate = 20;         ///< A second.
-constexpr float kRecoveryRate = 3;       ///< A second.
-constexpr float kPressDepth = 3;         ///< Times `MaxAmount`.
-constexpr float kScaleRate = 10;         ///< Of the scale's change, a second.
-
-}  // namespace
-
-void Squash::OnFirstFrame() {
-  started_ = true;
-  currentSpeed_ = Speed;
-}
+constexpr float kFatSquashSpeed = 0.7f;  // Of `Speed`.
+constexpr float kPushedFactor = 3;       // Times `MaxAmount`, under a finger and on the way back.
+constexpr float kPushRate = 20;          // Of the blend towards a full press, a second.
+constexpr float kRecoveryRate = 3;       // Progress a second.
+constexpr float kScaleRate = 10;         // Units of scale a second.
 
 void Squash::DoSquash(bool fatSquash) {
   if (State == StateEnum::Pushed || State == StateEnum::Stopped || State == StateEnum::Recovering) return;
@@ -36,25 +26,22 @@ void Squash::StartUpdating() {
   if (State == StateEnum::Stopped) State = StateEnum::Idle;
 }
 
+void Squash::OnFirstFrame() {
+  started_ = true;
+  currentSpeed_ = Speed;
+}
+
 void Squash::Tick() {
   switch (State) {
-    case StateEnum::Squashing:
-      Advance(currentSpeed_, true);
-      UpdateSquash(std::sin(kPi * alpha_));
-      break;
+    case StateEnum::Squashing: Advance(currentSpeed_, /*thenIdle=*/true); return UpdateSquash(std::sin(kPi * alpha_));
     case StateEnum::Pushed:
-      alpha_ = Lerp(alpha_, kPressedAlpha, Time::Delta() * kPressRate);
-      UpdateSquash(kPressDepth * std::sin(kPi * alpha_));
-      break;
+      alpha_ = Lerp(alpha_, 0.5f, Time::Delta() * kPushRate);
+      return UpdateSquash(kPushedFactor * std::sin(kPi * alpha_));
     case StateEnum::Stopped:
-      Advance(kRecoveryRate, false);
-      UpdateSquash(kPressDepth * std::sin(kPi * alpha_));
-      break;
     case StateEnum::Recovering:
-      Advance(kRecoveryRate, true);
-      UpdateSquash(kPressDepth * std::sin(kPi * alpha_));
-      break;
-    case StateEnum::Idle: break;
+      Advance(kRecoveryRate, /*thenIdle=*/State == StateEnum::Recovering);
+      return UpdateSquash(kPushedFactor * std::sin(kPi * alpha_));
+    case StateEnum::Idle: return;
   }
 }
 
@@ -67,6 +54,6 @@ void Squash::Advance(float speed, bool thenIdle) {
 
 void Squash::UpdateSquash(float factor) {
   if (!started_) return;
-  const Vec3 target = OriginalocalScale + Vec3(MaxAmount.x, MaxAmount.y, 0) * factor;
+  Vec3 target = OriginalocalScale + Vec3(MaxAmount.x, MaxAmount.y, 0) * factor;
   transform()->SetLocalScale(MoveTowards(transform()->LocalScale(), target, Time::Delta() * kScaleRate));
 }
