@@ -8,6 +8,7 @@
 #include "placement/TouchInputParser.h"
 
 DESCRIBE(SecretSupportButton, Behaviour, PopupObject, DeviceIDText, ProfileIDText, AccountIDText);
+DESCRIBE_METHODS(SecretSupportButton, ClosePopup);
 
 namespace {
 
@@ -35,6 +36,10 @@ void SecretSupportButton::OnRelease(const VTouch& /*touch*/, bool /*inside*/) {
   lastTapTimestamp = now;
   if (successfulTapCount <= kQuickTapsBeforeOpening) return;
   ShowPopup();
+}
+
+void SecretSupportButton::ClosePopup() {
+  if (PopupObject) PopupObject->SetActive(false);
 }
 
 void SecretSupportButton::ShowPopup() {

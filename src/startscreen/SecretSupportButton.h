@@ -19,6 +19,8 @@ class SecretSupportButton : public Behaviour {
   Ref<UiText> AccountIDText;
 
   void OnRelease(const VTouch& touch, bool inside);
+  /// For the popup's own close button.
+  void ClosePopup();
 
  protected:
   void OnActivate() override;
