@@ -12,6 +12,7 @@
 #include "startscreen/ResetPopupView.h"
 #include "startscreen/StartScreenButton.h"
 #include "startscreen/StartScreenGlobeView.h"
+#include "startscreen/StartScreenState.h"
 #include "startscreen/StartScreenUIManager.h"
 #include "tests/startscreen/StartScreenWorld.h"
 
@@ -120,6 +121,25 @@ TEST_F(ResetPopupTest, EveryResetSpinsTheGlobeAgain) {
     Frame::StepSeconds(1);
     EXPECT_LT(rotator_->GetCurrentSpeed(), StartScreenGlobeView::kResetSpinSpeed);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using ReachKitVisibilityTest = StartScreenWorld;
+
+TEST_F(ReachKitVisibilityTest, APopupThatOpensBeforeTheOverlayShowsKeepsItAway) {
+  auto state = MakeShared<StartScreenState>();
+  Ref<ReachKitVisibilityController> controller = Make<ReachKitVisibilityController>("ReachKit");
+  controller->Initialize(state);
+  Frame::StepSeconds(0.4f);
+  state->SetPopupState(StartScreenPopup::ResetConfirmation);
+  Frame::StepSeconds(1);
+  EXPECT_FALSE(Scenes::FindNode("SettingsTile"));
+  state->SetPopupState(StartScreenPopup::None);
+  Frame::Step();
+  EXPECT_TRUE(Scenes::FindNode("SettingsTile"));
 }
 
 }  // namespace
