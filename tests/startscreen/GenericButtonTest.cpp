@@ -128,9 +128,7 @@ TEST_F(HelpersTest, FiveQuickTapsOpenTheSupportPopup) {
     Frame::StepSeconds(pause);
     spot->OnRelease({}, true);
   };
-  for (int i = 0; i < 4; ++i) tap(0.5f);
-  tap(1.1f);
-  for (int i = 0; i < 3; ++i) tap(0.5f);
+  for (float pause : {1.1f, 0.5f, 0.5f, 0.5f, 1.1f, 0.5f, 0.5f, 0.5f}) tap(pause);
   EXPECT_FALSE(popup->IsActiveSelf());
   tap(0.5f);
   EXPECT_TRUE(popup->IsActiveSelf());
