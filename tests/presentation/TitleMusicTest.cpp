@@ -51,6 +51,16 @@ TEST_F(TitleMusicTest, TheIntroPlaysFirstAndTheLoopFollowsFromItsStart) {
   EXPECT_LT(source->Time(), 0.2f);
 }
 
+TEST_F(TitleMusicTest, WithoutAnIntroTheLoopBeginsAfterAFifthOfASecond) {
+  intro = nullptr;
+  const Ref<SoundSource> source = Start();
+  Frame::StepSeconds(0.15f);
+  EXPECT_FALSE(source->IsPlaying());
+  Frame::StepSeconds(0.1f);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(source->Clip, loop);
+}
+
 TEST_F(TitleMusicTest, WithMusicOffItStaysSilentUntilTheAppComesBackWithMusicOn) {
   Preferences::SetInt("music_enabled", 0);
   const Ref<SoundSource> source = Start();
