@@ -19,30 +19,28 @@ void PlaySceneUI::SetScreenDebugText(const std::string& text) {
   screenDebugText->Text = text;
 }
 
-void PlaySceneUI::FlashScreen(Action<> onFlashOpaque, Action<> onFlashComplete) {
+void PlaySceneUI::FlashScreen(FlashCallback onFlashOpaque, FlashCallback onFlashComplete) {
   StopCountedRoutine(flashRoutine);
-  flashRoutine = StartCountedRoutine(Flash(onFlashOpaque, onFlashComplete));
+  flashRoutine = StartCountedRoutine(Flash(std::move(onFlashOpaque), std::move(onFlashComplete)));
 }
 
-Routine PlaySceneUI::Flash(Action<> onFlashOpaque, Action<> onFlashComplete) {
+Routine PlaySceneUI::Flash(FlashCallback onFlashOpaque, FlashCallback onFlashComplete) {
   flashImage->node()->SetActive(true);
   flashImage->SetAlpha(0);
   float t = 0;
   bool opaqueReported = false;
   flashSound.Play();
-  const List<AnimationCurve::Key>& keys = flashAlphaCurve.Keys();
-  const float duration = keys.Empty() ? 0 : keys.Last().Time;
-  while (t < duration) {
+  while (t < flashAlphaCurve.EndTime()) {
     t += Time::Delta();
     const float alpha = flashAlphaCurve.Evaluate(t);
     flashImage->SetAlpha(alpha);
     if ((alpha >= 1 || t > kLatestOpaqueTime) && !opaqueReported) {
       opaqueReported = true;
-      onFlashOpaque();
+      if (onFlashOpaque) onFlashOpaque();
     }
     co_await NextFrame();
   }
-  if (!opaqueReported) onFlashOpaque();
+  if (!opaqueReported && onFlashOpaque) onFlashOpaque();
   flashImage->node()->SetActive(false);
-  onFlashComplete();
+  if (onFlashComplete) onFlashComplete();
 }

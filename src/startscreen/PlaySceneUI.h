@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/animation/AnimationCurve.h"
 #include "frame/CountedBehaviour.h"
 #include "presentation/sound/PlayRandomClip.h"
@@ -15,6 +17,8 @@ class SeasonalToggleButton;
 /// toggle button and a line of text for diagnostics.
 class PlaySceneUI : public CountedBehaviour {
  public:
+  using FlashCallback = std::function<void()>;
+
   /// The opaque moment comes no later than this into a flash, seconds.
   static constexpr float kLatestOpaqueTime = 0.5f;
 
@@ -28,11 +32,12 @@ class PlaySceneUI : public CountedBehaviour {
   /// None in a scene without the overlay.
   static Ref<PlaySceneUI> Instance();
   void SetScreenDebugText(const std::string& text);
-  /// Replaces a flash that is still running, whose callbacks then never come.
-  void FlashScreen(Action<> onFlashOpaque, Action<> onFlashComplete);
+  /// `onFlashOpaque` runs while the screen is covered. A flash that is still running is replaced, and its callbacks
+  /// never come.
+  void FlashScreen(FlashCallback onFlashOpaque, FlashCallback onFlashComplete = {});
 
  private:
-  Routine Flash(Action<> onFlashOpaque, Action<> onFlashComplete);
+  Routine Flash(FlashCallback onFlashOpaque, FlashCallback onFlashComplete);
 
   static inline Ref<PlaySceneUI> instance;
   Routine flashRoutine;

@@ -7,29 +7,36 @@
 
 DESCRIBE(SceneUI, Behaviour, buttonsContainer, backButton, startButton, seasonalButton);
 
+Ref<UiButton> SceneUI::StartButton() const {
+  return startButton ? startButton->GetComponent<UiButton>() : Ref<UiButton>();
+}
+
 void SceneUI::OnCreate() {
+  if (!buttonsContainer) return;
   Ref<Node> right = buttonsContainer->node()->Find("ButtonsRight");
   buttonsRightLayoutGroup = right ? right->GetComponent<UiLayoutGroup>() : Ref<UiLayoutGroup>();
   if (buttonsRightLayoutGroup) buttonsRightDefaultPadding = buttonsRightLayoutGroup->PaddingRight;
 }
 
 void SceneUI::OnFirstFrame() {
+  if (!buttonsContainer) return;
   buttonsContainerVisiblePosition = buttonsContainer->AnchoredPosition();
   buttonsContainerHiddenPosition = {buttonsContainerVisiblePosition.x, buttonsContainer->SizeDelta.y};
-  if (startButton) startButtonTransform = startButton->GetComponent<UiRect>();
 }
 
 void SceneUI::ShowButtons(float /*duration*/, float delay) {
+  if (!buttonsContainer) return;
   Tweens::AnchorMove(buttonsContainer, buttonsContainerVisiblePosition, ShowHideDuration)
       .SetEase(Ease::OutCubic)
       .SetDelay(delay);
   if (backButton) backButton->SetInteractable(true);
-  if (startButton) startButton->SetInteractable(true);
+  if (Ref<UiButton> record = StartButton()) record->SetInteractable(true);
   if (seasonalButton) seasonalButton->SetInteractable(true);
-  if (startButtonTransform) startButtonTransform->node()->SetLocalScale(Vec3(1));
+  if (startButton) startButton->SetLocalScale(Vec3(1));
 }
 
 void SceneUI::HideButtons(float /*duration*/, float delay) {
+  if (!buttonsContainer) return;
   Tweens::AnchorMove(buttonsContainer, buttonsContainerHiddenPosition, ShowHideDuration)
       .SetEase(Ease::InBack)
       .SetDelay(delay);
@@ -38,18 +45,17 @@ void SceneUI::HideButtons(float /*duration*/, float delay) {
 }
 
 void SceneUI::HoldRecordButton() {
-  if (!startButtonTransform) return;
-  Ref<Node> button = startButtonTransform->node();
-  button->SetLocalScale(
-      Lerp(button->LocalScale(), Vec3(kRecordButtonHeldScale), Time::Delta() * kRecordButtonGrowRate));
+  if (!startButton) return;
+  startButton->SetLocalScale(
+      Lerp(startButton->LocalScale(), Vec3(kRecordButtonHeldScale), Time::Delta() * kRecordButtonGrowRate));
 }
 
 void SceneUI::DisableRecordButton() {
-  if (startButton) startButton->SetInteractable(false);
+  if (Ref<UiButton> record = StartButton()) record->SetInteractable(false);
 }
 
 void SceneUI::RemoveRecordButton() {
-  if (startButton) startButton->node()->SetActive(false);
+  if (startButton) startButton->SetActive(false);
 }
 
 void SceneUI::SetRightButtonsOffset(int offset) {

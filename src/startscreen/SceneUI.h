@@ -18,7 +18,7 @@ class SceneUI : public Behaviour {
 
   Ref<UiRect> buttonsContainer;  ///< With a child "ButtonsRight" that has a horizontal layout group.
   Ref<UiButton> backButton;
-  Ref<UiButton> startButton;  ///< The record button.
+  Ref<Node> startButton;  ///< The record button's node.
   Ref<UiButton> seasonalButton;
 
   /// `duration` is not heard: the bar always takes `ShowHideDuration`.
@@ -43,5 +43,5 @@ class SceneUI : public Behaviour {
   int buttonsRightDefaultPadding = 0;
   Vec2 buttonsContainerVisiblePosition;
   Vec2 buttonsContainerHiddenPosition;
-  Ref<UiRect> startButtonTransform;
+  Ref<UiButton> StartButton() const;
 };

@@ -82,7 +82,7 @@ class SceneUITest : public StartScreenWorld {
     ui_ = bar->AddComponent<SceneUI>([&](SceneUI& made) {
       made.buttonsContainer = container;
       made.backButton = button("Back");
-      made.startButton = button("Record");
+      made.startButton = button("Record")->node();
     });
     Frame::Step();
   }
