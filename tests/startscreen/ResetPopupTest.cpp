@@ -1,3 +1,4 @@
+#include "engine/audio/SoundClip.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiImage.h"
@@ -8,8 +9,10 @@
 #include "placement/TouchParserManager.h"
 #include "placement/ViewportAnchor.h"
 #include "presentation/sky/Sun.h"
+#include "presentation/sound/AudioManager.h"
 #include "startscreen/ReachKitVisibilityController.h"
 #include "startscreen/ResetPopupView.h"
+#include "startscreen/SeasonalStartScreenRotatorParticleSpawner.h"
 #include "startscreen/StartScreenButton.h"
 #include "startscreen/StartScreenGlobeView.h"
 #include "startscreen/StartScreenState.h"
@@ -140,6 +143,57 @@ TEST_F(ReachKitVisibilityTest, APopupThatOpensBeforeTheOverlayShowsKeepsItAway) 
   state->SetPopupState(StartScreenPopup::None);
   Frame::Step();
   EXPECT_TRUE(Scenes::FindNode("SettingsTile"));
+}
+
+}  // namespace
+
+namespace {
+
+/// Notes when each sound is asked for.
+class SoundTimes : public AudioManager {
+ public:
+  void PlayAndForget(Ref<AudioParams> /*request*/, bool /*allowDuplicates*/) override { times.Add(Time::Now()); }
+  List<float> times;
+};
+DESCRIBE(SoundTimes, AudioManager);
+
+class GlobeBurstTest : public StartScreenWorld {
+ protected:
+  /// Spins a globe with two rims of stars at `speed` for ten seconds, and gives the times of the burst sounds.
+  List<float> Spin(float speed) {
+    Ref<SoundTimes> sounds = Make<SoundTimes>("Sounds");
+    Ref<Node> globe = MakeButtonNode("Globe");
+    Ref<DragRotator> rotator = globe->AddComponent<DragRotator>([&](DragRotator& made) {
+      made.input = globe->GetComponent<TouchInputParser>();
+      made.maxRestingSpeed = speed;
+    });
+    List<Ref<ParticleSystem>> rims;
+    for (const char* name : {"Left", "Right"}) {
+      rims.Add(Node::Create(name, globe)->AddComponent<ParticleSystem>([](ParticleSystem& made) {
+        made.PlayOnActivate = false;
+      }));
+    }
+    Waveform chime;
+    chime.Samples.assign(4410, 1000);
+    globe->AddComponent<SeasonalStartScreenRotatorParticleSpawner>(
+        [&](SeasonalStartScreenRotatorParticleSpawner& made) {
+          made.particles = rims;
+          made.rotator = rotator;
+          made.audioParams.Clip = Assets::Create<SoundClip>(chime);
+        });
+    Frame::StepSeconds(10);
+    return sounds->times;
+  }
+};
+
+TEST_F(GlobeBurstTest, AGlobeAtRestThrowsNoStars) { EXPECT_TRUE(Spin(0).Empty()); }
+
+TEST_F(GlobeBurstTest, AFastGlobeBurstsAtTheMostRateAndItsSoundsKeepApart) {
+  const List<float> times = Spin(2000);
+  // Two rims at 4.5 bursts a second each would give about 90 in ten seconds; the sounds keep 0.12 s apart.
+  EXPECT_GT(times.Count(), 40);
+  EXPECT_LE(times.Count(), 10 / 0.12f + 1);
+  for (int i = 1; i < times.Count(); ++i) EXPECT_GT(times[i] - times[i - 1], 0.12f - 1e-4f);
 }
 
 }  // namespace
