@@ -1,9 +1,11 @@
 #include "tools/bake/Baker.h"
 
+#include "characters/Character.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/PlaysetSceneMetadata.h"
 #include "frame/TemplatePathLookup.h"
+#include "objects/Item.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
 #include "tools/bake/Expander.h"
@@ -193,29 +195,77 @@ class Baker {
                          Data::Map{{"class", "PlaysetSceneMetadataHub"}, {"metadatas", metadatas}});
   }
 
-  /// A location's shipped state is what the game saves of it when it is built outside play. The sidewalk and the
-  /// cache start empty.
+  /// A location's shipped state is what the game saves of it when it is built outside play. What can leave the
+  /// location is then taken out of the scene: the game spawns it from its record and template, wherever it is by
+  /// then, so that a thing carried away never leaves its home without a record. The characters that locations ship
+  /// are the sidewalk's, and the cache starts empty.
   void PutDefaultStates() {
-    for (const SceneSource& scene : scenes_) {
-      if (scene.IsLocation()) Attempt(scene.title, [&] { PutDefaultState(scene.title); });
+    PlaysetScene::SidewalkScene()->ClearActiveStateDict();
+    for (SceneSource& scene : scenes_) {
+      if (scene.IsLocation()) Attempt(scene.title, [&] { PutDefaultState(scene); });
     }
-    for (const char* title : {PlaysetPlugin::SIDE_WALK, PlaysetPlugin::CACHE_SCENE}) {
-      Attempt(title, [&] { package_.Put(SceneFile::DefaultStatePathInPackage(title), SceneFile::Encode({}, 0)); });
-    }
+    Shared<PlaysetScene> sidewalk = PlaysetScene::SidewalkScene();
+    List<Shared<SaveRecord>> characters;
+    if (sidewalk->ActiveStateDictIsPopulated()) characters = sidewalk->GetOrPopulateActiveStateDict().Values();
+    package_.Put(SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK), SceneFile::Encode(characters, 0));
+    package_.Put(SceneFile::DefaultStatePathInPackage(PlaysetPlugin::CACHE_SCENE), SceneFile::Encode({}, 0));
+    sidewalk->ClearActiveStateDict();
   }
 
-  void PutDefaultState(const std::string& title) {
+  void PutDefaultState(SceneSource& source) {
+    const std::string& title = source.title;
     Shared<PlaysetScene> scene = PlaysetPlugin::GetPlaysetScene(title);
     if (!scene) throw std::runtime_error("the product information lists no location of this title");
     scene->ClearActiveStateDict();
-    Scenes::LoadNow(title, package_.Document("scenes/" + title + ".json"));
+    Scenes::LoadNow(title, package_.Document(SceneDocument(title)));
     VimoSerialization::Instance()->SerializeComponentContainersInScene();
+    List<Shared<SaveRecord>> records;
+    if (scene->ActiveStateDictIsPopulated()) records = scene->GetOrPopulateActiveStateDict().Values();
     uint32_t highest = 0;
-    for (const IDcomponent& id : scene->GetOrPopulateActiveStateDict().Keys()) highest = std::max(highest, id.SceneID);
-    package_.Put(SceneFile::DefaultStatePathInPackage(title),
-                 SceneFile::Encode(scene->GetOrPopulateActiveStateDict().Values(), highest));
+    for (const Shared<SaveRecord>& record : records) highest = std::max(highest, record->ID().SceneID);
+    package_.Put(SceneFile::DefaultStatePathInPackage(title), SceneFile::Encode(records, highest));
     scene->ClearActiveStateDict();
+
+    std::set<std::string> leaving;
+    for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)) {
+      if (container->IsSaved() && container->IsBase() && CanLeave(*container))
+        leaving.insert(container->node()->Path());
+    }
+    if (leaving.empty()) return;
+    TakeOut(source.nodes, "", leaving);
+    Data::Array nodes;
+    for (const Blueprint& node : source.nodes) nodes.push_back(Expander(sources_).ExpandNode(node));
+    package_.PutDocument(SceneDocument(title), nodes);
   }
+
+  /// Items that may be carried to another location, and characters.
+  static bool CanLeave(ComponentContainer& container) {
+    if (dynamic_cast<Character*>(&container)) return true;
+    auto* item = dynamic_cast<Item*>(&container);
+    return item && item->IsTransferableBetweenLocations(true);
+  }
+
+  /// Removes the nodes at these paths. They are made from their templates alone, so they may differ from them only
+  /// in what their records keep.
+  static void TakeOut(std::vector<Blueprint>& nodes, const std::string& path, const std::set<std::string>& paths) {
+    for (auto node = nodes.begin(); node != nodes.end();) {
+      const std::string nodePath = path.empty() ? node->name : path + "/" + node->name;
+      if (!paths.contains(nodePath)) {
+        TakeOut(node->children, nodePath, paths);
+        ++node;
+        continue;
+      }
+      if (node->templateName.empty() || node->customised) {
+        node->keys.Fail(fmt::format(
+            "'{}' can leave the location, so the game makes it from its template wherever it is: give it a template of "
+            "its own and place that here with no more than {}",
+            node->name, "'id', 'at', 'px', 'on', 'rotation', 'flip' and 'active'"));
+      }
+      node = nodes.erase(node);
+    }
+  }
+
+  static std::string SceneDocument(const std::string& title) { return "scenes/" + title + ".json"; }
 
   /// Has the engine load everything, which is what finds unknown fields and dangling references.
   void CheckDocuments() {
