@@ -261,7 +261,20 @@ class Baker {
             "its own and place that here with no more than {}",
             node->name, "'id', 'at', 'px', 'on', 'rotation', 'flip' and 'active'"));
       }
+      MustLeaveWith(*node, nodePath, paths);
       node = nodes.erase(node);
+    }
+  }
+
+  /// What stays in place cannot stand on a thing that can leave, which the game makes from its template alone.
+  static void MustLeaveWith(const Blueprint& thing, const std::string& path, const std::set<std::string>& paths) {
+    for (const Blueprint& child : thing.children) {
+      const std::string childPath = path + "/" + child.name;
+      if (IsSavedContainer(child) && IsBaseContainer(child) && !paths.contains(childPath)) {
+        child.keys.Fail(fmt::format("'{}' stays in place, so it cannot go on '{}', which can leave the location",
+                                    child.name, thing.name));
+      }
+      MustLeaveWith(child, childPath, paths);
     }
   }
 
