@@ -257,9 +257,9 @@ class Baker {
       }
       if (node->templateName.empty() || node->customised) {
         node->keys.Fail(fmt::format(
-            "'{}' can leave the location, so the game makes it from its template wherever it is: give it a template of "
-            "its own and place that here with no more than {}",
-            node->name, "'id', 'at', 'px', 'on', 'rotation', 'flip' and 'active'"));
+            "'{}' can leave the location, so the game makes it from its template alone: place a template of its own "
+            "here, with no more than 'id', 'at', 'px', 'on', 'rotation', 'flip' and 'active'",
+            node->name));
       }
       MustLeaveWith(*node, nodePath, paths);
       node = nodes.erase(node);
