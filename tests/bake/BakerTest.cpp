@@ -128,9 +128,10 @@ TEST(Baker, WhatCanLeaveALocationShipsInItsDefaultStateAndNotInItsScene) {
   content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
   Table: {from: loft_dining_table, id: 2, px: [1400, 520]}
   Apple: {from: apple, id: 5, on: Table, px: [1500, 330], rotation: 10}
+  Windfall: {from: apple, id: 7, px: [200, 690]}
   Stone: {from: apple, id: 6, px: [300, 690], Item: {Attachable: {AttachToHand: false}}}
 )");
-  content.Write("identity/scenes.yaml", "LoftApartment: {2: Table, 5: Apple, 6: Stone}\n");
+  content.Write("identity/scenes.yaml", "LoftApartment: {2: Table, 5: Apple, 6: Stone, 7: Windfall}\n");
   ASSERT_EQ(content.Bake(), "");
 
   // The apple can be carried away, so the game makes it from its record; an item that cannot stays in the scene.
@@ -138,7 +139,7 @@ TEST(Baker, WhatCanLeaveALocationShipsInItsDefaultStateAndNotInItsScene) {
   EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "Stone", "Stone/Look", "Stone/Foot"));
   List<Shared<SaveRecord>> records =
       SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
-  ASSERT_EQ(records.Count(), 3);
+  ASSERT_EQ(records.Count(), 4);
   auto apple = records[1].As<Item::SerializableItem>();
   ASSERT_TRUE(apple);
   EXPECT_EQ(apple->ID(), IDcomponent("LoftApartment", 5));
@@ -152,6 +153,7 @@ TEST(Baker, WhatCanLeaveALocationShipsInItsDefaultStateAndNotInItsScene) {
   auto stone = records[2].As<Item::SerializableItem>();
   ASSERT_TRUE(stone);
   EXPECT_FALSE(stone->IsTransferableBetweenLocations);
+  EXPECT_EQ(stone->SerializableDepthSort.SiblingIndex, 1);  // As the game finds it in the scene, after the table.
 }
 
 struct BadContent {

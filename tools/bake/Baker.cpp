@@ -216,8 +216,20 @@ class Baker {
     const std::string& title = source.title;
     Shared<PlaysetScene> scene = PlaysetPlugin::GetPlaysetScene(title);
     if (!scene) throw std::runtime_error("the product information lists no location of this title");
-    scene->ClearActiveStateDict();
     Scenes::LoadNow(title, package_.Document(SceneDocument(title)));
+    std::set<std::string> leaving;
+    for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)) {
+      if (container->IsSaved() && container->IsBase() && CanLeave(*container))
+        leaving.insert(container->node()->Path());
+    }
+    std::vector<Blueprint> fixed = source.nodes;
+    TakeOut(fixed, "", leaving);
+
+    // Built with what leaves after what stays, the fixed objects come in the order in which the game finds them.
+    std::vector<Blueprint> ordered = source.nodes;
+    PutLast(ordered, "", leaving);
+    scene->ClearActiveStateDict();
+    Scenes::LoadNow(title, Expanded(ordered));
     VimoSerialization::Instance()->SerializeComponentContainersInScene();
     List<Shared<SaveRecord>> records;
     if (scene->ActiveStateDictIsPopulated()) records = scene->GetOrPopulateActiveStateDict().Values();
@@ -225,17 +237,13 @@ class Baker {
     for (const Shared<SaveRecord>& record : records) highest = std::max(highest, record->ID().SceneID);
     package_.Put(SceneFile::DefaultStatePathInPackage(title), SceneFile::Encode(records, highest));
     scene->ClearActiveStateDict();
+    if (!leaving.empty()) package_.PutDocument(SceneDocument(title), Expanded(fixed));
+  }
 
-    std::set<std::string> leaving;
-    for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)) {
-      if (container->IsSaved() && container->IsBase() && CanLeave(*container))
-        leaving.insert(container->node()->Path());
-    }
-    if (leaving.empty()) return;
-    TakeOut(source.nodes, "", leaving);
-    Data::Array nodes;
-    for (const Blueprint& node : source.nodes) nodes.push_back(Expander(sources_).ExpandNode(node));
-    package_.PutDocument(SceneDocument(title), nodes);
+  Data::Array Expanded(const std::vector<Blueprint>& nodes) const {
+    Data::Array expanded;
+    for (const Blueprint& node : nodes) expanded.push_back(Expander(sources_).ExpandNode(node));
+    return expanded;
   }
 
   /// Items that may be carried to another location, and characters.
@@ -264,6 +272,12 @@ class Baker {
       MustLeaveWith(*node, nodePath, paths);
       node = nodes.erase(node);
     }
+  }
+
+  static void PutLast(std::vector<Blueprint>& nodes, const std::string& path, const std::set<std::string>& paths) {
+    auto pathOf = [&](const Blueprint& node) { return path.empty() ? node.name : path + "/" + node.name; };
+    std::ranges::stable_partition(nodes, [&](const Blueprint& node) { return !paths.contains(pathOf(node)); });
+    for (Blueprint& node : nodes) PutLast(node.children, pathOf(node), paths);
   }
 
   /// What stays in place cannot stand on a thing that can leave, which the game makes from its template alone.
