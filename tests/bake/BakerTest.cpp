@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "characters/Character.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/TemplatePathLookup.h"
@@ -154,6 +155,33 @@ TEST(Baker, WhatCanLeaveALocationShipsInItsDefaultStateAndNotInItsScene) {
   ASSERT_TRUE(stone);
   EXPECT_FALSE(stone->IsTransferableBetweenLocations);
   EXPECT_EQ(stone->SerializableDepthSort.SiblingIndex, 1);  // As the game finds it in the scene, after the table.
+}
+
+TEST(Baker, ACharacterThatALocationShipsStartsInTheSidewalksDefaultState) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Table: {from: loft_dining_table, id: 2, px: [1400, 520]}
+  Kid: {from: kid, id: 8, px: [900, 690]}
+)");
+  content.Write("templates/people.yaml", R"(kid:
+  CollisionArea: {box: [0, 0, 1, 2]}
+  Character: {DepthSorting: {SortingType: Base, SortArea: .}, MySaveState: {SideWalkCategory: Kids}}
+)");
+  content.Write("identity/scenes.yaml", "LoftApartment: {2: Table, 8: Kid}\n");
+  ASSERT_EQ(content.Bake(), "");
+
+  Data scene = Data::FromJson(Files::Read(content.package / "scenes/LoftApartment.json"));
+  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table"));
+  List<Shared<SaveRecord>> loft =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  ASSERT_EQ(loft.Count(), 1);
+  List<Shared<SaveRecord>> sidewalk =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK)));
+  ASSERT_EQ(sidewalk.Count(), 1);
+  EXPECT_TRUE(sidewalk[0].Is<Character::SerializableCharacter>());
+  EXPECT_EQ(sidewalk[0]->ID(), IDcomponent("LoftApartment", 8));
+  EXPECT_EQ(sidewalk[0]->serializableSaveState.CurrentScene, "LoftApartment");
+  EXPECT_EQ(sidewalk[0]->serializableSaveState.SideWalkCategory, SidewalkCategoryID::Kids);
 }
 
 struct BadContent {
