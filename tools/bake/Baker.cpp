@@ -129,9 +129,9 @@ class Baker {
       if (scene.IsSidewalk()) continue;
       titles.push_back(scene.title);
       Attempt(scene.title, [&] {
-        Data::Array nodes;
-        for (const Blueprint& node : scene.nodes) nodes.push_back(Expander(sources_).ExpandNode(node));
-        package_.PutDocument("scenes/" + scene.title + ".json", nodes);
+        // A location's file is written once its default state has shown what leaves it.
+        if (scene.IsLocation()) return package_.Keep(SceneDocument(scene.title), Expanded(scene.nodes));
+        package_.PutDocument(SceneDocument(scene.title), Expanded(scene.nodes));
       });
     }
     package_.PutDocument("scenes.json", titles);
@@ -237,7 +237,7 @@ class Baker {
     for (const Shared<SaveRecord>& record : records) highest = std::max(highest, record->ID().SceneID);
     package_.Put(SceneFile::DefaultStatePathInPackage(title), SceneFile::Encode(records, highest));
     scene->ClearActiveStateDict();
-    if (!leaving.empty()) package_.PutDocument(SceneDocument(title), Expanded(fixed));
+    package_.PutDocument(SceneDocument(title), Expanded(fixed));
   }
 
   Data::Array Expanded(const std::vector<Blueprint>& nodes) const {
