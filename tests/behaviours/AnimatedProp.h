@@ -18,6 +18,7 @@ inline Ref<MeshAnimationAsset> MakeSquaresAnimation(int frames, const std::strin
   std::string drawings;
   const Ref<MeshAnimationAsset> animation = Assets::Create<MeshAnimationAsset>();
   animation->FPS = 10;
+  animation->SetDuration(frames / 10.f);
   for (int i = 0; i < frames; ++i) {
     drawings += fmt::format("<g id='frame-{}'>{}</g>", i, Square(""));
     animation->frameReferences.Add(Drawing(fmt::format("{}#{}", name, i)));
