@@ -2,13 +2,14 @@
 #include "engine/particles/ParticleSystem.h"
 #include "objects/Item.h"
 #include "tests/behaviours/AnimatedProp.h"
+#include "tests/food/Kitchen.h"
 
 namespace {
 
 // Items embed parts from all over the game. Until those are built, no item can be made whole.
 bool ItemsCanBeMade() {
   LogCapture log;
-  const Ref<Item> probe = Make<Item>("Probe");
+  const Ref<Item> probe = Kitchen::Thing("Probe", {100, 0}, [](Item&, Ref<Node>) {});
   Frame::Step();
   DestroyNow(probe->node());
   return log.errors.empty();
@@ -17,8 +18,8 @@ bool ItemsCanBeMade() {
 TEST(SetStateOnLiquidFilled, SwitchesOnEveryFillAndEmptyingAlsoAfterThePropWasPutAway) {
   FreshScene scene;
   if (!ItemsCanBeMade()) GTEST_SKIP() << "Items cannot be made whole yet";
-  const auto node = Node::Create("Lava lamp");
-  const auto item = node->AddComponent<Item>([](Item& made) { made.Tappable.Enabled = true; });
+  const auto item = Kitchen::Thing("Lava lamp", {}, [](Item& made, Ref<Node>) { made.Tappable.Enabled = true; });
+  const auto node = item->node();
   const auto bubbles = Make<ParticleSystem>("Bubbles", node);
   node->AddComponent<SetStateOnLiquidFilled>([&](SetStateOnLiquidFilled& made) {
     made.item = item;
