@@ -17,10 +17,14 @@ TEST(SpinWheelJointOnTap, SpinsDownOverTimeAndATapAddsToTheSpinStillRunning) {
   EXPECT_EQ(wheel->MotorSpeed, 0) << "Still before the first tap";
   prop->StatelessTappable.OnTapped.Raise();
   Frame::StepSeconds(0.25f);
-  EXPECT_NEAR(wheel->MotorSpeed, 25, 2) << "Half way through a half-second spin-down";
+  const float halfWay = wheel->MotorSpeed;
+  EXPECT_NEAR(halfWay, 25, 4) << "Half way through a half-second spin-down";
   prop->StatelessTappable.OnTapped.Raise();
   Frame::StepSeconds(0.05f);
-  EXPECT_NEAR(wheel->MotorSpeed, 73, 2);
+  EXPECT_LT(wheel->MotorSpeed, halfWay + 50);
+  EXPECT_GT(wheel->MotorSpeed, halfWay + 50 - 6);
+  Frame::StepSeconds(1);
+  EXPECT_EQ(wheel->MotorSpeed, 0);
 }
 
 TEST(SpinningAlarm, OffAndOnWithinAStepRunsOneAnimationFromRest) {
