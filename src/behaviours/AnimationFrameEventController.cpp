@@ -8,6 +8,7 @@
 
 using Controller = AnimationFrameEventController;
 
+DESCRIBE_ENUM(Controller::SetActiveEnum, SetInactive, SetActive);
 DESCRIBE(Controller::SetSceneObjectActiveEvent, void, targets, frameStates);
 DESCRIBE(Controller::SetTappableStateEvent, void, targets, frameStates);
 DESCRIBE(Controller::SetGlowInTheDarkStateEvent, void, targets, frameStates);

@@ -3,6 +3,7 @@
 #include "graphics/animation/MeshAnimator.h"
 #include "tappables/EffectObject.h"
 
+DESCRIBE_ENUM(AnimationSwitcher::SwitchType, None, Cycle, ByIndex);
 DESCRIBE(AnimationSwitcher, Behaviour, switchType, animations, individualSounds, currentAnimationIndex);
 
 void AnimationSwitcher::OnActivate() {

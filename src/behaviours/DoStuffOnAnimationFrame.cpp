@@ -9,6 +9,8 @@
 #include "presentation/scenery/SceneObject.h"
 #include "tappables/EffectObject.h"
 
+DESCRIBE_ENUM(DoStuffOnAnimationFrame::FrameEvent::DirectionEnum, Forward, Reverse, Both);
+DESCRIBE_ENUM(DoStuffOnAnimationFrame::FrameEvent::TouchAreaType, Default, Alternative);
 DESCRIBE(DoStuffOnAnimationFrame::FrameEvent, void, Frame, ShouldResetOnWrongFrame, ShouldResetOnAnimationStop,
          ResetOnStart, ResetIfThisTapStateWrong, RequiredTappableState, AnimationDirection, ShouldResetOnDisable,
          EnableRenderer, RendererToEnable, UseTappableState, TappableState, PlaySound, ToggleState, ToggleObject,
@@ -20,6 +22,7 @@ using FrameEvent = DoStuffOnAnimationFrame::FrameEvent;
 void DoStuffOnAnimationFrame::OnCreate() {
   animator_ = GetComponent<MeshAnimator>();
   so_ = GetComponent<SceneObject>();
+  for (FrameEvent& frameEvent : AllEvents) frameEvent.PlaySound.MyTransform = transform();
 }
 
 void DoStuffOnAnimationFrame::OnFirstFrame() {

@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "objects/Item.h"
 
+DESCRIBE_ENUM(SetStateOnLiquidFilled::StateChangeRule, OnStateWhenFull, OnStateWhenEmpty);
 DESCRIBE(SetStateOnLiquidFilled, Behaviour, item, particles, stateChangeRule);
 
 void SetStateOnLiquidFilled::OnFirstFrame() {

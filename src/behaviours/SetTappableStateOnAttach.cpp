@@ -6,6 +6,7 @@
 #include "objects/Hook.h"
 #include "objects/Item.h"
 
+DESCRIBE_ENUM(SetTappableStateOnAttach::AttachTypeEnum, None, All, Hand, Hook, Face);
 DESCRIBE(SetTappableStateOnAttach, Behaviour, OnAttachTo, State, SetOppositeOnDetach, LockTappableOnAttach);
 
 using StateEnum = TappableObject::StateEnum;
