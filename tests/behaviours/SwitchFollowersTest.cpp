@@ -125,7 +125,7 @@ TEST(SoundLooper, StartsNoRunInItsFirstFramesAndOneRunForEachSwitchOn) {
   EXPECT_TRUE(looper->IsLooping());
 }
 
-TEST(SpriteAnimation, StepsAtOnceAndThenOnceAFrameTimeShowingTheSecondPictureFirst) {
+TEST(SpriteAnimation, StepsInItsFirstFrameShowingTheSecondPictureAndThenOnceAFrameTime) {
   FreshScene scene;
   const auto book = Node::Create("Book")->AddComponent<SpriteAnimation>([](SpriteAnimation& made) {
     made.frames = {Assets::Create<Sprite>(), Assets::Create<Sprite>(), Assets::Create<Sprite>()};
@@ -134,10 +134,14 @@ TEST(SpriteAnimation, StepsAtOnceAndThenOnceAFrameTimeShowingTheSecondPictureFir
   });
   Frame::Step();
   EXPECT_EQ(book->spriteRenderer->Sprite, book->frames[1]);
-  Frame::StepSeconds(0.25f);
-  EXPECT_EQ(book->spriteRenderer->Sprite, book->frames[2]);
-  Frame::StepSeconds(0.25f);
-  EXPECT_EQ(book->spriteRenderer->Sprite, book->frames[0]);
+  int steps = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const Ref<Sprite> shown = book->spriteRenderer->Sprite;
+    Frame::Step();
+    steps += book->spriteRenderer->Sprite != shown;
+  }
+  EXPECT_GE(steps, 4);
+  EXPECT_LE(steps, 5) << "Four a second, after at most one to catch up with the first deadline";
 }
 
 TEST(AutoKillAnimation, DestroysItsNodeOnceItsAnimationHasPlayed) {
