@@ -51,6 +51,7 @@ Ref<SoundClip> SharedSound(Ref<SoundClip> ResourcePackageGeneral::* sound) {
 void Wrapping::OnCreate(Ref<ComponentContainer> container) {
   if (!Enabled) return;
   owner_ = container.As<Item>();
+  if (!SubComponents.Contains(&UnwrapSound)) SubComponents.Add(&UnwrapSound);
   KeloComponent::OnCreate(container);
 }
 
