@@ -29,6 +29,7 @@ class HeardSounds : public AudioManager {
 class Yard : public testing::Test {
  protected:
   Yard() {
+    world.AddLocation("Yard", Data::Array());  // Whatever is destroyed there takes its save data along.
     Scenes::LoadNow("Yard", Data::Array());
     Make<BehaviourUpdater>("Updater");
     const Ref<Camera> camera = Make<Camera>("Main Camera");
