@@ -7,13 +7,13 @@ DESCRIBE(Kelo::Hub::CharacterFeatureHub, Asset, items, StubbleHairFeature, BaldH
 
 namespace {
 
-std::string Lower(std::string_view text) {
+std::string LowerFeatureName(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
 }
 
-bool EndsWith(std::string_view text, std::string_view ending) {
+bool FeatureNameEndsWith(std::string_view text, std::string_view ending) {
   return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
 }
 
@@ -52,8 +52,9 @@ void CharacterFeatureHub::BuildLookup() {
 
 Ref<CharacterFeatureAsset> CharacterFeatureHub::GetCharacterFeature(std::string_view bodyType, std::string_view name,
                                                                     std::string_view category) const {
-  const std::string wanted = Lower(fmt::format("{}{}{}", bodyType, name, category));
-  int index = items.FindIndex([&](Ref<CharacterFeatureAsset> feature) { return Lower(feature->Name) == wanted; });
+  const std::string wanted = LowerFeatureName(fmt::format("{}{}{}", bodyType, name, category));
+  int index =
+      items.FindIndex([&](Ref<CharacterFeatureAsset> feature) { return LowerFeatureName(feature->Name) == wanted; });
   return index >= 0 ? items[index] : nullptr;
 }
 
@@ -83,19 +84,19 @@ Ref<CharacterFeatureItemAsset> CharacterFeatureHub::GetCharacterFeatureItem(std:
 }
 
 Ref<CharacterFeatureAsset> CharacterFeatureHub::GetCharacterFeatureMask(std::string_view name) const {
-  const std::string wanted = Lower(name);
+  const std::string wanted = LowerFeatureName(name);
   int index = items.FindIndex([&](Ref<CharacterFeatureAsset> feature) {
-    const std::string own = Lower(feature->Name);
-    return own.find(wanted) != std::string::npos && EndsWith(own, "mask");
+    const std::string own = LowerFeatureName(feature->Name);
+    return own.find(wanted) != std::string::npos && FeatureNameEndsWith(own, "mask");
   });
   return index >= 0 ? items[index] : nullptr;
 }
 
 Ref<CharacterFeatureAsset> CharacterFeatureHub::GetCharacterFeatureHat(std::string_view name) const {
-  const std::string wanted = Lower(name);
+  const std::string wanted = LowerFeatureName(name);
   int index = items.FindIndex([&](Ref<CharacterFeatureAsset> feature) {
-    const std::string own = Lower(feature->Name);
-    return own.find(wanted) != std::string::npos && EndsWith(own, "hat");
+    const std::string own = LowerFeatureName(feature->Name);
+    return own.find(wanted) != std::string::npos && FeatureNameEndsWith(own, "hat");
   });
   return index >= 0 ? items[index] : nullptr;
 }

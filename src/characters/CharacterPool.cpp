@@ -14,12 +14,14 @@
 #include "engine/particles/ParticleSystem.h"
 #include "frame/CSTransform.h"
 #include "frame/PlaysetPlugin.h"
+#include "frame/ResourcePackageGeneral.h"
 #include "graphics/animation/MeshAnimationAsset.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "objects/Item.h"
 #include "persistence/StateDict.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/TouchInputParser.h"
+#include "presentation/sound/AudioManager.h"
 
 DESCRIBE_ENUM(AgeSetting, None, Baby, Kid, Adult, Old);
 DESCRIBE(CharacterPool, CountedBehaviour, CharacterBlueprint, CharacterPoolCache);
@@ -34,7 +36,7 @@ void CutCharacterRecordLink(Ref<ComponentContainer> container) {
   container->SetMySICC(nullptr);
 }
 
-void UnparentAndDestroy(Ref<Node> node) {
+void UnparentAndDestroyLeftover(Ref<Node> node) {
   node->SetParent({});
   Destroy(node);
 }
@@ -44,13 +46,24 @@ void MarkDestroyedBySidewalk(Ref<Node> root, bool destroyed) {
     container->DestroyedBySidewalk = destroyed;
 }
 
-bool IsInLocation() {
+bool PoolIsInLocation() {
   const Shared<PlaysetScene> scene = PlaysetPlugin::CurrentScene();
   return scene && scene->IsLocation();
 }
 
-bool BelongsToCharacter(Ref<Node> node) {
+bool LeftoverOfCharacter(Ref<Node> node) {
   return static_cast<bool>(ComponentContainer::GetBaseObjectForTransform(node).As<Character>());
+}
+
+void StopWalkingSounds(Ref<Character> character) {
+  if (!ResourcePackageGeneral::IsPresent()) return;
+  const auto general = ResourcePackageGeneral::Instance();
+  for (Ref<AudioParams> request : List(AudioParams::AllActiveParams)) {
+    const Ref<SoundClip> clip = request ? request->Clip() : nullptr;
+    if (request->Emitter == character->node() &&
+        (clip == general->Sfx_CharacterWalkFast || clip == general->Sfx_CharacterWalkSlow))
+      AudioManager::Stop(request);
+  }
 }
 
 }  // namespace
@@ -197,11 +210,18 @@ void CharacterPool::Morph(Ref<Character> body, const PooledCharacter& pooled) {
 }
 
 void CharacterPool::ReturnAllCharacters(bool save) {
-  while (!Character::AllInScene.Empty()) ReturnCharacter(Character::AllInScene.Last(), false, save);
+  while (!Character::AllInScene.Empty()) {
+    const Ref<Character> last = Character::AllInScene.Last();
+    if (last) {
+      ReturnCharacter(last, false, save);
+    } else {
+      Character::AllInScene.RemoveAt(Character::AllInScene.Count() - 1);  // Destroyed, so it has no body to give.
+    }
+  }
 }
 
 void CharacterPool::ReturnCharacter(Ref<Character> character, bool isBeingReplaced, bool save) {
-  save = save && IsInLocation();
+  save = save && PoolIsInLocation();
   const double timeStamp = character->InteractedWithTimeStamp;
   if (character->TouchParser) character->TouchParser->ForceRelease();
   if (save) SaveReturned(character, isBeingReplaced);
@@ -239,6 +259,7 @@ void CharacterPool::ReturnCharacter(Ref<Character> character, bool isBeingReplac
 
   if (Ref<SideWalkCharacterFloor> floor = SideWalkCharacterFloor::Instance()) floor->RemoveSidewalkObj(character);
   character->DepthSorting.DetachFromParentDepthSorter();
+  StopWalkingSounds(character);
   Park(character, timeStamp);
 }
 
@@ -270,15 +291,15 @@ void CharacterPool::EmptyHierarchy(Ref<Node> parent, Return& leaving) {
   for (int index = 0; index < parent->ChildCount();) {
     Ref<Node> child = parent->Child(index);
     if (child->GetComponent<AutoKillParticleSystem>()) {
-      UnparentAndDestroy(child);
+      UnparentAndDestroyLeftover(child);
       continue;
     }
     if (Ref<ComponentContainer> container = child->GetComponent<ComponentContainer>()) {
       EmptyContainer(container, leaving);
-    } else if (child->Name.find("3D audio") != std::string::npos && BelongsToCharacter(child)) {
+    } else if (child->Name.find("3D audio") != std::string::npos && LeftoverOfCharacter(child)) {
       child->SetParent({});  // The audio manager's pool owns it.
-    } else if (child->GetComponent<TemporaryFlyingObject>() && BelongsToCharacter(child)) {
-      UnparentAndDestroy(child);
+    } else if (child->GetComponent<TemporaryFlyingObject>() && LeftoverOfCharacter(child)) {
+      UnparentAndDestroyLeftover(child);
     }
     if (index < parent->ChildCount() && parent->Child(index) == child) ++index;
   }
@@ -288,7 +309,7 @@ void CharacterPool::EmptyContainer(Ref<ComponentContainer> container, Return& le
   container->StopCountedRoutines();
   const auto item = container.As<Item>();
   if (!container->IsSaved() && !container->GetBaseObject().As<Item>()) {
-    UnparentAndDestroy(container->node());
+    UnparentAndDestroyLeftover(container->node());
     return;
   }
   if (auto nested = container.As<Character>()) {
@@ -303,7 +324,7 @@ void CharacterPool::EmptyContainer(Ref<ComponentContainer> container, Return& le
     if (item->ClothingComponent.Enabled && item->ClothingComponent.IsWorn) {
       ClothesPool::Instance()->ReturnClothes(item, leaving.save);
     } else if (!item->IsSaved()) {
-      UnparentAndDestroy(item->node());
+      UnparentAndDestroyLeftover(item->node());
     } else {
       MarkDestroyedBySidewalk(item->node(), true);
       leaving.items.Add(item);

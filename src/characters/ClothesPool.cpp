@@ -59,11 +59,13 @@ void ClothesPool::OnCreate() {
   for (int i = 0; i < MAX_CLOTHES_AMOUNT; ++i) CreateItem();
 }
 
+/// An item is made awake, beside the holder, so that it is whole before it is first reshaped.
 void ClothesPool::CreateItem() {
-  Ref<Item> item = Instantiate(clothesBlueprint, ClothesTransform);
+  Ref<Item> item = Instantiate(clothesBlueprint, node());
   item->node()->Name = DEFAULT_CLOTHES_NAME;
   for (Ref<ComponentContainer> saved : item->GetComponentsInChildren<ComponentContainer>(Search::IncludeInactive))
     saved->MySaveState.ignoreSerialize = false;
+  item->transform()->SetParent(ClothesTransform);
   vacantClotheses_.Add(item);
 }
 

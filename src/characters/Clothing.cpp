@@ -22,7 +22,7 @@ void Clothing::OnCreate(Ref<ComponentContainer> container) {
 void Clothing::OnFirstFrame(Ref<CollisionArea> detectionArea) {
   if (!Enabled) return;
   detectionArea_ = detectionArea;
-  if (Owner->MyContainers.Empty()) Log::Error("{} is missing it's Container Component!", Owner->node()->Name);
+  if (Owner->MyContainers.Empty()) Log::Error("{} is missing it's Container Component!", Owner->NodeName());
 }
 
 /// Of the characters that the clothes touch and fit, the frontmost takes them.

@@ -8,11 +8,11 @@
 #include "characters/LegAnimator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "frame/CSTransform.h"
+#include "frame/ErrorHandlingUtils.h"
 #include "frame/Extensions.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "objects/Item.h"
-#include "persistence/Diagnostics.h"
 #include "presentation/sound/AudioManager.h"
 
 DESCRIBE(ClothingSpot, ComponentContainer, ClothingArea, FaceAnimator, HasArms, DontRenderTag, CanRecieveClothes,
@@ -114,7 +114,7 @@ void ClothingSpot::React(const Clothing& clothes, bool dropOldClothes, bool play
 void ClothingSpot::TakeOffFor(const Clothing& newClothes) {
   const Ref<Item> old = CurrentClothingObject ? CurrentClothingObject->GetComponent<Item>() : nullptr;
   if (!old) {
-    Diagnostics::SaveDiagnosticsString(
+    ErrorHandlingUtils::SendDiagnosticsEvent(
         "Naked character", Extensions::HierarchyName(transform()) +
                                " has no CurrentClothingObject\nCharacter scene: " + MySaveState.CurrentScene);
   } else {

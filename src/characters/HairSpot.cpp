@@ -42,20 +42,21 @@ Hair FindHair(int id) {
   return CharacterFeatureHub::GetSharedInstance()->GetCharacterFeatureAs<CharacterFeatureHairAsset>(id);
 }
 
-bool NameContains(Ref<Node> node, std::string_view part) { return node->Name.find(part) != std::string::npos; }
+bool HairNodeIs(Ref<Node> node, std::string_view part) { return node->Name.find(part) != std::string::npos; }
 
-/// The first number in the name of the feature with this id.
-std::optional<int> HairNumber(int id, bool& named) {
-  Ref<CharacterFeatureAsset> feature =
-      id == 0 ? nullptr : CharacterFeatureHub::GetSharedInstance()->GetCharacterFeature(id);
-  named = static_cast<bool>(feature);
-  if (!feature) return std::nullopt;
+/// The name of the hair with this id, or none when no feature has it.
+std::optional<std::string> HairName(int id) {
+  if (id == 0) return std::nullopt;
+  Ref<CharacterFeatureAsset> feature = CharacterFeatureHub::GetSharedInstance()->GetCharacterFeature(id);
+  return feature ? std::optional(feature->Name) : std::nullopt;
+}
+
+/// The first number in a haircut's name, as in "Long079".
+std::optional<int> HairNumber(const std::string& name) {
   std::smatch digits;
-  if (!std::regex_search(feature->Name, digits, std::regex("\\d+"))) {
-    Log::Warning("Failed to find index of hair asset: {}", feature->Name);
-    return std::nullopt;
-  }
-  return std::stoi(digits.str());
+  if (std::regex_search(name, digits, std::regex("\\d+"))) return std::stoi(digits.str());
+  Log::Warning("Failed to find index of hair asset: {}", name);
+  return std::nullopt;
 }
 
 void PlayHairChange(Ref<Node> at) {
@@ -117,12 +118,12 @@ void HairSpot::FindParts() {
   if (auto renderer = GetComponent<MeshRenderer>()) renderers_.Add(renderer);
   for (Ref<Node> hair : ConnectedHair) {
     if (auto renderer = hair->GetComponent<MeshRenderer>()) renderers_.Add(renderer);
-    if (NameContains(hair, "HairBack")) {
+    if (HairNodeIs(hair, "HairBack")) {
       BackHair = hair->GetComponent<ComponentContainer>();
       backHairAnimator_ = hair->GetComponent<MeshAnimator>();
-    } else if (NameContains(hair, "HairFacialFront")) {
+    } else if (HairNodeIs(hair, "HairFacialFront")) {
       beardAnimator_ = hair->GetComponent<MeshAnimator>();
-    } else if (NameContains(hair, "HairFacialBack")) {
+    } else if (HairNodeIs(hair, "HairFacialBack")) {
       backBeardAnimator_ = hair->GetComponent<MeshAnimator>();
     }
   }
@@ -362,17 +363,17 @@ void HairSpot::SerializableHairSpot::Load() {
 
 void HairSpot::SerializableHairSpot::Migrate(int fromVersion, Record original, Shared<PlaysetScene> scene,
                                              StateTable& activeState) {
-  if (fromVersion <= kLastVersionWithMisnumberedHair && original) {
-    auto active = activeState.GetOr(original->ID()).As<SerializableHairSpot>();
-    auto shipped = original.As<SerializableHairSpot>();
-    if (active && shipped) {
-      bool activeNamed = false, shippedNamed = false;
-      const std::optional<int> activeNumber = HairNumber(active->HairAssetID, activeNamed);
-      if (activeNamed && !activeNumber) return;
-      const std::optional<int> shippedNumber = HairNumber(shipped->HairAssetID, shippedNamed);
-      if (shippedNamed && !shippedNumber) return;
-      if (activeNumber && shippedNumber && *activeNumber >= kFirstMisnumberedHair &&
-          *activeNumber <= kLastMisnumberedHair && *shippedNumber == *activeNumber + 1)
+  auto active = original ? activeState.GetOr(original->ID()).As<SerializableHairSpot>() : nullptr;
+  auto shipped = original.As<SerializableHairSpot>();
+  if (fromVersion <= kLastVersionWithMisnumberedHair && active && shipped) {
+    const std::optional<std::string> savedName = HairName(active->HairAssetID);
+    const std::optional<std::string> shippedName = HairName(shipped->HairAssetID);
+    if (savedName && shippedName) {
+      const std::optional<int> saved = HairNumber(*savedName);
+      if (!saved) return;
+      const std::optional<int> shippedNumber = HairNumber(*shippedName);
+      if (!shippedNumber) return;
+      if (*saved >= kFirstMisnumberedHair && *saved <= kLastMisnumberedHair && *shippedNumber == *saved + 1)
         active->HairAssetID = shipped->HairAssetID;
     }
   }

@@ -22,7 +22,7 @@ void ShowMaskDrawing(Ref<Node> drawing, bool shown) {
   if (auto renderer = drawing->GetComponent<MeshRenderer>()) renderer->SetEnabled(shown);
 }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool NameHas(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void MaskSpot::AddMask(Ref<ComponentContainer> object) {
   if (onlyAcceptsBridles) {
     if (currentMask_ && currentMask_ != mask) SwapBridle(currentMask_);
     SetCurrentMask(mask);
-    if (Time::SinceSceneLoad() > kMaskCelebrationAfterLoad && !Contains(Scenes::ActiveName(), "Start")) {
+    if (Time::SinceSceneLoad() > kMaskCelebrationAfterLoad && !NameHas(Scenes::ActiveName(), "Start")) {
       auto general = ResourcePackageGeneral::Instance();
       Instantiate(general->Pfx_SparkleQuickGold, transform()->Position() - Vec3(0, 0, 5));
       AudioManager::Play(AudioParams::Create(general->Sfx_PartyPopper));
@@ -118,8 +118,8 @@ Routine MaskSpot::ReactNextFrame(Ref<PlaysetObject> mask) {
 void MaskSpot::ReactDelayed(Ref<PlaysetObject> mask) {
   ShowHairAndEars();
   if (!FaceAnimator) return;
-  if (Time::SinceSceneLoad() > kMaskCelebrationAfterLoad && Owner && Contains(Owner->node()->Name, "Velmar") &&
-      Contains(mask->node()->Name, "Glasses")) {
+  if (Time::SinceSceneLoad() > kMaskCelebrationAfterLoad && Owner && NameHas(Owner->node()->Name, "Velmar") &&
+      NameHas(mask->node()->Name, "Glasses")) {
     Instantiate(ResourcePackageGeneral::Instance()->Pfx_OneSparkleOnce,
                 transform()->Position() + kGlassesSparkleOffset);
   } else {

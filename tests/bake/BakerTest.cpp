@@ -13,18 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A small content folder: the shared bases, the product information and the sounds of the game's own content, three
-/// drawings, and whatever a test adds. A bake takes over the engine, so a test bakes once.
+/// A small content folder: the shared bases, the product information and the sounds of the game's own content, an
+/// apple and a table, and whatever a test adds. A bake takes over the engine, so a test bakes once.
 struct Content {
   Content() {
-    for (const char* file :
-         {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml", "templates/places.yaml",
-          "templates/food.yaml", "templates/furniture.yaml", "art/Playset/food/apple.svg",
-          "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
+    for (const char* file : {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml",
+                             "templates/places.yaml", "art/Playset/food/apple.svg",
+                             "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
     }
     fs::copy("content/sounds", folder / "sounds");
+    Write("templates/things.yaml",
+          "apple: {from: food, art: apple}\nloft_dining_table: {from: table, art: loft_dining_table}");
     Write("scenes/Launch.yaml", "first: true\nnodes: []");  // The first scene is never a location.
   }
 
@@ -81,12 +82,32 @@ TEST(Baker, ALocationShipsItsObjectsInItsDefaultStateUnderTheirNumbers) {
   EXPECT_TRUE(fs::exists(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK)));
 }
 
-TEST(Baker, ARecordingBakeKeepsNewNumbersAndTheNextBakeHoldsThemFast) {
+TEST(Baker, ARecordingBakeKeepsNewNumbersInTheRecord) {
   Content content;
   content.Write("scenes/Locations/LoftApartment.yaml", kRoom);
   ASSERT_EQ(content.Bake(/*record=*/true), "");
   Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
   EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Table","5":"Apple"}})");
+}
+
+TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Apple: {from: apple, id: 5, on: Table, px: [1500, 330]}
+  Table: {from: loft_dining_table, id: 2, px: [1400, 520]}
+)");
+  content.Write("identity/scenes.yaml", kRecord);
+  ASSERT_EQ(content.Bake(), "");
+
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  ASSERT_EQ(records.Count(), 2);
+  auto apple = records[1].As<ComponentContainer::SerializableBaseCC>();
+  ASSERT_TRUE(apple);
+  EXPECT_EQ(apple->ID(), IDcomponent("LoftApartment", 5));
+  EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 2));
+  EXPECT_FLOAT_EQ(apple->xLocalPos, 1);
+  EXPECT_FLOAT_EQ(apple->yLocalPos, 1.9f);
 }
 
 struct BadContent {
@@ -140,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NewNumberWithoutRecording", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Apple: {from: apple, id: 5}\n  Pear: {from: apple, id: 7}",
                    "3: the number 7 of 'Pear' is new: bake with --record to keep it in the record"},
+        BadContent{"NothingToPutOn", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Tabel}",
+                   "3: unknown node of this scene to put it on 'Tabel'; the nearest is 'Table'"},
+        BadContent{"NewSavedChildrenWithoutRecording", "templates/pear.yaml",
+                   "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}",
+                   "1: the saved children of 'pear' are new: bake with --record to keep their order"},
         BadContent{"SceneFileNameTwice", "scenes/LoftApartment.yaml", "nodes: []",
                    "1: another scene's file has this name"},
         BadContent{"DrawingFeatureNotDrawn", "art/Playset/pear.svg",

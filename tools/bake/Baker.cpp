@@ -33,7 +33,12 @@ class Baker {
     BakeSoundRecipes(sources_, cache, package_);
     BakeTexts(sources_.folder / "texts", package_);
     scenes_ = ReadScenes(sources_);
-    for (SceneSource& scene : scenes_) Attempt(scene.title, [&] { identities_.Number(scene); });
+    for (SceneSource& scene : scenes_) {
+      Attempt(scene.title, [&] {
+        identities_.Number(scene);
+        scene.PlaceOnSurfaces();
+      });
+    }
     PutLooseFiles();
     PutAssets("shaders", "assets/shaders/");
     PutAssets("assets", "assets/");

@@ -9,10 +9,12 @@ namespace {
 constexpr const char* kScenesFile = "scenes.yaml";
 constexpr const char* kTemplatesFile = "templates.yaml";
 
-const Blueprint::Part* ContainerPart(const Blueprint& node) {
+Blueprint::Part* ContainerPart(Blueprint& node) {
   static const TypeInfo* container = TypeInfo::FindClass("ComponentContainer");
   return container ? node.Find(*container) : nullptr;
 }
+
+const Blueprint::Part* ContainerPart(const Blueprint& node) { return ContainerPart(const_cast<Blueprint&>(node)); }
 
 const Data* FieldAt(const Blueprint::Part& part, std::initializer_list<const char*> path) {
   const Data* value = &part.fields;
@@ -141,8 +143,7 @@ void Identities::NumberNode(Blueprint& node, const std::string& path, bool below
     }
     used[number] = &node;
 
-    Blueprint::Part& container = *const_cast<Blueprint::Part*>(ContainerPart(node));
-    Merge(container.fields,
+    Merge(ContainerPart(node)->fields,
           At(place, Data::Map{{"MySaveState",
                                Data::Map{{"MyID", Data::Map{{"SceneID", number}, {"OriginalScene", scene.title}}},
                                          {"CurrentScene", scene.title}}}}));
