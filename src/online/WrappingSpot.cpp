@@ -58,7 +58,10 @@ void WrappingSpot::_CreateWrapper(const KeloTemplateReference& wrapperTemplate, 
                                   bool useItemRotation, bool playFx) {
   if (!item) return;
   const Ref<Node> original = VimoSerialization::LoadFromBundle(wrapperTemplate.GetPath());
-  if (!original) return Log::Error("{} has no wrapper template at \"{}\"", item->NodeName(), wrapperTemplate.GetPath());
+  if (!original) {
+    return Log::Error("{} cannot be wrapped: there is no wrapper template {}", item->NodeName(),
+                      wrapperTemplate.KeloTemplateGUID);
+  }
   const Ref<Node> itemNode = item->transform();
   const Ref<Node> made =
       VimoExtensions::SpawnUniqueAt(original, itemNode->Position(), {1, 0, 0, 0}, wrapperTemplate.KeloTemplateGUID);
