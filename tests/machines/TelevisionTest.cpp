@@ -3,10 +3,12 @@
 #include "engine/storage/Files.h"
 #include "engine/video/VideoPlayer.h"
 #include "machines/DiscSpot.h"
+#include "machines/ToggleTvOnAttachToSurface.h"
 #include "machines/TvAnimation.h"
 #include "objects/Item.h"
 #include "placement/TouchInputParser.h"
 #include "placement/VTouch.h"
+#include "placement/VudizSurface.h"
 #include "tests/puzzles/Yard.h"
 #include "tests/support/TestMovie.h"
 
@@ -120,6 +122,39 @@ TEST_F(Television, ItStartsItsDefaultClipAgainOnEachActivation) {
   Frame::Step();
   tv->node()->SetActive(false);
   tv->node()->SetActive(true);
+  Frame::StepSeconds(0.2f);
+  EXPECT_EQ(Showing(tv), "news.mp4");
+}
+
+TEST_F(Television, ThingsPutOnAStageSwitchItsClipOnceTheLocationHasLoaded) {
+  const Ref<TvAnimation> tv = MakeTv("news");
+  const Ref<VudizSurface> stage = Asleep("Stage")->AddComponent<VudizSurface>();
+  const Ref<Node> node = Asleep("Stage lights");
+  node->AddComponent<ToggleTvOnAttachToSurface>([&](ToggleTvOnAttachToSurface& toggle) {
+    toggle.surfaces = {stage};
+    toggle.tv = tv;
+    toggle.specialBehaviorTag = Tag::Crumpet;
+    toggle.specialBehaviorVideoPath = Clip("cartoon");
+    toggle.standardVideoPath = Clip("once");
+  });
+  node->SetActive(true);
+  const Ref<ComponentContainer> plain = Asleep("Box")->AddComponent<ComponentContainer>();
+  const Ref<ComponentContainer> crumpet = Asleep("Crumpet")->AddComponent<ComponentContainer>();
+  crumpet->TagBehaviour = crumpet->node()->AddComponent<Vimo::TagBehaviour>([&](Vimo::TagBehaviour& tags) {
+    tags.Tags = {Tag::Crumpet};
+    tags.Owner = crumpet;
+  });
+  const auto put = [&](Ref<ComponentContainer> thing) {
+    stage->OnAttachPost.Raise(thing);
+    Frame::StepSeconds(0.2f);
+    return Showing(tv);
+  };
+
+  EXPECT_EQ(put(plain), "news.mp4");  // Restored with the location.
+  tv->LoadedThis = ComponentContainer::LoadType::LOADED;
+  EXPECT_EQ(put(plain), "once.mp4");
+  EXPECT_EQ(put(crumpet), "cartoon.mp4");
+  stage->OnDetachPost.Raise(crumpet);
   Frame::StepSeconds(0.2f);
   EXPECT_EQ(Showing(tv), "news.mp4");
 }
