@@ -5,6 +5,7 @@
 #include "objects/Container.h"
 #include "objects/Item.h"
 #include "persistence/VimoSerialization.h"
+#include "placement/VTouch.h"
 #include "puzzles/CropCache.h"
 #include "puzzles/CropGrower.h"
 #include "tests/puzzles/Yard.h"
@@ -46,15 +47,19 @@ class Crops : public Yard {
     const Ref<Node> root = Node::Create("Hole", field);
     const Ref<CollisionArea> mouth = AreaOn(root, {-0.5f, 0}, {1, 1});
     // Containers hold what they get on a box.
-    const auto holder = [&](const std::string& name) {
+    const auto holder = [&](const std::string& name, bool open) {
       const Ref<Node> node = Node::Create(name, root);
       node->AddComponent<BoxCollider>([](BoxCollider& box) { box.Size = {1, 0.2f}; });
-      return node->AddComponent<Container>([&](Container& container) { container.Owner = base; });
+      const Ref<CollisionArea> opening = open ? AreaOn(node, {-0.5f, 0}, {1, 0.5f}) : nullptr;
+      return node->AddComponent<Container>([&](Container& container) {
+        container.Owner = base;
+        container.ContainerArea = opening;
+      });
     };
-    const Ref<Container> soil = holder("Soil");
+    const Ref<Container> soil = holder("Soil", true);
     const Ref<MeshAnimator> plant = Node::Create("Plant", root)->AddComponent<MeshAnimator>();
     List<Ref<ComponentContainer>> spots;
-    for (int i = 0; i < 3; ++i) spots.Add(holder(fmt::format("Spot{}", i)));
+    for (int i = 0; i < 3; ++i) spots.Add(holder(fmt::format("Spot{}", i), false));
     const Ref<CropGrower> hole = root->AddComponent<CropGrower>([&](CropGrower& made) {
       made.DepthSorting.SortingType = DepthSort::SortType::Internal;
       made.Tappable.Enabled = true;
@@ -120,6 +125,29 @@ TEST_F(Crops, EachWateringGrowsOneStageAndTheHoleClosesAndLocks) {
   EXPECT_FALSE(hole->Tappable.MyEnabled);
   EXPECT_FALSE(hole->IsFullyGrown());
   EXPECT_EQ(Produce(hole), 0);
+}
+
+TEST_F(Crops, ASeedLetGoOverTheOpenHoleGoesIn) {
+  const Ref<CropGrower> hole = MakeHole();
+  const Ref<Node> node = Asleep("Seed");
+  node->SetPosition({0, 0.1f, 0});
+  const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
+  const Ref<Item> seed = node->AddComponent<Item>([&](Item& item) {
+    item.DepthSorting.SortingType = DepthSort::SortType::Base;
+    item.DepthSorting.SortArea = area;
+    item.VudizCollisionDetector.GroundCollisionBox = area;
+    item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
+    item.Attachable.AttachToContainer = true;
+    item.Attachable.AttachDetectionArea = area;
+    item.Seed.Enabled = true;
+  });
+  node->SetActive(true);
+  Frame::Step();
+  LogCapture log;
+  EXPECT_TRUE(seed->MiddleOnRelease(VTouch()));
+  Frame::StepSeconds(1);
+  EXPECT_EQ(seed->transform()->Parent(), hole->GrowContainer->transform());
+  EXPECT_FALSE(hole->LiquidHolder.Unfillable);
 }
 
 TEST_F(Crops, AWateringWhileAStepRunsIsRefused) {
