@@ -43,3 +43,8 @@ if(WEXO_FUZZ)
     target_link_options(fuzz-${reader} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endif()
+
+# The driver's tests run the program itself.
+if(TARGET drive-tests)
+  add_dependencies(drive-tests wexo-drive)
+endif()

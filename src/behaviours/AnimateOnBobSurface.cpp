@@ -1,6 +1,15 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "behaviours/AnimateOnBobSurface.h"
 
-auto AnimateOnBobSurface::Animate(bool /*on*/) -> void { NotBuiltYet("AnimateOnBobSurface::Animate"); }
+#include "graphics/animation/MeshAnimator.h"
+
+DESCRIBE(AnimateOnBobSurface, Behaviour, Animator, OnSurfaceFrame);
+
+void AnimateOnBobSurface::Animate(bool on) {
+  if (on) {
+    if (!savedFrame_) savedFrame_ = Animator->CurrentFrame;
+    Animator->Jump(OnSurfaceFrame);
+  } else {
+    if (savedFrame_) Animator->Jump(*savedFrame_);
+    savedFrame_.reset();
+  }
+}

@@ -1,7 +1,17 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "behaviours/AutoKillParticleSystem.h"
 
-auto AutoKillParticleSystem::OnFirstFrame() -> void { NotBuiltYet("AutoKillParticleSystem::OnFirstFrame"); }
-auto AutoKillParticleSystem::Tick() -> void { NotBuiltYet("AutoKillParticleSystem::Tick"); }
+#include "engine/particles/ParticleSystem.h"
+
+DESCRIBE(AutoKillParticleSystem, Behaviour, KillThisInstead);
+
+void AutoKillParticleSystem::OnFirstFrame() {
+  particleSystem_ = GetComponent<ParticleSystem>();
+  if (NodeName().find("SimplePoof") != std::string::npos) {
+    Log::Warning("{} may be a redundant particle system! Contact your local Velmar for further information! D:",
+                 NodeName());
+  }
+}
+
+void AutoKillParticleSystem::Tick() {
+  if (particleSystem_ && !particleSystem_->IsPlaying() && !particleSystem_->IsAlive(Children::With)) Kill();
+}

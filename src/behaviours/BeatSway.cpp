@@ -1,7 +1,13 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "behaviours/BeatSway.h"
 
-auto BeatSway::Sway(bool /*left*/) -> void { NotBuiltYet("BeatSway::Sway"); }
-auto BeatSway::Tick() -> void { NotBuiltYet("BeatSway::Tick"); }
+DESCRIBE(BeatSway, Behaviour);
+
+constexpr float kBeatTilt = 3;        // Degrees.
+constexpr float kBeatTiltSpeed = 80;  // Degrees a second.
+
+void BeatSway::Sway(bool left) { targetRotation_ = left ? -kBeatTilt : kBeatTilt; }
+
+void BeatSway::Tick() {
+  currentRotation_ = MoveTowards(currentRotation_, targetRotation_, Time::Delta() * kBeatTiltSpeed);
+  transform()->SetLocalEulerAngles({0, 0, currentRotation_});
+}

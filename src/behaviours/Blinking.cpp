@@ -1,8 +1,18 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "behaviours/Blinking.h"
 
-auto Blinking::Tick(float /*deltaTime*/) -> void { NotBuiltYet("Blinking::Tick"); }
-auto Blinking::Blink() -> void { NotBuiltYet("Blinking::Blink"); }
-auto Blinking::ScheduleBlink() -> void { NotBuiltYet("Blinking::ScheduleBlink"); }
+#include "characters/CharacterExpression.h"
+#include "characters/FaceAnimator.h"
+
+DESCRIBE(Blinking, KeloComponent, Enabled, Active, Animator, MinBlinkInterval, MaxBlinkInterval, BlinkLength);
+
+void Blinking::Tick(float /*deltaTime*/) {
+  if (Enabled && Active && Animator && Time::Now() > time_) Blink();
+}
+
+void Blinking::Blink() {
+  if (!Animator) return;
+  Animator->SetExpressionTemporarily(CharacterExpression::Blink, BlinkLength);
+  ScheduleBlink();
+}
+
+void Blinking::ScheduleBlink() { time_ = Time::Now() + Random::Float(MinBlinkInterval, MaxBlinkInterval); }

@@ -52,6 +52,8 @@ class BobStuffOnSurface : public BobBehaviour {
     List<Ref<FaceAnimator>> faces{};
     List<Blinker> blinks{};
 
+    /// Of the characters and pets at and below `root`.
+    void AddBlinks(Ref<Node> root);
     void AddHierarchy(Ref<Node> root);
     void RemoveHierarchy(Ref<Node> root, bool hadForcedExpression);
     void AnimateFaces(CharacterExpression expression) const;

@@ -1,10 +1,19 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "behaviours/BobStuffOnSurfaceModifiable.h"
 
-auto BobStuffOnSurfaceModifiable::SetValues(float /*newHeight*/, float /*newSpeed*/) -> void {
-  NotBuiltYet("BobStuffOnSurfaceModifiable::SetValues");
+DESCRIBE(BobStuffOnSurfaceModifiable, BobStuffOnSurface, lerpSpeed);
+
+void BobStuffOnSurfaceModifiable::SetValues(float newHeight, float newSpeed) {
+  targetBobHeight_ = newHeight;
+  targetBobSpeed_ = newSpeed;
 }
-auto BobStuffOnSurfaceModifiable::OnActivate() -> void { NotBuiltYet("BobStuffOnSurfaceModifiable::OnActivate"); }
-auto BobStuffOnSurfaceModifiable::Tick() -> void { NotBuiltYet("BobStuffOnSurfaceModifiable::Tick"); }
+
+void BobStuffOnSurfaceModifiable::OnActivate() {
+  targetBobHeight_ = height;
+  targetBobSpeed_ = speed;
+  BobStuffOnSurface::OnActivate();
+}
+
+void BobStuffOnSurfaceModifiable::Tick() {
+  height = Lerp(height, targetBobHeight_, Time::Delta() * lerpSpeed);
+  speed = Lerp(speed, targetBobSpeed_, Time::Delta() * lerpSpeed);
+}

@@ -1,9 +1,39 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "behaviours/GlowInTheDark.h"
 
-auto GlowInTheDark::UpdateSvgs() -> void { NotBuiltYet("GlowInTheDark::UpdateSvgs"); }
-auto GlowInTheDark::SetGlow(bool /*enable*/) -> void { NotBuiltYet("GlowInTheDark::SetGlow"); }
-auto GlowInTheDark::OnCreate() -> void { NotBuiltYet("GlowInTheDark::OnCreate"); }
-auto GlowInTheDark::Flicker(bool /*enable*/, float /*duration*/) -> Routine { NotBuiltYet("GlowInTheDark::Flicker"); }
+#include "graphics/svg/SvgMeshInterface.h"
+
+DESCRIBE(GlowInTheDark, Behaviour, applyToAllChildSVGs);
+
+constexpr float kFlickerStep = 0.02f;  // Seconds.
+
+void GlowInTheDark::OnCreate() {
+  UpdateSvgs();
+  SetGlow(glowing_);
+}
+
+void GlowInTheDark::UpdateSvgs() {
+  svgs_ = applyToAllChildSVGs ? GetComponentsInChildren<SvgMeshInterface>(Search::IncludeInactive)
+                              : GetComponents<SvgMeshInterface>();
+}
+
+void GlowInTheDark::SetGlow(bool enable) {
+  if (svgs_.Empty()) UpdateSvgs();
+  glowing_ = enable;
+  for (Ref<SvgMeshInterface> svg : svgs_) {
+    if (svg) svg->UpdateLightShader(/*useLighting=*/!enable);  // A mesh that was taken off is skipped.
+  }
+}
+
+// The chance of showing the new state in a step grows from none to one half.
+Routine GlowInTheDark::Flicker(bool enable, float duration) {
+  float start = Time::Now();
+  float elapsed = 0;
+  if (glowing_ == enable) SetGlow(!enable);
+  while (elapsed < duration) {
+    bool showNew = 2 * Random::Value() < elapsed / duration;
+    SetGlow(showNew ? enable : !enable);
+    elapsed = Time::Now() - start;
+    co_await Seconds{kFlickerStep};
+  }
+  SetGlow(enable);
+}

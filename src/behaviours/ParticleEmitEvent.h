@@ -1,10 +1,24 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "presentation/sound/PlayRandomClip.h"
 
-/// Sounds as its particle system emits.
+namespace engine {
+class ParticleSystem;
+}
+
+/// Sounds whenever its particle system emits.
 class ParticleEmitEvent : public Behaviour {
  public:
   PlayRandomClip EmitSound;
+
+  void OnEmit();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void LateTick() override;
+
+  Ref<ParticleSystem> pSys_;
+  int particleCount_ = 0;  ///< At the last late tick.
 };

@@ -30,6 +30,8 @@ class ShakeBehaviour : public Behaviour, public StepTappableAction {
   bool IsShaking() const { return isShaking_; }
   float GetDuration() const { return duration; }
   void SetDuration(float seconds) { duration = seconds; }
+  /// Shakes its own node, when nothing else is listed.
+  void SetThisTransform();
 
  protected:
   void OnActivate() override;

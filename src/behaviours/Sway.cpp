@@ -1,8 +1,21 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "behaviours/Sway.h"
 
-auto Sway::SetAngle(float /*amount*/) -> void { NotBuiltYet("Sway::SetAngle"); }
-auto Sway::OnFirstFrame() -> void { NotBuiltYet("Sway::OnFirstFrame"); }
-auto Sway::LateTick() -> void { NotBuiltYet("Sway::LateTick"); }
+DESCRIBE(Sway, Behaviour, BopAmount);
+
+constexpr float kSwaySpeed = 10;      // From one side to the other in a fifth of a second.
+constexpr float kSwayJitter = 0.03f;  // Of a double beat.
+
+void Sway::OnFirstFrame() { timeOffset_ = Random::Float(1 - kSwayJitter, 1 + kSwayJitter); }
+
+void Sway::LateTick() {
+  if (!isEnabled_) return;
+  float alpha = Repeat(GlobalSwayAlpha + timeOffset_, 1);
+  float goal = alpha > 0.5f ? -1 : 1;
+  timer_ = MoveTowards(timer_, goal, Time::Delta() * kSwaySpeed);
+  SetAngle(timer_);
+}
+
+void Sway::SetAngle(float amount) {
+  Vec3 angles = transform()->EulerAngles();
+  transform()->SetEulerAngles({angles.x, angles.y, std::sin(amount) * BopAmount});
+}

@@ -20,6 +20,9 @@ class TemporaryFlyingObject : public Behaviour {
   static float BezierSingle(float start, float control, float end, float t);
   static float ApproxBezierLength(Vec3 startPos, Vec3 controlPos, Vec3 endPos, int segments);
 
+ protected:
+  void OnDestroyed() override;
+
  private:
   Routine ArcThenDelete(Ref<Node> goal, float flyTime, float heightOffset);
   Routine CubicThenDelete(Ref<Node> goal, float flyTime, ThingToDo thingToDoNext);

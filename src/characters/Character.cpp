@@ -1,169 +1,522 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/Character.h"
-#include "creator/AvatarFeatureSet.h"
 
-auto Character::OnEditorValidate() -> void { NotBuiltYet("Character::OnEditorValidate"); }
-auto Character::OnCreate() -> void { NotBuiltYet("Character::OnCreate"); }
-auto Character::OnActivate() -> void { NotBuiltYet("Character::OnActivate"); }
-auto Character::OnFirstFrame() -> void { NotBuiltYet("Character::OnFirstFrame"); }
-auto Character::ManagedTick() -> void { NotBuiltYet("Character::ManagedTick"); }
-auto Character::ManagedLateTick() -> void { NotBuiltYet("Character::ManagedLateTick"); }
-auto Character::OnDeactivate() -> void { NotBuiltYet("Character::OnDeactivate"); }
-auto Character::PostLoad() -> void { NotBuiltYet("Character::PostLoad"); }
-auto Character::ConstructSerializableObject() -> Shared<SerializableInternalCC> {
-  NotBuiltYet("Character::ConstructSerializableObject");
+#include "characters/CharacterPartHelper.h"
+#include "characters/CharacterPool.h"
+#include "characters/ClothingSpot.h"
+#include "characters/FaceAnimator.h"
+#include "characters/FollowLimb.h"
+#include "characters/HairSpot.h"
+#include "characters/Hand.h"
+#include "characters/HatSpot.h"
+#include "characters/MaskSpot.h"
+#include "characters/PooledCharacter.h"
+#include "creator/SideWalkCharacterFloor.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/CSTransform.h"
+#include "frame/PlaysetPlugin.h"
+#include "frame/ResourcePackageGeneral.h"
+#include "kit/reachkit/Facade.h"
+#include "objects/Item.h"
+#include "objects/ItemBeeper.h"
+#include "objects/Mouth.h"
+#include "placement/CollisionArea.h"
+#include "placement/VudizSurface.h"
+#include "presentation/sound/AudioHelper.h"
+#include "presentation/sound/AudioManager.h"
+
+DESCRIBE(Character, SidewalkObj, FeatureSet, BlinkBehaviour, SleepParticles, SleepBubble, UseAdultSleepSound,
+         RightLegAnimator, LeftLegAnimator, RightArmAnimator, LeftArmAnimator, FaceAnimator, SitDetectionArea, LeftHand,
+         RightHand, HasArms, HasLegs, LowersHeadWhenSick);
+
+namespace {
+
+constexpr const char* kCharacterSelectedEvent = "[Vimo Wexo] Character Selected";
+// A tap on a character on the toilet.
+constexpr float kToiletPitchMin = 0.8f, kToiletPitchRange = 0.4f;
+constexpr float kFlushChance = 0.4f;  ///< Else it farts.
+constexpr float kToiletFaceTime = 1;  ///< Seconds.
+// Where the start screen's parade walks.
+constexpr float kParadeStepMin = 0.25f, kParadeStepMax = 0.35f;
+constexpr float kSwimBobFrequencyMin = 3, kSwimBobFrequencyMax = 5;
+constexpr float kSwimRotationMultiplier = 6;
+constexpr float kWaterProbeDistance = 1;
+
+std::string WithoutCloneSuffix(std::string name) {
+  static constexpr std::string_view kClone = "(Clone)";
+  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
+  return name;
 }
-auto Character::HasVacantHand() const -> bool { NotBuiltYet("Character::HasVacantHand"); }
-auto Character::BothHandsVacant() const -> bool { NotBuiltYet("Character::BothHandsVacant"); }
-auto Character::GetVacantHand() const -> Ref<Hand> { NotBuiltYet("Character::GetVacantHand"); }
-auto Character::GetHead() const -> Ref<Node> { NotBuiltYet("Character::GetHead"); }
-auto Character::IsTopLevelCharacter(Ref<Node> /*highestParent*/) const -> bool {
-  NotBuiltYet("Character::IsTopLevelCharacter");
+
+}  // namespace
+
+// Creation and hooks.
+
+void Character::OnEditorValidate() {
+  SidewalkObj::OnEditorValidate();
+  Attachable.OnEditorValidate();
+  CharacterPartHelper = GetComponent<::CharacterPartHelper>();
 }
-auto Character::CompareTo(const Character& /*other*/) const -> int { NotBuiltYet("Character::CompareTo"); }
-auto Character::OnHold(const VTouch& /*touch*/, bool /*inside*/) -> void { NotBuiltYet("Character::OnHold"); }
-auto Character::OnMove(const VTouch& /*touch*/, bool /*inside*/) -> void { NotBuiltYet("Character::OnMove"); }
-auto Character::OnRelease(const VTouch& /*touch*/, bool /*inside*/) -> void { NotBuiltYet("Character::OnRelease"); }
-auto Character::MiddleOnRelease(const VTouch& /*touch*/) -> bool { NotBuiltYet("Character::MiddleOnRelease"); }
-auto Character::PublicOnHold(const VTouch& /*touch*/) -> void { NotBuiltYet("Character::PublicOnHold"); }
-auto Character::PublicOnMove(const VTouch& /*touch*/) -> void { NotBuiltYet("Character::PublicOnMove"); }
-auto Character::PublicOnRelease() -> void { NotBuiltYet("Character::PublicOnRelease"); }
-auto Character::OverlapsWithVacantSitSurface(Ref<SurfaceCollider> /*seat*/) -> bool {
-  NotBuiltYet("Character::OverlapsWithVacantSitSurface");
+
+void Character::OnCreate() {
+  AddParts(BlinkBehaviour, Health);
+  for (Ref<LegAnimator> leg : {RightLegAnimator, LeftLegAnimator}) {
+    if (leg) leg->SetOwner(this);
+  }
+  SidewalkObj::OnCreate();
+  if (IsBaby()) UseAdultSleepSound = false;
+  MyClothingSpot = GetComponentInChildren<ClothingSpot>(Search::IncludeInactive);
+  FrontHairSpot = GetComponentInChildren<HairSpot>(Search::IncludeInactive);
+  HatSpot = GetComponentInChildren<::HatSpot>(Search::IncludeInactive);
+  MaskSpot = GetComponentInChildren<::MaskSpot>(Search::IncludeInactive);
+  if (FaceAnimator) {
+    FaceAnimator->SetupOwner(this);
+    FaceAnimator->OnMenuExpressionApplied.Add(this, &Character::StopSleepEffects);
+  }
+  MyMouth = GetComponentInChildren<Mouth>(Search::IncludeInactive);
+  if (MyMouth) MyMouth->owner = this;
+  skinHelper_ = SkinHelper(transform());
 }
-auto Character::SitReact(Ref<VudizSurface> /*surface*/, bool /*react*/) -> void { NotBuiltYet("Character::SitReact"); }
-auto Character::GetSitPos(Ref<Collider> /*collider*/, Vec2 /*point*/, SurfaceCollider::SurfaceType /*type*/) -> Vec2 {
-  NotBuiltYet("Character::GetSitPos");
+
+void Character::OnFirstFrame() {
+  SidewalkObj::OnFirstFrame();
+  if (FrontHairSpot) FrontHairSpot->Setup(this);
+  BlinkBehaviour.OnFirstFrame();
+  WalkingComponent.OnFirstFrame(this);
+  if (!SitDetectionArea) Log::Error("{} is missing SitDetectionArea", NodeName());
+  SetSleepBubble(false);
+  if (SleepBubble) {
+    if (auto bubble = SleepBubble->GetComponent<SpriteRenderer>()) bubble->Sprite = ResourcePackageGeneral::SleepBubble;
+  }
+  VudizCollisionDetector.ModifyLayermask(SurfaceCollider::LayerFlags::CharacterFloor, true, true);
 }
-auto Character::GetBedPos(Ref<Collider> /*collider*/, Vec2 /*point*/, DirectionX /*bedDirection*/) -> Vec2 {
-  NotBuiltYet("Character::GetBedPos");
+
+void Character::OnActivate() {
+  SidewalkObj::OnActivate();
+  if (!HasArms) return;
+  for (Ref<Hand> hand : {LeftHand, RightHand}) {
+    if (!hand) continue;
+    hand->OnRecieveObject.Add(this, &Character::OnHandRecieveItem);
+    hand->OnRemoveObject.Add(this, &Character::OnHandRemoveItem);
+  }
 }
-auto Character::GoToBed(DirectionX /*bedDirection*/) -> void { NotBuiltYet("Character::GoToBed"); }
-auto Character::BedReact(DirectionX /*bedDirection*/, bool /*animateFace*/, bool /*rotate*/, bool /*animateArms*/,
-                         bool /*playSoundAndParticles*/) -> void {
-  NotBuiltYet("Character::BedReact");
+
+void Character::OnDeactivate() {
+  if (IsFalling) {
+    CSTransform::SetXAndY(transform(), MoveToX, MoveToY);
+    if (MovingToSurface && MovingToSurface->Type == SurfaceCollider::SurfaceType::Bed) {
+      if (Ref<VudizSurface> bed = MovingToSurface->GetVudizSurface()) GoToBed(bed->BedHeadSide);
+    }
+  }
+  SidewalkObj::OnDeactivate();
+  if (HasArms) {
+    for (Ref<Hand> hand : {LeftHand, RightHand}) {
+      if (!hand) continue;
+      hand->OnRecieveObject.Remove(this, &Character::OnHandRecieveItem);
+      hand->OnRemoveObject.Remove(this, &Character::OnHandRemoveItem);
+    }
+  }
+  HandsDown();
+  if (FaceAnimator) FaceAnimator->SetExpressionAndStay(CharacterExpression::Neutral, true, false);
 }
-auto Character::ResetStates() -> void { NotBuiltYet("Character::ResetStates"); }
-auto Character::ResetLimbAnimationsAndItemsInThem() -> void {
-  NotBuiltYet("Character::ResetLimbAnimationsAndItemsInThem");
+
+void Character::ManagedTick() {
+  SidewalkObj::ManagedTick();
+  BlinkBehaviour.Tick(Time::Delta());
+  if (IsOnSideWalk) WalkingComponent.Tick(Time::Delta());
 }
-auto Character::WakeUpRemotely() -> void { NotBuiltYet("Character::WakeUpRemotely"); }
-auto Character::ForceWakeUp() -> void { NotBuiltYet("Character::ForceWakeUp"); }
-auto Character::SetSleepBubble(bool /*shown*/) -> void { NotBuiltYet("Character::SetSleepBubble"); }
-auto Character::SetArmAnimation() -> void { NotBuiltYet("Character::SetArmAnimation"); }
-auto Character::SetLegAnimation() -> void { NotBuiltYet("Character::SetLegAnimation"); }
-auto Character::ResetArmAndLegAnimations() -> void { NotBuiltYet("Character::ResetArmAndLegAnimations"); }
-auto Character::HandsUp() -> void { NotBuiltYet("Character::HandsUp"); }
-auto Character::HandsDown() -> void { NotBuiltYet("Character::HandsDown"); }
-auto Character::FreezeAllLimbs() -> void { NotBuiltYet("Character::FreezeAllLimbs"); }
-auto Character::UnFreezeAllLimbs() -> void { NotBuiltYet("Character::UnFreezeAllLimbs"); }
-auto Character::OnAttachTo(Ref<ComponentContainer> /*newParent*/) -> void { NotBuiltYet("Character::OnAttachTo"); }
-auto Character::OnDetachFrom(Ref<ComponentContainer> /*oldParent*/) -> void { NotBuiltYet("Character::OnDetachFrom"); }
-auto Character::BeginSidewalkDrag() -> void { NotBuiltYet("Character::BeginSidewalkDrag"); }
-auto Character::EndSidewalkDrag() -> void { NotBuiltYet("Character::EndSidewalkDrag"); }
-auto Character::RemoveFromSidewalk(const VTouch& /*touch*/) -> void { NotBuiltYet("Character::RemoveFromSidewalk"); }
-auto Character::PostAddToSidewalk() -> void { NotBuiltYet("Character::PostAddToSidewalk"); }
-auto Character::ReturnToPool() -> void { NotBuiltYet("Character::ReturnToPool"); }
-auto Character::DoPendingReleaseEvent() -> void { NotBuiltYet("Character::DoPendingReleaseEvent"); }
-auto Character::ReplaceCharacter(const PooledCharacter& /*pooled*/) -> void {
-  NotBuiltYet("Character::ReplaceCharacter");
+
+void Character::ManagedLateTick() {
+  transform()->SetLocalScale(originalRootObjectScale);
+  if (Health._Enabled_()) Health.LateTick();
+  if (FeatureSet.IsFloating) Bob();
+  SidewalkObj::ManagedLateTick();
 }
-auto Character::SetBodyShaderColor(Color /*color*/, SkinHelper::ColorTypeEnum /*type*/) -> void {
-  NotBuiltYet("Character::SetBodyShaderColor");
+
+/// Floats up and down about where it was put, wherever that is now.
+void Character::Bob() {
+  const Vec2 rest = XY(transform()->LocalPosition()) - Vec2{0, bobOffset_};
+  bobOffset_ = std::sin(Time::Now() * FeatureSet.FloatingBobSpeed) * FeatureSet.FloatingBobHeight;
+  CSTransform::SetLocalXAndYVector(transform(), rest + Vec2{0, bobOffset_});
 }
-auto Character::SetBodyShaderFloat(SkinHelper::ColorTypeEnum /*type*/, float /*value*/) -> void {
-  NotBuiltYet("Character::SetBodyShaderFloat");
+
+// Queries.
+
+bool Character::HasVacantHand() const {
+  if (!HasArms) return false;
+  for (Ref<Hand> hand : {LeftHand, RightHand}) {
+    if (hand && hand->CurrentObject && hand->CurrentObject->HasTag(Tag::OccupyBothHands)) return false;
+  }
+  return (RightHand && RightHand->IsVacant()) || (LeftHand && LeftHand->IsVacant());
 }
-auto Character::TrySetUpBodySVGs() -> void { NotBuiltYet("Character::TrySetUpBodySVGs"); }
-auto Character::UpdateSVGColors() -> void { NotBuiltYet("Character::UpdateSVGColors"); }
-auto Character::SetupForStartMenu(bool /*swimming*/) -> void { NotBuiltYet("Character::SetupForStartMenu"); }
-auto Character::TryStartInWater() -> Routine { NotBuiltYet("Character::TryStartInWater"); }
-auto Character::GetAvatarSaveData() const -> std::optional<AvatarFeatureSet> {
-  NotBuiltYet("Character::GetAvatarSaveData");
+
+bool Character::BothHandsVacant() const {
+  return HasArms && RightHand && LeftHand && RightHand->IsVacant() && LeftHand->IsVacant();
 }
-auto Character::UpdateCurrentHairID(Ref<CharacterFeatureHairAsset> /*hair*/) -> void {
-  NotBuiltYet("Character::UpdateCurrentHairID");
+
+Ref<Hand> Character::GetVacantHand() const {
+  if (RightHand && RightHand->IsVacant()) return RightHand;
+  if (LeftHand && LeftHand->IsVacant()) return LeftHand;
+  return nullptr;
 }
-auto Character::UpdateCurrentHairColor(Color /*color*/) -> void { NotBuiltYet("Character::UpdateCurrentHairColor"); }
-auto Character::UpdateCurrentHatID(Ref<Item> /*hat*/) -> void { NotBuiltYet("Character::UpdateCurrentHatID"); }
-auto Character::UpdateCurrentMaskID(Ref<Item> /*mask*/) -> void { NotBuiltYet("Character::UpdateCurrentMaskID"); }
-auto Character::UpdateCurrentClothesID(Ref<Item> /*clothes*/) -> void {
-  NotBuiltYet("Character::UpdateCurrentClothesID");
+
+Ref<Node> Character::GetHead() const { return FaceAnimator ? FaceAnimator->transform()->Parent() : nullptr; }
+
+bool Character::IsTopLevelCharacter(Ref<Node> highestParent) const {
+  for (Ref<Node> parent = transform()->Parent(); parent; parent = parent->Parent()) {
+    if (parent == highestParent) return true;
+    if (parent->GetComponent<Character>()) return false;
+  }
+  return !highestParent;
 }
-auto Character::GetItemAssetID(Ref<Item> /*item*/) -> int { NotBuiltYet("Character::GetItemAssetID"); }
-auto Character::PreventWrappingItem(Ref<Item> /*item*/) -> void { NotBuiltYet("Character::PreventWrappingItem"); }
-auto Character::Arms() const -> List<Arm> { NotBuiltYet("Character::Arms"); }
-auto Character::Limbs() const -> List<Ref<FollowLimb>> { NotBuiltYet("Character::Limbs"); }
-auto Character::HeldItems() const -> List<Ref<Item>> { NotBuiltYet("Character::HeldItems"); }
-auto Character::AnimateLegs(LegAnimator::LegStateEnum /*state*/, DirectionX /*bedDirection*/) -> void {
-  NotBuiltYet("Character::AnimateLegs");
+
+int Character::CompareTo(const Character& other) const {
+  if (other.InteractedWithTimeStamp == InteractedWithTimeStamp) return 0;
+  return other.InteractedWithTimeStamp > InteractedWithTimeStamp ? 1 : -1;
 }
-auto Character::SetArmRaised(const Arm& /*arm*/, bool /*raised*/) -> void { NotBuiltYet("Character::SetArmRaised"); }
-auto Character::SeatKeepsArmRaised(Ref<Hand> /*hand*/) const -> bool { NotBuiltYet("Character::SeatKeepsArmRaised"); }
-auto Character::OnHandRecieveItem(Ref<PlaysetObject> /*object*/, Ref<Hand> /*hand*/) -> void {
-  NotBuiltYet("Character::OnHandRecieveItem");
+
+// Touch.
+
+void Character::OnHold(const VTouch& touch, bool inside) {
+  if (FrontHairSpot) FrontHairSpot->TryCleanHair();
+  if (Time::Now() > HoldTime) {
+    Touching();
+    if (HasArms) PublicOnHold(touch);
+  }
+  SidewalkObj::OnHold(touch, inside);
 }
-auto Character::OnHandRemoveItem(Ref<PlaysetObject> /*object*/, Ref<Hand> /*hand*/) -> void {
-  NotBuiltYet("Character::OnHandRemoveItem");
+
+/// Once in each pick-up, when the drag begins.
+void Character::Touching() {
+  if (HoldStart) return;
+  Ref<SideWalkCharacterFloor> floor = SideWalkCharacterFloor::Instance();
+  const bool othersRow = SidewalkObjControllingSideWalk && !ControlsSidewalk();
+  if (othersRow || !floor || !floor->SidewalkObjsOnSidewalk.Contains(this)) {
+    ResetLimbAnimationsAndItemsInThem();
+    DepthSorting.DetachFromParentDepthSorter();
+  }
+  if (Ref<ResourcePackageGeneral> sounds = ResourcePackageGeneral::Instance())
+    PlaySound(sounds->Sfx_CharacterPickUp, 1, true);
+  ResetStates();
 }
-auto Character::AllowCarryingNextFrame() -> Routine { NotBuiltYet("Character::AllowCarryingNextFrame"); }
-auto Character::Touching() -> void { NotBuiltYet("Character::Touching"); }
-auto Character::BendLegsOverSeats() -> void { NotBuiltYet("Character::BendLegsOverSeats"); }
-auto Character::CheckForBeepers() -> void { NotBuiltYet("Character::CheckForBeepers"); }
-auto Character::UseToilet() -> void { NotBuiltYet("Character::UseToilet"); }
-auto Character::TrySit() -> bool { NotBuiltYet("Character::TrySit"); }
-auto Character::TryLieDown() -> bool { NotBuiltYet("Character::TryLieDown"); }
-auto Character::PutArmsToSleep(DirectionX /*bedDirection*/) -> void { NotBuiltYet("Character::PutArmsToSleep"); }
-auto Character::Snore() -> void { NotBuiltYet("Character::Snore"); }
-auto Character::StopSleepEffects() -> void { NotBuiltYet("Character::StopSleepEffects"); }
-auto Character::Bob() -> void { NotBuiltYet("Character::Bob"); }
-auto Character::WearAvatar(AvatarFeatureSet /*avatar*/) -> void { NotBuiltYet("Character::WearAvatar"); }
-auto Character::ChangeAvatar(const std::function<void(AvatarFeatureSet&)>& /*change*/) -> void {
-  NotBuiltYet("Character::ChangeAvatar");
+
+void Character::OnMove(const VTouch& touch, bool inside) {
+  Touching();
+  if (HasArms) {
+    for (Ref<Hand> hand : {RightHand, LeftHand}) {
+      if (hand) hand->OnMove();
+    }
+    PublicOnMove(touch);
+  }
+  if (HasLegs) BendLegsOverSeats();
+  CheckForEventAreas(false);
+  CheckForBeepers();
+  SidewalkObj::OnMove(touch, inside);
 }
-auto Character::SpawnWorn(const KeloTemplateReference& /*reference*/, Ref<ComponentContainer> /*spot*/) -> Ref<Item> {
-  NotBuiltYet("Character::SpawnWorn");
+
+void Character::BendLegsOverSeats() {
+  for (Ref<SurfaceCollider> seat : VudizSurface::ChairColliders.Copy()) {
+    if (seat && OverlapsWithVacantSitSurface(seat)) return AnimateLegs(LegAnimator::LegStateEnum::Sitting);
+  }
+  const auto standing = LegAnimator::LegStateEnum::Standing;
+  if ((RightLegAnimator && RightLegAnimator->LegState != standing) ||
+      (LeftLegAnimator && LeftLegAnimator->LegState != standing)) {
+    AnimateLegs(standing);
+  }
 }
-auto Character::SpawnClothes(const KeloTemplateReference& /*reference*/) -> Ref<Item> {
-  NotBuiltYet("Character::SpawnClothes");
+
+void Character::CheckForBeepers() {
+  Ref<CollisionArea> area = Attachable.AttachDetectionArea;
+  if (!area) return;
+  for (Ref<ItemBeeper> beeper : ItemBeeper::AllItemBeepers.Copy()) {
+    if (beeper && beeper->BeepOnCharacters && beeper->BeepArea && beeper->BeepArea->Touches(area)) {
+      beeper->BeepForObject(this);
+    }
+  }
 }
-auto Character::SerializableCharacter::Clone(Record /*target*/) const -> Record {
-  NotBuiltYet("Character::SerializableCharacter::Clone");
+
+void Character::OnRelease(const VTouch& touch, bool inside) {
+  if (!HoldStart && SittingOnToilet) UseToilet();
+  Attachable.OnRelease();
+  if (HasArms) {
+    for (Ref<Item> item : HeldItems()) {
+      if (item->DoOnReleaseInCharacterHands) item->DoComponentsOnRelease();
+    }
+  }
+  SidewalkObj::OnRelease(touch, inside);
 }
-auto Character::SerializableCharacter::ShouldSpawn() -> bool {
-  NotBuiltYet("Character::SerializableCharacter::ShouldSpawn");
+
+void Character::UseToilet() {
+  Ref<ResourcePackageGeneral> sounds = ResourcePackageGeneral::Instance();
+  if (sounds) {
+    const float pitch = kToiletPitchMin + Random::Float(0, kToiletPitchRange);
+    Ref<SoundClip> clip = sounds->Sfx_PutInToilet;
+    // The first of the farts is never chosen here.
+    if (Random::Value() > kFlushChance && sounds->Sfx_Farts.Count() > 1) {
+      clip = sounds->Sfx_Farts[Random::Int(1, sounds->Sfx_Farts.Count())];
+    }
+    AudioHelper::StopEventSound(transform(), AudioParams::SoundEvents::Custom);
+    PlaySound(clip, pitch, false);
+  }
+  if (FaceAnimator) {
+    const float v = Random::Value();
+    using enum CharacterExpression;
+    FaceAnimator->SetExpressionTemporarily(v > 0.66f ? Surprised : v > 0.33f ? Happy : Sleepy, kToiletFaceTime);
+  }
+  OnFart.Raise();
 }
-auto Character::SerializableCharacter::SpawnInstance() -> Ref<Node> {
-  NotBuiltYet("Character::SerializableCharacter::SpawnInstance");
+
+bool Character::MiddleOnRelease(const VTouch& touch) {
+  const bool wasDraggingRow = ControlsSidewalk();
+  if (SidewalkObj::MiddleOnRelease(touch)) return true;
+  if (IsInWater()) return false;
+  if (!wasDraggingRow && (TrySit() || TryLieDown())) return true;
+  if (HasLegs) {
+    for (Ref<LegAnimator> leg : {LeftLegAnimator, RightLegAnimator}) {
+      if (leg) leg->Animate(LegAnimator::LegStateEnum::Standing);
+    }
+  }
+  return false;
 }
-auto Character::SerializableCharacter::Save() -> void { NotBuiltYet("Character::SerializableCharacter::Save"); }
-auto Character::SerializableCharacter::Load() -> void { NotBuiltYet("Character::SerializableCharacter::Load"); }
-auto Character::SerializableCharacter::UpdateSceneAndSideWalkCategory() -> void {
-  NotBuiltYet("Character::SerializableCharacter::UpdateSceneAndSideWalkCategory");
+
+/// On the free seat nearest the camera.
+bool Character::TrySit() {
+  List<Ref<ComponentContainer>> chairCandidates;
+  List<Ref<SurfaceCollider>> seats;
+  for (Ref<SurfaceCollider> seat : VudizSurface::ChairColliders.Copy()) {
+    if (!seat || !seat->Owner || !OverlapsWithVacantSitSurface(seat)) continue;
+    chairCandidates.Add(seat->Owner);
+    seats.Add(seat);
+  }
+  if (chairCandidates.Empty()) return false;
+  Ref<SurfaceCollider> seat = seats[chairCandidates.IndexOf(GetComponentContainerWithLowestZ(chairCandidates))];
+  DepthSorting.AttachToParentDepthSorter(seat->GetVudizSurface()->transform());
+  MoveToCollider(XY(transform()->Position()), seat);
+  return true;
 }
-auto Character::SerializableCharacter::GetSilhouetteAge() const -> AgeSetting {
-  NotBuiltYet("Character::SerializableCharacter::GetSilhouetteAge");
+
+bool Character::TryLieDown() {
+  for (Ref<SurfaceCollider> bed : VudizSurface::BedColliders.Copy()) {
+    if (!bed || !bed->OverlapDetectionArea || !SitDetectionArea ||
+        !bed->OverlapDetectionArea->Touches(SitDetectionArea))
+      continue;
+    Ref<VudizSurface> surface = bed->GetVudizSurface();
+    if (!surface || !surface->IsAllowedToAttach(this)) continue;
+    MoveToCollider(XY(transform()->Position()), bed);
+    return true;
+  }
+  return false;
 }
-auto Character::SerializableCharacter::IsUserCreatedWithoutSaveData() const -> bool {
-  NotBuiltYet("Character::SerializableCharacter::IsUserCreatedWithoutSaveData");
+
+List<Ref<Item>> Character::HeldItems() const {
+  List<Ref<Item>> items;
+  for (Ref<Hand> hand : {LeftHand, RightHand}) {
+    if (auto item = hand ? hand->CurrentObject.As<Item>() : nullptr) items.Add(item);
+  }
+  return items;
 }
-auto Character::SerializableCharacter::MoveBackToOrigin() -> void {
-  NotBuiltYet("Character::SerializableCharacter::MoveBackToOrigin");
+
+void Character::PublicOnHold(const VTouch& /*touch*/) {
+  for (Ref<Item> item : HeldItems()) {
+    if (item->node()->IsActiveInHierarchy() && item->DoOnHoldInCharacterHands) item->DoComponentsOnHold();
+  }
 }
-auto Character::SerializableCharacter::AvatarAge() const -> std::optional<AgeSetting> {
-  NotBuiltYet("Character::SerializableCharacter::AvatarAge");
+
+void Character::PublicOnMove(const VTouch& touch) {
+  for (Ref<Item> item : HeldItems()) {
+    if (!item->node()->IsActiveInHierarchy() || !item->DoOnMoveInCharacterHands) continue;
+    item->DoComponentsOnMove(touch);
+    item->NotifyMoveHandlers(touch);
+  }
 }
-auto Character::SerializableCharacter::IsInOpenElevator() const -> bool {
-  NotBuiltYet("Character::SerializableCharacter::IsInOpenElevator");
+
+void Character::PublicOnRelease() {
+  for (Ref<Item> item : HeldItems()) {
+    if (item->node()->IsActiveInHierarchy() && item->DoOnReleaseInCharacterHands) item->DoComponentsOnRelease();
+  }
 }
-auto Character::SerializableCharacter::IsCarriedByCharacter() const -> bool {
-  NotBuiltYet("Character::SerializableCharacter::IsCarriedByCharacter");
+
+void Character::PlaySound(Ref<SoundClip> clip, float pitch, bool allowDuplicates) {
+  if (clip) AudioManager::Play(AudioParams::Create(clip, transform(), 1, true, false, 0, pitch), allowDuplicates);
 }
-auto Character::SerializableCharacter::ChooseScene(Character& /*character*/) -> void {
-  NotBuiltYet("Character::SerializableCharacter::ChooseScene");
+
+// The sidewalk and the pool.
+
+void Character::BeginSidewalkDrag() {
+  FreezeAllLimbs();
+  DepthSorting.UpdateInternalHierarchy(DepthSort::SortOrder::Front);
+  if (IsBaby()) Attachable.AttachToHand = false;  // No one takes it while it drags the row.
 }
-auto Character::SerializableCharacter::MoveToSidewalk(Character& /*character*/) -> void {
-  NotBuiltYet("Character::SerializableCharacter::MoveToSidewalk");
+
+void Character::EndSidewalkDrag() {
+  DepthSorting.UpdateInternalHierarchy(DepthSort::SortOrder::AheadParent);
+  StartCountedRoutine(AllowCarryingNextFrame());
+  UnFreezeAllLimbs();
 }
+
+Routine Character::AllowCarryingNextFrame() {
+  co_await NextFrame();
+  if (IsBaby()) Attachable.AttachToHand = true;
+}
+
+List<Ref<FollowLimb>> Character::Limbs() const {
+  List<Ref<FollowLimb>> limbs;
+  auto add = [&](auto animator) {
+    if (Ref<FollowLimb> limb = animator ? animator->GetFollowLimb() : nullptr) limbs.Add(limb);
+  };
+  if (HasLegs) {
+    add(RightLegAnimator);
+    add(LeftLegAnimator);
+  }
+  if (HasArms) {
+    add(RightArmAnimator);
+    add(LeftArmAnimator);
+  }
+  return limbs;
+}
+
+void Character::FreezeAllLimbs() {
+  for (Ref<FollowLimb> limb : Limbs()) limb->FreezeAtOriginalRotation();
+}
+
+void Character::UnFreezeAllLimbs() {
+  for (Ref<FollowLimb> limb : Limbs()) limb->UnFreeze();
+}
+
+void Character::RemoveFromSidewalk(const VTouch& touch) {
+  if (!CharacterPool::CharactersAvailableForReplace.Contains(this))
+    CharacterPool::CharactersAvailableForReplace.Add(this);
+  DepthSorting.DetachFromParentDepthSorter();
+  DepthSorting.ForceToFront = true;
+  DepthSorting.Sort();
+  SidewalkObj::RemoveFromSidewalk(touch);
+}
+
+void Character::PostAddToSidewalk() {
+  if (FaceAnimator) FaceAnimator->SetExpressionAndStay(CharacterExpression::Neutral, true, false);
+  CharacterPool::CharactersAvailableForReplace.Remove(this);
+  SidewalkObj::PostAddToSidewalk();
+}
+
+void Character::ReturnToPool() {
+  CharacterPool::Instance()->ReturnCharacter(this, false, true);
+  SidewalkObj::ReturnToPool();
+}
+
+void Character::DoPendingReleaseEvent() {
+  SidewalkObj::DoPendingReleaseEvent();
+  Kelo::ReachKit::Facade::TrackEvent(
+      kCharacterSelectedEvent,
+      {{"Location Name", PlaysetPlugin::CurrentSceneName()},
+       {"Character Name", WithoutCloneSuffix(NodeName())},
+       {"Original Vimo App", PlaysetPlugin::GetOriginalAppNameOfScene(MySaveState.MyID.OriginalScene)}},
+      !PlaysetPlugin::HasCustomTrackingPrefix());
+}
+
+void Character::ReplaceCharacter(const PooledCharacter& pooled) {
+  FeatureSet = pooled.FeatureSet;
+  if (!CharacterPartHelper) CharacterPartHelper = GetComponent<::CharacterPartHelper>();
+  if (!CharacterPartHelper) Log::Error("{} doesn't have a CharacterPartHelper!", NodeName());
+  UseAdultSleepSound = pooled.UseAdultSleepSound;
+  if (pooled.HasArms) {
+    for (Ref<ArmAnimator> arm : {RightArmAnimator, LeftArmAnimator}) {
+      if (arm && arm->GetFollowLimb()) arm->GetFollowLimb()->RecalibratePivots();
+    }
+    if (RightArmAnimator) RightArmAnimator->SleepPosition = pooled.RightArmSleepPos;
+    if (LeftArmAnimator) LeftArmAnimator->SleepPosition = pooled.LeftArmSleepPos;
+  }
+  if (pooled.HasLegs) ReshapeLegs(pooled);
+  LowersHeadWhenSick = pooled.LowersHeadWhenSick;
+  if (MyClothingSpot) {
+    MyClothingSpot->DontRenderTag = pooled.DontRenderTag;
+    MyClothingSpot->CanRecieveClothes = pooled.CanRecieveClothes;
+  }
+  Attachable.AttachToHand = IsBaby();
+  if (MaskSpot) MaskSpot->UpdateHatSpotToRaiseOriginalPosition();
+  Health.SetupCharacterSpecifics();
+  if (FaceAnimator) FaceAnimator->SetExpressionAndStay(CharacterExpression::Neutral, true, false);
+  hasSetupBodySVGs_ = false;
+  SetBodyShaderColor(SkinColor, SkinHelper::ColorTypeEnum::SkinColor);
+}
+
+void Character::ReshapeLegs(const PooledCharacter& pooled) {
+  for (Ref<LegAnimator> leg : {RightLegAnimator, LeftLegAnimator}) {
+    if (leg && leg->GetFollowLimb()) leg->GetFollowLimb()->RecalibratePivots();
+  }
+  for (Ref<LegAnimator> leg : {RightLegAnimator, LeftLegAnimator}) {
+    if (leg) leg->InitOriginalPositions();
+  }
+  if (RightLegAnimator) {
+    RightLegAnimator->SleepingX = pooled.RightLegSleepPosX;
+    RightLegAnimator->SleepingY = pooled.RightLegSleepPosY;
+    RightLegAnimator->SittingX = pooled.RightLegSittingPosX;
+    RightLegAnimator->SittingY = pooled.RightLegSittingPosY;
+  }
+  if (LeftLegAnimator) {
+    LeftLegAnimator->SleepingX = pooled.LeftLegSleepPosX;
+    LeftLegAnimator->SleepingY = pooled.LeftLegSleepPosY;
+    LeftLegAnimator->SittingX = pooled.LeftLegSittingPosX;
+    LeftLegAnimator->SittingY = pooled.LeftLegSittingPosY;
+  }
+}
+
+// Colours.
+
+void Character::TrySetUpBodySVGs() {
+  if (hasSetupBodySVGs_) return;
+  skinHelper_.TrySetupBodySVGs(false);
+  skinHelper_.TrySetupFreckleSVGs(false);
+  hasSetupBodySVGs_ = true;
+}
+
+void Character::SetBodyShaderColor(Color color, SkinHelper::ColorTypeEnum type) {
+  TrySetUpBodySVGs();
+  LastAssignedSkinColor = color;
+  SkinHelper::SetBodyShaderColor(skinHelper_.BodySVGs(), color, type);
+}
+
+void Character::SetBodyShaderFloat(SkinHelper::ColorTypeEnum type, float value) {
+  TrySetUpBodySVGs();
+  SkinHelper::SetBodyShaderFloat(type, SkinHelper::FloatPurposeEnum::Gradient, skinHelper_.BodySVGs(), value);
+  SkinHelper::SetBodyShaderFloat(type, SkinHelper::FloatPurposeEnum::Gradient, skinHelper_.FreckleSVGs(), value);
+}
+
+void Character::UpdateSVGColors() {
+  if (CharacterPartHelper) CharacterPartHelper->ApplyFeatureSet(FeatureSet, true);
+}
+
+// The start screen, and water.
+
+void Character::SetupForStartMenu(bool swimming) {
+  for (Ref<FollowLimb> limb : Limbs()) limb->IsOnStartMenu = true;
+  WalkingComponent.WalkStepLengthMin = kParadeStepMin;
+  WalkingComponent.WalkStepLengthMax = kParadeStepMax;
+  if (TouchParser) TouchParser->TouchBusy = true;
+  WalkingComponent.IsStartScreenSwimming = swimming;
+  if (swimming) {
+    SetBobFrequency(Random::Float(kSwimBobFrequencyMin, kSwimBobFrequencyMax));
+    FloatRotationMultiplier = kSwimRotationMultiplier;
+  }
+  Health.LoadDiseases();
+}
+
+Routine Character::TryStartInWater() {
+  co_await EndOfFrame();
+  if (transform()->Parent() && transform()->Parent()->GetComponent<ComponentContainer>()) {
+    TryStartInInternallySortedWater();
+    co_return;
+  }
+  Ref<CollisionArea> foot = GroundBox();
+  for (Ref<SurfaceCollider> water : VudizSurface::WaterColliders.Copy()) {
+    Ref<Collider> collider = water ? water->GetCollider2D() : nullptr;
+    if (!collider) continue;
+    const bool standsIn = foot && (collider->Contains(foot->GetBottomLeftVudizPoint()) ||
+                                   collider->Contains(foot->GetBottomRightVudizPoint()));
+    if (standsIn || Physics::CastRayAt(collider, XY(transform()->Position()), {0, 1}, kWaterProbeDistance)) {
+      AttachToWater(water, true);
+      co_return;
+    }
+  }
+}
+
+void Character::PreventWrappingItem(Ref<Item> item) { item->StartWrappedTemplateReference = {}; }

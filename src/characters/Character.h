@@ -187,6 +187,9 @@ class Character : public SidewalkObj {
   void Snore();
   void StopSleepEffects();
   void Bob();
+  void PlaySound(Ref<SoundClip> clip, float pitch, bool allowDuplicates);
+  void ReshapeLegs(const PooledCharacter& pooled);
+  static Ref<Item> SkiUnder(Ref<ComponentContainer> container);
 
   void WearAvatar(AvatarFeatureSet avatar);
   void ChangeAvatar(const std::function<void(AvatarFeatureSet&)>& change);

@@ -1,42 +1,108 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/CharacterFeatureHub.h"
 
-auto Kelo::Hub::CharacterFeatureHub::GetSharedInstance() -> Ref<CharacterFeatureHub> {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::GetSharedInstance");
+#include "frame/DataAssetUtils.h"
+#include "frame/RandomIDUtils.h"
+
+DESCRIBE(Kelo::Hub::CharacterFeatureHub, Asset, items, StubbleHairFeature, BaldHairFeature);
+
+namespace {
+
+std::string LowerFeatureName(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
-auto Kelo::Hub::CharacterFeatureHub::GetCharacterFeature(int /*id*/) -> Ref<CharacterFeatureAsset> {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::GetCharacterFeature");
+
+bool FeatureNameEndsWith(std::string_view text, std::string_view ending) {
+  return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
 }
-auto Kelo::Hub::CharacterFeatureHub::GetCharacterFeature(std::string_view /*bodyType*/, std::string_view /*name*/,
-                                                         std::string_view /*category*/) const
-    -> Ref<CharacterFeatureAsset> {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::GetCharacterFeature");
+
+}  // namespace
+
+namespace Kelo::Hub {
+
+Ref<CharacterFeatureHub> CharacterFeatureHub::GetSharedInstance() {
+  if (!instance_) instance_ = DataAssetUtils::GetDataAssetFromResourcePath<CharacterFeatureHub>(RESOURCE_PATH);
+  return instance_;
 }
-auto Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureHair(HairManager::Style /*style*/, int /*index*/) const
-    -> Ref<CharacterFeatureHairAsset> {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureHair");
+
+Ref<CharacterFeatureAsset> CharacterFeatureHub::GetCharacterFeature(int id) {
+  if (guidLookup_.Empty()) BuildLookup();
+  return guidLookup_.GetOr(id);
 }
-auto Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureClothes(std::string_view /*templatePath*/) const
-    -> Ref<CharacterFeatureClothesAsset> {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureClothes");
+
+/// All or nothing: a list in which two features share an id fails every look-up until it is mended.
+void CharacterFeatureHub::BuildLookup() {
+  Table<int, Ref<CharacterFeatureAsset>> lookup;
+  std::string duplicates;
+  for (Ref<CharacterFeatureAsset> feature : items) {
+    if (Ref<CharacterFeatureAsset> first = lookup.GetOr(feature->ID)) {
+      std::string report =
+          fmt::format("Two assets with the same ID {}: {} and {}", feature->ID, feature->Name, first->Name);
+      Log::Error("{}", report);
+      duplicates += report + ". ";
+    } else {
+      lookup.Add(feature->ID, feature);
+    }
+  }
+  if (!duplicates.empty())
+    throw ContentError(fmt::format("An item with the same key has already been added. {}", duplicates));
+  guidLookup_ = std::move(lookup);
 }
-auto Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureItem(std::string_view /*templatePath*/) const
-    -> Ref<CharacterFeatureItemAsset> {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureItem");
+
+Ref<CharacterFeatureAsset> CharacterFeatureHub::GetCharacterFeature(std::string_view bodyType, std::string_view name,
+                                                                    std::string_view category) const {
+  const std::string wanted = LowerFeatureName(fmt::format("{}{}{}", bodyType, name, category));
+  int index =
+      items.FindIndex([&](Ref<CharacterFeatureAsset> feature) { return LowerFeatureName(feature->Name) == wanted; });
+  return index >= 0 ? items[index] : nullptr;
 }
-auto Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureMask(std::string_view /*name*/) const
-    -> Ref<CharacterFeatureAsset> {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureMask");
+
+Ref<CharacterFeatureHairAsset> CharacterFeatureHub::GetCharacterFeatureHair(HairManager::Style style, int index) const {
+  const std::string wanted = fmt::format("{}{:03}", EnumName(style), index);
+  int found = items.FindIndex([&](Ref<CharacterFeatureAsset> feature) { return feature->Name == wanted; });
+  if (found < 0) return nullptr;
+  auto hair = items[found].As<CharacterFeatureHairAsset>();
+  if (!hair) throw ContentError(fmt::format("{} is no hair feature", wanted));
+  return hair;
 }
-auto Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureHat(std::string_view /*name*/) const
-    -> Ref<CharacterFeatureAsset> {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::GetCharacterFeatureHat");
+
+Ref<CharacterFeatureClothesAsset> CharacterFeatureHub::GetCharacterFeatureClothes(std::string_view templatePath) const {
+  for (Ref<CharacterFeatureAsset> feature : items) {
+    auto clothes = feature.As<CharacterFeatureClothesAsset>();
+    if (clothes && clothes->TemplateReference.GetPath() == templatePath) return clothes;
+  }
+  return nullptr;
 }
-auto Kelo::Hub::CharacterFeatureHub::MakeRandomUniqueID() const -> int {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::MakeRandomUniqueID");
+
+Ref<CharacterFeatureItemAsset> CharacterFeatureHub::GetCharacterFeatureItem(std::string_view templatePath) const {
+  for (Ref<CharacterFeatureAsset> feature : items) {
+    auto item = feature.As<CharacterFeatureItemAsset>();
+    if (item && item->TemplateReference.GetPath() == templatePath) return item;
+  }
+  return nullptr;
 }
-auto Kelo::Hub::CharacterFeatureHub::BuildLookup() -> void {
-  NotBuiltYet("Kelo::Hub::CharacterFeatureHub::BuildLookup");
+
+Ref<CharacterFeatureAsset> CharacterFeatureHub::GetCharacterFeatureMask(std::string_view name) const {
+  const std::string wanted = LowerFeatureName(name);
+  int index = items.FindIndex([&](Ref<CharacterFeatureAsset> feature) {
+    const std::string own = LowerFeatureName(feature->Name);
+    return own.find(wanted) != std::string::npos && FeatureNameEndsWith(own, "mask");
+  });
+  return index >= 0 ? items[index] : nullptr;
 }
+
+Ref<CharacterFeatureAsset> CharacterFeatureHub::GetCharacterFeatureHat(std::string_view name) const {
+  const std::string wanted = LowerFeatureName(name);
+  int index = items.FindIndex([&](Ref<CharacterFeatureAsset> feature) {
+    const std::string own = LowerFeatureName(feature->Name);
+    return own.find(wanted) != std::string::npos && FeatureNameEndsWith(own, "hat");
+  });
+  return index >= 0 ? items[index] : nullptr;
+}
+
+int CharacterFeatureHub::MakeRandomUniqueID() const {
+  return RandomIDUtils::MakeRandomUniqueID(items, [](Ref<CharacterFeatureAsset> feature) { return feature->ID; });
+}
+
+}  // namespace Kelo::Hub

@@ -69,6 +69,15 @@ class CharacterPartHelper : public Behaviour {
 
  private:
   Ref<MeshAnimator> GetBackAnimator(Category category) const;
+  /// Only an asset of that category, or none, is drawn.
+  void SetSimpleFeature(Ref<CharacterFeatureAsset> asset, Category category, Ref<MeshAnimator> front,
+                        Ref<MeshAnimator> back);
+  /// Any limb will do: one drawn for the other side is mirrored.
+  void SetDirectionalFeature(Ref<CharacterFeatureAsset> asset, Category category, Ref<MeshAnimator> front,
+                             Ref<MeshAnimator> back);
+  /// Empty, with an error, for a feature of another kind.
+  template <class Kind>
+  Ref<Kind> TakenAs(Ref<CharacterFeatureAsset> asset, int id) const;
 
   std::array<bool, 2> leftLegHiddenBy_{}, rightLegHiddenBy_{};  ///< By purpose.
 };

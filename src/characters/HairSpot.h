@@ -4,7 +4,11 @@
 #include "objects/AttachableComponent.h"
 #include "objects/ComponentContainer.h"
 
+namespace engine {
+class Renderer;
+}
 class Character;
+class CharacterPartHelper;
 class CharacterFeatureHairAsset;
 class FaceAnimator;
 class LiquidSource;
@@ -72,7 +76,8 @@ class HairSpot : public ComponentContainer {
   void CheckParts() const;
   void ChooseFeatures();
   void FinishChange(bool react, bool updateColor);
-  void UpdateHairVisibility() const;
+  void SetHairRenderersEnabled(bool enabled) const;
+  Ref<CharacterPartHelper> PartHelper() const;
   void StartRinse();
   void FinishRinse();
   void StallRinse();
@@ -83,6 +88,7 @@ class HairSpot : public ComponentContainer {
   DyeTypeEnum dyeType_ = DyeTypeEnum::None, previousDyeType_ = DyeTypeEnum::None;
   float changedHairTime_ = kLongAgo;
   bool hairHiddenByMask_ = false, hairHiddenByHat_ = false;
+  List<Ref<Renderer>> renderers_;  ///< Of the four hair nodes.
   Ref<LiquidSource> rinseSource_;
   float rinseStartTime_ = 0;
   Ref<Node> rinseParticles_;

@@ -41,10 +41,13 @@ class HaircutMachine : public ComponentContainer {
   Routine GiveHaircut(Ref<Character> customer);
   Routine RaiseDome();
   Routine MoveDome(Vec2 target, int frame);
+  void PauseTracking();
+  void ResumeTracking();
 
   Ref<Character> currentCharacter_;
   float originalMinY_ = 0;
-  bool isDomeMoving_ = false;
+  bool trackCharY_ = false;  ///< The dome reaches down as far as the sitter's hair.
+  bool trackCharYTempDisabled_ = false;
   std::optional<float> domePickTime_;
 };
 

@@ -23,6 +23,8 @@ class HeadSpot : public ComponentContainer {
   Ref<Character> Wearer() const;
   /// Runs `place` with the spot upright, so that the item's way in does not depend on how the head is tilted.
   void WhileUpright(const std::function<void()>& place);
+  /// Turns the item to `rotation`, and moves it so that `pivot`, or else its origin, is on the spot's.
+  static void PlaceAtOnce(Ref<Item> item, float rotation, Ref<Node> pivot);
 
  private:
   void OnSleep() { ownerIsSleeping_ = true; }

@@ -1,7 +1,16 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/LimbAnimator.h"
 
-auto LimbAnimator::OnCreate() -> void { NotBuiltYet("LimbAnimator::OnCreate"); }
-auto LimbAnimator::ShowFrame(int /*frame*/) const -> void { NotBuiltYet("LimbAnimator::ShowFrame"); }
+#include "characters/FollowLimb.h"
+#include "graphics/animation/MeshAnimator.h"
+
+DESCRIBE(LimbAnimator, ComponentContainer);
+
+void LimbAnimator::OnCreate() {
+  ComponentContainer::OnCreate();
+  GetAnimatorsInHierarchyRecursively(transform(), animators_);
+  followLimb_ = GetSafeComponent<FollowLimb>();
+}
+
+void LimbAnimator::ShowFrame(int frame) const {
+  for (Ref<MeshAnimator> animator : animators_) animator->Jump(frame, 0);
+}

@@ -1,6 +1,15 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/PoolObjectInstantiator.h"
 
-auto PoolObjectInstantiator::OnCreate() -> void { NotBuiltYet("PoolObjectInstantiator::OnCreate"); }
+DESCRIBE(PoolObjectInstantiator, Behaviour, characterPool, clothesPool);
+
+namespace {
+
+bool poolsInstantiated = false;
+
+}  // namespace
+
+void PoolObjectInstantiator::OnCreate() {
+  if (std::exchange(poolsInstantiated, true)) return;
+  Instantiate(characterPool);
+  Instantiate(clothesPool);
+}

@@ -1,11 +1,23 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/PooledCharacter.h"
 
-auto PooledCharacter::Child::SaveTransformValues(const Node& /*node*/) -> void {
-  NotBuiltYet("PooledCharacter::Child::SaveTransformValues");
+#include "frame/CSTransform.h"
+
+DESCRIBE(PooledCharacter::Child, void, Enabled, LocalPosition, LocalEulerAnglesZ, LocalScale);
+DESCRIBE(PooledCharacter, PooledLook, FeatureSet, UseAdultSleepSound, HasArms, RightArmSleepPos, LeftArmSleepPos,
+         HasLegs, LowersHeadWhenSick, RightLegSleepPosX, RightLegSleepPosY, RightLegSittingPosX, RightLegSittingPosY,
+         LeftLegSleepPosX, LeftLegSleepPosY, LeftLegSittingPosX, LeftLegSittingPosY, DontRenderTag, SidewalkCategory,
+         CanRecieveClothes, SkinColor, BlinkLength, AllChildren);
+DESCRIBE(CharacterPoolCache, Asset, PooledCharacters);
+
+void PooledCharacter::Child::SaveTransformValues(const Node& node) {
+  Enabled = node.IsActiveSelf();
+  LocalPosition = XY(node.LocalPosition());
+  LocalEulerAnglesZ = node.LocalEulerAngles().z;
+  LocalScale = XY(node.LocalScale());
 }
-auto PooledCharacter::Child::LoadTransformValues(Ref<Node> /*node*/) const -> void {
-  NotBuiltYet("PooledCharacter::Child::LoadTransformValues");
+
+void PooledCharacter::Child::LoadTransformValues(Ref<Node> node) const {
+  CSTransform::SetLocalXAndYVector(node, LocalPosition);
+  CSTransform::SetLocalEulerAngleZ(node, LocalEulerAnglesZ);
+  node->SetLocalScale({LocalScale.x, LocalScale.y, 1});
 }

@@ -1,8 +1,32 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/PoseCharacter.h"
 
-auto PoseCharacter::OnActivate() -> void { NotBuiltYet("PoseCharacter::OnActivate"); }
-auto PoseCharacter::OnDeactivate() -> void { NotBuiltYet("PoseCharacter::OnDeactivate"); }
-auto PoseCharacter::DoPose(Ref<ComponentContainer> /*object*/) -> void { NotBuiltYet("PoseCharacter::DoPose"); }
+#include "characters/Character.h"
+#include "characters/FollowLimb.h"
+#include "placement/VudizSurface.h"
+
+DESCRIBE(PoseCharacter, Behaviour);
+
+namespace {
+
+constexpr float kPoseRaisedLegAngle = -45;  ///< Degrees.
+
+}  // namespace
+
+void PoseCharacter::OnActivate() {
+  if (auto surface = GetComponent<VudizSurface>()) surface->DepthSorting.OnAttachPost.Add(this, &PoseCharacter::DoPose);
+}
+
+void PoseCharacter::OnDeactivate() {
+  if (auto surface = GetComponent<VudizSurface>())
+    surface->DepthSorting.OnAttachPost.Remove(this, &PoseCharacter::DoPose);
+}
+
+void PoseCharacter::DoPose(Ref<ComponentContainer> object) {
+  auto character = object.As<Character>();
+  if (!character || !character->HasLegs || !character->RightLegAnimator) return;
+  if (character->GetAge() == AgeSetting::Adult) {
+    character->RightLegAnimator->Animate(LegAnimator::LegStateEnum::Sitting);
+  } else if (Ref<FollowLimb> limb = character->RightLegAnimator->GetFollowLimb()) {
+    limb->HoldAngle(kPoseRaisedLegAngle);
+  }
+}

@@ -1,6 +1,8 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "characters/SetBodyMeshColor.h"
 
-auto SetBodyMeshColor::OnFirstFrame() -> void { NotBuiltYet("SetBodyMeshColor::OnFirstFrame"); }
+DESCRIBE(SetBodyMeshColor, Behaviour, Tag, Color);
+
+void SetBodyMeshColor::OnFirstFrame() {
+  if (auto mesh = GetComponent<SvgMeshInterface>())
+    mesh->SetAlternateColor(Color, Tag, true, SvgMeshInterface::GetColorKey());
+}

@@ -154,17 +154,23 @@ class Combineable : public KeloComponent {
                                                                    CollisionAreaTypeEnum collisionAreaType);
 
  private:
+  /// The stack that a dropped food comes to rest on, and its top slice.
+  struct StackBase {
+    Ref<Item> stack, lower;
+    bool placeOnPartner = false;  ///< A new stack on the floor stands where its first slice stood.
+  };
+
   bool IsStackable() const;
   bool CanPartnerWith(const Combineable& other) const;
   Ref<Item> FindPartner() const;
   Ref<Item> MakeDish(Ref<Item> partner, const KeloTemplateReference& dishTemplate);
 
   Ref<Item> StackOn(Ref<Item> partner);
-  Ref<Item> StartStack(Ref<Item> partner);
-  Ref<Item> MoveSlicesTo(Ref<Item> stack);
-  Ref<Item> BecomeTopSlice(Ref<Item> stack);
-  void CutInto(Ref<Item> slice);
-  bool CanDetachSlice() const;
+  StackBase StartStack(Ref<Item> partner);
+  /// Of a stack that is dropped on another: its slices go over, and it goes.
+  Ref<Item> MoveSlicesTo(Ref<Item> stack, Ref<Item> lower, Combineable& partnerPart);
+  static void RestOn(Ref<Item> upper, Ref<Item> lower);
+  static void PlaceOn(Ref<Item> stack, Ref<Item> partner);
   Routine CalculateAreasAndDepthSortDelayed();
 
   // Of a stack.

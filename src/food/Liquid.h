@@ -26,6 +26,10 @@ class Liquid : public KeloComponent {
   };
 
   static constexpr float kPlainBoilTime = 3;  ///< Seconds.
+  /// Colours nearer than this, in the sum of their squared channel differences, count as one.
+  static constexpr float kSameColorEpsilon = 9.99999944e-11f;
+
+  static bool SameColor(Color a, Color b);
 
   bool ContainsScience = false;  ///< It reacts chemically when it has boiled.
   bool GoCrazy = false;          ///< Every pour from it is a new random mix.
@@ -77,6 +81,8 @@ class Liquid : public KeloComponent {
   void CreateParticles(const LiquidContainer& holder);
   Ref<ParticleSystem> SpawnParticles(Ref<ParticleSystem> original, float z) const;
   void UpdateParticles(Ref<ParticleSystem> particles, Ref<ParticleSystem> unTouched, ParticleType type) const;
+  static void TransferSettings(ParticleSystem& to, const ParticleSystem& from);
+  static void ChangeSettings(ParticleSystem& pSys, float mod);
 
   Routine _React();
   float StartReactionEffects();

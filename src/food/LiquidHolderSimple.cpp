@@ -1,10 +1,28 @@
-// Not built yet: every body below throws. Until then its fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "food/LiquidHolderSimple.h"
 
-auto LiquidHolderSimple::OnCreate() -> void { NotBuiltYet("LiquidHolderSimple::OnCreate"); }
-auto LiquidHolderSimple::OnActivate() -> void { NotBuiltYet("LiquidHolderSimple::OnActivate"); }
-auto LiquidHolderSimple::OnFirstFrame() -> void { NotBuiltYet("LiquidHolderSimple::OnFirstFrame"); }
-auto LiquidHolderSimple::OnDeactivate() -> void { NotBuiltYet("LiquidHolderSimple::OnDeactivate"); }
-auto LiquidHolderSimple::OnDestroyed() -> void { NotBuiltYet("LiquidHolderSimple::OnDestroyed"); }
+DESCRIBE(LiquidHolderSimple, ComponentContainer, LiquidHolder);
+
+void LiquidHolderSimple::OnCreate() {
+  AddParts(LiquidHolder);
+  ComponentContainer::OnCreate();
+}
+
+void LiquidHolderSimple::OnActivate() {
+  LiquidHolder.OnActivate();
+  ComponentContainer::OnActivate();
+}
+
+void LiquidHolderSimple::OnFirstFrame() {
+  LiquidHolder.OnFirstFrame();
+  ComponentContainer::OnFirstFrame();
+}
+
+void LiquidHolderSimple::OnDeactivate() {
+  LiquidHolder.OnDeactivate();
+  ComponentContainer::OnDeactivate();
+}
+
+void LiquidHolderSimple::OnDestroyed() {
+  LiquidHolder.OnDestroyed();
+  ComponentContainer::OnDestroyed();
+}

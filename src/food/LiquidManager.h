@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "frame/CountedBehaviour.h"
 
 namespace engine {
 class ParticleSystem;
 }
 
-/// The particle templates of liquids, and the limits of their settings. Every scene with liquid containers has one.
-class LiquidManager : public Behaviour {
+/// The particle templates of liquids, and the limits of their settings. Every scene with liquid containers has one,
+/// and boils and reactions run on it, whatever becomes of their containers.
+class LiquidManager : public CountedBehaviour {
  public:
   struct MinMax {
     float Min = 0, Max = 0;
@@ -27,6 +28,7 @@ class LiquidManager : public Behaviour {
 
  protected:
   void OnCreate() override { instance_ = this; }
+  void OnDestroyed() override;
 
  private:
   static inline Ref<LiquidManager> instance_;

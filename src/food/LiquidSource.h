@@ -44,6 +44,8 @@ class LiquidSource : public ComponentContainer {
   void TapToggle(const VTouch& touch, bool inside);
   void OnAttachToCleanTransform(Ref<ComponentContainer> thing);
   Routine TurnOffDelayed();
+  /// Starts the running sound a second late, for a tap whose water takes a moment to come.
+  Routine PlayDispenseSoundDelayed();
   Routine _FillAllInRange();
 
   float holdTime_ = 0;  ///< When it was last touched.

@@ -12,7 +12,7 @@ DESCRIBE_ENUM(Container::ContainerType, Container, Stackable);
 DESCRIBE_ENUM(Container::OnTopOrderEnum, Messy, Centered);
 DESCRIBE_ENUM(Container::EnabledState, Disabled, EnabledOnce, Enabled);
 DESCRIBE(Container, ComponentContainer, myEnabled, Owner, Type, OnTopOrder, Surface, ContainerArea, VisualBlockingArea,
-         MaxStackCount, MaxContainedCount, ReceiveWhileHeld, randomYOffsetAmount, ArcToContainerTime,
+         MaxStackCount, MaxContainedCount, ReceiveWhileHeld, randomYOffsetAmount, ArcToContainerTime, AllowsCombining,
          IsCookingContainer, CookingOn, DropContentOnRecieve, DetachImmediately, CanBeFertilized, IsHopper,
          OnRecieveItemSound, OnContainedSoundLoop, OnLiquidHolderSound, OnRemoveClip, OnContainedParticles,
          OnRemoveParticles, MoveParticlesToObject, MoveParticlesTo, ParticleTransform, UseOnRemoveParticles);

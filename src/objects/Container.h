@@ -35,6 +35,7 @@ class Container : public ComponentContainer {
   float randomYOffsetAmount = 0;
   float ArcToContainerTime = 0.25f;  ///< Seconds.
 
+  bool AllowsCombining = true;  ///< Food in it may be joined with food dropped on it.
   bool IsCookingContainer = false;
   bool CookingOn = true;
   bool DropContentOnRecieve = false;  ///< A chute: what arrives falls on.

@@ -181,6 +181,10 @@ class PlaysetObject : public ComponentContainer {
   /// The height that it rests at, without its bobbing.
   float GetCurWaterPosY() const;
   void ResetFloatRotationMultiplier() { FloatRotationMultiplier = kFloatRotationMultiplier; }
+  /// When its present bobbing began.
+  float BobTime() const { return bob_.startTime; }
+  /// Radians a second, over the usual frequency.
+  void SetBobFrequency(float frequency) { bob_.extraFrequency = frequency; }
 
   Routine TryStartInWater();
   void TryStartInInternallySortedWater();

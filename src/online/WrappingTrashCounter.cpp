@@ -1,11 +1,17 @@
-// Not built yet: every body below throws. Until then its fields are unused.
+// Partly built: the bodies that throw are not written yet, and until then some fields are unused.
 #pragma clang diagnostic ignored "-Wunused-private-field"
 
 #include "online/WrappingTrashCounter.h"
 
-auto WrappingTrashCounter::OnActivate() -> void { NotBuiltYet("WrappingTrashCounter::OnActivate"); }
-auto WrappingTrashCounter::OnDeactivate() -> void { NotBuiltYet("WrappingTrashCounter::OnDeactivate"); }
 auto WrappingTrashCounter::IsSpawnAllowed() -> bool { NotBuiltYet("WrappingTrashCounter::IsSpawnAllowed"); }
 auto WrappingTrashCounter::IsSpawnAllowed(Ref<Character> /*character*/) -> bool {
   NotBuiltYet("WrappingTrashCounter::IsSpawnAllowed");
+}
+
+void WrappingTrashCounter::OnActivate() {
+  if (Enabled) ++SpawnedCount;
+}
+
+void WrappingTrashCounter::OnDeactivate() {
+  if (Enabled) --SpawnedCount;
 }

@@ -111,7 +111,14 @@ class Faces : public testing::Test {
   /// An owner in play, whose own hooks may still be missing.
   template <class Owner>
   static Ref<Owner> Awake(const std::string& name, Ref<Node> parent, Ref<FaceAnimator> face) {
-    Ref<Owner> owner = Node::Create(name, parent)->AddComponent<Owner>([&](Owner& made) { made.FaceAnimator = face; });
+    Ref<Node> node = Node::Create(name, parent);
+    Ref<Owner> owner = node->AddComponent<Owner>([&](Owner& made) {
+      made.FaceAnimator = face;
+      made.ScaleComponent.ScaleTransform = Node::Create("Body", node);
+      if constexpr (std::is_same_v<Owner, Character>) {
+        made.SitDetectionArea = Node::Create("SitArea", node)->template AddComponent<CollisionArea>();
+      }
+    });
     if constexpr (std::is_same_v<Owner, Character>) {
       face->SetupOwner(owner);
     } else {

@@ -44,6 +44,14 @@ void SubstituteIn(Data& value, const Data& variables) {
   }
 }
 
+/// A child with `art: $art` draws the node's drawing in its place, so that it can be scaled and mirrored alone.
+bool PassesItsDrawingOn(const Blueprint& node) {
+  return std::ranges::any_of(node.children, [](const Blueprint& child) {
+    const Data* art = child.keys.Find("art");
+    return art && art->IsText() && art->AsText() == "$art";
+  });
+}
+
 void SubstituteBelow(Blueprint& node, Data variables) {
   // The node's drawing may come from its variables, and they may be made from its drawing's name.
   Data own = node.keys.Take("with");
@@ -56,7 +64,7 @@ void SubstituteBelow(Blueprint& node, Data variables) {
   }
   SubstituteIn(node.keys, variables);
   if (art && !art->IsNull()) variables.Set("art", *art);
-  AddArtComponents(node);
+  if (!PassesItsDrawingOn(node)) AddArtComponents(node);
   for (Blueprint::Part& part : node.components) SubstituteIn(part.fields, variables);
   for (Blueprint& child : node.children) SubstituteBelow(child, variables);
 }

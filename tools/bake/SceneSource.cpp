@@ -2,6 +2,7 @@
 
 #include "tools/bake/Expander.h"
 #include "tools/bake/Yaml.h"
+#include "tools/bake/art/ArtBaker.h"
 
 namespace bake {
 
@@ -21,6 +22,50 @@ SceneSource::SceneSource(const std::filesystem::path& file, const Sources& sourc
     }
   }
   for (Blueprint& node : nodes) Expander::Substitute(node);
+}
+
+namespace {
+
+/// Where content put a node, in units.
+Vec3 PlaceOf(const Blueprint& node) {
+  if (const Data* at = node.keys.Find("at"); at && !at->IsNull()) return FromData<Vec3>(*at);
+  if (const Data* pixels = node.keys.Find("px"); pixels && !pixels->IsNull()) {
+    Vec3 place = FromData<Vec3>(*pixels);
+    return {place.x / art::kPixelsPerUnit, -place.y / art::kPixelsPerUnit, place.z};
+  }
+  return Vec3(0);
+}
+
+}  // namespace
+
+void SceneSource::PlaceOnSurfaces() {
+  for (size_t i = 0; i < nodes.size();) {
+    const Data* on = nodes[i].keys.Find("on");
+    if (!on || on->IsNull()) {
+      ++i;
+      continue;
+    }
+    auto surface = std::ranges::find(nodes, on->AsText(), &Blueprint::name);
+    if (surface == nodes.end() || &*surface == &nodes[i]) {
+      std::vector<std::string> names;
+      for (const Blueprint& node : nodes) {
+        if (&node != &nodes[i]) names.push_back(node.name);
+      }
+      on->FailUnknown("node of this scene to put it on", on->AsText(), names);
+    }
+    for (const char* key : {"rotation", "scale", "flip"}) {
+      if (const Data* turned = surface->keys.Find(key); turned && !turned->IsNull())
+        on->Fail(fmt::format("'{}' has '{}', and things are put only on what stands as drawn", surface->name, key));
+    }
+    const std::string surfaceName = surface->name;
+    Blueprint thing = std::move(nodes[i]);
+    nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(i));
+    surface = std::ranges::find(nodes, surfaceName, &Blueprint::name);
+    Vec3 place = PlaceOf(thing) - PlaceOf(*surface);
+    thing.keys.Take("px");
+    thing.keys.Set("at", At(thing.keys, ToData(Vec3(place.x, place.y, 0))));
+    surface->children.push_back(std::move(thing));
+  }
 }
 
 std::vector<SceneSource> ReadScenes(const Sources& sources) {

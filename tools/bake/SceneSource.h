@@ -13,6 +13,9 @@ struct SceneSource {
   bool IsLocation() const { return path.find("Locations/") != std::string::npos; }
   /// The sidewalk's file only lists who starts there; it is never loaded as a scene.
   bool IsSidewalk() const { return title == "SideWalk"; }
+  /// Makes each top-level node with `on: NAME` a child of the top-level node so called, where it stands as placed.
+  /// Its identity is its own, so this comes after numbering.
+  void PlaceOnSurfaces();
 
   std::string title;
   std::string path;      ///< As the product information lists it.

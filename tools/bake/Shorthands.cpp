@@ -40,19 +40,36 @@ Rect FromPixels(const Data& edges) {
   return Rect::FromMinMax({pixels.x, -pixels.w}, {pixels.z, -pixels.y});
 }
 
-/// An area is `box`, or `px`, or else what is drawn; which `foot`, `pad` and `least` then adjust.
-void SpellOutArea(Data& fields, const Expander& expander) {
+/// An area is `box`, or `px`, or else what is drawn; which `foot` (its lowest strip), `top` (its highest), `pad`
+/// and `least` then adjust. Nothing when the fields give the area already, under one of `givenKeys`.
+std::optional<Rect> SpellOutRect(Data& fields, const Expander& expander, std::initializer_list<const char*> givenKeys) {
   Data box = fields.Take("box"), pixels = fields.Take("px"), drawing = fields.Take("of");
-  Data foot = fields.Take("foot"), pad = fields.Take("pad"), least = fields.Take("least");
-  if (fields.Find("BoxTestRect") || fields.Find("RadiusTestCircle")) return;
+  Data foot = fields.Take("foot"), top = fields.Take("top"), pad = fields.Take("pad"), least = fields.Take("least");
+  for (const char* key : givenKeys) {
+    if (fields.Find(key)) return std::nullopt;
+  }
   Rect area = !box.IsNull() ? FromData<Rect>(box)
               : !pixels.IsNull()
                   ? FromPixels(pixels)
                   : expander.sources().drawings.FindFrame(drawing.IsNull() ? expander.Art(fields) : drawing).Extent;
   if (!foot.IsNull()) area.height = foot.AsFloat();
+  if (!top.IsNull()) area = Rect::FromMinMax({area.Min().x, area.Max().y - top.AsFloat()}, area.Max());
   Vec2 size = area.Size() + (pad.IsNull() ? Vec2(0) : FromData<Vec2>(pad) * 2.f);
   if (!least.IsNull()) size = glm::max(size, FromData<Vec2>(least));
-  fields.Set("BoxTestRect", Data::Map{{"BlPos", ToData(area.Center() - size / 2.f)}, {"Size", ToData(size)}});
+  return Rect::FromMinMax(area.Center() - size / 2.f, area.Center() + size / 2.f);
+}
+
+void SpellOutArea(Data& fields, const Expander& expander) {
+  if (std::optional<Rect> area = SpellOutRect(fields, expander, {"BoxTestRect", "RadiusTestCircle"})) {
+    fields.Set("BoxTestRect", Data::Map{{"BlPos", ToData(area->Min())}, {"Size", ToData(area->Size())}});
+  }
+}
+
+void SpellOutBoxCollider(Data& fields, const Expander& expander) {
+  if (std::optional<Rect> area = SpellOutRect(fields, expander, {"Offset", "Size"})) {
+    fields.Set("Offset", ToData(area->Center()));
+    fields.Set("Size", ToData(area->Size()));
+  }
 }
 
 /// The field that a class's bare value stands for: its first list of sounds, or else its first sound.
@@ -105,6 +122,7 @@ Data SpellOutClass(const TypeInfo& type, Data value, const Expander& expander) {
   Data fields = value.IsMap() ? value : At(value, SpellOutBareValue(type, value, expander.sources()));
   fields.AsMap();
   if (IsA(type, "CollisionArea")) SpellOutArea(fields, expander);
+  if (IsA(type, "BoxCollider")) SpellOutBoxCollider(fields, expander);
   if (IsA(type, "SVGMeshComponent") && fields.Find("art")) {
     Merge(fields, DrawingFields(fields.Take("art"), drawings, "m_svgBundle", "m_svgFilename32"));
   }

@@ -1,0 +1,43 @@
+#include "behaviours/ParticleStarfieldHelper.h"
+
+#include "engine/particles/ParticleSystem.h"
+
+DESCRIBE_ENUM(ParticleStarfieldHelper::StarfieldType, Urban, Suburb, SmallTown, Countryside, Wilderness);
+DESCRIBE(ParticleStarfieldHelper, Behaviour, density, shootingStarSpawner, particles);
+
+constexpr float kStarsRunAhead = 100;  // Seconds.
+
+void ParticleStarfieldHelper::OnEditorValidate() {
+  particles = GetComponent<ParticleSystem>();
+  if (App::IsPlaying()) StartRoutine(ResetParticles(particles));
+  if (!shootingStarSpawner && transform()->ChildCount() > 0) {
+    shootingStarSpawner = transform()->Child(0)->GetComponent<ParticleSystem>();
+  }
+  if (!shootingStarSpawner) return;
+  shootingStarSpawner->RateOverTime = 0;
+  shootingStarSpawner->RateOverDistance = 0;
+  shootingStarSpawner->Bursts.Clear();
+}
+
+float ParticleStarfieldHelper::CalculateStarDensity() const {
+  return particles->ShapeScale.x * particles->ShapeScale.y * GetDensityMod();
+}
+
+void ParticleStarfieldHelper::SpawnShootingStar() {
+  if (shootingStarSpawner) shootingStarSpawner->Emit(1);
+}
+
+Routine ParticleStarfieldHelper::ResetParticles(Ref<ParticleSystem> system) {
+  system->Clear();
+  co_await NextFrame();
+  system->Simulate(kStarsRunAhead);
+  co_await NextFrame();
+  system->Play();
+}
+
+void ParticleStarfieldHelper::Tick() {
+  shootingStarAttemptTimer_ += Time::Delta();
+  if (shootingStarAttemptTimer_ < SHOOTING_STAR_ATTEMPT_INTERVAL) return;
+  shootingStarAttemptTimer_ = 0;
+  if (Random::Value() <= CalculateStarDensity() * SHOOTING_STAR_BASE_CHANCE) SpawnShootingStar();
+}

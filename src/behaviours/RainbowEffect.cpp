@@ -1,0 +1,3 @@
+#include "behaviours/RainbowEffect.h"
+
+DESCRIBE(RainbowEffect, Behaviour);

@@ -1,0 +1,3 @@
+#include "behaviours/SimpleRotator.h"
+
+DESCRIBE(SimpleRotator, Behaviour, minRandomSpeed, maxRandomSpeed);

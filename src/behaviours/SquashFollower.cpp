@@ -1,0 +1,7 @@
+#include "behaviours/SquashFollower.h"
+
+#include "behaviours/Squash.h"
+
+DESCRIBE(SquashFollower, Behaviour, squash);
+
+void SquashFollower::LateTick() { transform()->SetLocalScale(squash->transform()->LocalScale()); }

@@ -1,0 +1,3 @@
+#include "behaviours/TimeUtils.h"
+
+DESCRIBE(TimeUtils::TimerStruct, void, Interval);

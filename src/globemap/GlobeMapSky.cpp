@@ -1,0 +1,3 @@
+#include "globemap/GlobeMapSky.h"
+
+DESCRIBE(GlobeMapSky, ComponentContainer);

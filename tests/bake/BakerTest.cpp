@@ -1,0 +1,177 @@
+#include <fstream>
+
+#include "engine/storage/Files.h"
+#include "frame/PlaysetPlugin.h"
+#include "frame/TemplatePathLookup.h"
+#include "objects/ComponentContainer.h"
+#include "persistence/SceneFile.h"
+#include "tests/support/Support.h"
+#include "tools/bake/Baker.h"
+#include "tools/bake/Yaml.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A small content folder: the shared bases, the product information and the sounds of the game's own content, an
+/// apple and a table, and whatever a test adds. A bake takes over the engine, so a test bakes once.
+struct Content {
+  Content() {
+    for (const char* file : {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml",
+                             "templates/places.yaml", "art/Playset/food/apple.svg",
+                             "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
+      fs::create_directories((folder / file).parent_path());
+      fs::copy_file(fs::path("content") / file, folder / file);
+    }
+    fs::copy("content/sounds", folder / "sounds");
+    Write("templates/things.yaml",
+          "apple: {from: food, art: apple}\nloft_dining_table: {from: table, art: loft_dining_table}");
+    Write("scenes/Launch.yaml", "first: true\nnodes: []");  // The first scene is never a location.
+  }
+
+  void Write(const std::string& file, const std::string& text) const {
+    fs::create_directories((folder / file).parent_path());
+    std::ofstream(folder / file) << text;
+  }
+
+  /// The faults, in one text.
+  std::string Bake(bool record = false) const {
+    std::string faults;
+    for (const std::string& fault : bake::Bake({.content = folder, .package = package, .record = record})) {
+      faults += fault + "\n";
+    }
+    return faults;
+  }
+
+  fs::path folder = MakeTemporaryFolder();
+  fs::path package = MakeTemporaryFolder() / "package";
+};
+
+constexpr const char* kRoom = R"(nodes:
+  Room: {from: location, with: {width: 2400, start: 12}}
+  Backdrop: {from: backdrop, art: loft_living_room, px: [-2200, 0]}
+  Table: {from: loft_dining_table, id: 2, px: [1400, 520]}
+  Apple: {from: apple, id: 5, px: [700, 690]}
+)";
+
+constexpr const char* kRecord = R"(LoftApartment: {2: Table, 5: Apple}
+)";
+
+TEST(Baker, ALocationShipsItsObjectsInItsDefaultStateUnderTheirNumbers) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", kRoom);
+  content.Write("identity/scenes.yaml", kRecord);
+  ASSERT_EQ(content.Bake(), "");
+
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  ASSERT_EQ(records.Count(), 2);
+  auto apple = records[1].As<ComponentContainer::SerializableBaseCC>();
+  ASSERT_TRUE(apple);
+  EXPECT_EQ(apple->ID(), IDcomponent("LoftApartment", 5));
+  EXPECT_EQ(apple->serializableSaveState.CurrentScene, "LoftApartment");
+  EXPECT_FLOAT_EQ(apple->xLocalPos, 7);
+  EXPECT_FLOAT_EQ(apple->yLocalPos, -6.9f);
+  EXPECT_EQ(records[0]->ID(), IDcomponent("LoftApartment", 2));
+
+  // The game finds the template of a placed object by its number, and that of any template by its GUID.
+  EXPECT_EQ(TemplatePathLookup::GetPath({"LoftApartment", 5}), "Templates/apple");
+  EXPECT_EQ(TemplatePathLookup::GetPathForGUID(TemplatePathLookup::GetGUID({"LoftApartment", 2})),
+            "Templates/loft_dining_table");
+  EXPECT_EQ(PlaysetPlugin::GetAllAppLocations(), List<std::string>{"LoftApartment"});
+  EXPECT_TRUE(fs::exists(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK)));
+}
+
+TEST(Baker, ARecordingBakeKeepsNewNumbersInTheRecord) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", kRoom);
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Table","5":"Apple"}})");
+}
+
+TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Apple: {from: apple, id: 5, on: Table, px: [1500, 330]}
+  Table: {from: loft_dining_table, id: 2, px: [1400, 520]}
+)");
+  content.Write("identity/scenes.yaml", kRecord);
+  ASSERT_EQ(content.Bake(), "");
+
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  ASSERT_EQ(records.Count(), 2);
+  auto apple = records[1].As<ComponentContainer::SerializableBaseCC>();
+  ASSERT_TRUE(apple);
+  EXPECT_EQ(apple->ID(), IDcomponent("LoftApartment", 5));
+  EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 2));
+  EXPECT_FLOAT_EQ(apple->xLocalPos, 1);
+  EXPECT_FLOAT_EQ(apple->yLocalPos, 1.9f);
+}
+
+struct BadContent {
+  const char* name;
+  const char* file;
+  const char* text;
+  const char* fault;  ///< Begins with the line's number.
+};
+
+class BakerFaults : public testing::TestWithParam<BadContent> {};
+
+TEST_P(BakerFaults, NameTheFileTheLineAndTheNearestValidName) {
+  const BadContent& bad = GetParam();
+  Content content;
+  content.Write("identity/scenes.yaml", kRecord);
+  if (std::string(bad.file) != "scenes/Locations/LoftApartment.yaml")
+    content.Write("scenes/Locations/LoftApartment.yaml", kRoom);
+  content.Write(bad.file, bad.text);
+  LogCapture log;
+  EXPECT_THAT(content.Bake(), testing::HasSubstr((content.folder / bad.file).string() + ":" + bad.fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Baker, BakerFaults,
+    testing::Values(
+        BadContent{"UnknownClass", "templates/pear.yaml", "\npear: {from: food, art: apple, Itme: {}}",
+                   "2: unknown component class or key 'Itme'; the nearest is 'Item'"},
+        BadContent{"UnknownField", "templates/pear.yaml",
+                   "pear:\n  from: food\n  art: apple\n  Item: {AudoType: Light}",
+                   "4: unknown field of Item 'AudoType'; the nearest is 'AudioType'"},
+        BadContent{"UnknownEnumerationValue", "templates/pear.yaml",
+                   "pear:\n  from: food\n  art: apple\n  Item: {AudioType: Lihgt}",
+                   "4: unknown value of AudioTypeEnum 'Lihgt'; the nearest is 'Light'"},
+        BadContent{"UnknownTemplate", "templates/pear.yaml", "pear: {from: fod, art: apple}",
+                   "1: unknown template 'fod'; the nearest is 'food'"},
+        BadContent{"DanglingReference", "templates/pear.yaml",
+                   "pear:\n  from: food\n  art: apple\n  TouchInputParser: {CBArea: Fot}",
+                   "4: unknown node 'Fot'; the nearest is 'Foot'"},
+        BadContent{"UnknownDrawing", "templates/pear.yaml", "pear: {from: food, art: aple}",
+                   "1: unknown drawing 'aple'; the nearest is 'apple'"},
+        BadContent{"SavedObjectWithoutNumber", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Room: {from: location, with: {width: 2400}}\n  Apple: {from: apple, px: [700, 690]}",
+                   "3: 'Apple' is saved, so it needs an 'id'; the next free number is 6"},
+        BadContent{"RepeatedNumber", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 2}",
+                   "3: the number 2 is also given to 'Table'"},
+        BadContent{"ReusedNumber", "scenes/Locations/LoftApartment.yaml", "nodes:\n  Pear: {from: apple, id: 5}",
+                   "2: the number 5 was 'Apple', and saves refer to it: give 'Pear' the next free number, 6"},
+        BadContent{"ShiftedNumber", "scenes/Locations/LoftApartment.yaml", "nodes:\n  Apple: {from: apple, id: 4}",
+                   "2: 'Apple' was number 5, and saves refer to it"},
+        BadContent{"NewNumberWithoutRecording", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Apple: {from: apple, id: 5}\n  Pear: {from: apple, id: 7}",
+                   "3: the number 7 of 'Pear' is new: bake with --record to keep it in the record"},
+        BadContent{"NothingToPutOn", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Tabel}",
+                   "3: unknown node of this scene to put it on 'Tabel'; the nearest is 'Table'"},
+        BadContent{"NewSavedChildrenWithoutRecording", "templates/pear.yaml",
+                   "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}",
+                   "1: the saved children of 'pear' are new: bake with --record to keep their order"},
+        BadContent{"SceneFileNameTwice", "scenes/LoftApartment.yaml", "nodes: []",
+                   "1: another scene's file has this name"},
+        BadContent{"DrawingFeatureNotDrawn", "art/Playset/pear.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n<text>pear</text>\n</svg>",
+                   "2:"}),
+    [](const testing::TestParamInfo<BadContent>& info) { return info.param.name; });
+
+}  // namespace

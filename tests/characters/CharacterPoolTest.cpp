@@ -1,0 +1,144 @@
+#include "characters/CEXLibrary.h"
+#include "characters/CharacterPool.h"
+#include "characters/FaceAnimator.h"
+#include "engine/audio/SoundSource.h"
+#include "tests/characters/Bodies.h"
+#include "tests/characters/UnbuiltParts.h"
+
+namespace {
+
+std::string TemplateOf(int character) { return fmt::format("Assets/Characters/Person{}.prefab", character); }
+
+/// Lets the reports of unbuilt parts outlive the world.
+struct CharacterPoolTestLog {
+  UnbuiltParts unbuilt;
+};
+
+/// A pool whose bodies are copies of one small adult, with a cache that knows more characters than it has bodies.
+class CharacterPoolTest : protected CharacterPoolTestLog, public Bodies {
+ protected:
+  static constexpr int kBodies = CharacterPool::MAX_CHARACTER_AMOUNT;
+
+  CharacterPoolTest() {
+    Ref<Node> mould = Asleep("Mould");  // The blueprint never wakes: only its copies do.
+    Ref<Character> blueprint = MakeCharacter("Blueprint", {.parent = mould, .arms = false, .legs = false});
+    blueprint->ScaleComponent.ScaleTransform = Node::Create("Scale", blueprint->node());
+    blueprint->FaceAnimator =
+        Node::Create("Face", Node::Create("Head", blueprint->node()))->AddComponent<FaceAnimator>();
+    Ref<CEXLibrary> library = Assets::Create<CEXLibrary>();
+    for (auto* entries : {&library->BaseExpressions, &library->ExpressionsAdult})
+      entries->Add({CharacterExpression::Neutral, Assets::Create<CEXConfig>()});
+    Assets::Register("CEXLibrary", library);
+    const List<Ref<Node>> nodes = blueprint->node()->Subtree(Search::IncludeInactive);
+    Ref<CharacterPoolCache> cache = Assets::Create<CharacterPoolCache>();
+    for (int character = 0; character <= kBodies + 1; ++character) {
+      PooledCharacter pooled;
+      pooled.TemplatePath = TemplateOf(character);
+      pooled.Name = PooledCharacter::NameForPath(pooled.TemplatePath);
+      pooled.FeatureSet.Age = AgeSetting::Adult;
+      pooled.HasArms = pooled.HasLegs = false;
+      pooled.SaveLook(nodes);
+      for (Ref<Node> node : nodes) {
+        PooledCharacter::Child child;
+        child.SaveTransformValues(*node);
+        pooled.AllChildren.Add(child);
+      }
+      cache->PooledCharacters.Add(pooled);
+    }
+    pool = Node::Create("CharacterPool")->AddComponent<CharacterPool>([&](CharacterPool& made) {
+      made.CharacterBlueprint = blueprint;
+      made.CharacterPoolCache = cache;
+    });
+    CharacterPool::LoadPoolCharacters();
+  }
+  ~CharacterPoolTest() override { CharacterPool::CharactersAvailableForReplace.Clear(); }
+
+  /// A character standing in the location, last played with at `playedAt`.
+  Ref<Character> Place(int character, double playedAt) {
+    Ref<Character> placed = pool->GetCharacter(TemplateOf(character))->GetComponent<Character>();
+    placed->InteractedWithTimeStamp = playedAt;
+    CharacterPool::CharactersAvailableForReplace.Add(placed);
+    return placed;
+  }
+
+  Ref<CharacterPool> pool;
+};
+
+TEST_F(CharacterPoolTest, TheCharacterInTheLocationPlayedWithLongestAgoGivesUpItsBody) {
+  List<Ref<Character>> placed;
+  for (int character = 0; character < kBodies; ++character) placed.Add(Place(character, 100 + character));
+  placed[7]->InteractedWithTimeStamp = 3;
+  placed[9]->InteractedWithTimeStamp = 3;  // Of equals, the later in the list goes.
+  placed[2]->InteractedWithTimeStamp = 1;
+  CharacterPool::CharactersAvailableForReplace.Remove(placed[2]);  // It stands on the sidewalk.
+  EXPECT_FALSE(CharacterPool::SpaceForMoreCharacters());
+
+  Ref<Character> newcomer = pool->GetCharacter(TemplateOf(kBodies))->GetComponent<Character>();
+  EXPECT_EQ(newcomer, placed[9]);
+  EXPECT_EQ(newcomer->node()->Name, PooledCharacter::NameForPath(TemplateOf(kBodies)));
+  EXPECT_EQ(Character::AllInScene.Count(), kBodies);
+  EXPECT_FALSE(CharacterPool::CharactersAvailableForReplace.Contains(newcomer));
+
+  Ref<Character> next = pool->GetCharacter(TemplateOf(kBodies + 1))->GetComponent<Character>();
+  EXPECT_EQ(next, placed[7]);
+  EXPECT_EQ(Character::AllInScene.Count(), kBodies);
+}
+
+TEST_F(CharacterPoolTest, WithEveryBodyOnTheSidewalkNoneCanBeTaken) {
+  for (int character = 0; character < kBodies; ++character) Place(character, character);
+  CharacterPool::CharactersAvailableForReplace.Clear();
+  try {
+    pool->GetCharacter(TemplateOf(kBodies));
+    ADD_FAILURE() << "a body was taken";
+  } catch (const Fault& fault) {
+    EXPECT_THAT(fault.what(), testing::HasSubstr("CharacterPool couldn't find a character for " + TemplateOf(kBodies)));
+  }
+}
+
+TEST_F(CharacterPoolTest, FreshBodiesGoFirstAndAReturnedCharacterKeepsItsBody) {
+  Ref<Character> first = Place(0, 50);
+  pool->ReturnCharacter(first, false, false);
+  EXPECT_EQ(first->transform()->Parent(), pool->CharacterTransform);
+  EXPECT_TRUE(CharacterPool::SpaceForMoreCharacters());
+
+  Ref<Character> other = Place(1, 60);
+  EXPECT_NE(other, first) << "a fresh body is taken before one that shows somebody";
+  EXPECT_EQ(Place(0, 70), first);
+}
+
+TEST_F(CharacterPoolTest, OutsideALocationAReturnedCharacterCachesNothingAndLosesItsOwnSounds) {
+  Ref<Character> lina = Place(0, 1);
+  Ref<Item> cup = MakeItem(
+      "Cup", {}, [](Item& item) { item.ScaleComponent.ScaleTransform = Node::Create("Drawing", item.node()); });
+  cup->transform()->SetParent(lina->transform());
+  Ref<Node> pooledVoice = Node::Create("3D audio source", lina->node());
+  Ref<Node> ownVoice = Node::Create("Hum", lina->node());
+  ownVoice->AddComponent<SoundSource>();
+
+  pool->ReturnCharacter(lina, false, true);
+  Frame::Step(1);
+  EXPECT_NE(cup->transform()->Parent(), lina->transform()) << "it is let go where it is";
+  EXPECT_FALSE(pool->GetItemFromCache(cup->MySaveState.MyID)) << "nothing is saved or cached on the start screen";
+  ASSERT_TRUE(pooledVoice);
+  EXPECT_FALSE(pooledVoice->Parent()) << "the audio manager's own sources go back to it";
+  EXPECT_FALSE(ownVoice);
+}
+
+TEST_F(CharacterPoolTest, ReshapingByAgeNeedsADataOfTheBodysLength) {
+  EXPECT_EQ(CharacterPool::GetTemplatePathForAge(AgeSetting::Kid),
+            "Assets/Characters/CharacterCreator/UserCreatedKid.prefab");
+  EXPECT_EQ(CharacterPool::GetTemplatePathForAge(AgeSetting::None), "");
+  EXPECT_THROW(pool->GetPooledCharacter("Assets/Nobody.prefab"), Fault);
+
+  Ref<Node> body = Place(0, 1)->node();
+  body->SetLocalScale({3, 3, 1});
+  pool->ApplyTransformDataForTemplatePath(body, TemplateOf(0), 0);
+  EXPECT_EQ(body->LocalScale(), Vec3(1, 1, 1));
+  LogCapture log;
+  unbuilt.Expect("does not match the length of the character hierarchy");
+  Node::Create("Extra", body);
+  pool->ApplyTransformDataForTemplatePath(body, TemplateOf(0), 0);
+  EXPECT_TRUE(log.Contains("does not match the length of the character hierarchy"));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+/// Runs the driver beside this program on a script, in `folder`.
+Outcome Drive(const std::string& script, const std::filesystem::path& folder, const std::string& options = "") {
+  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path() / "wexo-drive";
+  std::ofstream(folder / "script.play") << script;
+  const std::string command =
+      fmt::format("cd '{}' && '{}' {} script.play 2>&1", folder.string(), program.string(), options);
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) outcome.output += buffer;
+  const int status = pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+TEST(Driver, ABadLineStopsTheScriptBeforeTheGameStarts) {
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const Outcome outcome = Drive("dump first.json\ntap Apple to Table\n", folder);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.output, "script.play:2: 'to' follows the target\n");
+  EXPECT_FALSE(exists(folder / "first.json"));
+}
+
+TEST(Driver, AFailureNamesItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"# Nowhere.\nwait 0.5\n\nexpect scene Nowhere\nwait 1\n", "script.play:4: the scene is '"},
+      {"open RidoVarirStart\ntap Gremlin\n", "script.play:2: there is no active node called Gremlin"},
+      {"open RidoVarirStart\nup 3\n", "script.play:2: finger 3 is not down"},
+      {"expect-error gremlins\nopen RidoVarirStart\n", "script.play:1: no error said 'gremlins'"},
+      {"open Nowhere\n", "script.play:1: the package has no scene Nowhere"},
+      {"open RidoVarirStart\npause\ntap 3,3\n", "script.play:3: the game is in the background"},
+  };
+  for (const auto& [script, message] : cases) {
+    const Outcome outcome = Drive(script, MakeTemporaryFolder());
+    EXPECT_EQ(outcome.status, 1) << script;
+    EXPECT_THAT(outcome.output, testing::StartsWith(message)) << script;
+  }
+}
+
+TEST(Driver, TheSameScriptAndSeedGiveTheSameDump) {
+  const char* script = R"(open RidoVarirStart
+drag 20%,20% to 70%,60%
+down 1 30%,50%
+down 2 60%,50%
+move 1 10%,50% in 0.5
+up 1
+up 2
+pause
+wait 5
+resume
+restart
+wait 2
+dump play.json
+)";
+  std::string dumps[2];
+  for (std::string& dump : dumps) {
+    const std::filesystem::path folder = MakeTemporaryFolder();
+    const Outcome outcome = Drive(script, folder, "--seed 3");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    dump = Files::Read(folder / "play.json");
+  }
+  EXPECT_EQ(dumps[0], dumps[1]);
+  EXPECT_THAT(dumps[0], testing::HasSubstr(R"("scene": "RidoVarirStart")"));
+}
+
+TEST(Driver, AShotIsTheRenderersPictureOfTheScreenAsked) {
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const Outcome outcome = Drive("open RidoVarirStart\nshot start.png\n", folder, "--size 320x200");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const Ref<Texture> picture = Texture::Decode(Files::Read(folder / "start.png"));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(Vec2i(picture->Width(), picture->Height()), Vec2i(320, 200));
+  const List<Color32>& pixels = picture->Pixels();
+  EXPECT_GT(std::ranges::count_if(pixels, [&](Color32 pixel) { return pixel != pixels[0]; }), pixels.Count() / 20)
+      << "the scene is drawn over its background";
+}
+
+}  // namespace

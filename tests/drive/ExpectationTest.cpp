@@ -1,0 +1,89 @@
+#include "tests/support/Support.h"
+#include "tools/drive/Expectation.h"
+
+namespace {
+
+using namespace drive;
+using Op = Comparison::Operator;
+
+Expectation Parse(std::string_view line) { return Expectation::Parse(SplitWords(line)); }
+
+const Data kApple = Data::FromJson(R"({"name": "Apple", "active": true, "position": [3.25, -1, 0], "parent": "Table",
+  "components": [{"class": "CollisionArea", "BoxTestRect": {"BlPos": [0, 0], "Size": [1, 2]}},
+                 {"class": "Edible", "Bites": [{"Left": 2}, {"Left": 1}], "Crunch": "crunch"}]})");
+
+TEST(Expectation, LinesSayWhatIsExpected) {
+  const Expectation field = Parse("node Apple position.x >= 3");
+  EXPECT_EQ(field.subject, Expectation::Subject::Node);
+  EXPECT_EQ(field.name, "Apple");
+  EXPECT_EQ(field.field, "position.x");
+  EXPECT_EQ(field.comparison->op, Op::GreaterOrEqual);
+  EXPECT_EQ(field.comparison->value, Data(3.0));
+
+  EXPECT_EQ(Parse("no node Apple").subject, Expectation::Subject::NoNode);
+  EXPECT_EQ(Parse("sound pop").subject, Expectation::Subject::Sound);
+  EXPECT_EQ(Parse("no sound pop").subject, Expectation::Subject::NoSound);
+  EXPECT_EQ(Parse("scene GlobeMap").name, "GlobeMap");
+  EXPECT_EQ(Parse("node \"Main Camera\" Camera.IsMain = true").comparison->value, Data(true));
+  EXPECT_EQ(Parse("node Apple parent = \"12\"").comparison->value, Data("12"));
+  EXPECT_EQ(Parse("node Apple parent != null").comparison->value, Data());
+
+  for (const char* line : {"", "node", "no scene A", "scene A B", "node Apple position.x",
+                           "node Apple x =", "node Apple x => 3", "node Apple x \"=\" 3", "car Apple"}) {
+    EXPECT_THROW(Parse(line), std::invalid_argument) << line;
+  }
+}
+
+TEST(Expectation, FieldsAreFoundByTheirPathsInADump) {
+  const std::pair<const char*, std::optional<Data>> cases[] = {
+      {"position.x", 3.25},
+      {"position.y", -1},
+      {"position.2", 0},
+      {"parent", "Table"},
+      {"Edible.Crunch", "crunch"},
+      {"Edible.Bites.1.Left", 1},
+      {"CollisionArea.BoxTestRect.Size.y", 2},
+      {"position.w", std::nullopt},
+      {"position.-1", std::nullopt},
+      {"Edible.Bites.x.Left", 2},
+      {"Tappable.IsOn", std::nullopt},
+      {"name.length", std::nullopt},
+  };
+  for (const auto& [path, value] : cases) EXPECT_EQ(FieldOf(kApple, path), value) << path;
+}
+
+TEST(Expectation, ComparisonsHoldOrSayWhy) {
+  struct Case {
+    Data actual;
+    Op op;
+    Data wanted;
+    const char* failure;  ///< Empty when it holds.
+  };
+  const Case cases[] = {
+      {3.25, Op::Greater, 3, ""},
+      {3, Op::Greater, 3, "is 3, not > 3"},
+      {static_cast<double>(0.1f), Op::Equal, 0.1, ""},
+      {2.995, Op::Near, 3, ""},
+      {2.98, Op::Near, 3, "is 2.98, not ~ 3"},
+      {2, Op::LessOrEqual, 2, ""},
+      {"Table", Op::Equal, "Table", ""},
+      {"Shelf", Op::Equal, "Table", R"(is "Shelf", not = "Table")"},
+      {"Shelf", Op::NotEqual, "Table", ""},
+      {Data(), Op::Equal, Data(), ""},
+      {true, Op::Equal, true, ""},
+      {"Table", Op::Less, 3, R"(is "Table", which is not a number)"},
+  };
+  for (const Case& test : cases) {
+    const std::optional<std::string> failure = Comparison{test.op, test.wanted}.FailureOf(test.actual);
+    EXPECT_EQ(failure.value_or(""), test.failure) << test.actual.ToJson() << " against " << test.wanted.ToJson();
+  }
+}
+
+TEST(Expectation, ASoundIsKnownByItsNameOrItsVariants) {
+  EXPECT_TRUE(IsSoundCalled("pop", "pop"));
+  EXPECT_TRUE(IsSoundCalled("pop-12", "pop"));
+  for (const char* clip : {"popcorn", "pop-", "pop-a", "po", "pop-1-2"})
+    EXPECT_FALSE(IsSoundCalled(clip, "pop")) << clip;
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "tests/support/Support.h"
+#include "tools/drive/Script.h"
+
+namespace {
+
+using namespace drive;
+
+drive::Action ActionOf(std::string_view line) { return ParseScript(line).at(0).action; }
+
+TEST(Script, CommandsReadTheirWords) {
+  EXPECT_EQ(std::get<Open>(ActionOf("open LoftApartment")).scene, "LoftApartment");
+  EXPECT_EQ(std::get<Wait>(ActionOf("wait 1.5")).seconds, 1.5f);
+  EXPECT_EQ(std::get<WaitScene>(ActionOf("wait-scene GlobeMap")).timeout, 60);
+  EXPECT_EQ(std::get<WaitScene>(ActionOf("wait-scene GlobeMap 5")).timeout, 5);
+  EXPECT_EQ(std::get<Up>(ActionOf("up 3")).finger, 3);
+  EXPECT_EQ(std::get<MonkeyPlay>(ActionOf("monkey 600")).frames, 600);
+  EXPECT_EQ(std::get<ExpectError>(ActionOf("expect-error can't   read it")).text, "can't read it");
+  EXPECT_EQ(std::get<Shot>(ActionOf("shot \"a room.png\"")).file, "a room.png");
+
+  const Drag drag = std::get<Drag>(ActionOf("drag Apple to world 1.5,-2 in 2"));
+  EXPECT_EQ(drag.from, (Target{Target::Kind::Node, "Apple"}));
+  EXPECT_EQ(drag.to, (Target{Target::Kind::World, "", {1.5f, -2}}));
+  EXPECT_EQ(drag.seconds, 2);
+  EXPECT_EQ(std::get<Drag>(ActionOf("drag 1,2 to 3,4")).seconds, 0.5f);
+
+  const Move move = std::get<Move>(ActionOf("move 2 50%,25%"));
+  EXPECT_EQ(move.finger, 2);
+  EXPECT_EQ(move.to, (Target{Target::Kind::Shares, "", {0.5f, 0.25f}}));
+  EXPECT_EQ(std::get<Down>(ActionOf("down 1 640,360")).at, (Target{Target::Kind::Pixels, "", {640, 360}}));
+  EXPECT_EQ(std::get<Tap>(ActionOf("tap DiningTable +0,-40")).at,
+            (Target{Target::Kind::Node, "DiningTable", {0, 0}, {0, -40}}));
+  EXPECT_EQ(std::get<Drag>(ActionOf("drag world 1,2 +5,5 to Table in 1")).from,
+            (Target{Target::Kind::World, "", {1, 2}, {5, 5}}));
+}
+
+TEST(Script, QuotesHoldBlanksAndCommentsEndLines) {
+  const std::vector<Command> commands =
+      ParseScript("# A room.\n\n  tap \"Main Camera\"  # its middle\r\ntap Body/Head\n");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(std::get<Tap>(commands[0].action).at.node, "Main Camera");
+  EXPECT_EQ(commands[1].line, 4);
+  EXPECT_EQ(std::get<Tap>(commands[1].action).at.node, "Body/Head");
+  EXPECT_EQ(std::get<Tap>(ActionOf("tap \"3,4\"")).at.kind, Target::Kind::Node) << "a quoted word is a name";
+}
+
+TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"jump 3", "unknown command 'jump'"},
+      {"wait", "write wait SECONDS"},
+      {"wait soon", "must be a number, not 'soon'"},
+      {"wait -1", "0 to 3600"},
+      {"tap", "a target is missing"},
+      {"tap Apple Pear", "'Pear' follows the target"},
+      {"tap 50%,25", "both in %"},
+      {"tap 3,x", "must be a number, not 'x'"},
+      {"tap world Apple", "world takes a point"},
+      {"tap Apple +3", "an offset is +x,y in pixels"},
+      {"tap Apple +5%,5%", "an offset is +x,y in pixels"},
+      {"drag Apple Table", "write drag FROM to TO"},
+      {"drag Apple to Table over 2", "'in SECONDS'"},
+      {"down 0 Apple", "from 1 to 10"},
+      {"down 1.5 Apple", "from 1 to 10"},
+      {"up", "write up FINGER"},
+      {"key home", "write key back"},
+      {"pause now", "write pause"},
+      {"monkey 0", "whole number"},
+      {"shot \"a.png", "not closed"},
+      {"expect-error", "write expect-error TEXT"},
+  };
+  for (const auto& [line, message] : cases) {
+    try {
+      ParseScript(fmt::format("wait 1\n{}\n", line));
+      ADD_FAILURE() << line << " was read";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.line, 2) << line;
+      EXPECT_THAT(error.what(), testing::HasSubstr(message)) << line;
+    }
+  }
+}
+
+TEST(Script, ARestartBeginsTheNextRun) {
+  const auto runs = SplitIntoRuns(ParseScript("open A\nrestart\nwait 1\nrestart\n"));
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].size(), 1u);
+  EXPECT_EQ(runs[1].size(), 2u);
+  EXPECT_EQ(runs[1][0].line, 2);
+  EXPECT_TRUE(std::holds_alternative<Restart>(runs[2].at(0).action));
+  EXPECT_EQ(SplitIntoRuns({}).size(), 1u);
+}
+
+}  // namespace

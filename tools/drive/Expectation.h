@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Data.h"
+#include "tools/drive/Words.h"
+
+namespace drive {
+
+using engine::Data;
+
+/// How a value found in the game is held up against the one in the script.
+struct Comparison {
+  enum class Operator { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Near };
+
+  Operator op = Operator::Equal;
+  Data value;
+
+  /// Why `actual` fails the comparison, or nothing when it passes.
+  std::optional<std::string> FailureOf(const Data& actual) const;
+};
+
+/// What an `expect` line asks of the game:
+///
+///     expect scene LoftApartment
+///     expect node Apple                      an active node of that name or path
+///     expect no node Apple
+///     expect node Apple position.x > 3       a field of the node's dump, or of a component's
+///     expect node Apple parent = Table
+///     expect sound pop                       heard since the last finger, key or app command
+///     expect no sound pop
+struct Expectation {
+  enum class Subject { Scene, Node, NoNode, Sound, NoSound };
+
+  Subject subject = Subject::Scene;
+  std::string name;  ///< The scene, the node or the sound.
+  std::string field;
+  std::optional<Comparison> comparison;  ///< With a field.
+
+  /// Reads the words that follow `expect`. Throws std::invalid_argument saying what is wrong.
+  static Expectation Parse(std::span<const Word> words);
+};
+
+/// The value at a dotted path in a node's dump. The first step is one of the node's own fields ("position",
+/// "active", "parent"...) or a component's class; each next step is a field, an index, or x, y, z or w of a list.
+std::optional<Data> FieldOf(const Data& node, std::string_view path);
+
+/// Whether a clip's name is the sound that a script names: the same, or one of its numbered variants ("pop-2").
+bool IsSoundCalled(std::string_view clip, std::string_view name);
+
+/// A script's word as a value: a number, true, false or null, unless it is quoted; or else the text itself.
+Data ValueOf(const Word& word);
+
+}  // namespace drive

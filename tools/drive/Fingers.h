@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "engine/Engine.h"
+#include "tools/drive/Script.h"
+
+namespace drive {
+
+/// The fingers of whoever plays: they reach the game only through the input queue, as a window's touches do.
+class Fingers {
+ public:
+  /// Frames that a finger rests on what it taps, and at either end of a drag.
+  static constexpr int kRestFrames = 6;
+
+  /// The screen point that a target names now. Throws std::runtime_error when it names no node, or a point off
+  /// the screen.
+  static Vec2 Aim(const Target& target);
+  /// Where a node is on the screen, or nothing when no camera shows it there. A node with a touch area is aimed at
+  /// that area's middle.
+  static std::optional<Vec2> ScreenPointOf(Ref<Node> node);
+
+  void Down(int finger, Vec2 point);
+  void Move(int finger, Vec2 point);
+  void Up(int finger);
+  /// Lifts those that are down.
+  void LiftAll();
+  /// Forgets them all, as the window does when it is put away.
+  void Forget() { where_.clear(); }
+
+  bool IsDown(int finger) const { return where_.contains(finger); }
+  /// Throws std::runtime_error when the finger is not down.
+  Vec2 Where(int finger) const;
+
+ private:
+  static Vec2 AimWithoutOffset(const Target& target);
+
+  std::map<int, Vec2> where_;
+};
+
+}  // namespace drive

@@ -1,0 +1,272 @@
+#include "tools/drive/Runner.h"
+
+#include <fstream>
+
+#include "engine/input/InputQueue.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Document.h"
+#include "tools/drive/Monkey.h"
+
+namespace drive {
+namespace {
+
+constexpr float kStartTimeout = 60;
+bool ActsOnTheGame(const Action& action) {
+  return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
+         !std::holds_alternative<Shot>(action) && !std::holds_alternative<Dump>(action) &&
+         !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action);
+}
+
+/// Fingers and keys reach no app in the background, and no scene comes.
+bool NeedsForeground(const Action& action) {
+  return std::holds_alternative<Tap>(action) || std::holds_alternative<Drag>(action) ||
+         std::holds_alternative<Down>(action) || std::holds_alternative<Move>(action) ||
+         std::holds_alternative<Up>(action) || std::holds_alternative<BackKey>(action) ||
+         std::holds_alternative<MonkeyPlay>(action) || std::holds_alternative<Open>(action) ||
+         std::holds_alternative<WaitScene>(action);
+}
+
+bool IsFailure(LogLevel level) { return level != LogLevel::Info && level != LogLevel::Warning; }
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+  if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
+    throw std::runtime_error(fmt::format("{} cannot be written", file.string()));
+  }
+}
+
+/// A node's dump, with what a script may want to know beside its fields.
+Data Describe(Ref<Node> node) {
+  Data description = Document::Dump(node);
+  description.Set("path", node->Path());
+  description.Set("parent", node->Parent() ? Data(node->Parent()->Name) : Data());
+  description.Set("world", ToData(node->Position()));
+  const std::optional<Vec2> screen = Fingers::ScreenPointOf(node);
+  description.Set("screen", screen ? ToData(*screen) : Data());
+  description.Set("activeInHierarchy", node->IsActiveInHierarchy());
+  return description;
+}
+
+}  // namespace
+
+Runner::Runner(const Options& options, int run)
+    : options_(options), run_(run), listener_([this](LogLevel level, const std::string& message) {
+        if (options_.verbose) fmt::print(stderr, "{}: {}\n", Log::NameOf(level), message);
+        if (IsFailure(level)) Hear(message);
+      }) {}
+
+Runner::~Runner() = default;
+
+void Runner::Play(const std::vector<Command>& commands) {
+  for (const Command& command : commands) {
+    line_ = command.line;
+    if (options_.playing) options_.playing(line_);
+    try {
+      Do(command);
+    } catch (const Failure&) {
+      throw;
+    } catch (const std::exception& error) {
+      throw Failure(line_, error.what());
+    }
+    CheckLog();
+    if (App::IsQuitRequested()) throw Failure(line_, "the game asked to quit");
+  }
+  if (!game_ && !commands.empty()) Launch(true);  // A script of expectations of errors alone still plays.
+  game_.reset();
+  CheckLog();
+  for (const AllowedError& allowed : allowed_) {
+    if (!allowed.seen) throw Failure(allowed.line, fmt::format("no error said '{}'", allowed.text));
+  }
+}
+
+void Runner::Do(const Command& command) {
+  if (!game_ && !std::holds_alternative<ExpectError>(command.action) &&
+      !std::holds_alternative<Restart>(command.action)) {
+    Launch(!std::holds_alternative<Open>(command.action));
+  }
+  if (game_ && game_->IsPaused() && NeedsForeground(command.action)) {
+    throw std::runtime_error("the game is in the background: resume it first");
+  }
+  if (ActsOnTheGame(command.action)) ears_.Forget();
+  std::visit([this](const auto& action) { Carry(action); }, command.action);
+}
+
+void Runner::Launch(bool onboarding) {
+  static const std::filesystem::path package =
+      std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/wexo";
+  game_.emplace(Game::Setup{.package = package,
+                            .dataFolder = options_.dataFolder,
+                            .seed = options_.seed + static_cast<uint64_t>(run_),
+                            .size = options_.size,
+                            .onboarding = onboarding});
+}
+
+void Runner::Hear(const std::string& message) {
+  std::scoped_lock lock(logMutex_);
+  for (AllowedError& allowed : allowed_) {
+    if (message.find(allowed.text) != std::string::npos) {
+      allowed.seen = true;
+      return;
+    }
+  }
+  if (!unexpectedError_) unexpectedError_ = message;
+}
+
+void Runner::CheckLog() {
+  std::scoped_lock lock(logMutex_);
+  if (unexpectedError_) throw Failure(line_, "the game logged an error: " + *unexpectedError_);
+}
+
+Game& Runner::TheGame() { return *game_; }
+
+void Runner::Carry(const Open& open) {
+  Game& game = TheGame();
+  const std::string start = Game::StartScene();
+  if (!Game::HasLaunched()) {
+    if (start.empty()) throw std::runtime_error("the game has no start scene");
+    if (!game.WaitUntilSettledIn(start, kStartTimeout)) {
+      throw std::runtime_error(fmt::format("the start scene {} did not come within {} s (the active scene is '{}')",
+                                           start, kStartTimeout, Scenes::ActiveName()));
+    }
+  }
+  if (Game::IsSettledIn(open.scene)) return;
+  Game::Travel(open.scene);
+  if (!game.WaitUntilSettledIn(open.scene, kStartTimeout)) {
+    throw std::runtime_error(fmt::format("{} did not come within {} s (the active scene is '{}')", open.scene,
+                                         kStartTimeout, Scenes::ActiveName()));
+  }
+}
+
+void Runner::Carry(const Wait& wait) { TheGame().StepSeconds(wait.seconds); }
+
+void Runner::Carry(const WaitScene& wait) {
+  if (!TheGame().WaitUntilSettledIn(wait.title, wait.timeout)) {
+    throw std::runtime_error(fmt::format("{} did not come within {} s (the active scene is '{}')", wait.title,
+                                         wait.timeout, Scenes::ActiveName()));
+  }
+}
+
+void Runner::Carry(const Tap& tap) {
+  Game& game = TheGame();
+  game.fingers.Down(0, Fingers::Aim(tap.at));
+  game.Step(Fingers::kRestFrames);
+  game.fingers.Up(0);
+  game.Step();
+}
+
+void Runner::Carry(const Drag& drag) {
+  Game& game = TheGame();
+  const Vec2 from = Fingers::Aim(drag.from), to = Fingers::Aim(drag.to);
+  game.fingers.Down(0, from);
+  game.Step(Fingers::kRestFrames);
+  Slide(0, to, drag.seconds);
+  game.Step(Fingers::kRestFrames);
+  game.fingers.Up(0);
+  game.Step();
+}
+
+void Runner::Carry(const Down& down) {
+  TheGame().fingers.Down(down.finger, Fingers::Aim(down.at));
+  TheGame().Step();
+}
+
+void Runner::Carry(const Move& move) { Slide(move.finger, Fingers::Aim(move.to), move.seconds); }
+
+void Runner::Carry(const Up& up) {
+  TheGame().fingers.Up(up.finger);
+  TheGame().Step();
+}
+
+void Runner::Carry(const BackKey&) {
+  InputQueue::KeyDown(Key::Escape);
+  TheGame().Step();
+  InputQueue::KeyUp(Key::Escape);
+  TheGame().Step();
+}
+
+void Runner::Carry(const Pause&) {
+  if (TheGame().IsPaused()) throw std::runtime_error("the game is in the background already");
+  TheGame().SetPaused(true);
+}
+
+void Runner::Carry(const Resume&) {
+  if (!TheGame().IsPaused()) throw std::runtime_error("the game is not in the background");
+  TheGame().SetPaused(false);
+  TheGame().Step();
+}
+
+void Runner::Carry(const Shot& shot) {
+  const Ref<Texture> picture = Rendering::CaptureScreen();
+  if (!picture) throw std::runtime_error("nothing can be drawn here");
+  WriteFile(shot.file, picture->EncodePng());
+  DestroyNow(picture);
+}
+
+void Runner::Carry(const Dump& dump) {
+  Data::Array nodes;
+  for (const Ref<Node> root : Scenes::Roots()) nodes.push_back(Document::Dump(root));
+  const Data document = Data::Map{{"scene", Scenes::ActiveName()}, {"nodes", std::move(nodes)}};
+  WriteFile(dump.file, document.ToJson(true) + "\n");
+}
+
+void Runner::Carry(const Expect& expect) {
+  const Expectation& expectation = expect.what;
+  switch (expectation.subject) {
+    case Expectation::Subject::Scene:
+      if (Scenes::ActiveName() != expectation.name) {
+        throw std::runtime_error(fmt::format("the scene is '{}', not {}", Scenes::ActiveName(), expectation.name));
+      }
+      break;
+    case Expectation::Subject::Node:
+    case Expectation::Subject::NoNode: CheckNode(expectation); break;
+    case Expectation::Subject::Sound:
+    case Expectation::Subject::NoSound: CheckSound(expectation); break;
+  }
+}
+
+void Runner::Carry(const ExpectError& expect) {
+  std::scoped_lock lock(logMutex_);
+  allowed_.push_back({line_, expect.text});
+}
+
+void Runner::Carry(const MonkeyPlay& monkey) {
+  Monkey(options_.seed * 1000003 + static_cast<uint64_t>(line_)).Play(TheGame(), monkey.frames);
+}
+
+void Runner::CheckNode(const Expectation& expectation) {
+  const bool wantsField = expectation.comparison.has_value();
+  const Ref<Node> node = Scenes::FindNode(expectation.name, wantsField ? Search::IncludeInactive : Search::ActiveOnly);
+  if (expectation.subject == Expectation::Subject::NoNode) {
+    if (node) throw std::runtime_error(fmt::format("there is an active node {}", node->Path()));
+    return;
+  }
+  if (!node) {
+    throw std::runtime_error(
+        fmt::format("there is no {}node called {}", wantsField ? "" : "active ", expectation.name));
+  }
+  if (!wantsField) return;
+  const std::optional<Data> value = FieldOf(Describe(node), expectation.field);
+  if (!value) throw std::runtime_error(fmt::format("{} has no field {}", node->Path(), expectation.field));
+  if (const std::optional<std::string> failure = expectation.comparison->FailureOf(*value)) {
+    throw std::runtime_error(fmt::format("{} of {} {}", expectation.field, node->Path(), *failure));
+  }
+}
+
+void Runner::CheckSound(const Expectation& expectation) {
+  const bool heard = ears_.Heard(expectation.name);
+  if (heard == (expectation.subject == Expectation::Subject::Sound)) return;
+  throw std::runtime_error(
+      fmt::format("{} was {}heard; the sounds were: {}", expectation.name, heard ? "" : "not ", ears_.Listing()));
+}
+
+void Runner::Slide(int finger, Vec2 to, float seconds) {
+  Game& game = TheGame();
+  const Vec2 from = game.fingers.Where(finger);
+  const int frames = std::max(1, RoundToInt(seconds * Time::kFramesPerSecond));
+  for (int frame = 1; frame <= frames; ++frame) {
+    game.fingers.Move(finger, Lerp(from, to, static_cast<float>(frame) / frames));
+    game.Step();
+  }
+}
+
+}  // namespace drive

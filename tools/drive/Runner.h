@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "tools/drive/Ears.h"
+#include "tools/drive/Game.h"
+#include "tools/drive/Script.h"
+
+namespace drive {
+
+struct Options {
+  std::filesystem::path script;  ///< "-" for standard input.
+  std::filesystem::path dataFolder;
+  uint64_t seed = 1;
+  Vec2i size{1280, 720};
+  bool verbose = false;  ///< Prints the whole log.
+  /// Told of each line as it begins to play, so that a crash can be blamed on it.
+  std::function<void(int line)> playing;
+};
+
+/// Why a run stopped, and the line to blame.
+struct Failure : std::runtime_error {
+  Failure(int line, const std::string& message) : std::runtime_error(message), line(line) {}
+  int line;
+};
+
+/// Plays one run of a script in this process. The game is launched by the first command but `expect-error`, and
+/// ended when the run is over.
+class Runner {
+ public:
+  Runner(const Options& options, int run);
+  ~Runner();
+
+  /// Throws Failure.
+  void Play(const std::vector<Command>& commands);
+
+ private:
+  struct AllowedError {
+    int line;
+    std::string text;
+    bool seen = false;
+  };
+
+  void Do(const Command& command);
+  void Launch(bool onboarding);
+  void Hear(const std::string& message);
+  /// Throws Failure for an error that no `expect-error` allows.
+  void CheckLog();
+  Game& TheGame();
+
+  void Carry(const Open& open);
+  void Carry(const Wait& wait);
+  void Carry(const WaitScene& wait);
+  void Carry(const Tap& tap);
+  void Carry(const Drag& drag);
+  void Carry(const Down& down);
+  void Carry(const Move& move);
+  void Carry(const Up& up);
+  void Carry(const BackKey&);
+  void Carry(const Pause&);
+  void Carry(const Resume&);
+  void Carry(const Restart&) {}
+  void Carry(const Shot& shot);
+  void Carry(const Dump& dump);
+  void Carry(const Expect& expect);
+  void Carry(const ExpectError& expect);
+  void Carry(const MonkeyPlay& monkey);
+
+  void CheckNode(const Expectation& expectation);
+  void CheckSound(const Expectation& expectation);
+  /// Moves a finger along a straight line, a frame at a time.
+  void Slide(int finger, Vec2 to, float seconds);
+
+  Options options_;
+  int run_;
+  int line_ = 0;
+  Ears ears_;
+  std::optional<Game> game_;
+  std::mutex logMutex_;
+  std::vector<AllowedError> allowed_;
+  std::optional<std::string> unexpectedError_;
+  LogListener listener_;
+};
+
+}  // namespace drive

@@ -1,0 +1,203 @@
+#include "tools/drive/Script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "engine/core/Time.h"
+
+namespace drive {
+namespace {
+
+constexpr int kMostFingers = 10;
+constexpr float kLongestWait = 3600;
+
+using Words = std::span<const Word>;
+
+float NumberOf(const Word& word, std::string_view what) {
+  float number = 0;
+  const char* end = word.text.data() + word.text.size();
+  const auto [last, error] = std::from_chars(word.text.data(), end, number);
+  if (word.quoted || error != std::errc() || last != end || !std::isfinite(number)) {
+    throw std::invalid_argument(fmt::format("{} must be a number, not '{}'", what, word.text));
+  }
+  return number;
+}
+
+float SecondsOf(const Word& word) {
+  const float seconds = NumberOf(word, "the time");
+  if (seconds < 0 || seconds > kLongestWait) throw std::invalid_argument("the time must be 0 to 3600 seconds");
+  return seconds;
+}
+
+int FingerOf(const Word& word) {
+  const float finger = NumberOf(word, "a finger");
+  if (finger != std::floor(finger) || finger < 1 || finger > kMostFingers) {
+    throw std::invalid_argument("a finger is a number from 1 to 10");
+  }
+  return static_cast<int>(finger);
+}
+
+/// "3,4" or "50%,25%".
+std::optional<Target> PointOf(const Word& word) {
+  const size_t comma = word.text.find(',');
+  if (word.quoted || comma == word.text.npos) return std::nullopt;
+  std::string x = word.text.substr(0, comma), y = word.text.substr(comma + 1);
+  const bool xShare = x.ends_with('%'), yShare = y.ends_with('%');
+  if (xShare != yShare) throw std::invalid_argument("give both coordinates in pixels, or both in %");
+  if (xShare) x.pop_back(), y.pop_back();
+  const Vec2 point(NumberOf({x}, "a coordinate"), NumberOf({y}, "a coordinate"));
+  if (xShare) return Target{Target::Kind::Shares, "", point / 100.f};
+  return Target{Target::Kind::Pixels, "", point};
+}
+
+/// Consumes the target's words from the front of `words`.
+Target TakeTarget(Words& words) {
+  if (words.empty()) throw std::invalid_argument("a target is missing: a node's name, x,y, x%,y% or world x,y");
+  std::optional<Target> target;
+  if (words[0] == "world" && !words[0].quoted) {
+    target = words.size() > 1 ? PointOf(words[1]) : std::nullopt;
+    if (!target || target->kind != Target::Kind::Pixels) throw std::invalid_argument("world takes a point x,y");
+    target->kind = Target::Kind::World;
+    words = words.subspan(2);
+  } else {
+    target = PointOf(words[0]);
+    if (!target) target = Target{Target::Kind::Node, words[0].text};
+    words = words.subspan(1);
+  }
+  if (!words.empty() && words[0].text.starts_with('+') && !words[0].quoted) {
+    const std::optional<Target> offset = PointOf({words[0].text.substr(1)});
+    if (!offset || offset->kind != Target::Kind::Pixels) throw std::invalid_argument("an offset is +x,y in pixels");
+    target->offset = offset->point;
+    words = words.subspan(1);
+  }
+  return *target;
+}
+
+/// "in SECONDS" at the end of a line, or the default.
+float TakeDuration(Words& words, float fallback) {
+  if (words.empty()) return fallback;
+  if (words.size() != 2 || words[0] != "in") throw std::invalid_argument("expected 'in SECONDS' at the end");
+  return SecondsOf(words[1]);
+}
+
+Words Exactly(Words words, size_t count, std::string_view form) {
+  if (words.size() != count) throw std::invalid_argument(fmt::format("write {}", form));
+  return words;
+}
+
+std::string RestOf(Words words, std::string_view form) {
+  if (words.empty()) throw std::invalid_argument(fmt::format("write {}", form));
+  std::string text = words[0].text;
+  for (const Word& word : words.subspan(1)) text += " " + word.text;
+  return text;
+}
+
+Action ReadDrag(Words words) {
+  Drag drag{TakeTarget(words)};
+  if (words.empty() || words[0] != "to") throw std::invalid_argument("write drag FROM to TO [in SECONDS]");
+  words = words.subspan(1);
+  drag.to = TakeTarget(words);
+  drag.seconds = TakeDuration(words, drag.seconds);
+  return drag;
+}
+
+Action ReadMove(Words words) {
+  if (words.empty()) throw std::invalid_argument("write move FINGER TARGET [in SECONDS]");
+  Move move{FingerOf(words[0])};
+  words = words.subspan(1);
+  move.to = TakeTarget(words);
+  move.seconds = TakeDuration(words, 0);
+  return move;
+}
+
+Action ReadMonkey(Words words) {
+  const float frames = NumberOf(Exactly(words, 1, "monkey FRAMES")[0], "the frames");
+  if (frames != std::floor(frames) || frames < 1 || frames > kLongestWait * Time::kFramesPerSecond) {
+    throw std::invalid_argument("the frames must be a whole number from 1 to 216000");
+  }
+  return MonkeyPlay{static_cast<int>(frames)};
+}
+
+/// A command of one word.
+template <class T>
+Action Alone(Words words, std::string_view name) {
+  Exactly(words, 0, name);
+  return T{};
+}
+
+using Reader = Action (*)(Words words);
+
+const std::pair<std::string_view, Reader> kCommands[] = {
+    {"open", [](Words words) -> Action { return Open{Exactly(words, 1, "open SCENE")[0].text}; }},
+    {"wait", [](Words words) -> Action { return Wait{SecondsOf(Exactly(words, 1, "wait SECONDS")[0])}; }},
+    {"wait-scene",
+     [](Words words) -> Action {
+       if (words.empty() || words.size() > 2) throw std::invalid_argument("write wait-scene TITLE [SECONDS]");
+       return WaitScene{words[0].text, words.size() == 2 ? SecondsOf(words[1]) : WaitScene().timeout};
+     }},
+    {"tap", [](Words words) -> Action { return Tap{ParseTarget(words)}; }},
+    {"drag", ReadDrag},
+    {"down",
+     [](Words words) -> Action {
+       if (words.empty()) throw std::invalid_argument("write down FINGER TARGET");
+       return Down{FingerOf(words[0]), ParseTarget(words.subspan(1))};
+     }},
+    {"move", ReadMove},
+    {"up", [](Words words) -> Action { return Up{FingerOf(Exactly(words, 1, "up FINGER")[0])}; }},
+    {"key",
+     [](Words words) -> Action {
+       if (words.size() != 1 || words[0] != "back") throw std::invalid_argument("the one key is back: write key back");
+       return BackKey{};
+     }},
+    {"pause", [](Words words) { return Alone<Pause>(words, "pause"); }},
+    {"resume", [](Words words) { return Alone<Resume>(words, "resume"); }},
+    {"restart", [](Words words) { return Alone<Restart>(words, "restart"); }},
+    {"shot", [](Words words) -> Action { return Shot{Exactly(words, 1, "shot FILE.png")[0].text}; }},
+    {"dump", [](Words words) -> Action { return Dump{Exactly(words, 1, "dump FILE.json")[0].text}; }},
+    {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
+    {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
+    {"monkey", ReadMonkey},
+};
+
+Action ReadAction(const Word& verb, Words words) {
+  for (const auto& [name, read] : kCommands) {
+    if (verb == name && !verb.quoted) return read(words);
+  }
+  throw std::invalid_argument(fmt::format("unknown command '{}'", verb.text));
+}
+
+}  // namespace
+
+Target ParseTarget(std::span<const Word> words) {
+  Target target = TakeTarget(words);
+  if (!words.empty()) throw std::invalid_argument(fmt::format("'{}' follows the target", words[0].text));
+  return target;
+}
+
+std::vector<Command> ParseScript(std::string_view text) {
+  std::vector<Command> commands;
+  int line = 0;
+  for (size_t start = 0; start <= text.size(); ++line) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    try {
+      const std::vector<Word> words = SplitWords(text.substr(start, end - start));
+      if (!words.empty()) commands.push_back({line + 1, ReadAction(words[0], Words(words).subspan(1))});
+    } catch (const std::invalid_argument& error) {
+      throw ScriptError(line + 1, error.what());
+    }
+    start = end + 1;
+  }
+  return commands;
+}
+
+std::vector<std::vector<Command>> SplitIntoRuns(const std::vector<Command>& commands) {
+  std::vector<std::vector<Command>> runs(1);
+  for (const Command& command : commands) {
+    if (std::holds_alternative<Restart>(command.action)) runs.emplace_back();
+    runs.back().push_back(command);
+  }
+  return runs;
+}
+
+}  // namespace drive

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "tools/drive/Expectation.h"
+
+namespace drive {
+
+using engine::Vec2;
+
+/// Where a finger goes:
+///
+///     Apple  "Main Camera"  Body/Head    a node, by name or by the end of its path
+///     640,360                            screen pixels from the bottom-left corner
+///     50%,25%                            shares of the screen's width and height, from the bottom-left corner
+///     world 1.5,-2                       a point in the world, as the main camera sees it
+///     DiningTable +0,60                  any of these, moved by pixels
+struct Target {
+  enum class Kind { Node, Pixels, Shares, World };
+
+  Kind kind = Kind::Node;
+  std::string node;
+  Vec2 point{0, 0};
+  Vec2 offset{0, 0};  ///< Pixels.
+
+  bool operator==(const Target&) const = default;
+};
+
+// The commands, one a line. Seconds are of the game's own clock, which runs 60 frames to the second.
+
+struct Open {
+  std::string scene;
+};
+struct Wait {
+  float seconds = 0;
+};
+struct WaitScene {
+  std::string title;
+  float timeout = 60;
+};
+struct Tap {
+  Target at;
+};
+struct Drag {
+  Target from, to;
+  float seconds = 0.5f;
+};
+struct Down {
+  int finger = 1;
+  Target at;
+};
+struct Move {
+  int finger = 1;
+  Target to;
+  float seconds = 0;  ///< 0 moves in one frame.
+};
+struct Up {
+  int finger = 1;
+};
+struct BackKey {};
+struct Pause {};
+struct Resume {};
+struct Restart {};
+struct Shot {
+  std::string file;
+};
+struct Dump {
+  std::string file;
+};
+struct Expect {
+  Expectation what;
+};
+struct ExpectError {
+  std::string text;
+};
+struct MonkeyPlay {
+  int frames = 0;
+};
+
+using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Shot,
+                            Dump, Expect, ExpectError, MonkeyPlay>;
+
+struct Command {
+  int line = 0;
+  Action action;
+};
+
+/// A script that cannot be read, and the line that says so.
+struct ScriptError : std::invalid_argument {
+  ScriptError(int line, const std::string& message) : std::invalid_argument(message), line(line) {}
+  int line;
+};
+
+/// The commands of a script, in order. Throws ScriptError for the first line that is not a command.
+std::vector<Command> ParseScript(std::string_view text);
+/// Throws std::invalid_argument.
+Target ParseTarget(std::span<const Word> words);
+
+/// A script is played in runs: `restart` ends one and begins the next, in a process of its own.
+std::vector<std::vector<Command>> SplitIntoRuns(const std::vector<Command>& commands);
+
+}  // namespace drive
