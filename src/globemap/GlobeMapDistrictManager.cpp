@@ -147,7 +147,7 @@ Ref<GlobeDistrict> GlobeMapDistrictManager::CreateDistrict(Ref<District> distric
     const std::string unlockedKey = UNLOCKED_LOCATION_KEY + building->Name;
     if (shouldAnimateBuildings && !Preferences::Has(unlockedKey) && !building->StartsPrebuilt &&
         object->GetComponent<MapLocation>()) {
-      animations->QueueBuildingAnimation(slot, object);
+      animations->QueueBuildingAnimation(slot, instance);
     }
     Preferences::SetInt(unlockedKey, 1);
   }
