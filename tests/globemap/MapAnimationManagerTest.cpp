@@ -1,0 +1,82 @@
+#include "globemap/GlobeDistrict.h"
+#include "globemap/LocationAnimationSettings.h"
+#include "globemap/MapAnimationManager.h"
+#include "globemap/MapLocation.h"
+#include "globemap/MapLocationAnimation.h"
+#include "globemap/MapLocationSlot.h"
+#include "placement/TouchParserManager.h"
+#include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+/// A sequencer on the map without its strip, so that a batch needs no scrolling.
+class MapAnimationManagerTest : public testing::Test {
+ protected:
+  MapAnimationManagerTest() {
+    TestWorld::Enter("GlobeMap");
+    manager_ = Make<MapAnimationManager>("Animations");
+    manager_->BaseLocationAnimationSettings = Assets::Create<LocationAnimationSettings>();
+    manager_->ScaffoldAnimationTemplate = Node::Create("Scaffolding");
+    manager_->ScaffoldAnimationTemplate->SetActive(false);
+    manager_->AnimationStarted.Add([this] { ++started_; });
+    manager_->AnimationFinished.Add([this] { ++finished_; });
+  }
+
+  /// A slot with a build-up; `withBuilding` puts a building in it, which then waits for its scaffolding.
+  static Ref<MapLocationSlot> Slot(bool withBuilding) {
+    const Ref<MapLocationSlot> slot = Make<MapLocationSlot>("Slot");
+    slot->node()->AddComponent<MapLocationAnimation>();
+    if (withBuilding) Make<MapLocation>("Building", slot->node());
+    return slot;
+  }
+  static bool InputBlocked() { return TouchParserManager::Instance()->BlockAllInputs; }
+
+  TestWorld world_;
+  Ref<MapAnimationManager> manager_;
+  int started_ = 0, finished_ = 0;
+};
+
+TEST_F(MapAnimationManagerTest, TheBuildingsOfABatchStartOneAfterAnotherAndEachDistrictHasItsOwnBatch) {
+  const Ref<GlobeDistrict> city = Make<GlobeDistrict>("City"), farm = Make<GlobeDistrict>("Farm");
+  List<Ref<MapLocationSlot>> slots;
+  for (int i = 0; i < 3; ++i) {
+    slots.Add(Slot(true));
+    manager_->QueueBuildingAnimation(slots.Last(), city);
+  }
+  slots.Add(Slot(true));
+  manager_->QueueBuildingAnimation(slots.Last(), farm);
+
+  const float delays[] = {0.3f, 0.7f, 1.1f, 0.3f};
+  for (int i = 0; i < 4; ++i) {
+    const Ref<MapLocationAnimation> animation = slots[i]->GetComponent<MapLocationAnimation>();
+    EXPECT_FLOAT_EQ(animation->Delay, delays[i]) << i;
+    EXPECT_EQ(animation->GetState(), MapLocationAnimation::State::Delay) << i;
+    EXPECT_EQ(slots[i]->node()->Find("Building")->LocalScale(), Vec3(0, 0, 1)) << "hidden until it goes up";
+  }
+  EXPECT_TRUE(manager_->IsRunningAnimation());
+  EXPECT_FALSE(manager_->IsRunningAnimationStep()) << "the strip goes on while buildings go up";
+}
+
+TEST_F(MapAnimationManagerTest, TouchIsBlockedUntilTheLastBatchIsDoneAndTheEndIsAnnouncedOnce) {
+  manager_->QueueBuildingAnimation(Slot(false), Make<GlobeDistrict>("City"));
+  manager_->QueueBuildingAnimation(Slot(false), Make<GlobeDistrict>("Farm"));
+  EXPECT_TRUE(InputBlocked());
+  Frame::Step(2);
+  EXPECT_EQ(started_, 1);
+  EXPECT_TRUE(InputBlocked());
+
+  Frame::Step(10);
+  EXPECT_FALSE(manager_->IsRunningAnimation());
+  EXPECT_FALSE(InputBlocked());
+  EXPECT_EQ(started_, 1);
+  EXPECT_EQ(finished_, 1);
+}
+
+TEST_F(MapAnimationManagerTest, ASlotWithoutABuildUpQueuesNothing) {
+  manager_->QueueBuildingAnimation(Make<MapLocationSlot>("Bare"), Make<GlobeDistrict>("City"));
+  EXPECT_FALSE(manager_->IsRunningAnimation());
+  EXPECT_FALSE(InputBlocked());
+}
+
+}  // namespace
