@@ -2,21 +2,20 @@
 
 #include "engine/Engine.h"
 
-/// A plane across the map, seen edge on: the side its normal points to is the positive one.
-struct MapPlane {
-  Vec3 normal{0, 1, 0};
-  float distance = 0;
-
-  static MapPlane Through(Vec3 normal, Vec3 point) { return {normal, -glm::dot(normal, point)}; }
-  float GetDistanceToPoint(Vec3 point) const { return glm::dot(normal, point) + distance; }
-  bool GetSide(Vec3 point) const { return GetDistanceToPoint(point) > 0; }
-};
-
-/// A corner of the app map's hull, between the edge planes on either side of it.
+/// A corner of the hull that the app map's camera keeps within: the point, and the planes of the two edges that
+/// meet there.
 struct CornerPoint {
-  MapPlane plane1, plane2, cornerPlane;
-  Vec3 point{0};
+  /// The points where `Dot(Normal, p) + Distance` is positive are on its positive side.
+  struct Plane {
+    Vec3 Normal;
+    float Distance = 0;
 
-  /// The point lies beyond the corner, on the positive side of neither edge.
-  bool ShouldUsePoint(Vec3 at) const { return !plane1.GetSide(at) && !plane2.GetSide(at); }
+    bool GetSide(Vec3 p) const { return Dot(Normal, p) + Distance > 0; }
+  };
+
+  Plane plane1, plane2, cornerPlane;
+  Vec3 point;
+
+  /// True when the point is on neither edge's positive side.
+  bool ShouldUsePoint(Vec3 p) const { return !plane1.GetSide(p) && !plane2.GetSide(p); }
 };

@@ -9,6 +9,7 @@
 #include "presentation/sound/Ambience.h"
 #include "presentation/sound/AudioParams.h"
 
+DESCRIBE_ENUM(GlobeDistrict::DistrictTypeEnum, None, Rural, Suburban, Urban);
 DESCRIBE(GlobeDistrict, Behaviour, DistrictType, starfieldAlphaMod, auroraAlphaMod, shootingStarChance, CameraPan,
          CameraTilt, CameraZoomOffset, SkyColorDayTop, SkyColorDayBottom, SkyColorNightTop, SkyColorNightBottom,
          SceneLightingMin, SceneLightingMax, BuildingSlots, blendAreas, LeftBlendColorFill, LeftBlendColorOutline);

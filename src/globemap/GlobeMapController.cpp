@@ -35,7 +35,9 @@ void GlobeMapController::SetInstance(Ref<GlobeMapController> controller) {
   controller->DistrictManager->Init(controller);
   if (controller->QuickNavigation) controller->QuickNavigation->MapController = controller;
   controller->UpdateUnlockedDistricts(false);
-  controller->homeButton->ActionDelegate = Action<>(controller, &GlobeMapController::UpdateLastVisitedDistrict);
+  if (controller->homeButton) {
+    controller->homeButton->ActionDelegate = Action<>(controller, &GlobeMapController::UpdateLastVisitedDistrict);
+  }
   controller->Scroller->OnScrollStart.Add(controller, &GlobeMapController::OnScrollStart);
   controller->Scroller->OnScrollEnd.Add(controller, &GlobeMapController::OnScrollEnd);
 }

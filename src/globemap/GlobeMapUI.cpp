@@ -32,12 +32,12 @@ constexpr float kTooltipGrowTime = 0.35f, kTooltipHeightDelay = 0.1f, kTooltipOv
 constexpr float kTooltipShrinkTime = 0.2f;
 constexpr float kButtonsLeaveDelay = 0.3f, kButtonsLeaveTime = 0.3f;
 
-Ref<GlobeMapScroller> Scroller() {
+Ref<GlobeMapScroller> HudScroller() {
   return GlobeMapController::HasInstance() ? GlobeMapController::GetInstance()->Scroller : nullptr;
 }
 
-bool ScrollerStationary() {
-  const Ref<GlobeMapScroller> scroller = Scroller();
+bool HudScrollerStationary() {
+  const Ref<GlobeMapScroller> scroller = HudScroller();
   return !scroller || scroller->IsStationary();
 }
 
@@ -127,7 +127,7 @@ void GlobeMapUI::Slide() {
 void GlobeMapUI::UpdateEditButtonVisibility() {
   if (!editDistrictButton) return;
   const bool editable = IsCurrentDistrictEditable();
-  const bool stationary = ScrollerStationary();
+  const bool stationary = HudScrollerStationary();
   if (editDistrictButton->IsVisible()) {
     if (!(editable && stationary && !LoadingManager::LockGuiInteractions)) editDistrictButton->Hide(false);
   } else if (editable && currentState == State::Idle && stationary) {

@@ -35,12 +35,12 @@ constexpr int kBigAppearPriority = 50, kSmallAppearPriority = 128;
 constexpr float kSmallAppearGap = 0.05f;  ///< Seconds within which a second small appear sound is dropped.
 constexpr int kSkylinePriority = 1, kCompletePriority = 0;
 
-Ref<GlobeMapController> Controller() { return GlobeMapController::GetInstance(); }
-Ref<GlobeMapScroller> Scroller() { return Controller() ? Controller()->Scroller : nullptr; }
-Ref<GlobeMapDistrictManager> Districts() { return Controller() ? Controller()->DistrictManager : nullptr; }
+Ref<GlobeMapController> SequencedMap() { return GlobeMapController::GetInstance(); }
+Ref<GlobeMapScroller> SequencedScroller() { return SequencedMap() ? SequencedMap()->Scroller : nullptr; }
+Ref<GlobeMapDistrictManager> SequencedDistricts() { return SequencedMap() ? SequencedMap()->DistrictManager : nullptr; }
 
-bool ScrollerIdle() {
-  const Ref<GlobeMapScroller> scroller = Scroller();
+bool SequencedScrollerIdle() {
+  const Ref<GlobeMapScroller> scroller = SequencedScroller();
   return !scroller || scroller->IsIdle();
 }
 
@@ -53,7 +53,7 @@ void MapAnimationManager::OnDestroyed() {
 }
 
 Ref<GlobeMapUI> MapAnimationManager::HUD() {
-  const Ref<GlobeMapDistrictManager> districts = Districts();
+  const Ref<GlobeMapDistrictManager> districts = SequencedDistricts();
   return districts && districts->UI ? districts->UI : Scenes::Find<GlobeMapUI>();
 }
 
@@ -122,7 +122,7 @@ void MapAnimationManager::LateTick() {
       runningAnimation->Finish();
       runningAnimation = nullptr;
       if (!IsRunningAnimationStep()) {
-        if (const Ref<GlobeMapScroller> scroller = Scroller()) scroller->EnableScrollHint();
+        if (const Ref<GlobeMapScroller> scroller = SequencedScroller()) scroller->EnableScrollHint();
         EnableGlobalDependencies();
       }
     }
@@ -138,7 +138,7 @@ void MapAnimationManager::LateTick() {
 }
 
 void MapAnimationManager::RunImmediateMapInsertion() {
-  const Ref<GlobeMapDistrictManager> districts = Districts();
+  const Ref<GlobeMapDistrictManager> districts = SequencedDistricts();
   if (!districts) return;
   districts->ScrollToLocalPosition(static_cast<float>(immediateInsertionOffset) * kDistrictWidth, false);
   districts->LoopIfNeeded();
@@ -150,8 +150,8 @@ void MapAnimationManager::RunImmediateMapInsertion() {
 
 void MapAnimationManager::UpdateInsertionContainer() {
   DistrictInsertionContainer& head = pendingInsertions[0];
-  const Ref<GlobeMapDistrictManager> districts = Districts();
-  const Ref<GlobeMapScroller> scroller = Scroller();
+  const Ref<GlobeMapDistrictManager> districts = SequencedDistricts();
+  const Ref<GlobeMapScroller> scroller = SequencedScroller();
   switch (head.CurrentState) {
     case ContainerState::Idle: {
       DisableGlobalDependencies();
@@ -167,7 +167,7 @@ void MapAnimationManager::UpdateInsertionContainer() {
       if (scroller) scroller->UpdateScroll();
       if (districts) districts->LoopIfNeeded();
       DisableGlobalDependencies();
-      if (!ScrollerIdle() || !districts) return;
+      if (!SequencedScrollerIdle() || !districts) return;
       const auto& list = districts->GetDistricts();
       if (list.Empty()) return;
       const int leftIndex = head.InsertionIndex - 1 < 0 ? list.Count() - 1 : head.InsertionIndex - 1;
@@ -203,13 +203,13 @@ void MapAnimationManager::UpdateSoloLocations() {
   SoloLocationQueuableContainer& head = pendingSoloLocationContainers[0];
   switch (head.CurrentState) {
     case ContainerState::Idle:
-      if (const Ref<GlobeMapController> controller = Controller(); controller && head.ParentDistrict)
+      if (const Ref<GlobeMapController> controller = SequencedMap(); controller && head.ParentDistrict)
         controller->ScrollToDistrict(head.ParentDistrict->Data, true);
       head.CurrentState = ContainerState::Scrolling;
       DisableGlobalDependencies();
       return;
     case ContainerState::Scrolling:
-      if (!ScrollerIdle()) return;
+      if (!SequencedScrollerIdle()) return;
       head.CurrentState = ContainerState::WaitingForRunningAnimations;
       DisableGlobalDependencies();
       return;

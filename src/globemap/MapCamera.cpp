@@ -106,7 +106,8 @@ Routine MapCamera::ZoomIn(Vec3 goal, float targetZoom, float zoomTime, float wai
   OnZoomedIn.Raise();
 }
 
-void MapCamera::MakeConvexPlaneHull(const List<Vec3>& points, List<MapPlane>& planes, List<CornerPoint>& corners) {
+void MapCamera::MakeConvexPlaneHull(const List<Vec3>& points, List<CornerPoint::Plane>& planes,
+                                    List<CornerPoint>& corners) {
   planes.Clear();
   corners.Clear();
   int start = 0;
@@ -130,7 +131,8 @@ void MapCamera::MakeConvexPlaneHull(const List<Vec3>& points, List<MapPlane>& pl
       nextDirection = towards;
     }
     if (next < 0) break;
-    planes.Add(MapPlane::Through(glm::cross(Vec3(nextDirection.x, nextDirection.y, 0), Vec3(0, 0, -1)), points[next]));
+    planes.Add(
+        MapCamera::PlaneThrough(glm::cross(Vec3(nextDirection.x, nextDirection.y, 0), Vec3(0, 0, -1)), points[next]));
     corners.Add({.point = points[current]});
     current = next;
     direction = nextDirection;
@@ -140,6 +142,6 @@ void MapCamera::MakeConvexPlaneHull(const List<Vec3>& points, List<MapPlane>& pl
     CornerPoint& corner = corners[k];
     corner.plane1 = planes[k == 0 ? planes.Count() - 1 : k - 1];
     corner.plane2 = planes[k];
-    corner.cornerPlane = MapPlane::Through(Normalized(corner.plane1.normal + corner.plane2.normal), corner.point);
+    corner.cornerPlane = MapCamera::PlaneThrough(Normalized(corner.plane1.Normal + corner.plane2.Normal), corner.point);
   }
 }

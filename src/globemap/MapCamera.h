@@ -28,9 +28,16 @@ class MapCamera : public Behaviour {
   void CenterCameraOnCurrentMapApp();
   void SetUpButtons();
 
+  static CornerPoint::Plane PlaneThrough(Vec3 normal, Vec3 point) { return {normal, -glm::dot(normal, point)}; }
+  /// Signed: positive on the side that the normal points to.
+  static float PlaneDistance(const CornerPoint::Plane& plane, Vec3 point) {
+    return glm::dot(plane.Normal, point) + plane.Distance;
+  }
+
   /// Gift wrapping in the plane: one edge plane for each side of the hull, with normals pointing inwards, and a
   /// corner for each point on it.
-  static void MakeConvexPlaneHull(const List<Vec3>& points, List<MapPlane>& planes, List<CornerPoint>& corners);
+  static void MakeConvexPlaneHull(const List<Vec3>& points, List<CornerPoint::Plane>& planes,
+                                  List<CornerPoint>& corners);
 
  protected:
   void OnFirstFrame() override { StartRoutine(StartUp()); }
@@ -45,7 +52,7 @@ class MapCamera : public Behaviour {
   Bounds mapBounds;
   List<CornerPoint> mapCorners;
   Ref<Camera> cam;
-  List<MapPlane> mapPlanes;
+  List<CornerPoint::Plane> mapPlanes;
   List<Ref<MapButton>> mapButtons;
   bool doneSettingUp = false;
 };

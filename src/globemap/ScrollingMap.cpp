@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "frame/BehaviourUpdater.h"
 #include "globemap/MapButton.h"
+#include "globemap/MapCamera.h"
 #include "placement/CollisionArea.h"
 #include "placement/TouchInputParser.h"
 
@@ -50,7 +51,7 @@ void ScrollingMap::OnDeactivate() {
   BehaviourUpdater::PhysicsTickBehaviours.Remove(this);
 }
 
-void ScrollingMap::SetupStuff(Bounds bounds, Ref<Camera> camera, const List<MapPlane>& planes,
+void ScrollingMap::SetupStuff(Bounds bounds, Ref<Camera> camera, const List<CornerPoint::Plane>& planes,
                               const List<CornerPoint>& corners, const List<Vec3>& appPoints) {
   bounds.Expand(kBoundsMargin);
   camera_ = camera;
@@ -71,7 +72,7 @@ void ScrollingMap::SetupStuff(Bounds bounds, Ref<Camera> camera, const List<MapP
   setup = true;
   if (appPoints.Count() == 2) {
     const Vec3 u = Normalized(appPoints[0] - appPoints[1]);
-    mapPlanes = {MapPlane::Through(-u, appPoints[0]), MapPlane::Through(u, appPoints[1])};
+    mapPlanes = {MapCamera::PlaneThrough(-u, appPoints[0]), MapCamera::PlaneThrough(u, appPoints[1])};
   } else if (appPoints.Count() < 2) {
     Log::Error("too few apps to setup scrolling map");
   }
@@ -97,9 +98,9 @@ void ScrollingMap::OnPick(const VTouch& touch, bool inside) {
   if (const Ref<MapButton> button = ButtonHit(touch)) button->OnPick(touch, inside);
 }
 
-const MapPlane* ScrollingMap::RubberBandPlane(Vec3 at) const {
+const CornerPoint::Plane* ScrollingMap::RubberBandPlane(Vec3 at) const {
   if (mapPlanes.Count() == 2) {
-    for (const MapPlane& plane : mapPlanes) {
+    for (const CornerPoint::Plane& plane : mapPlanes) {
       if (!plane.GetSide(at)) return &plane;
     }
     return nullptr;
@@ -107,7 +108,7 @@ const MapPlane* ScrollingMap::RubberBandPlane(Vec3 at) const {
   for (const CornerPoint& corner : mapCorners) {
     if (corner.ShouldUsePoint(at)) return &corner.cornerPlane;
   }
-  for (const MapPlane& plane : mapPlanes) {
+  for (const CornerPoint::Plane& plane : mapPlanes) {
     if (!plane.GetSide(at)) return &plane;
   }
   return nullptr;
@@ -119,11 +120,11 @@ void ScrollingMap::OnMove(const VTouch& touch, bool inside) {
   Vec3 delta = TouchVudiz(curTouchPos) - TouchVudiz(saveTouchPos);
   delta.z = 0;
   saveTouchPos = curTouchPos;
-  if (mapPlanes.Count() == 2) delta = mapPlanes[0].normal * glm::dot(delta, mapPlanes[0].normal);
+  if (mapPlanes.Count() == 2) delta = mapPlanes[0].Normal * glm::dot(delta, mapPlanes[0].Normal);
   const Vec3 at = cameraTransform->Position();
-  if (const MapPlane* plane = RubberBandPlane(at)) {
-    const float s = plane->GetDistanceToPoint(at);
-    const float k = glm::dot(plane->normal, Normalized(delta));
+  if (const CornerPoint::Plane* plane = RubberBandPlane(at)) {
+    const float s = MapCamera::PlaneDistance(*plane, at);
+    const float k = glm::dot(plane->Normal, Normalized(delta));
     if (s < 0 && k > 0) delta *= std::max(0.0f, s / rubberBandDist * k + 1);
   }
   cameraTransform->SetPosition(at - delta);
@@ -148,11 +149,11 @@ void ScrollingMap::ManagedPhysicsTick() {
   if (!setup || touching) return;
   const Vec3 p = cameraTransform->Position();
   Vec3 q = p + (p - WithZ(oldPos, p.z)) * kGlide;
-  const auto pull = [&](const MapPlane& plane, Vec3 direction, float count) {
-    Vec3 v = q - direction * plane.GetDistanceToPoint(q) * kEdgePull / count;
-    const float before = kGlide * std::abs(plane.GetDistanceToPoint(p));
-    const float now = std::abs(plane.GetDistanceToPoint(v));
-    if (before < now) v += plane.normal * (now - before);
+  const auto pull = [&](const CornerPoint::Plane& plane, Vec3 direction, float count) {
+    Vec3 v = q - direction * MapCamera::PlaneDistance(plane, q) * kEdgePull / count;
+    const float before = kGlide * std::abs(MapCamera::PlaneDistance(plane, p));
+    const float now = std::abs(MapCamera::PlaneDistance(plane, v));
+    if (before < now) v += plane.Normal * (now - before);
     q = v;
   };
   for (const CornerPoint& corner : mapCorners) {
@@ -161,9 +162,9 @@ void ScrollingMap::ManagedPhysicsTick() {
     break;
   }
   float behind = 0;
-  for (const MapPlane& plane : mapPlanes) behind += plane.GetSide(p) ? 0 : 1;
-  for (const MapPlane& plane : mapPlanes) {
-    if (!plane.GetSide(p)) pull(plane, plane.normal, behind);
+  for (const CornerPoint::Plane& plane : mapPlanes) behind += plane.GetSide(p) ? 0 : 1;
+  for (const CornerPoint::Plane& plane : mapPlanes) {
+    if (!plane.GetSide(p)) pull(plane, plane.Normal, behind);
   }
   cameraTransform->SetPosition({q.x, q.y, p.z});
   oldPos = Vec2(p);

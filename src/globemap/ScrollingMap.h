@@ -23,8 +23,8 @@ class ScrollingMap : public ComponentContainer {
 
   Ref<TouchInputParser> TouchParser;
 
-  void SetupStuff(Bounds bounds, Ref<Camera> camera, const List<MapPlane>& planes, const List<CornerPoint>& corners,
-                  const List<Vec3>& appPoints);
+  void SetupStuff(Bounds bounds, Ref<Camera> camera, const List<CornerPoint::Plane>& planes,
+                  const List<CornerPoint>& corners, const List<Vec3>& appPoints);
 
   void ManagedPhysicsTick() override;
 
@@ -40,7 +40,7 @@ class ScrollingMap : public ComponentContainer {
   void OnRelease(const VTouch& touch, bool inside);
   Vec3 TouchVudiz(Vec3 screen) const;
   /// The plane that the camera is pushed back from, if any.
-  const MapPlane* RubberBandPlane(Vec3 at) const;
+  const CornerPoint::Plane* RubberBandPlane(Vec3 at) const;
   Ref<MapButton> ButtonHit(const VTouch& touch) const;
 
   Ref<Node> cameraTransform;
@@ -54,7 +54,7 @@ class ScrollingMap : public ComponentContainer {
   Vec3 curTouchPos{0};
   bool touching = false;
   Vec2 oldPos{0};
-  List<MapPlane> mapPlanes;
+  List<CornerPoint::Plane> mapPlanes;
   List<CornerPoint> mapCorners;
   bool setup = false;
 };
