@@ -46,7 +46,13 @@ bool SequencedScrollerIdle() {
 
 }  // namespace
 
-void MapAnimationManager::OnCreate() { instance = this; }
+// A scene that names no settings gets the class defaults, so that a build-up always runs to its end.
+void MapAnimationManager::OnCreate() {
+  instance = this;
+  if (!BaseScaleUpSettings) BaseScaleUpSettings = Assets::Create<ScaleUpDistrictSettings>();
+  if (!BasePoofSettings) BasePoofSettings = Assets::Create<BasicAppearSettings>();
+  if (!BaseLocationAnimationSettings) BaseLocationAnimationSettings = Assets::Create<LocationAnimationSettings>();
+}
 
 void MapAnimationManager::OnDestroyed() {
   if (instance == this) instance = nullptr;

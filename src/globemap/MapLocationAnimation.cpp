@@ -26,7 +26,9 @@ Ref<MapLocation> BuildingIn(const Node& slot) {
 bool MapLocationAnimation::CanPlay() const { return static_cast<bool>(BuildingIn(*node())); }
 
 Ref<MeshAnimator> MapLocationAnimation::MakeScaffolding(bool front) {
-  const Ref<Node> copy = Instantiate(MapAnimationManager::Instance()->ScaffoldAnimationTemplate, node());
+  const Ref<Node> scaffoldTemplate = MapAnimationManager::Instance()->ScaffoldAnimationTemplate;
+  if (!scaffoldTemplate) return {};
+  const Ref<Node> copy = Instantiate(scaffoldTemplate, node());
   copy->SetSiblingIndex(front ? node()->ChildCount() - 1 : 0);
   copy->SetLocalPosition(kScaffoldingOffset);
   if (const Ref<ComponentContainer> sorter = copy->GetComponent<ComponentContainer>())
@@ -65,10 +67,7 @@ void MapLocationAnimation::UpdateAnimation() {
 
 void MapLocationAnimation::Start() {
   curState = State::RunningAnimation;
-  if (frontAnimation) {
-    frontAnimation->OnPlayComplete.Add(this, &MapLocationAnimation::OnScaffoldingDone);
-    frontAnimation->PlayAsset(settings->FrontAnimation);
-  }
+  PlayScaffolding(frontAnimation, settings->FrontAnimation);
   if (settings->Audio) {
     const Ref<AudioParams> request = AudioParams::Create(settings->Audio, {}, AudioVolume);
     request->Priority = Priority;
@@ -76,14 +75,21 @@ void MapLocationAnimation::Start() {
   }
 }
 
+// Scaffolding without a drawing or frames to play is done at once, so that the building still goes up.
+void MapLocationAnimation::PlayScaffolding(Ref<MeshAnimator> scaffolding, Ref<MeshAnimationAsset> frames) {
+  if (!scaffolding || !frames) {
+    OnScaffoldingDone();
+    return;
+  }
+  scaffolding->OnPlayComplete.Add(this, &MapLocationAnimation::OnScaffoldingDone);
+  scaffolding->PlayAsset(frames);
+}
+
 void MapLocationAnimation::Run() {
   const int frame = frontAnimation ? frontAnimation->CurrentFrame : 0;
   if (!backAnimationStarted && frame >= settings->BackAnimationFrameDelay) {
     backAnimationStarted = true;
-    if (backAnimation) {
-      backAnimation->OnPlayComplete.Add(this, &MapLocationAnimation::OnScaffoldingDone);
-      backAnimation->PlayAsset(settings->BackAnimation);
-    }
+    PlayScaffolding(backAnimation, settings->BackAnimation);
   }
   if (buildingScalingStarted) {
     buildingScaleTime += Time::Delta();

@@ -30,6 +30,7 @@ class MapLocationAnimation : public MapAnimation {
   void Run();
   void OnScaffoldingDone() { ++completedAnimations; }
   Ref<MeshAnimator> MakeScaffolding(bool front);
+  void PlayScaffolding(Ref<MeshAnimator> scaffolding, Ref<MeshAnimationAsset> frames);
 
   State curState = State::Idle;
   Ref<MeshAnimator> backAnimation, frontAnimation;

@@ -7,6 +7,7 @@
 #include "globemap/GlobeMapController.h"
 #include "globemap/GlobeMapDistrictManager.h"
 #include "globemap/GlobeMapScroller.h"
+#include "globemap/MapAnimationManager.h"
 #include "globemap/MapLocationAnimation.h"
 #include "globemap/ScaleUpDistrictSettings.h"
 #include "globemap/SkewableMapObject.h"
@@ -42,6 +43,7 @@ void SkyColorsOf(const GlobeDistrict& district, float night, Color& top, Color& 
 }  // namespace
 
 void ScaleUpDistrictAnimation::Run(Ref<GlobeDistrict> left, Ref<GlobeDistrict> right) {
+  if (!Settings && MapAnimationManager::Instance()) Settings = MapAnimationManager::Instance()->BaseScaleUpSettings;
   thisDistrict = node()->GetComponent<GlobeDistrict>();
   skewBlock = PropertyBlock();
   SubAnimations = GetComponentsInChildren<MapAnimation>(Search::IncludeInactive);

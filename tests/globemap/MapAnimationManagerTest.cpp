@@ -1,10 +1,16 @@
+#include "engine/storage/Preferences.h"
+#include "frame/LocalAppMetrics.h"
+#include "frame/Onboarding.h"
+#include "frame/PlaysetPlugin.h"
 #include "globemap/GlobeDistrict.h"
 #include "globemap/LocationAnimationSettings.h"
 #include "globemap/MapAnimationManager.h"
 #include "globemap/MapLocation.h"
 #include "globemap/MapLocationAnimation.h"
 #include "globemap/MapLocationSlot.h"
+#include "globemap/ScaleUpDistrictAnimation.h"
 #include "placement/TouchParserManager.h"
+#include "tests/globemap/GlobeMap.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
@@ -77,6 +83,55 @@ TEST_F(MapAnimationManagerTest, ASlotWithoutABuildUpQueuesNothing) {
   manager_->QueueBuildingAnimation(Make<MapLocationSlot>("Bare"), Make<GlobeDistrict>("City"));
   EXPECT_FALSE(manager_->IsRunningAnimation());
   EXPECT_FALSE(InputBlocked());
+}
+
+}  // namespace
+
+namespace {
+
+/// The shipped map with three districts, of which the last is new to the player.
+class MapAnimationManagerOnTheMapTest : public GlobeMap {
+ protected:
+  void OpenWithNewLastDistrict() {
+    Onboarding::SetEnabled(true);
+    LocalAppMetrics::SetSceneLoadCount(PlaysetPlugin::GLOBAL_MAP, 2);
+    const Ref<District> city = Assets::Load<District>("Data/Vudiz/Districts/ZavedadudaCity");
+    hub = Assets::Create<DistrictHub>();
+    for (int i = 0; i < 3; i++) {
+      const Ref<District> district = Assets::Create<District>();
+      district->Name = fmt::format("District {}", i);
+      district->DistrictTemplateReference = city->DistrictTemplateReference;
+      hub->Districts.Add(district);
+      if (i < 2) hub->StartDistricts.Add(district);
+    }
+    Assets::Register(DistrictHub::RESOURCE_PATH, hub);
+    Scenes::Load("GlobeMap");
+    Frame::Step(2);
+    controller = GlobeMapController::GetInstance();
+    manager = controller->DistrictManager;
+    scroller = controller->Scroller;
+  }
+};
+
+TEST_F(MapAnimationManagerOnTheMapTest, ANewDistrictWidensIntoTheStripWithTouchBlockedAndIsRememberedAsSeen) {
+  OpenWithNewLastDistrict();
+  const Ref<MapAnimationManager> animations = controller->AnimationManager;
+  int finished = 0;
+  animations->AnimationFinished.Add([&] { ++finished; });
+  EXPECT_TRUE(animations->IsRunningAnimationStep());
+  EXPECT_EQ(manager->GetDistricts().Count(), 2);
+  Frame::StepSeconds(1);
+  EXPECT_TRUE(TouchParserManager::Instance()->BlockAllInputs);
+
+  Frame::StepSeconds(8);
+  EXPECT_FALSE(animations->IsRunningAnimation());
+  EXPECT_FALSE(TouchParserManager::Instance()->BlockAllInputs);
+  EXPECT_EQ(finished, 1);
+  ASSERT_EQ(manager->GetDistricts().Count(), 3);
+  const Ref<GlobeDistrict> inserted = manager->GetDistricts()[2].District;
+  EXPECT_FLOAT_EQ(inserted->transform()->LocalScale().x, 1);
+  EXPECT_FALSE(inserted->GetComponent<ScaleUpDistrictAnimation>()) << "the animation leaves its district";
+  EXPECT_EQ(Preferences::GetInt("unlocked_district_District 2"), 1);
 }
 
 }  // namespace
