@@ -7,6 +7,8 @@
 #include "frame/PlaysetPlugin.h"
 #include "globemap/GlobeMapOnboardingController.h"
 #include "globemap/GlobeMapUI.h"
+#include "globemap/HomeButton.h"
+#include "tests/globemap/GlobeMap.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
@@ -87,6 +89,33 @@ TEST_F(GlobeMapUITest, OnANewPlayersFirstVisitTheHomeAndCreatorButtonsStayAway) 
   Start();
   EXPECT_FALSE(ui_->homeButton->IsActiveSelf());
   EXPECT_FALSE(ui_->ccShortcutButton->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlobeMap, TheEditButtonShowsOnlyOnAnEditableDistrictAtRest) {
+  Open(3, [](District& district) { district.tags = district.Name == "District 1" ? "" : "hd_editable"; });
+  const Ref<GlobeMapUI> ui = manager->UI;
+  const Ref<HomeButton> button = Make<HomeButton>("Edit");  // Any of the HUD's buttons will do.
+  ui->editDistrictButton = button;
+  Frame::Step();
+  EXPECT_TRUE(button->IsVisible());
+
+  scroller->ScrollToLocalPosition(kWidth, GlobeMapDistrictManager::SCROLL_DURATION, false, true);
+  Frame::Step(3);
+  EXPECT_FALSE(button->IsVisible()) << "no edit mode while the strip moves";
+  Frame::StepSeconds(3);
+  EXPECT_FALSE(button->IsVisible()) << "District 1 is not editable";
+
+  JumpTo(2);
+  Frame::Step(2);
+  EXPECT_TRUE(button->IsVisible());
+  ui->SetState(GlobeMapUI::State::Hidden);
+  button->Hide(true);
+  Frame::Step(2);
+  EXPECT_FALSE(button->IsVisible()) << "nor while the HUD is away";
 }
 
 }  // namespace
