@@ -6,7 +6,10 @@
 #include "globemap/GlobeDistrict.h"
 #include "globemap/GlobeMapController.h"
 #include "globemap/GlobeMapDistrictManager.h"
+#include "globemap/GlobeMapFlyingObject.h"
 #include "globemap/GlobeMapScroller.h"
+#include "globemap/GlobeMapSky.h"
+#include "globemap/GlobeMapVehicleWaypointFollower.h"
 #include "globemap/MapAnimationManager.h"
 #include "globemap/MapLocationAnimation.h"
 #include "globemap/ScaleUpDistrictSettings.h"
@@ -27,6 +30,7 @@ constexpr float kRumbleLean = -1.5f;
 constexpr float kPushLean = 100;        ///< How much the neighbours lean for each unit that they are pushed.
 constexpr int kLeadingEmptySlots = 2;   // Empty slots at the start delay the first building by this many gaps at most.
 constexpr float kQuietestBuild = 0.6f;  // For nine buildings or more.
+constexpr float kVehicleScaleUpGap = 0.35f;  ///< Seconds between the vehicles that come back.
 
 Ref<GlobeMapScroller> StripScroller() {
   const Ref<GlobeMapController> controller = GlobeMapController::GetInstance();
@@ -66,6 +70,7 @@ void ScaleUpDistrictAnimation::Run(Ref<GlobeDistrict> left, Ref<GlobeDistrict> r
   if (thisDistrict && right) thisDistrict->SetColors(right->LeftBlendColorFill, right->LeftBlendColorOutline);
   if (const Ref<SceneDepthHandler> depth = SceneDepthHandler::Instance()) depth->Disable();
   if (const Ref<GlobeMapScroller> scroller = StripScroller()) scroller->ResetSpeed();
+  ParkTraffic();
 
   if (left && right) left->SetColors(right->LeftBlendColorFill, right->LeftBlendColorOutline);
   if (left) CSTransform::SetX(left->transform(), -kHalfDistrict);
@@ -111,6 +116,16 @@ void ScaleUpDistrictAnimation::TimeBuildings() {
     building->AudioVolume = volume;
     volume = Lerp(volume, 1, 1 - 0.1f * static_cast<float>(playable));
   }
+}
+
+// What drives or flies over the map waits until the district stands, and then comes back.
+void ScaleUpDistrictAnimation::ParkTraffic() {
+  vehicles = GetComponentsInChildren<GlobeMapVehicleWaypointFollower>();
+  for (const Ref<GlobeMapVehicleWaypointFollower> vehicle : vehicles) vehicle->node()->SetActive(false);
+  const Ref<GlobeMapScroller> scroller = StripScroller();
+  if (scroller && scroller->GetScrollTransform())
+    flyingObjects = scroller->GetScrollTransform()->GetComponentsInChildren<GlobeMapFlyingObject>();
+  for (const Ref<GlobeMapFlyingObject> flyer : flyingObjects) flyer->node()->SetActive(false);
 }
 
 void ScaleUpDistrictAnimation::UpdateAnimation() {
@@ -195,6 +210,15 @@ void ScaleUpDistrictAnimation::PlaceSmoke(float leftX, float rightX) {
 void ScaleUpDistrictAnimation::Finish() {
   if (const Ref<GlobeMapScroller> scroller = StripScroller()) scroller->ResetMovement();
   if (const Ref<SceneDepthHandler> depth = SceneDepthHandler::Instance()) depth->Enable();
+  for (int i = 0; i < vehicles.Count(); ++i) {
+    if (!vehicles[i]) continue;
+    vehicles[i]->node()->SetActive(true);
+    vehicles[i]->transform()->SetLocalScale({0, 0, 1});
+    vehicles[i]->ScheduleScaleUp(static_cast<float>(i) * kVehicleScaleUpGap);
+  }
+  for (const Ref<GlobeMapFlyingObject> flyer : flyingObjects) {
+    if (flyer) flyer->node()->SetActive(true);
+  }
   MapAnimation::Finish();
   for (const Ref<ParticleSystem> smoke : {leftParticles, rightParticles}) {
     if (smoke) Destroy(smoke->node());
@@ -210,12 +234,11 @@ void ScaleUpDistrictAnimation::GetSkyColor(Color& top, Color& bottom) {
   if (!thisDistrict) return;
   if (currentState == State::Finished) return OwnSkyColors(top, bottom);
   if (currentState == State::Delay || currentState == State::Rumbling) {
-    Color leftTop = top, leftBottom = bottom, rightTop = top, rightBottom = bottom;
-    const float night = sun ? sun->GetDayToNightLerp() : 0;
-    if (leftDistrict) SkyColorsOf(*leftDistrict, night, leftTop, leftBottom);
-    if (rightDistrict) SkyColorsOf(*rightDistrict, night, rightTop, rightBottom);
-    prevColorTop = top = Lerp(leftTop, rightTop, 0.5f);
-    prevColorBottom = bottom = Lerp(leftBottom, rightBottom, 0.5f);
+    if (!leftDistrict || !rightDistrict) return;
+    GlobeMapSky::GetSkyColorsForDistricts(leftDistrict, rightDistrict, sun ? sun->GetDayToNightLerp() : 0, 0.5f, top,
+                                          bottom);
+    prevColorTop = top;
+    prevColorBottom = bottom;
     return;
   }
   Color ownTop, ownBottom;

@@ -9,6 +9,8 @@ class ParticleSystem;
 }  // namespace engine
 class ComponentContainer;
 class GlobeDistrict;
+class GlobeMapFlyingObject;
+class GlobeMapVehicleWaypointFollower;
 class ScaleUpDistrictSettings;
 class SkewableMapObject;
 class Sun;
@@ -37,6 +39,7 @@ class ScaleUpDistrictAnimation : public MapAnimation {
   void AnimationUpdate();
   void RunSubAnimations();
   void TimeBuildings();
+  void ParkTraffic();
   void SetSmoke(bool emitting);
   void PlaceSmoke(float leftX, float rightX);
   static void Lean(const List<Ref<SkewableMapObject>>& objects, PropertyBlock& block, float value);
@@ -52,5 +55,7 @@ class ScaleUpDistrictAnimation : public MapAnimation {
   List<Ref<ComponentContainer>> sorters;
   Ref<ParticleSystem> leftParticles, rightParticles;
   Ref<Sun> sun;
+  List<Ref<GlobeMapVehicleWaypointFollower>> vehicles;
+  List<Ref<GlobeMapFlyingObject>> flyingObjects;
   Color prevColorTop, prevColorBottom;
 };
