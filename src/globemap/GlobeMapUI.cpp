@@ -12,6 +12,7 @@
 #include "globemap/GlobeMapScroller.h"
 #include "globemap/GlobeMapUIBaseButton.h"
 #include "globemap/KeepBannerInfoAcrossScenesSorryForThis.h"
+#include "homedesigner/HomeDesignerTrackingManager.h"
 #include "online/config/RemoteConfigManager.h"
 #include "online/config/banners/BannerRemoteConfigReader.h"
 #include "online/config/banners/BannerSurfaceView.h"
@@ -71,9 +72,9 @@ void GlobeMapUI::OnFirstFrame() {
   const bool firstTime = Onboarding::ShouldPlayFTUE() && GlobeMapOnboardingController::IsFirstTimeOnMap();
   if (homeButton) homeButton->SetActive(!firstTime);
   if (ccShortcutButton) ccShortcutButton->SetActive(!firstTime && CreatorEntryEnabled());
-  if (editDistrictButton) {
-    IsCurrentDistrictEditable() ? editDistrictButton->Show(true) : editDistrictButton->Hide(true);
-  }
+  const bool editable = IsCurrentDistrictEditable();
+  if (editDistrictButton) editable ? editDistrictButton->Show(true) : editDistrictButton->Hide(true);
+  if (editable) HomeDesignerTrackingManager::BeginHDDistrictFocus();
   if (globeMapOnboardingController) {
     globeMapOnboardingController->OnGiftTooltipShouldAppear.Add(this, &GlobeMapUI::ShowGiftTooltip);
     globeMapOnboardingController->OnEnterScene.Add(this, &GlobeMapUI::HandleEnterScene);
@@ -83,7 +84,17 @@ void GlobeMapUI::OnFirstFrame() {
       ShowCCShortcutBanner();
     }
   }
+  if (const Ref<GlobeMapScroller> scroller = HudScroller()) {
+    scroller->OnScrollStart.Add(this, &GlobeMapUI::HandleScrollStart);
+    scroller->OnScrollEnd.Add(this, &GlobeMapUI::HandleScrollEnd);
+  }
   HideGiftTooltip();
+}
+
+void GlobeMapUI::HandleScrollStart() { HomeDesignerTrackingManager::EndHDDistrictFocus(); }
+
+void GlobeMapUI::HandleScrollEnd() {
+  if (IsCurrentDistrictEditable()) HomeDesignerTrackingManager::BeginHDDistrictFocus();
 }
 
 Routine GlobeMapUI::PunchShortcutButton() {

@@ -59,6 +59,8 @@ class GlobeMapUI : public Behaviour {
 
  private:
   void HandleEnterScene();
+  void HandleScrollStart();
+  void HandleScrollEnd();
   void FollowGiftTooltipAnchor();
   void Slide();
   void UpdateEditButtonVisibility();
