@@ -1,0 +1,3 @@
+#include "startscreen/BackButton.h"
+
+DESCRIBE(BackButton, Behaviour);
