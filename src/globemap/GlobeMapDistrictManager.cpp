@@ -52,45 +52,61 @@ void GlobeMapDistrictManager::ReloadMap(bool clean) {
   if (clean) CleanMap();
   const bool first = GlobeMapOnboardingController::IsFirstTimeOnMap();
   const bool onboarding = Onboarding::Enabled();
-  const Ref<DistrictHub> hub = GameManager::GetDistrictHub();
-  List<MapAnimationManager::DistrictInsertionContainer> insertions;
-
-  const List<Ref<District>>& unlocked = mapController->UnlockedDistricts;
-  for (int i = 0; i < unlocked.Count(); i++) {
-    const Ref<District> district = unlocked[i];
-    const std::string unlockedKey = UNLOCKED_DISTRICT_KEY + district->Name;
-    const bool seen =
-        Preferences::Has(unlockedKey) || hub->IsDistrictStartDistrict(district) || district->ShouldNeverAnimate;
-    const bool animateBuildings = seen && onboarding && !hub->ShouldDistrictAnimateOnFirstMapEntry(district);
-    const bool insertAnimated = !seen && onboarding;
-    const DistrictInfoContainer container{CreateDistrict(district, animateBuildings), i};
-    if (insertAnimated) {
-      insertions.Add({i, container.District, i});
-    } else {
-      districts.Add(container);
-    }
-    Preferences::SetInt(unlockedKey, 1);
-  }
-
-  const int count = districts.Count();
-  for (int p = 0; p < count; p++) {
-    const Ref<GlobeDistrict> right = districts[(p + 1) % count].District;
-    districts[p].District->SetColors(right->LeftBlendColorFill, right->LeftBlendColorOutline);
-  }
-  for (int j = 0; j < 3 && count > 0; j++) {
-    shownDistricts[j] = districts[(count + j - 1) % count];
-    shownDistricts[j].District->SetActive(ScrollTransform(), (j - 1) * DISTRICT_WIDTH);
-  }
+  const List<MapAnimationManager::DistrictInsertionContainer> insertions = CreateDistricts(onboarding);
+  BlendNeighbours();
+  PlaceShownDistricts();
   SortDistricts();
 
-  Ref<MapAnimationManager> animations = GetComponent<MapAnimationManager>();
-  if (!animations) animations = mapController->AnimationManager;
+  const Ref<MapAnimationManager> animations = Animations();
   if (first && onboarding) animations->ScheduleImmediateMapInsertion(0);
   if (insertions.Empty()) {
     ScrollToLastVisitedDistrict();
   } else {
     animations->InsertDistricts(insertions, {this, &GlobeMapDistrictManager::OnDistrictInserted});
   }
+}
+
+List<MapAnimationManager::DistrictInsertionContainer> GlobeMapDistrictManager::CreateDistricts(bool onboarding) {
+  const Ref<DistrictHub> hub = GameManager::GetDistrictHub();
+  List<MapAnimationManager::DistrictInsertionContainer> insertions;
+  const List<Ref<District>>& unlocked = mapController->UnlockedDistricts;
+  for (int i = 0; i < unlocked.Count(); i++) {
+    const Ref<District> district = unlocked[i];
+    const std::string unlockedKey = UNLOCKED_DISTRICT_KEY + district->Name;
+    const bool seen =
+        Preferences::Has(unlockedKey) || hub->IsDistrictStartDistrict(district) || district->ShouldNeverAnimate;
+    // A district that comes in with its own animation brings its buildings along.
+    const bool animateBuildings = seen && onboarding && !hub->ShouldDistrictAnimateOnFirstMapEntry(district);
+    const DistrictInfoContainer container{CreateDistrict(district, animateBuildings), i};
+    if (!seen && onboarding) {
+      insertions.Add({i, container.District, i});
+    } else {
+      districts.Add(container);
+    }
+    Preferences::SetInt(unlockedKey, 1);
+  }
+  return insertions;
+}
+
+void GlobeMapDistrictManager::BlendNeighbours() const {
+  const int count = districts.Count();
+  for (int p = 0; p < count; p++) {
+    const Ref<GlobeDistrict> right = districts[(p + 1) % count].District;
+    districts[p].District->SetColors(right->LeftBlendColorFill, right->LeftBlendColorOutline);
+  }
+}
+
+void GlobeMapDistrictManager::PlaceShownDistricts() {
+  const int count = districts.Count();
+  for (int j = 0; j < 3 && count > 0; j++) {
+    shownDistricts[j] = districts[(count + j - 1) % count];  // The last district stands left of the first.
+    shownDistricts[j].District->SetActive(ScrollTransform(), static_cast<float>(j - 1) * DISTRICT_WIDTH);
+  }
+}
+
+Ref<MapAnimationManager> GlobeMapDistrictManager::Animations() const {
+  const Ref<MapAnimationManager> own = GetComponent<MapAnimationManager>();
+  return own ? own : mapController->AnimationManager;
 }
 
 void GlobeMapDistrictManager::SortDistricts() const {

@@ -91,7 +91,11 @@ class GlobeMapDistrictManager : public Behaviour, public IBeatListener {
 
  private:
   void OnSceneLoaded(Shared<LoadingManager::LoadArgs> args);
+  List<MapAnimationManager::DistrictInsertionContainer> CreateDistricts(bool onboarding);
+  void BlendNeighbours() const;
+  void PlaceShownDistricts();
   void SortDistricts() const;
+  Ref<MapAnimationManager> Animations() const;
   int ClosestShownPlace() const;
   Ref<Node> ScrollTransform() const;
 

@@ -136,52 +136,56 @@ void GlobeMapScroller::Spring(float distance, float dt) {
 void GlobeMapScroller::UpdateScroll() {
   const float dt = Clamp(Time::Delta(), MIN_DELTA, MAX_DELTA);
   switch (currentState) {
-    case State::Idle:
-      if (shouldShowScrollHint && Time::Now() > nextHintTime) {
-        const int old = hintCount++;
-        const bool odd = old % 2 == 1;
-        nextHintTime = Time::Now() + (odd ? hintInterval : hintAlternateInterval);
-        const float side = odd ? -1.f : 1.f;
-        ScrollToLocalPosition(side * hintAmount - scrollTransform->LocalPosition().x, hintScrollDuration, true, true);
-      }
-      break;
-    case State::Scrolling: {
-      const float x = StripX();
-      const float next = Lerp(x, targetScrollerPosition, dt * DRAG_SMOOTHING);
-      scrollSpeed = Clamp(Lerp(scrollSpeed, (next - x) / dt, dt * DRAG_SPEED_SMOOTHING), -MaxSpeed, MaxSpeed);
-      if ((swipeLength > 0) != (next - x > 0)) swipeLength = 0;  // A reversal starts the swipe again.
-      swipeLength += next - x;
-      swipeTime += dt;
-      SetStripX(next);
-      break;
-    }
-    case State::Released:
-      scrollSpeed = Lerp(scrollSpeed, 0, dt * DECELERATION_FACTOR);
-      SetStripX(StripX() + dt * scrollSpeed);
-      if (std::abs(scrollSpeed) < SNAP_SPEED_THRESHOLD) {
-        TransitionToState(State::Snapping);
-        snappingTimer = 0;
-        PlayTick(Clamp01(std::abs(districtManager->GetClosestDistrictOffset()) / SNAP_TICK_FULL_OFFSET), 0.4f);
-      }
-      break;
+    case State::Idle: ShowHintWhenDue(); break;
+    case State::Scrolling: FollowFinger(dt); break;
+    case State::Released: Coast(dt); break;
     case State::SwipeToNext: Spring(targetSwipeSnapTransform ? targetSwipeSnapTransform->Position().x : 0, dt); break;
     case State::Snapping: Spring(districtManager->GetClosestDistrictOffset(), dt); break;
-    case State::MovingToTargetPoint: {
-      moveToTargetProgress += dt;
-      const float x = StripX();
-      const float p = LerpUnclamped(moveToTargetFromPositionX, targetScrollerPosition,
-                                    moveToTargetCurve.Evaluate(moveToTargetProgress / moveToTargetDuration));
-      scrollSpeed = Lerp(scrollSpeed, (p - x) / dt, dt * TARGET_SPEED_SMOOTHING);
-      SetStripX(p);
-      if (moveToTargetProgress >= moveToTargetDuration) {
-        TransitionToState(shouldReleaseWhenTargetReached ? State::Released : State::Idle);
-      }
-      break;
-    }
+    case State::MovingToTargetPoint: MoveToTarget(dt); break;
   }
   deltaMovementX = StripX() - previousTransformVudizX;
   previousTransformVudizX = StripX();
   SetSwooshSound();
+}
+
+void GlobeMapScroller::ShowHintWhenDue() {
+  if (!shouldShowScrollHint || Time::Now() <= nextHintTime) return;
+  // The nudges go one way and then the other, a short and a long pause apart.
+  const bool odd = hintCount++ % 2 == 1;
+  nextHintTime = Time::Now() + (odd ? hintInterval : hintAlternateInterval);
+  const float side = odd ? -1.f : 1.f;
+  ScrollToLocalPosition(side * hintAmount - scrollTransform->LocalPosition().x, hintScrollDuration, true, true);
+}
+
+void GlobeMapScroller::FollowFinger(float dt) {
+  const float x = StripX();
+  const float next = Lerp(x, targetScrollerPosition, dt * DRAG_SMOOTHING);
+  scrollSpeed = Clamp(Lerp(scrollSpeed, (next - x) / dt, dt * DRAG_SPEED_SMOOTHING), -MaxSpeed, MaxSpeed);
+  if ((swipeLength > 0) != (next - x > 0)) swipeLength = 0;  // A reversal starts the swipe again.
+  swipeLength += next - x;
+  swipeTime += dt;
+  SetStripX(next);
+}
+
+void GlobeMapScroller::Coast(float dt) {
+  scrollSpeed = Lerp(scrollSpeed, 0, dt * DECELERATION_FACTOR);
+  SetStripX(StripX() + dt * scrollSpeed);
+  if (std::abs(scrollSpeed) >= SNAP_SPEED_THRESHOLD) return;
+  TransitionToState(State::Snapping);
+  snappingTimer = 0;
+  PlayTick(Clamp01(std::abs(districtManager->GetClosestDistrictOffset()) / SNAP_TICK_FULL_OFFSET), 0.4f);
+}
+
+void GlobeMapScroller::MoveToTarget(float dt) {
+  moveToTargetProgress += dt;
+  const float x = StripX();
+  const float p = LerpUnclamped(moveToTargetFromPositionX, targetScrollerPosition,
+                                moveToTargetCurve.Evaluate(moveToTargetProgress / moveToTargetDuration));
+  scrollSpeed = Lerp(scrollSpeed, (p - x) / dt, dt * TARGET_SPEED_SMOOTHING);
+  SetStripX(p);
+  if (moveToTargetProgress >= moveToTargetDuration) {
+    TransitionToState(shouldReleaseWhenTargetReached ? State::Released : State::Idle);
+  }
 }
 
 void GlobeMapScroller::ScrollToLocalPosition(float scrollPosition, float duration, bool releaseWhenReached,

@@ -98,7 +98,12 @@ class GlobeMapScroller : public Behaviour {
   float TouchVudizX(const VTouch& touch) const;
   float StripX() const;
   void SetStripX(float x);
+  void ShowHintWhenDue();
+  void FollowFinger(float dt);
+  void Coast(float dt);
+  /// Springs the strip towards a district that stands `distance` from the centre; the spring stiffens with time.
   void Spring(float distance, float dt);
+  void MoveToTarget(float dt);
   void PlayTick(float volume, float delay);
 
   State currentState = State::Idle;

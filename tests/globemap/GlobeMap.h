@@ -19,7 +19,8 @@ class GlobeMap : public testing::Test {
  protected:
   static constexpr float kWidth = GlobeMapDistrictManager::DISTRICT_WIDTH;
 
-  void Open(int count, const std::function<void(District&)>& configure = {}) {
+  /// The districts of `newcomers` are not there from the start.
+  void Open(int count, const std::function<void(District&)>& configure = {}, const List<int>& newcomers = {}) {
     const Ref<District> city = Assets::Load<District>("Data/Vudiz/Districts/ZavedadudaCity");
     hub = Assets::Create<DistrictHub>();
     for (int i = 0; i < count; i++) {
@@ -28,7 +29,7 @@ class GlobeMap : public testing::Test {
       district->DistrictTemplateReference = city->DistrictTemplateReference;
       if (configure) configure(*district);
       hub->Districts.Add(district);
-      hub->StartDistricts.Add(district);
+      if (!newcomers.Contains(i)) hub->StartDistricts.Add(district);
     }
     Assets::Register(DistrictHub::RESOURCE_PATH, hub);
     Scenes::Load("GlobeMap");

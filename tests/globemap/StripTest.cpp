@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "frame/Onboarding.h"
 #include "globemap/GlobeMapUI.h"
 #include "homedesigner/exterior/HomeDesignerDistrictView.h"
 #include "tests/globemap/GlobeMap.h"
@@ -134,4 +135,19 @@ TEST_F(GlobeMap, GoingToTheBackgroundRemembersTheNearestDistrict) {
   JumpTo(2.4f);
   App::SetPaused(true);
   EXPECT_EQ(Preferences::GetString(GlobeMapController::LAST_VISITED_DISTRICT_KEY), "District 2");
+}
+
+TEST_F(GlobeMap, ADistrictNotSeenBeforeIsBroughtInAndTheMapCentresOnIt) {
+  Onboarding::SetEnabled(true);
+  Open(4, {}, {2});
+  Frame::StepSeconds(10);  // It widens into the strip first.
+  EXPECT_EQ(manager->GetShownDistricts()[1].District->Data->Name, "District 2");
+  EXPECT_EQ(manager->GetDistricts().Count(), 4);
+  EXPECT_EQ(manager->GetShownDistricts()[0].Index, 1);
+  EXPECT_EQ(manager->GetShownDistricts()[2].Index, 3);
+  EXPECT_NEAR(Looped(), 2, 1e-4f);
+  EXPECT_EQ(Preferences::GetInt("unlocked_district_District 2"), 1);
+  Open(4, {}, {2});  // Seen now: it simply stands there, and the map opens as ever.
+  EXPECT_NEAR(Looped(), 0, 1e-4f);
+  EXPECT_EQ(manager->GetShownDistricts()[2].District->Data->Name, "District 1");
 }
