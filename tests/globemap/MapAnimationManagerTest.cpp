@@ -1,3 +1,5 @@
+#include "behaviours/RandomizedAudioClip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/storage/Preferences.h"
 #include "frame/LocalAppMetrics.h"
 #include "frame/Onboarding.h"
@@ -10,6 +12,7 @@
 #include "globemap/MapLocationSlot.h"
 #include "globemap/ScaleUpDistrictAnimation.h"
 #include "placement/TouchParserManager.h"
+#include "presentation/sound/AudioManager.h"
 #include "tests/globemap/GlobeMap.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
@@ -77,6 +80,36 @@ TEST_F(MapAnimationManagerTest, TouchIsBlockedUntilTheLastBatchIsDoneAndTheEndIs
   EXPECT_FALSE(InputBlocked());
   EXPECT_EQ(started_, 1);
   EXPECT_EQ(finished_, 1);
+}
+
+TEST_F(MapAnimationManagerTest, ASmallAppearSoundRightAfterAnotherIsDroppedButABigOneIsNot) {
+  Make<AudioManager>("Audio");
+  const auto clips = [](int samples) {
+    const Ref<RandomizedAudioClip> clips = Assets::Create<RandomizedAudioClip>();
+    clips->AvailableClips = {Assets::Create<SoundClip>(Waveform{22050, 1, std::vector<int16_t>(samples, 0)})};
+    return clips;
+  };
+  manager_->environmentAppearSmall = clips(2205);
+  manager_->environmentAppearBig = clips(2206);
+  const auto heard = [](Ref<RandomizedAudioClip> clips) {
+    int count = 0;
+    for (const Ref<AudioParams> request : AudioParams::AllActiveParams)
+      count += request->Clip() == clips->AvailableClips[0];
+    return count;
+  };
+  const auto building = [] { return Node::Create("Building"); };
+  Frame::StepSeconds(0.1f);
+
+  manager_->PlayEnvironmentAppearSound(building(), false);
+  Frame::Step(2);  // 0.033 s later.
+  manager_->PlayEnvironmentAppearSound(building(), false);
+  manager_->PlayEnvironmentAppearSound(building(), true);
+  manager_->PlayEnvironmentAppearSound(building(), true);
+  EXPECT_EQ(heard(manager_->environmentAppearSmall), 1);
+  EXPECT_EQ(heard(manager_->environmentAppearBig), 2);
+  Frame::Step(3);
+  manager_->PlayEnvironmentAppearSound(building(), false);
+  EXPECT_EQ(heard(manager_->environmentAppearSmall), 2);
 }
 
 TEST_F(MapAnimationManagerTest, ASlotWithoutABuildUpQueuesNothing) {
