@@ -112,6 +112,29 @@ TEST_F(MapAnimationManagerTest, ASmallAppearSoundRightAfterAnotherIsDroppedButAB
   EXPECT_EQ(heard(manager_->environmentAppearSmall), 2);
 }
 
+TEST_F(MapAnimationManagerTest, ANewDistrictsBuildingsFollowEachOtherAndAreQuieterTheMoreThereAre) {
+  struct Case {
+    int buildings;
+    float firstVolume;
+  };
+  for (const Case& c : {Case{1, 1}, Case{9, 0.6f}, Case{12, 0.6f}}) {
+    const Ref<GlobeDistrict> district = Make<GlobeDistrict>("New");
+    const Ref<ScaleUpDistrictAnimation> widening = district->node()->AddComponent<ScaleUpDistrictAnimation>();
+    List<Ref<MapLocationAnimation>> buildings;
+    for (int i = 0; i < c.buildings; ++i) {
+      const Ref<MapLocationSlot> slot = Slot(true);
+      slot->transform()->SetParent(district->node());
+      buildings.Add(slot->GetComponent<MapLocationAnimation>());
+    }
+    widening->Run(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(buildings[0]->AudioVolume, c.firstVolume) << c.buildings;
+    EXPECT_FLOAT_EQ(buildings[0]->Delay, 0.6f) << c.buildings;
+    if (c.buildings > 1) EXPECT_FLOAT_EQ(buildings[1]->Delay, 0.8f) << c.buildings;
+    Destroy(district->node());
+    Frame::Step();
+  }
+}
+
 TEST_F(MapAnimationManagerTest, ASlotWithoutABuildUpQueuesNothing) {
   manager_->QueueBuildingAnimation(Make<MapLocationSlot>("Bare"), Make<GlobeDistrict>("City"));
   EXPECT_FALSE(manager_->IsRunningAnimation());
