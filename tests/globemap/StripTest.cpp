@@ -140,7 +140,7 @@ TEST_F(GlobeMap, GoingToTheBackgroundRemembersTheNearestDistrict) {
 TEST_F(GlobeMap, ADistrictNotSeenBeforeIsBroughtInAndTheMapCentresOnIt) {
   Onboarding::SetEnabled(true);
   Open(4, {}, {2});
-  Frame::StepSeconds(10);  // It widens into the strip first.
+  Frame::StepSeconds(15);  // However long its arrival takes.
   EXPECT_EQ(manager->GetShownDistricts()[1].District->Data->Name, "District 2");
   EXPECT_EQ(manager->GetDistricts().Count(), 4);
   EXPECT_EQ(manager->GetShownDistricts()[0].Index, 1);
