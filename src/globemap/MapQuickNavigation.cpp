@@ -18,7 +18,7 @@
 
 DESCRIBE(MapQuickNavigation, ComponentContainer, sign, signAnimator, signTouchParser, OpenAnimation, CloseAnimation,
          signFrontMeshComponent, signFront, signFrontRotationCurve, signFrontRotationDuration, signAnimationCurve,
-         wiggleDelay, navigationBarView, scrollView, navigationButtonTemplate, MapController);
+         wiggleAnimation, navigationBarView, scrollView, navigationButtonTemplate, MapController);
 
 namespace {
 
@@ -40,6 +40,8 @@ void MapQuickNavigation::OnCreate() {
   if (mainCamera) originalCameraPosition = mainCamera->transform()->Position();
   if (sign) {
     signAnimation = sign->GetComponent<AnimationPlayer>();
+    wiggleAnimation.Animation = signAnimation;
+    wiggleAnimation.AnimationName = kWiggle;
     if (!signAnimator) signAnimator = sign->GetComponentInChildren<MeshAnimator>();
   }
 }
@@ -182,13 +184,7 @@ void MapQuickNavigation::ManagedTick() {
     const float lift = navigationBarView->GetUIPositionY() + GetShowTranslation();
     CSTransform::SetY(mainCamera->transform(), originalCameraPosition.y - lift);
   }
-  if (hasOpened || (MapController && MapController->IsGlobeScrolling())) return;
-  // The wiggle replays a while after each one has ended, and waits while a scene loads.
-  if (!signAnimation || !signAnimation->HasClip(kWiggle) || signAnimation->IsPlaying(kWiggle)) return;
-  timeSinceWiggle += Time::Delta();
-  if (timeSinceWiggle <= wiggleDelay || LoadingManager::IsLoadingScene) return;
-  signAnimation->Blend(kWiggle, 1, kClipBlendTime);
-  timeSinceWiggle = 0;
+  if (!hasOpened && !(MapController && MapController->IsGlobeScrolling())) wiggleAnimation.Tick();
 }
 
 void MapQuickNavigation::ManagedLateTick() {

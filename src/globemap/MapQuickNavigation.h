@@ -1,5 +1,6 @@
 #pragma once
 
+#include "behaviours/RepeatedAnimation.h"
 #include "engine/animation/AnimationCurve.h"
 #include "graphics/GraphicsForward.h"
 #include "objects/ComponentContainer.h"
@@ -38,7 +39,7 @@ class MapQuickNavigation : public ComponentContainer {
   AnimationCurve signFrontRotationCurve{{0, 1}, {0.5f, 0}, {1, -1}};
   float signFrontRotationDuration = 0.24f;  ///< Seconds.
   AnimationCurve signAnimationCurve;        ///< Degrees of lean over the scroll offset in districts.
-  float wiggleDelay = 5;                    ///< Seconds between wiggles.
+  RepeatedAnimation wiggleAnimation;        ///< Its clip and name are the signpost's; its delay is authored.
   Ref<KeloView> navigationBarView;
   Ref<KeloScrollView> scrollView;
   Ref<MapNavigationButton> navigationButtonTemplate;
@@ -73,7 +74,6 @@ class MapQuickNavigation : public ComponentContainer {
   ScrollMode scrollMode = ScrollMode::RubberBand;
   Ref<AnimationPlayer> signAnimation;
   int currentDistrictIndexOnSign = 0;
-  float timeSinceWiggle = 0;  ///< Seconds.
   Ref<Camera> mainCamera;
   bool isShowing = false;
   float lastShowStateSwitchTime = -kInfinity;

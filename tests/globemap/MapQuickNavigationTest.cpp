@@ -51,7 +51,7 @@ Main Camera: {at: [0, 0, -1000], Camera: {IsMain: true}, BehaviourUpdater: {}, K
 Navigation: {from: map_navigation_bar, at: [0, -7.68, 5]}
 Signpost:
   from: map_signpost
-  MapQuickNavigation: {navigationBarView: Navigation, scrollView: Navigation/Scroll, wiggleDelay: 1}
+  MapQuickNavigation: {navigationBarView: Navigation, scrollView: Navigation/Scroll, wiggleAnimation: {Delay: 1}}
 )");
   const Ref<AnimationPlayer> board = Scenes::FindNode("Board")->GetComponent<AnimationPlayer>();
   const auto wiggles = [&](float seconds) {
