@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "characters/PooledCharacter.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/TemplatePathLookup.h"
@@ -108,6 +109,55 @@ TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 2));
   EXPECT_FLOAT_EQ(apple->xLocalPos, 1);
   EXPECT_FLOAT_EQ(apple->yLocalPos, 1.9f);
+}
+
+/// The shipped body and characters, with two of our own: a kid as the body is, and a grown-up who is another shape.
+void AddPeople(const Content& content) {
+  fs::copy_file("content/templates/characters.yaml", content.folder / "templates/characters.yaml");
+  content.Write("templates/people.yaml", R"(
+pip: {from: character, Character: {FeatureSet: {Age: Kid, EyesID: 301}}}
+tall: {from: adult_character, Character: {FeatureSet: {Age: Adult}}}
+)");
+}
+
+const PooledCharacter* Find(const CharacterPoolCache& cache, const std::string& path) {
+  for (const PooledCharacter& pooled : cache.PooledCharacters) {
+    if (pooled.TemplatePath == path) return &pooled;
+  }
+  return nullptr;
+}
+
+TEST(Baker, ThePoolCacheHoldsEveryCharacterAsAPoseOfTheSharedBody) {
+  Content content;
+  AddPeople(content);
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  const Ref<CharacterPoolCache> cache = Assets::Load<CharacterPoolCache>(CharacterPoolCache::RESOURCE_PATH);
+  ASSERT_TRUE(cache);
+  const PooledCharacter* pip = Find(*cache, "Templates/pip");
+  const PooledCharacter* tall = Find(*cache, "Templates/tall");
+  ASSERT_TRUE(pip && tall);
+  EXPECT_FALSE(Find(*cache, "Templates/character")) << "an abstract body is nobody";
+  EXPECT_EQ(pip->Name, "pip");
+  EXPECT_EQ(pip->FeatureSet.Age, AgeSetting::Kid);
+  EXPECT_EQ(pip->FeatureSet.EyesID, 301);
+  for (const PooledCharacter& pooled : cache->PooledCharacters)
+    EXPECT_EQ(pooled.AllChildren.Count(), pip->AllChildren.Count()) << pooled.TemplatePath;
+
+  // The bodies differ in where their nodes stand: a grown-up's hips are higher, and its legs sit from there.
+  const Ref<Node> body = Assets::Load<Node>("Templates/tall");
+  const int hip = body->Subtree(Search::IncludeInactive).IndexOf(body->Find("LegRight"));
+  ASSERT_GT(hip, 0);
+  EXPECT_GT(tall->AllChildren[hip].LocalPosition.y, pip->AllChildren[hip].LocalPosition.y);
+  EXPECT_FLOAT_EQ(tall->RightLegSittingPosY, tall->AllChildren[hip].LocalPosition.y);
+}
+
+TEST(Baker, ACharacterOfAnotherBodyFailsTheBake) {
+  Content content;
+  AddPeople(content);
+  content.Write("templates/odd.yaml", "odd: {from: character, children: {Tail: {}}}");
+  LogCapture log;
+  EXPECT_THAT(content.Bake(/*record=*/true), testing::HasSubstr("all characters share one body"));
 }
 
 struct BadContent {

@@ -1,0 +1,82 @@
+#include "tools/bake/Pools.h"
+
+#include "characters/Character.h"
+#include "characters/PooledCharacter.h"
+#include "graphics/animation/MeshAnimationAsset.h"
+
+namespace bake {
+namespace {
+
+PooledCharacter Pool(const std::string& path, Ref<Node> root, const Character& character) {
+  PooledCharacter pooled;
+  pooled.TemplatePath = path;
+  pooled.Name = PooledLook::NameForPath(path);
+  pooled.FeatureSet = character.FeatureSet;
+  pooled.UseAdultSleepSound = character.UseAdultSleepSound;
+  pooled.HasArms = character.HasArms;
+  pooled.HasLegs = character.HasLegs;
+  pooled.LowersHeadWhenSick = character.LowersHeadWhenSick;
+  if (character.FeatureSet.SkinColor.HasValue) pooled.SkinColor = character.FeatureSet.SkinColor.Color;
+  if (Ref<LegAnimator> leg = character.RightLegAnimator) {
+    pooled.RightLegSittingPosX = leg->SittingX, pooled.RightLegSittingPosY = leg->SittingY;
+    pooled.RightLegSleepPosX = leg->SleepingX, pooled.RightLegSleepPosY = leg->SleepingY;
+  }
+  if (Ref<LegAnimator> leg = character.LeftLegAnimator) {
+    pooled.LeftLegSittingPosX = leg->SittingX, pooled.LeftLegSittingPosY = leg->SittingY;
+    pooled.LeftLegSleepPosX = leg->SleepingX, pooled.LeftLegSleepPosY = leg->SleepingY;
+  }
+  const List<Ref<Node>> nodes = root->Subtree(Search::IncludeInactive);
+  for (Ref<Node> node : nodes) {
+    PooledCharacter::Child child;
+    child.SaveTransformValues(*node);
+    pooled.AllChildren.Add(child);
+  }
+  pooled.SaveLook(nodes);
+  return pooled;
+}
+
+/// A drawing's animation that a template defines on the spot has no path, and is written out whole.
+Data Written(const PooledCharacter& pooled) {
+  Data data = ToData(pooled);
+  Data::Array animations;
+  for (Ref<MeshAnimationAsset> animation : pooled.AllAnimationAssets) {
+    if (!animation) {
+      animations.push_back(Data());
+    } else if (!animation->ResourcePath().empty()) {
+      animations.push_back(animation->ResourcePath());
+    } else {
+      animations.push_back(WriteValue(TypeOf<MeshAnimationAsset>(), animation.Get()));
+    }
+  }
+  data.Set("AllAnimationAssets", animations);
+  return data;
+}
+
+}  // namespace
+
+void PutCharacterPoolCache(const Templates& templates, Package& package) {
+  Data::Array entries;
+  std::string first;
+  int nodeCount = 0;
+  for (const std::string& name : templates.ConcreteNames()) {
+    const std::string path = Templates::ResourcePath(name);
+    const Ref<Node> root = Assets::Load<Node>(path);
+    const Ref<Character> character = root ? root->GetComponent<Character>() : nullptr;
+    if (!character) continue;
+    const PooledCharacter pooled = Pool(path, root, *character);
+    if (first.empty()) {
+      first = name;
+      nodeCount = pooled.AllChildren.Count();
+    } else if (pooled.AllChildren.Count() != nodeCount) {
+      throw std::runtime_error(
+          fmt::format("the character {} has {} nodes, and {} has {}: all characters share one body", name,
+                      pooled.AllChildren.Count(), first, nodeCount));
+    }
+    entries.push_back(Written(pooled));
+  }
+  if (entries.empty()) return;
+  package.PutDocument(fmt::format("assets/{}.json", CharacterPoolCache::RESOURCE_PATH),
+                      Data::Map{{"class", "CharacterPoolCache"}, {"PooledCharacters", entries}});
+}
+
+}  // namespace bake
