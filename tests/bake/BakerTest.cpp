@@ -160,6 +160,41 @@ TEST(Baker, ACharacterOfAnotherBodyFailsTheBake) {
   EXPECT_THAT(content.Bake(/*record=*/true), testing::HasSubstr("all characters share one body"));
 }
 
+struct BadFeatures {
+  const char* name;
+  const char* hub;  ///< Its items.
+  const char* fault;
+};
+
+class BakerFeatureFaults : public testing::TestWithParam<BadFeatures> {};
+
+// Pip wears the eyes 301.
+TEST_P(BakerFeatureFaults, FailTheBake) {
+  Content content;
+  AddPeople(content);
+  fs::remove(content.folder / "templates/characters.yaml");
+  content.Write("templates/characters.yaml", R"(
+character: {abstract: true, Character: {}}
+adult_character: {abstract: true, from: character}
+)");
+  content.Write("assets/Data/Character/CharacterFeatureHub.yaml",
+                std::string("class: CharacterFeatureHub\nitems:\n") + GetParam().hub);
+  LogCapture log;
+  EXPECT_THAT(content.Bake(/*record=*/true), testing::HasSubstr(GetParam().fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Baker, BakerFeatureFaults,
+    testing::Values(BadFeatures{"RepeatedId",
+                                "  - {class: CharacterFeatureAsset, ID: 301, Category: Eyes}\n"
+                                "  - {class: CharacterFeatureAsset, ID: 301, Category: Mouth}\n",
+                                "the feature hub gives the id 301 to two features"},
+                    BadFeatures{"UnknownId", "  - {class: CharacterFeatureAsset, ID: 401, Category: Mouth}\n",
+                                "pip wears the feature 301 as its Eyes, and the hub has none of that id"},
+                    BadFeatures{"WrongPlace", "  - {class: CharacterFeatureAsset, ID: 301, Category: Mouth}\n",
+                                "pip wears the feature 301 as its Eyes, and it is a Mouth"}),
+    [](const testing::TestParamInfo<BadFeatures>& info) { return info.param.name; });
+
 struct BadContent {
   const char* name;
   const char* file;

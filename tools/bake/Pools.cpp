@@ -1,6 +1,7 @@
 #include "tools/bake/Pools.h"
 
 #include "characters/Character.h"
+#include "characters/CharacterFeatureHub.h"
 #include "characters/PooledCharacter.h"
 #include "graphics/animation/MeshAnimationAsset.h"
 
@@ -52,9 +53,47 @@ Data Written(const PooledCharacter& pooled) {
   return data;
 }
 
+/// The category of each feature of the hub, by id. The hub is read from its document, as this bake wrote it.
+std::map<int, CharacterFeatureCategoryEnum> FeatureCategories(const Package& package) {
+  std::map<int, CharacterFeatureCategoryEnum> categories;
+  const std::string file = fmt::format("assets/{}.json", CharacterFeatureHub::RESOURCE_PATH);
+  if (!package.Has(file)) return categories;
+  for (const Data& feature : package.Document(file)["items"].AsArray()) {
+    const int id = static_cast<int>(feature["ID"].AsInteger());
+    const auto category = FromData<CharacterFeatureCategoryEnum>(feature["Category"]);
+    if (!categories.emplace(id, category).second)
+      throw std::runtime_error(fmt::format("the feature hub gives the id {} to two features", id));
+  }
+  return categories;
+}
+
+/// Saves and avatar files keep features by id: a character wears only features that exist, each in its own place
+/// (a limb may take the other side's).
+void CheckFeatures(const std::string& name, const CharacterFeatureSet& features,
+                   const std::map<int, CharacterFeatureCategoryEnum>& categories) {
+  using Category = CharacterFeatureCategoryEnum;
+  const auto samePlace = [](Category wanted, Category given) {
+    using namespace CharacterFeatureCategoryEnumExtension;
+    return wanted == given || (IsArm(wanted) && IsArm(given)) || (IsLeg(wanted) && IsLeg(given));
+  };
+  for (int index = 0; index <= static_cast<int>(Category::Mask); ++index) {
+    const auto category = static_cast<Category>(index);
+    const int id = features.GetFeatureByCategory(category);
+    if (id <= 0) continue;
+    const auto found = categories.find(id);
+    if (found == categories.end())
+      throw std::runtime_error(fmt::format("{} wears the feature {} as its {}, and the hub has none of that id", name,
+                                           id, EnumName(category)));
+    if (!samePlace(category, found->second))
+      throw std::runtime_error(fmt::format("{} wears the feature {} as its {}, and it is a {}", name, id,
+                                           EnumName(category), EnumName(found->second)));
+  }
+}
+
 }  // namespace
 
 void PutCharacterPoolCache(const Templates& templates, Package& package) {
+  const std::map<int, CharacterFeatureCategoryEnum> categories = FeatureCategories(package);
   Data::Array entries;
   std::string first;
   int nodeCount = 0;
@@ -63,6 +102,7 @@ void PutCharacterPoolCache(const Templates& templates, Package& package) {
     const Ref<Node> root = Assets::Load<Node>(path);
     const Ref<Character> character = root ? root->GetComponent<Character>() : nullptr;
     if (!character) continue;
+    if (!categories.empty()) CheckFeatures(name, character->FeatureSet, categories);
     const PooledCharacter pooled = Pool(path, root, *character);
     if (first.empty()) {
       first = name;
