@@ -46,12 +46,8 @@ Shared<SaveRecord> FindRecordBeingLoaded(const IDcomponent& id) {
   auto in = [&](const Shared<PlaysetScene>& scene) { return scene->GetOrPopulateActiveStateDict().GetOr(id); };
   Shared<SaveRecord> record;
   switch (VimoSerialization::Instance()->CurrentWorkingCCDict) {
-    case VimoSerialization::WorkingWithDict::Sidewalk:
-      record = in(PlaysetScene::SidewalkScene());
-      break;
-    case VimoSerialization::WorkingWithDict::Elevator:
-      record = in(PlaysetPlugin::CurrentElevatorScene());
-      break;
+    case VimoSerialization::WorkingWithDict::Sidewalk: record = in(PlaysetScene::SidewalkScene()); break;
+    case VimoSerialization::WorkingWithDict::Elevator: record = in(PlaysetPlugin::CurrentElevatorScene()); break;
     case VimoSerialization::WorkingWithDict::Scene:
       record = in(PlaysetPlugin::CurrentScene());
       if (!record) record = in(PlaysetScene::CacheScene());
@@ -366,7 +362,10 @@ bool BaseRecord::ShouldSpawn() {
 
 Ref<Node> BaseRecord::SpawnInstance() {
   Ref<Node> original = VimoSerialization::LoadFromBundle(serializableSaveState.GetTemplatePath());
-  return original ? Instantiate(original) : nullptr;
+  if (!original) return nullptr;
+  Ref<Node> instance = Instantiate(original);
+  instance->Name = original->Name;  // What a location ships is made anew at every visit, and keeps its name.
+  return instance;
 }
 
 bool BaseRecord::TrySpawn() {

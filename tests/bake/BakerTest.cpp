@@ -1,10 +1,12 @@
 #include <fstream>
 
+#include "characters/Character.h"
 #include "characters/PooledCharacter.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/TemplatePathLookup.h"
 #include "objects/ComponentContainer.h"
+#include "objects/Item.h"
 #include "persistence/SceneFile.h"
 #include "tests/support/Support.h"
 #include "tools/bake/Baker.h"
@@ -19,7 +21,8 @@ namespace fs = std::filesystem;
 struct Content {
   Content() {
     for (const char* file : {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml",
-                             "templates/places.yaml", "art/Playset/food/apple.svg",
+                             "templates/places.yaml", "templates/menus.yaml", "art/Playset/ui/button_back.svg",
+                             "art/Playset/ui/keypad_key.svg", "art/Playset/food/apple.svg",
                              "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
@@ -194,6 +197,77 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFeatures{"WrongPlace", "  - {class: CharacterFeatureAsset, ID: 301, Category: Mouth}\n",
                                 "pip wears the feature 301 as its Eyes, and it is a Mouth"}),
     [](const testing::TestParamInfo<BadFeatures>& info) { return info.param.name; });
+/// The names of the nodes of a baked scene, by path.
+std::vector<std::string> NodesOf(const Data& nodes, const std::string& path = "") {
+  std::vector<std::string> found;
+  for (const Data& node : nodes.AsArray()) {
+    std::string name = path + node.Find("name")->AsText();
+    found.push_back(name);
+    if (const Data* children = node.Find("children"))
+      std::ranges::copy(NodesOf(*children, name + "/"), std::back_inserter(found));
+  }
+  return found;
+}
+
+TEST(Baker, WhatCanLeaveALocationShipsInItsDefaultStateAndNotInItsScene) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Table: {from: loft_dining_table, id: 2, px: [1400, 520]}
+  Apple: {from: apple, id: 5, on: Table, px: [1500, 330], rotation: 10}
+  Windfall: {from: apple, id: 7, px: [200, 690]}
+  Stone: {from: apple, id: 6, px: [300, 690], Item: {Attachable: {AttachToHand: false}}}
+)");
+  content.Write("identity/scenes.yaml", "LoftApartment: {2: Table, 5: Apple, 6: Stone, 7: Windfall}\n");
+  ASSERT_EQ(content.Bake(), "");
+
+  // The apple can be carried away, so the game makes it from its record; an item that cannot stays in the scene.
+  Data scene = Data::FromJson(Files::Read(content.package / "scenes/LoftApartment.json"));
+  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "Stone", "Stone/Look", "Stone/Foot"));
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  ASSERT_EQ(records.Count(), 4);
+  auto apple = records[1].As<Item::SerializableItem>();
+  ASSERT_TRUE(apple);
+  EXPECT_EQ(apple->ID(), IDcomponent("LoftApartment", 5));
+  EXPECT_FALSE(apple->serializableSaveState.Instantiated);
+  EXPECT_TRUE(apple->IsTransferableBetweenLocations);
+  EXPECT_EQ(apple->SerializableDepthSort.SortingType, DepthSort::SortType::Base);
+  EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 2));
+  EXPECT_EQ(apple->parentBaseID, IDcomponent("LoftApartment", 2));
+  EXPECT_FLOAT_EQ(apple->zRot, 10);
+  EXPECT_EQ(TemplatePathLookup::GetPath(apple->ID()), "Templates/apple");
+  auto stone = records[2].As<Item::SerializableItem>();
+  ASSERT_TRUE(stone);
+  EXPECT_FALSE(stone->IsTransferableBetweenLocations);
+  EXPECT_EQ(stone->SerializableDepthSort.SiblingIndex, 1);  // As the game finds it in the scene, after the table.
+}
+
+TEST(Baker, ACharacterThatALocationShipsStartsInTheSidewalksDefaultState) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Table: {from: loft_dining_table, id: 2, px: [1400, 520]}
+  Kid: {from: kid, id: 8, px: [900, 690]}
+)");
+  content.Write("templates/people.yaml", R"(kid:
+  CollisionArea: {box: [0, 0, 1, 2]}
+  Character: {DepthSorting: {SortingType: Base, SortArea: .}, MySaveState: {SideWalkCategory: Kids}}
+)");
+  content.Write("identity/scenes.yaml", "LoftApartment: {2: Table, 8: Kid}\n");
+  ASSERT_EQ(content.Bake(), "");
+
+  Data scene = Data::FromJson(Files::Read(content.package / "scenes/LoftApartment.json"));
+  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table"));
+  List<Shared<SaveRecord>> loft =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  ASSERT_EQ(loft.Count(), 1);
+  List<Shared<SaveRecord>> sidewalk =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK)));
+  ASSERT_EQ(sidewalk.Count(), 1);
+  EXPECT_TRUE(sidewalk[0].Is<Character::SerializableCharacter>());
+  EXPECT_EQ(sidewalk[0]->ID(), IDcomponent("LoftApartment", 8));
+  EXPECT_EQ(sidewalk[0]->serializableSaveState.CurrentScene, "LoftApartment");
+  EXPECT_EQ(sidewalk[0]->serializableSaveState.SideWalkCategory, SidewalkCategoryID::Kids);
+}
 
 struct BadContent {
   const char* name;
@@ -246,6 +320,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NewNumberWithoutRecording", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Apple: {from: apple, id: 5}\n  Pear: {from: apple, id: 7}",
                    "3: the number 7 of 'Pear' is new: bake with --record to keep it in the record"},
+        BadContent{"LeavingThingUnlikeItsTemplate", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Room: {from: location, with: {width: 2400}}\n  Apple: {from: apple, id: 5, scale: 2}",
+                   "3: 'Apple' can leave the location, so the game makes it from its template"},
+        BadContent{"FixedThingOnALeavingOne", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Apple: {from: apple, id: 5}\n  Table: {from: loft_dining_table, id: 2, on: Apple}",
+                   "3: 'Table' stays in place, so it cannot go on 'Apple'"},
         BadContent{"NothingToPutOn", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Tabel}",
                    "3: unknown node of this scene to put it on 'Tabel'; the nearest is 'Table'"},

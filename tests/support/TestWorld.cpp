@@ -39,6 +39,14 @@ List<Shared<PlaysetScene>> ScenesWithState() {
   return scenes;
 }
 
+/// The id that a node's container is given.
+IDcomponent SavedIDOf(const Data& node) {
+  for (const Data& component : node.Find("components")->AsArray()) {
+    if (const Data* state = component.Find("MySaveState")) return FromData<IDcomponent>(*state->Find("MyID"));
+  }
+  throw std::invalid_argument("The node " + node.ToJson() + " is not saved");
+}
+
 }  // namespace
 
 TestWorld::TestWorld() {
@@ -70,7 +78,8 @@ TestWorld::~TestWorld() {
   PlaysetPlugin::SetApps({});
 }
 
-Shared<PlaysetScene> TestWorld::AddLocation(const std::string& title, Data nodes, const std::string& elevatorScene) {
+Shared<PlaysetScene> TestWorld::AddLocation(const std::string& title, Data nodes, const std::string& elevatorScene,
+                                            const List<Shipped>& leaving) {
   auto metadata = Assets::Create<PlaysetSceneMetadata>();
   if (!elevatorScene.empty()) {
     metadata->ElevatorScenes.Add(Assets::Create<PlaysetSceneMetadata>());
@@ -80,7 +89,13 @@ Shared<PlaysetScene> TestWorld::AddLocation(const std::string& title, Data nodes
   PlaysetPlugin::GetCurrentApp()->Scenes.Add(location);
 
   nodes.Add(Data::FromJson(kLocationRig));
-  Scenes::LoadNow(title, nodes);
+  Data shipped = nodes;
+  for (const Shipped& thing : leaving) {
+    shipped.Add(thing.node);
+    AddTemplate(thing.templatePath, thing.node);
+    AddShippedTemplate(title, SavedIDOf(thing.node).SceneID, thing.templatePath);
+  }
+  Scenes::LoadNow(title, shipped);
   Frame::Step(2);
   VimoSerialization::Instance()->SerializeComponentContainersInScene();
   Files::WriteAtomically(Files::DataFolder() / SceneFile::DefaultStatePathInPackage(title),
@@ -90,6 +105,19 @@ Shared<PlaysetScene> TestWorld::AddLocation(const std::string& title, Data nodes
   SetDocument("scenes/" + title + ".json", nodes);
   Restart();
   return location;
+}
+
+void TestWorld::AddShippedTemplate(const std::string& title, uint32_t sceneID, const std::string& path) {
+  List<Ref<SceneTemplatePathLookup>>& lookups = TemplatePathLookup::GetSharedInstance()->sceneLookups;
+  Ref<SceneTemplatePathLookup> lookup = TemplatePathLookup::FindSceneLookup(title);
+  if (!lookup) {
+    lookup = Assets::Create<SceneTemplatePathLookup>();
+    lookup->SceneTitle = title;
+    lookups.Add(lookup);
+    std::ranges::sort(lookups, {}, [](Ref<SceneTemplatePathLookup> each) { return each->SceneTitle; });
+  }
+  lookup->InsertNewOrReplaceExisting(
+      sceneID, {.SceneID = sceneID, .TemplatePathID = lookup->AddPathIfAbsentAndReturnIndex(path), .GUID = {}});
 }
 
 std::string TestWorld::AddTemplate(const std::string& path, Data node) {

@@ -17,9 +17,19 @@ class TestWorld {
 
   std::shared_ptr<FakeDisk> Disk;
 
+  /// A thing that a location ships and that can leave it: its template, and its node in the location.
+  struct Shipped {
+    std::string templatePath;
+    Data node;
+  };
+
   /// Registers a location made of these nodes, and saves them as its default state. It gets a camera, an updater and
-  /// a load handler of its own.
-  Shared<PlaysetScene> AddLocation(const std::string& title, Data nodes, const std::string& elevatorScene = "");
+  /// a load handler of its own. What can leave is saved too but, as in a baked location, it is not in the scene: the
+  /// game makes it from its template, which is found by its number.
+  Shared<PlaysetScene> AddLocation(const std::string& title, Data nodes, const std::string& elevatorScene = "",
+                                   const List<Shipped>& leaving = {});
+  /// Has the game find this template for the object of that number that the scene ships.
+  static void AddShippedTemplate(const std::string& title, uint32_t sceneID, const std::string& path);
   /// Makes a template spawnable, and returns its GUID.
   std::string AddTemplate(const std::string& path, Data node);
   /// Has the package answer with this for a file such as "assets/Data/Name.json".

@@ -1,9 +1,11 @@
 #include "tools/bake/Baker.h"
 
+#include "characters/Character.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/PlaysetSceneMetadata.h"
 #include "frame/TemplatePathLookup.h"
+#include "objects/Item.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
 #include "tools/bake/Expander.h"
@@ -129,9 +131,9 @@ class Baker {
       if (scene.IsSidewalk()) continue;
       titles.push_back(scene.title);
       Attempt(scene.title, [&] {
-        Data::Array nodes;
-        for (const Blueprint& node : scene.nodes) nodes.push_back(Expander(sources_).ExpandNode(node));
-        package_.PutDocument("scenes/" + scene.title + ".json", nodes);
+        // A location's file is written once its default state has shown what leaves it.
+        if (scene.IsLocation()) return package_.Keep(SceneDocument(scene.title), Expanded(scene.nodes));
+        package_.PutDocument(SceneDocument(scene.title), Expanded(scene.nodes));
       });
     }
     package_.PutDocument("scenes.json", titles);
@@ -195,29 +197,104 @@ class Baker {
                          Data::Map{{"class", "PlaysetSceneMetadataHub"}, {"metadatas", metadatas}});
   }
 
-  /// A location's shipped state is what the game saves of it when it is built outside play. The sidewalk and the
-  /// cache start empty.
+  /// A location's shipped state is what the game saves of it when it is built outside play. What can leave the
+  /// location is then taken out of the scene: the game spawns it from its record and template, wherever it is by
+  /// then, so that a thing carried away never leaves its home without a record. The characters that locations ship
+  /// are the sidewalk's, and the cache starts empty.
   void PutDefaultStates() {
-    for (const SceneSource& scene : scenes_) {
-      if (scene.IsLocation()) Attempt(scene.title, [&] { PutDefaultState(scene.title); });
+    PlaysetScene::SidewalkScene()->ClearActiveStateDict();
+    for (SceneSource& scene : scenes_) {
+      if (scene.IsLocation()) Attempt(scene.title, [&] { PutDefaultState(scene); });
     }
-    for (const char* title : {PlaysetPlugin::SIDE_WALK, PlaysetPlugin::CACHE_SCENE}) {
-      Attempt(title, [&] { package_.Put(SceneFile::DefaultStatePathInPackage(title), SceneFile::Encode({}, 0)); });
+    Shared<PlaysetScene> sidewalk = PlaysetScene::SidewalkScene();
+    List<Shared<SaveRecord>> characters;
+    if (sidewalk->ActiveStateDictIsPopulated()) characters = sidewalk->GetOrPopulateActiveStateDict().Values();
+    package_.Put(SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK), SceneFile::Encode(characters, 0));
+    package_.Put(SceneFile::DefaultStatePathInPackage(PlaysetPlugin::CACHE_SCENE), SceneFile::Encode({}, 0));
+    sidewalk->ClearActiveStateDict();
+  }
+
+  void PutDefaultState(SceneSource& source) {
+    const std::string& title = source.title;
+    Shared<PlaysetScene> scene = PlaysetPlugin::GetPlaysetScene(title);
+    if (!scene) throw std::runtime_error("the product information lists no location of this title");
+    Scenes::LoadNow(title, package_.Document(SceneDocument(title)));
+    std::set<std::string> leaving;
+    for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)) {
+      if (container->IsSaved() && container->IsBase() && CanLeave(*container))
+        leaving.insert(container->node()->Path());
+    }
+    std::vector<Blueprint> fixed = source.nodes;
+    TakeOut(fixed, "", leaving);
+
+    // Built with what leaves after what stays, the fixed objects come in the order in which the game finds them.
+    std::vector<Blueprint> ordered = source.nodes;
+    PutLast(ordered, "", leaving);
+    scene->ClearActiveStateDict();
+    Scenes::LoadNow(title, Expanded(ordered));
+    VimoSerialization::Instance()->SerializeComponentContainersInScene();
+    List<Shared<SaveRecord>> records;
+    if (scene->ActiveStateDictIsPopulated()) records = scene->GetOrPopulateActiveStateDict().Values();
+    uint32_t highest = 0;
+    for (const Shared<SaveRecord>& record : records) highest = std::max(highest, record->ID().SceneID);
+    package_.Put(SceneFile::DefaultStatePathInPackage(title), SceneFile::Encode(records, highest));
+    scene->ClearActiveStateDict();
+    package_.PutDocument(SceneDocument(title), Expanded(fixed));
+  }
+
+  Data::Array Expanded(const std::vector<Blueprint>& nodes) const {
+    Data::Array expanded;
+    for (const Blueprint& node : nodes) expanded.push_back(Expander(sources_).ExpandNode(node));
+    return expanded;
+  }
+
+  /// Items that may be carried to another location, and characters.
+  static bool CanLeave(ComponentContainer& container) {
+    if (dynamic_cast<Character*>(&container)) return true;
+    auto* item = dynamic_cast<Item*>(&container);
+    return item && item->IsTransferableBetweenLocations(true);
+  }
+
+  /// Removes the nodes at these paths. They are made from their templates alone, so they may differ from them only
+  /// in what their records keep.
+  static void TakeOut(std::vector<Blueprint>& nodes, const std::string& path, const std::set<std::string>& paths) {
+    for (auto node = nodes.begin(); node != nodes.end();) {
+      const std::string nodePath = path.empty() ? node->name : path + "/" + node->name;
+      if (!paths.contains(nodePath)) {
+        TakeOut(node->children, nodePath, paths);
+        ++node;
+        continue;
+      }
+      if (node->templateName.empty() || node->customised) {
+        node->keys.Fail(fmt::format(
+            "'{}' can leave the location, so the game makes it from its template alone: place a template of its own "
+            "here, with no more than 'id', 'at', 'px', 'on', 'rotation', 'flip' and 'active'",
+            node->name));
+      }
+      MustLeaveWith(*node, nodePath, paths);
+      node = nodes.erase(node);
     }
   }
 
-  void PutDefaultState(const std::string& title) {
-    Shared<PlaysetScene> scene = PlaysetPlugin::GetPlaysetScene(title);
-    if (!scene) throw std::runtime_error("the product information lists no location of this title");
-    scene->ClearActiveStateDict();
-    Scenes::LoadNow(title, package_.Document("scenes/" + title + ".json"));
-    VimoSerialization::Instance()->SerializeComponentContainersInScene();
-    uint32_t highest = 0;
-    for (const IDcomponent& id : scene->GetOrPopulateActiveStateDict().Keys()) highest = std::max(highest, id.SceneID);
-    package_.Put(SceneFile::DefaultStatePathInPackage(title),
-                 SceneFile::Encode(scene->GetOrPopulateActiveStateDict().Values(), highest));
-    scene->ClearActiveStateDict();
+  static void PutLast(std::vector<Blueprint>& nodes, const std::string& path, const std::set<std::string>& paths) {
+    auto pathOf = [&](const Blueprint& node) { return path.empty() ? node.name : path + "/" + node.name; };
+    std::ranges::stable_partition(nodes, [&](const Blueprint& node) { return !paths.contains(pathOf(node)); });
+    for (Blueprint& node : nodes) PutLast(node.children, pathOf(node), paths);
   }
+
+  /// What stays in place cannot stand on a thing that can leave, which the game makes from its template alone.
+  static void MustLeaveWith(const Blueprint& thing, const std::string& path, const std::set<std::string>& paths) {
+    for (const Blueprint& child : thing.children) {
+      const std::string childPath = path + "/" + child.name;
+      if (IsSavedContainer(child) && IsBaseContainer(child) && !paths.contains(childPath)) {
+        child.keys.Fail(fmt::format("'{}' stays in place, so it cannot go on '{}', which can leave the location",
+                                    child.name, thing.name));
+      }
+      MustLeaveWith(child, childPath, paths);
+    }
+  }
+
+  static std::string SceneDocument(const std::string& title) { return "scenes/" + title + ".json"; }
 
   /// Has the engine load everything, which is what finds unknown fields and dangling references.
   void CheckDocuments() {

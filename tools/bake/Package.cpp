@@ -44,6 +44,11 @@ void Package::PutDocument(const std::string& file, Data document) {
   documents_[file] = std::move(document);
 }
 
+void Package::Keep(const std::string& file, Data document) {
+  digests_.emplace(file, 0);
+  documents_[file] = std::move(document);
+}
+
 void Package::Tidy() {
   Data::Array assets;
   for (const auto& [file, digest] : digests_) {

@@ -18,6 +18,8 @@ class Package {
   /// Leaves the file alone when it has these bytes already.
   void Put(const std::string& file, std::string_view bytes);
   void PutDocument(const std::string& file, Data document);
+  /// Holds a document that is put later, and keeps its file from being tidied away meanwhile.
+  void Keep(const std::string& file, Data document);
   bool Has(const std::string& file) const { return digests_.contains(file); }
   const Data& Document(const std::string& file) const { return documents_.at(file); }
 

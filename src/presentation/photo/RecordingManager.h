@@ -22,10 +22,14 @@ class RecordingManager : public Behaviour {
   static bool IsRecordFeatureAvailable() { return false; }
 
   void WiggleRecordingGui();
+  void Init() {}
 
  protected:
   void OnFirstFrame() override;
+  void OnAppPause(bool paused) override;
 
  private:
   void ResetRecordingScreen();
+
+  bool hasAskedForMicrophonePermission = false;
 };

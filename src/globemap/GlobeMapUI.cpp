@@ -1,0 +1,5 @@
+#include "globemap/GlobeMapUI.h"
+
+#include "globemap/GlobeMapOnboardingController.h"
+
+DESCRIBE(GlobeMapUI, Behaviour);

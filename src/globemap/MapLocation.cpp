@@ -1,0 +1,3 @@
+#include "globemap/MapLocation.h"
+
+DESCRIBE(MapLocation, Behaviour);

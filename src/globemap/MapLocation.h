@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// Marks a building that stands for a location, and so can be built up before the child's eyes.
+class MapLocation : public Behaviour {};

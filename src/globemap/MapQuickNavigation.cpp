@@ -1,0 +1,5 @@
+#include "globemap/MapQuickNavigation.h"
+
+#include "globemap/GlobeMapController.h"
+
+DESCRIBE(MapQuickNavigation, Behaviour, MapController);

@@ -1,0 +1,88 @@
+#include "objects/Item.h"
+#include "persistence/VimoSerialization.h"
+#include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+const IDcomponent kApple{"Loft", 3};
+
+/// An apple that a character could carry off, so the loft ships it in its default state alone.
+TestWorld::Shipped Apple() {
+  Data apple = TestWorld::Prop("Apple", kApple, {3, -1}, "Item",
+                               {{"Drag", Data::Map{{"Enabled", true}}},
+                                {"Attachable", Data::Map{{"AttachToHand", true}}},
+                                {"ScaleComponent", Data::Map{{"ScaleTransform", "Look"}}}});
+  apple.Set("children", Data::Array{Data::Map{{"name", "Look"}}});
+  return {"Templates/apple", apple};
+}
+
+Data Fixed(const std::string& name, const IDcomponent& id) {
+  return Data::Array{TestWorld::Prop(name, id, {6, -2}, "VudizSurface")};
+}
+
+/// Enters, and gives the errors logged on the way.
+std::vector<std::string> Enter(const std::string& title) {
+  LogCapture log;
+  TestWorld::Enter(title);
+  return log.errors;
+}
+
+List<Ref<Item>> Items() { return Scenes::FindAll<Item>(Search::IncludeInactive); }
+
+/// What carrying the apple off leaves on the disk: the loft's save without it, and the attic's with it.
+void CarryToAttic() {
+  Shared<PlaysetScene> loft = PlaysetPlugin::GetPlaysetScene("Loft"), attic = PlaysetPlugin::GetPlaysetScene("Attic");
+  Shared<SaveRecord> apple = loft->GetOrPopulateActiveStateDict().GetOr(kApple);
+  ASSERT_TRUE(apple);
+  loft->RemoveFromActiveDict(kApple);
+  apple->serializableSaveState.CurrentScene = "Attic";
+  attic->GetOrPopulateActiveStateDict().Set(kApple, apple);
+  VimoSerialization::Instance()->WriteScene(loft);
+  VimoSerialization::Instance()->WriteScene(attic);
+}
+
+}  // namespace
+
+TEST(ShippedThings, AreMadeFromTheirTemplatesAndLieWhereTheyWereLeft) {
+  TestWorld world;
+  world.AddLocation("Loft", Fixed("Table", {"Loft", 1}), "", {Apple()});
+  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
+  ASSERT_EQ(Items().Count(), 1);
+  EXPECT_EQ(Items()[0]->NodeName(), "Apple");
+  EXPECT_EQ(Items()[0]->MySaveState.MyID, kApple);
+  EXPECT_EQ(Items()[0]->transform()->Position().x, 3);
+  Items()[0]->transform()->SetPosition({5, -1, 0});
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+
+  world.Restart();
+  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
+  ASSERT_EQ(Items().Count(), 1);
+  EXPECT_EQ(Items()[0]->transform()->Position().x, 5);
+  EXPECT_TRUE(Scenes::FindNode("Table"));
+}
+
+TEST(ShippedThings, OneCarriedToAnotherLocationLeavesBothWhole) {
+  TestWorld world;
+  world.AddLocation("Loft", Fixed("Table", {"Loft", 1}), "", {Apple()});
+  world.AddLocation("Attic", Fixed("Shelf", {"Attic", 1}));
+  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  CarryToAttic();
+
+  for (int run = 0; run < 2; ++run) {
+    world.Restart();
+    ASSERT_EQ(Enter("Loft"), std::vector<std::string>()) << "run " << run;
+    EXPECT_TRUE(Scenes::FindNode("Table"));
+    EXPECT_EQ(Items().Count(), 0);
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+
+    ASSERT_EQ(Enter("Attic"), std::vector<std::string>()) << "run " << run;
+    EXPECT_TRUE(Scenes::FindNode("Shelf"));
+    ASSERT_EQ(Items().Count(), 1);
+    EXPECT_EQ(Items()[0]->MySaveState.MyID, kApple);
+    EXPECT_EQ(Items()[0]->MySaveState.CurrentScene, "Attic");
+    EXPECT_EQ(Items()[0]->transform()->Position().x, 3);
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  }
+}
