@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "characters/CEXLibrary.h"
 #include "characters/Character.h"
 #include "characters/PooledCharacter.h"
 #include "engine/storage/Files.h"
@@ -161,6 +162,32 @@ TEST(Baker, ACharacterOfAnotherBodyFailsTheBake) {
   content.Write("templates/odd.yaml", "odd: {from: character, children: {Tail: {}}}");
   LogCapture log;
   EXPECT_THAT(content.Bake(/*record=*/true), testing::HasSubstr("all characters share one body"));
+}
+
+TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
+  Content content;
+  for (const char* file : {"assets/CEXLibrary.yaml", "art/Playset/characters/face_menu_eyes.svg",
+                           "art/Playset/characters/face_menu_mouth.svg"}) {
+    fs::create_directories((content.folder / file).parent_path());
+    fs::copy_file(fs::path("content") / file, content.folder / file);
+  }
+  ASSERT_EQ(content.Bake(), "");
+
+  const Ref<CEXLibrary> library = CharacterExpressionHelper::GetDefaultLibrary();
+  ASSERT_TRUE(library);
+  for (int value = 0; value < kCharacterExpressionCount; ++value) {
+    const auto expression = static_cast<CharacterExpression>(value);
+    SCOPED_TRACE(EnumName(expression));
+    if (CharacterExpressionHelper::IsBaseFeature(expression)) {
+      EXPECT_TRUE(library->GetBaseExpression(expression));
+      continue;
+    }
+    for (Ref<CEXConfig> config : {library->GetAdultExpression(expression), library->GetBabyExpression(expression)}) {
+      ASSERT_TRUE(config);
+      EXPECT_FALSE(config->Eyes.LoopingFeatureAnimation.Empty());
+      EXPECT_FALSE(config->Mouth.LoopingFeatureAnimation.Empty());
+    }
+  }
 }
 
 struct BadFeatures {
