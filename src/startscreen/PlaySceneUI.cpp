@@ -1,14 +1,22 @@
 #include "startscreen/PlaySceneUI.h"
 
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 #include "presentation/scenery/SeasonalToggleButton.h"
 
-DESCRIBE(PlaySceneUI, CountedBehaviour, flashImage, flashAlphaCurve, flashSound, SeasonalToggleButton);
-
-constexpr float kLatestOpaqueTime = 0.5f;  ///< Seconds: by then the change behind the flash is made anyway.
+DESCRIBE(PlaySceneUI, CountedBehaviour, flashImage, flashAlphaCurve, flashSound, SeasonalToggleButton,
+         SeasonalToggleButtonParentTransform, screenDebugText);
 
 Ref<PlaySceneUI> PlaySceneUI::Instance() {
-  if (!instance) instance = Scenes::Find<PlaySceneUI>();
+  if (!instance) instance = Scenes::Find<PlaySceneUI>(Search::IncludeInactive);
   return instance;
+}
+
+void PlaySceneUI::SetScreenDebugText(const std::string& text) {
+  if (!screenDebugText) return;
+  screenDebugText->node()->SetActive(true);
+  screenDebugText->Text = text;
 }
 
 void PlaySceneUI::FlashScreen(FlashCallback onFlashOpaque, FlashCallback onFlashComplete) {
@@ -17,22 +25,22 @@ void PlaySceneUI::FlashScreen(FlashCallback onFlashOpaque, FlashCallback onFlash
 }
 
 Routine PlaySceneUI::Flash(FlashCallback onFlashOpaque, FlashCallback onFlashComplete) {
-  bool coveredYet = false;
-  const auto cover = [&] {
-    if (std::exchange(coveredYet, true)) return;
-    if (onFlashOpaque) onFlashOpaque();
-  };
   flashImage->node()->SetActive(true);
   flashImage->SetAlpha(0);
+  float t = 0;
+  bool opaqueReported = false;
   flashSound.Play();
-  for (float t = 0; t < flashAlphaCurve.EndTime();) {
+  while (t < flashAlphaCurve.EndTime()) {
     t += Time::Delta();
     const float alpha = flashAlphaCurve.Evaluate(t);
     flashImage->SetAlpha(alpha);
-    if (alpha >= 1 || t > kLatestOpaqueTime) cover();
+    if ((alpha >= 1 || t > kLatestOpaqueTime) && !opaqueReported) {
+      opaqueReported = true;
+      if (onFlashOpaque) onFlashOpaque();
+    }
     co_await NextFrame();
   }
-  cover();
+  if (!opaqueReported && onFlashOpaque) onFlashOpaque();
   flashImage->node()->SetActive(false);
   if (onFlashComplete) onFlashComplete();
 }

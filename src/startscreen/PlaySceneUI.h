@@ -3,26 +3,37 @@
 #include <functional>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/ui/UiImage.h"
 #include "frame/CountedBehaviour.h"
 #include "presentation/sound/PlayRandomClip.h"
 
+namespace engine {
+class UiImage;
+class UiRect;
+class UiText;
+}  // namespace engine
 class SeasonalToggleButton;
 
-/// A location's overlay: it flashes the whole screen white, and holds the seasonal button.
+/// A location's overlay, found from anywhere: the white flash with which a location changes its season, the season's
+/// toggle button and a line of text for diagnostics.
 class PlaySceneUI : public CountedBehaviour {
  public:
   using FlashCallback = std::function<void()>;
 
-  Ref<UiImage> flashImage;  ///< Full-screen, and inactive but while it flashes.
-  AnimationCurve flashAlphaCurve;
+  /// The opaque moment comes no later than this into a flash, seconds.
+  static constexpr float kLatestOpaqueTime = 0.5f;
+
+  Ref<UiImage> flashImage;
+  AnimationCurve flashAlphaCurve;  ///< Opacity over seconds.
   PlayRandomClip flashSound;
-  Ref<::SeasonalToggleButton> SeasonalToggleButton;  ///< Inactive until a seasonal scene switches it on.
+  Ref<::SeasonalToggleButton> SeasonalToggleButton;
+  Ref<UiRect> SeasonalToggleButtonParentTransform;
+  Ref<UiText> screenDebugText;
 
-  /// None in a scene without an overlay.
+  /// None in a scene without the overlay.
   static Ref<PlaySceneUI> Instance();
-
-  /// `onFlashOpaque` runs while the screen is covered; a flash that is under way is cut short, without its calls.
+  void SetScreenDebugText(const std::string& text);
+  /// `onFlashOpaque` runs while the screen is covered. A flash that is still running is replaced, and its callbacks
+  /// never come.
   void FlashScreen(FlashCallback onFlashOpaque, FlashCallback onFlashComplete = {});
 
  private:

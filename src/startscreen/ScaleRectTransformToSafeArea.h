@@ -2,7 +2,8 @@
 
 #include "engine/Engine.h"
 
-/// Keeps its rectangle inside the screen's safe area, clear of notches and rounded corners.
+/// Keeps its rectangle inside the screen's safe area, clear of notches and rounded corners, also when the window
+/// changes its size.
 class ScaleRectTransformToSafeArea : public Behaviour {
  public:
   /// The offsets that it gave its rectangle, lower left and upper right, in the canvas's units.
@@ -10,4 +11,11 @@ class ScaleRectTransformToSafeArea : public Behaviour {
 
  protected:
   void OnFirstFrame() override;
+
+ private:
+  void Tick() override;
+  void ApplyInsets();
+
+  Vec2 appliedScreen_;
+  Rect appliedSafeArea_;
 };

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 struct Content {
   Content() {
     for (const char* file : {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml",
-                             "templates/places.yaml", "art/Playset/food/apple.svg",
+                             "templates/places.yaml", "templates/menus.yaml", "art/Playset/ui/button_back.svg",
+                             "art/Playset/ui/keypad_key.svg", "art/Playset/food/apple.svg",
                              "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);

@@ -142,6 +142,8 @@ void Monkey::Background() {
 }
 
 void Monkey::Back() {
+  // On the start screen the back key ends the app, as it does on a phone.
+  if (PlaysetPlugin::IsStartSceneCurrentScene()) return Rest();
   InputQueue::KeyDown(Key::Escape);
   Step();
   InputQueue::KeyUp(Key::Escape);

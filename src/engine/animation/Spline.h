@@ -9,7 +9,8 @@ namespace engine {
 class Spline : public Component {
  public:
   List<Vec3> Points;
-  bool Loop = false;  ///< Goes on from the last point to the first.
+  bool Loop = false;                ///< Goes on from the last point to the first.
+  List<Ref<Component>> Extensions;  ///< Add-ons that read values along the path; they register themselves.
 
   /// `t` runs from 0 to 1, with an equal share between each two points. Beyond that a loop wraps, and any other
   /// path stays at its end.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/animation/Ease.h"
+
+namespace engine {
+class UiImage;
+class UiRect;
+class UiText;
+}  // namespace engine
+class ResetController;
+class StartScreenButton;
+
+/// The start screen's question before the vudiz is wiped: a dimmed screen and a panel that slides up, with the reset
+/// button that asks it. The button is there only when there is something to reset.
+class ResetPopupView : public Behaviour {
+ public:
+  static constexpr float kHiddenPanelY = -600;
+  static constexpr float kResetButtonAwayY = 10;
+
+  Ref<StartScreenButton> resetButton;
+  Ref<UiImage> overlay;
+  Ref<UiRect> popup;
+  Ref<UiText> titleText;
+  Ref<UiText> messageText;
+  Ref<UiText> buttonLabel;
+
+  void Initialize(Shared<ResetController> controller);
+  /// From the popup's own buttons.
+  void OnConfirm();
+  void OnCancel();
+
+ private:
+  void OnPromptStateChanged(bool active);
+  void OnVudizReset();
+  void OnResetButtonPressed(Ref<StartScreenButton> button);
+  void ShowPopup();
+  void HidePopup();
+  void FadeOverlay(float alpha, float duration, Ease ease);
+
+  float popupBasePosition = 0;
+  float overlayBaseAlpha = 0;
+  Shared<ResetController> controller;
+};

@@ -1,0 +1,70 @@
+#include "behaviours/AnimationLightSyncer.h"
+#include "behaviours/VibrateOnDrag.h"
+#include "engine/ui/PointerTrigger.h"
+#include "tappables/EffectObject.h"
+#include "tests/behaviours/AnimatedProp.h"
+
+namespace {
+
+TEST(AnimationLightSyncer, BlendsItsLightThroughItsColoursOverThePlay) {
+  FreshScene scene;
+  const auto node = Node::Create("Disco ball");
+  const auto prop = node->AddComponent<EffectObject>([](EffectObject& made) { made.LightComponent.Enabled = true; });
+  const auto animator = AddAnimator(node, MakeSquaresAnimation(5, "disco"));
+  node->AddComponent<AnimationLightSyncer>([&](AnimationLightSyncer& made) {
+    made.animator = animator;
+    made.colors = {Color32(255, 0, 0), Color32(0, 255, 0), Color32(0, 0, 255)};
+  });
+  const std::tuple<int, Color> kFrames[] = {
+      {0, Color(1, 0, 0)}, {1, Color(0.5f, 0.5f, 0)}, {2, Color(0, 1, 0)}, {4, Color(0, 0, 1)}};
+  for (const auto& [frame, color] : kFrames) {
+    animator->Jump(frame);
+    Frame::Step();
+    EXPECT_EQ(prop->LightComponent.lightColor, color) << frame;
+  }
+}
+
+TEST(AnimationLightSyncer, WarnsOfALightThatIsNotEnabled) {
+  FreshScene scene;
+  LogCapture log;
+  const auto node = Node::Create("Lamp");
+  node->AddComponent<EffectObject>();
+  const auto animator = AddAnimator(node, MakeSquaresAnimation(2, "lamp"));
+  node->AddComponent<AnimationLightSyncer>([&](AnimationLightSyncer& made) {
+    made.animator = animator;
+    made.colors = {Color32(255, 0, 0), Color32(0, 0, 255)};
+  });
+  EXPECT_TRUE(log.Contains("Lamp's LightSource isn't actually enabled!"));
+}
+
+TEST(VibrateOnDrag, TremblesWhilePressedMoreWhileDraggedAndSettlesWhenLetGo) {
+  FreshScene scene;
+  const auto knob = Node::Create("Knob");
+  const auto trigger = knob->AddComponent<PointerTrigger>();
+  knob->AddComponent<VibrateOnDrag>([&](VibrateOnDrag& made) {
+    made.eventTrigger = trigger;
+    made.vibratingTransforms = {knob};
+    made.scalePower = 0.5f;
+  });
+  auto spread = [&] {
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      Frame::Step();
+      largest = std::max(largest, std::abs(knob->LocalScale().x - 1));
+    }
+    return largest;
+  };
+  Frame::Step();
+  EXPECT_EQ(spread(), 0);
+  trigger->OnPointerDown({});
+  const float pressed = spread();
+  EXPECT_GT(pressed, 0.01f);
+  trigger->OnDrag({});
+  EXPECT_GT(spread(), pressed);
+  trigger->OnPointerUp({});
+  spread();
+  spread();
+  EXPECT_LT(spread(), 0.01f);
+}
+
+}  // namespace
