@@ -2,6 +2,7 @@
 
 #include "characters/CEXLibrary.h"
 #include "characters/Character.h"
+#include "characters/CharacterPool.h"
 #include "characters/PooledCharacter.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
@@ -115,9 +116,13 @@ TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   EXPECT_FLOAT_EQ(apple->yLocalPos, 1.9f);
 }
 
-/// The shipped body and characters, with two of our own: a kid as the body is, and a grown-up who is another shape.
+/// The shipped body, characters and the creator's characters, with two of our own: a kid as the body is, and a
+/// grown-up who is another shape.
 void AddPeople(const Content& content) {
   fs::copy_file("content/templates/characters.yaml", content.folder / "templates/characters.yaml");
+  fs::create_directories(content.folder / "assets/Assets/Characters");
+  fs::copy("content/assets/Assets/Characters", content.folder / "assets/Assets/Characters",
+           fs::copy_options::recursive);
   content.Write("templates/people.yaml", R"(
 pip: {from: character, Character: {FeatureSet: {Age: Kid, EyesID: 301}}}
 tall: {from: adult_character, Character: {FeatureSet: {Age: Adult}}}
@@ -142,6 +147,12 @@ TEST(Baker, ThePoolCacheHoldsEveryCharacterAsAPoseOfTheSharedBody) {
   const PooledCharacter* tall = Find(*cache, "Templates/tall");
   ASSERT_TRUE(pip && tall);
   EXPECT_FALSE(Find(*cache, "Templates/character")) << "an abstract body is nobody";
+  // The pool asks for the creator's characters by their own paths.
+  for (AgeSetting age : {AgeSetting::Baby, AgeSetting::Kid, AgeSetting::Adult, AgeSetting::Old}) {
+    const PooledCharacter* made = Find(*cache, CharacterPool::GetTemplatePathForAge(age));
+    ASSERT_TRUE(made) << EnumName(age);
+    EXPECT_EQ(made->FeatureSet.Age, age);
+  }
   EXPECT_EQ(pip->Name, "pip");
   EXPECT_EQ(pip->FeatureSet.Age, AgeSetting::Kid);
   EXPECT_EQ(pip->FeatureSet.EyesID, 301);

@@ -2,6 +2,7 @@
 
 #include "characters/Character.h"
 #include "characters/CharacterFeatureHub.h"
+#include "characters/CharacterPool.h"
 #include "characters/PooledCharacter.h"
 #include "graphics/animation/MeshAnimationAsset.h"
 
@@ -97,8 +98,15 @@ void PutCharacterPoolCache(const Templates& templates, Package& package) {
   Data::Array entries;
   std::string first;
   int nodeCount = 0;
-  for (const std::string& name : templates.ConcreteNames()) {
-    const std::string path = Templates::ResourcePath(name);
+  // The named templates, and those of the characters that the creator makes, which the pool asks for by path.
+  std::vector<std::pair<std::string, std::string>> candidates;
+  for (const std::string& name : templates.ConcreteNames())
+    candidates.emplace_back(name, Templates::ResourcePath(name));
+  for (AgeSetting age : {AgeSetting::Baby, AgeSetting::Kid, AgeSetting::Adult, AgeSetting::Old}) {
+    const std::string path = CharacterPool::GetTemplatePathForAge(age);
+    candidates.emplace_back(path, path);
+  }
+  for (const auto& [name, path] : candidates) {
     const Ref<Node> root = Assets::Load<Node>(path);
     const Ref<Character> character = root ? root->GetComponent<Character>() : nullptr;
     if (!character) continue;
