@@ -214,6 +214,7 @@ TEST_P(BakerFeatureFaults, FailTheBake) {
   Content content;
   AddPeople(content);
   fs::remove(content.folder / "templates/characters.yaml");
+  fs::remove_all(content.folder / "assets/Assets");
   content.Write("templates/characters.yaml", R"(
 character: {abstract: true, Character: {}}
 adult_character: {abstract: true, from: character}
