@@ -136,6 +136,18 @@ TEST_F(RenderingTest, SwappingTheShaderKeepsTheProperties) {
   EXPECT_EQ(Look({{1, 1}}), "008000");
 }
 
+TEST_F(RenderingTest, SubmeshesAreDrawnInTheirOrder) {
+  for (const std::string_view shader : {Shader::kOpaque, Shader::kTransparent}) {
+    const auto square = Square({0, 0, 0}, 2, kPureRed, shader);
+    const Ref<Mesh> mesh = square->OwnMesh();
+    mesh->SetTriangles(mesh->Triangles(0), 1);
+    square->Materials.Add(Material::Default(shader));
+    square->OwnMaterials()[1]->SetMainColor(kPureGreen);
+    EXPECT_EQ(Look({{1, 1}}), "00FF00") << shader;
+    DestroyNow(square->node());
+  }
+}
+
 TEST_F(RenderingTest, ChangesToMeshesAndTexturesShow) {
   const auto square = Square({0, 0, 0}, 4, Color::White());
   const auto texture = square->Own(Assets::Create<Texture>(1, 2, kPureRed));
