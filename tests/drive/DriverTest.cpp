@@ -52,6 +52,24 @@ TEST(Driver, AFailureNamesItsLine) {
   }
 }
 
+TEST(Driver, AnErrorThatTheGameLogsFailsItsLineUnlessItIsExpected) {
+  // A location's damaged save is logged as an error, and its reading throws.
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const std::string data = "--data-dir '" + (folder / "data").string() + "'";
+  ASSERT_EQ(Drive("open LoftApartment\n", folder, data).status, 0);
+  const std::pair<const char*, int> cases[] = {
+      {"open RidoVarirStart\nopen LoftApartment\n", 1},
+      {"expect-error stream is damaged\nopen LoftApartment\nexpect scene LoftApartment\n", 0},
+  };
+  for (const auto& [script, status] : cases) {
+    std::filesystem::create_directories(folder / "data/active_state");
+    std::ofstream(folder / "data/active_state/LoftApartment.dqxs") << "damaged";
+    const Outcome outcome = Drive(script, folder, data);
+    EXPECT_EQ(outcome.status, status) << script << outcome.output;
+    if (status != 0) EXPECT_THAT(outcome.output, testing::StartsWith("script.play:2: the game logged an error: "));
+  }
+}
+
 TEST(Driver, TheSameScriptAndSeedGiveTheSameDump) {
   const char* script = R"(open RidoVarirStart
 drag 20%,20% to 70%,60%
