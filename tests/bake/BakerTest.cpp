@@ -250,9 +250,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "1: the saved children of 'pear' are new: bake with --record to keep their order"},
         BadContent{"SceneFileNameTwice", "scenes/LoftApartment.yaml", "nodes: []",
                    "1: another scene's file has this name"},
-        BadContent{"DrawingFeatureNotDrawn", "art/Playset/pear.svg",
+        BadContent{"DrawingElementNotDrawn", "art/Playset/pear.svg",
                    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n<text>pear</text>\n</svg>",
-                   "2:"}),
+                   "2: <text>: this element is not supported; the nearest is 'rect'"},
+        BadContent{"DrawingAttributeNotDrawn", "art/Playset/pear.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n"
+                   "<rect width=\"4\" height=\"4\" fil=\"#000\"/>\n</svg>",
+                   "2: <rect>: fil=\"#000\" is not supported; the nearest is 'fill'"},
+        BadContent{"DrawingClassNotAUserType", "art/Playset/pear.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n"
+                   "<rect class=\"skn\" width=\"4\" height=\"4\"/>\n</svg>",
+                   "2: <rect>: the class \"skn\" is not a user type; the nearest is 'skin'"},
+        BadContent{"DrawingFileNameTwice", "art/Playset/ui/apple.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"/>", "1: its name clashes with "}),
     [](const testing::TestParamInfo<BadContent>& info) { return info.param.name; });
 
 }  // namespace
