@@ -14,6 +14,8 @@ class VideoPlayer;
 /// hand it. Clips are named by their path in the package.
 class TvAnimation : public ComponentContainer {
  public:
+  static constexpr const char* POWER_OFF_VIDEO = "TvAnimations/PowerOffScreen/PowerOffTVScreen.mp4";
+
   std::string DefaultVideoFilePath, DefaultVideoFilePathLowEnd;
   std::string TapVideoFilePath;
   PlayRandomClip TurnOnSound, TurnOffSound;
@@ -49,6 +51,7 @@ class TvAnimation : public ComponentContainer {
   void OnOnceVideoFinished();
   void PowerOff();
   void WaitForSceneStart();
+  Routine PlaySoundDelayed();
 
   std::string videoPath_;  ///< The default clip, for this device.
   std::string currentVideoFilePath_, interruptVideoFilePath_;

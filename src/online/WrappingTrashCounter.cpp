@@ -1,12 +1,14 @@
-// Partly built: the bodies that throw are not written yet, and until then some fields are unused.
-#pragma clang diagnostic ignored "-Wunused-private-field"
-
 #include "online/WrappingTrashCounter.h"
 
-auto WrappingTrashCounter::IsSpawnAllowed() -> bool { NotBuiltYet("WrappingTrashCounter::IsSpawnAllowed"); }
-auto WrappingTrashCounter::IsSpawnAllowed(Ref<Character> /*character*/) -> bool {
-  NotBuiltYet("WrappingTrashCounter::IsSpawnAllowed");
-}
+#include "characters/Character.h"
+
+DESCRIBE(WrappingTrashCounter, KeloComponent, Enabled);
+
+namespace {
+
+constexpr float kSpawnChance = 0.5f;
+
+}  // namespace
 
 void WrappingTrashCounter::OnActivate() {
   if (Enabled) ++SpawnedCount;
@@ -14,4 +16,11 @@ void WrappingTrashCounter::OnActivate() {
 
 void WrappingTrashCounter::OnDeactivate() {
   if (Enabled) --SpawnedCount;
+}
+
+bool WrappingTrashCounter::IsSpawnAllowed() { return SpawnedCount < maxSpawnCount && Random::Value() > kSpawnChance; }
+
+bool WrappingTrashCounter::IsSpawnAllowed(Ref<Character> character) {
+  // Torn paper would be lost on the sidewalk.
+  return !(character && character->IsOnSideWalk) && IsSpawnAllowed();
 }

@@ -3,3 +3,4 @@
 #include "persistence/Persist.h"
 
 PERSIST(SeedComponent::SerializableSeed, void, SerializableSeed, ProduceHashes);
+DESCRIBE(SeedComponent, KeloComponent, Enabled, IsFertilizer, CropCacheIndex);

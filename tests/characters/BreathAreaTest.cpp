@@ -55,10 +55,13 @@ TEST_F(BreathAreaTest, ShowsOneBreathAtEachMouthWhileInside) {
   area->EnterEvent(lina);
   EXPECT_EQ(Breaths(lina), 2) << "its own, and that of the pet on its head";
   EXPECT_EQ(Breaths(hat), 1);
+  // She walks out with the pet, which notices the areas it is in by itself too.
+  lina->transform()->SetPosition({100, 0, 0});
   area->ExitEvent(lina);
   Frame::Step(1);
   EXPECT_EQ(Breaths(lina), 0);
 
+  lina->transform()->SetPosition({0, 0, 0});
   area->EnterEvent(lina);
   area->node()->SetActive(false);
   Frame::Step(1);

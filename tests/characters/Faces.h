@@ -117,6 +117,10 @@ class Faces : public testing::Test {
       made.ScaleComponent.ScaleTransform = Node::Create("Body", node);
       if constexpr (std::is_same_v<Owner, Character>) {
         made.SitDetectionArea = Node::Create("SitArea", node)->template AddComponent<CollisionArea>();
+      } else {
+        // A pet's mud is measured by the box that it stands on.
+        made.VudizCollisionDetector.GroundCollisionBox =
+            Node::Create("Ground", node)->template AddComponent<CollisionArea>();
       }
     });
     if constexpr (std::is_same_v<Owner, Character>) {
@@ -129,9 +133,10 @@ class Faces : public testing::Test {
     return owner;
   }
 
-  /// Tells whether nothing but missing bodies of other classes failed.
-  static testing::AssertionResult OnlyMissingBodies(const LogCapture& log) {
+  /// Tells whether nothing but missing bodies of other classes, and errors that name `expected`, failed.
+  static testing::AssertionResult OnlyMissingBodies(const LogCapture& log, std::string_view expected = {}) {
     for (const std::string& error : log.errors) {
+      if (!expected.empty() && error.find(expected) != std::string::npos) continue;
       if (error.find("is not built yet") == std::string::npos) return testing::AssertionFailure() << error;
     }
     return testing::AssertionSuccess();

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kWrapDelay = 0.5f;
 
-/// A character wearing slime. Wrapping itself is another class's work: here, each try at it is counted.
+/// A character wearing slime. Its wrappers are not templates of this world, so each try at wrapping is reported.
 class SlimeMaskTest : public Faces {
  protected:
   SlimeMaskTest() {
@@ -35,9 +35,8 @@ class SlimeMaskTest : public Faces {
   void Give(Ref<Item> thing) const { hand->OnRecieveObject.Raise(thing, hand); }
 
   int Wraps() const {
-    return static_cast<int>(std::ranges::count_if(log.errors, [](const std::string& error) {
-      return error.find("CreateWrapperWithTemplate") != std::string::npos;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        log.errors, [](const std::string& error) { return error.find("cannot be wrapped") != std::string::npos; }));
   }
 
   static void Wait(float seconds) { Frame::Step(static_cast<int>(seconds * Time::kFramesPerSecond) + 2); }

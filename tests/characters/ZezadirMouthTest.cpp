@@ -7,7 +7,7 @@ namespace {
 
 using Vimo::TagBehaviour;
 
-/// A creature that turns crumpets and coffee into poops. Wrapping is another class's work: each try is counted.
+/// A creature that turns crumpets and coffee into poops. Its wrappers are no templates here: each try is reported.
 class ZezadirMouthTest : public Faces {
  protected:
   ZezadirMouthTest() {
@@ -36,9 +36,8 @@ class ZezadirMouthTest : public Faces {
   }
 
   int Wraps() const {
-    return static_cast<int>(std::ranges::count_if(log.errors, [](const std::string& error) {
-      return error.find("CreateWrapperWithTemplate") != std::string::npos;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        log.errors, [](const std::string& error) { return error.find("cannot be wrapped") != std::string::npos; }));
   }
 
   LogCapture log;
@@ -76,5 +75,5 @@ TEST_F(ZezadirMouthTest, DigestsEachFoodOnAPlateByItself) {
   Frame::StepSeconds(1.8f);
   EXPECT_EQ(Wraps(), 1);
   EXPECT_EQ(crumpet->transform()->Position(), behind->Position());
-  EXPECT_TRUE(OnlyMissingBodies(log));
+  EXPECT_TRUE(OnlyMissingBodies(log, "cannot be wrapped"));
 }

@@ -98,13 +98,16 @@ TEST_F(RenderingTest, StencilMasksHonourReferenceAndReadMask) {
                   .DepthWrite = false,
                   .ColorWrite = false,
                   .Stencil = StencilSettings{.Pass = StencilWrite::Replace, .Reference = 7, .WriteMask = 3}});
-  Shader::Define({.Name = "Test/Masked",
-                  .Stencil = StencilSettings{.Test = Comparison::Equal, .ReferenceFrom = "_Ref", .ReadMaskFrom = "_Read"}});
+  Shader::Define(
+      {.Name = "Test/Masked",
+       .Stencil = StencilSettings{.Test = Comparison::Equal, .ReferenceFrom = "_Ref", .ReadMaskFrom = "_Read"}});
   const auto material = Square({-4, -4, 1}, 8, kPureRed, "Test/Masked")->OwnMaterial();
   Square({0, 0, 0}, 2, kPureBlue, "Test/Mask");
 
-  for (const auto& [reference, readMask, expected] :
-       {std::tuple(3, 255, "FF0000 000000"), {7, 255, "000000 000000"}, {7, 1, "FF0000 000000"}, {0, 255, "000000 FF0000"}}) {
+  for (const auto& [reference, readMask, expected] : {std::tuple(3, 255, "FF0000 000000"),
+                                                      {7, 255, "000000 000000"},
+                                                      {7, 1, "FF0000 000000"},
+                                                      {0, 255, "000000 FF0000"}}) {
     material->SetInt("_Ref", reference);
     material->SetInt("_Read", readMask);
     EXPECT_EQ(Look({{1, 1}, {-1, -1}}), expected) << reference << " & " << readMask;

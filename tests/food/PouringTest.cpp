@@ -32,7 +32,8 @@ TEST_F(Pouring, AJugTiltsOverABasinAndPoursWhenTheTiltIsReached) {
   for (bool infinite : {false, true}) {
     const Ref<Item> jug = Jug(0.2f, infinite);
     const Ref<LiquidHolderSimple> basin = Basin();
-    Frame::Step();
+    // A container pours only some time after it was last filled, and the clock of a new scene starts at zero.
+    Frame::StepSeconds(LiquidContainer::TIME_TO_POUR);
     Hold(jug, 0.7f);
     EXPECT_FALSE(basin->LiquidHolder.Filled());
     EXPECT_GT(jug->ScaleComponent.ScaleTransform->EulerAngles().z, 40);

@@ -1,0 +1,5 @@
+#include "globemap/MapLocation.h"
+
+#include "globemap/LocationAnimationSettings.h"
+
+DESCRIBE(MapLocation, Behaviour, AppearSettings);

@@ -1,0 +1,233 @@
+#include "engine/physics/Collider.h"
+#include "food/Liquid.h"
+#include "graphics/animation/MeshAnimationAsset.h"
+#include "graphics/animation/MeshAnimator.h"
+#include "objects/Container.h"
+#include "objects/Item.h"
+#include "persistence/VimoSerialization.h"
+#include "placement/VTouch.h"
+#include "puzzles/CropCache.h"
+#include "puzzles/CropGrower.h"
+#include "tests/puzzles/Yard.h"
+
+namespace {
+
+constexpr int kFramesPerStep = 2, kFrames = 8;  // Four stages.
+
+/// A planting hole with two produce spots, and the one kind of crop that grows in it.
+class Crops : public Yard {
+ protected:
+  Crops() {
+    Crop crop;
+    crop.FramesPerStep = kFramesPerStep;
+    crop.Animation = Assets::Create<MeshAnimationAsset>();
+    crop.Animation->FPS = 30;
+    for (int i = 0; i < kFrames; ++i) {
+      crop.Animation->frameReferences.Add(SVGMeshResource::Reference::Named("Test", fmt::format("plant#{}", i)));
+    }
+    crop.ProduceTemplateReference = KeloTemplateReference(world.AddTemplate("Crops/Berry", Data::FromJson(R"({
+      "name": "Berry", "components": [
+        {"class": "CollisionArea", "BoxTestRect": {"BlPos": [-0.2, 0], "Size": [0.4, 0.4]}},
+        {"class": "Item", "ScaleComponent": {"ScaleTransform": "Scale"},
+         "VudizCollisionDetector": {"GroundCollisionBox": "."}, "DepthSorting": {"SortingType": "Base", "SortArea": "."}}],
+      "children": [{"name": "Scale", "children": [{"name": "Mesh", "components": [{"class": "MeshRenderer"}]}]}]})")));
+    crop.ProduceTransforms = {{{-0.3f, 1}, 10}, {{0.3f, 1}, -10}};
+    Make<CropCache>("Crops")->AllCrops = {crop};
+  }
+
+  /// Open, unless `configure` says otherwise.
+  static Ref<CropGrower> MakeHole(const std::function<void(CropGrower&)>& configure = {}) {
+    // A hole is a part of the field that it lies in.
+    const Ref<Node> field = Asleep("Field");
+    const Ref<CollisionArea> ground = AreaOn(field, {-2, 0}, {4, 1});
+    const Ref<ComponentContainer> base = field->AddComponent<ComponentContainer>([&](ComponentContainer& made) {
+      made.DepthSorting.SortingType = DepthSort::SortType::Base;
+      made.DepthSorting.SortArea = ground;
+    });
+    const Ref<Node> root = Node::Create("Hole", field);
+    const Ref<CollisionArea> mouth = AreaOn(root, {-0.5f, 0}, {1, 1});
+    // Containers hold what they get on a box.
+    const auto holder = [&](const std::string& name, bool open) {
+      const Ref<Node> node = Node::Create(name, root);
+      node->AddComponent<BoxCollider>([](BoxCollider& box) { box.Size = {1, 0.2f}; });
+      const Ref<CollisionArea> opening = open ? AreaOn(node, {-0.5f, 0}, {1, 0.5f}) : nullptr;
+      return node->AddComponent<Container>([&](Container& container) {
+        container.Owner = base;
+        container.ContainerArea = opening;
+      });
+    };
+    const Ref<Container> soil = holder("Soil", true);
+    const Ref<MeshAnimator> plant = Node::Create("Plant", root)->AddComponent<MeshAnimator>();
+    List<Ref<ComponentContainer>> spots;
+    for (int i = 0; i < 3; ++i) spots.Add(holder(fmt::format("Spot{}", i), false));
+    const Ref<CropGrower> hole = root->AddComponent<CropGrower>([&](CropGrower& made) {
+      made.DepthSorting.SortingType = DepthSort::SortType::Internal;
+      made.Tappable.Enabled = true;
+      made.Tappable.State = TappableObject::StateEnum::On;
+      made.LiquidHolder.Enabled = true;
+      made.LiquidHolder.Unfillable = true;
+      made.LiquidHolder.MouthDetectionArea = mouth;
+      made.GrowContainer = soil;
+      made.CropAnimator = plant;
+      made.ProduceTransforms = spots;
+      if (configure) configure(made);
+    });
+    field->SetActive(true);
+    Frame::Step();
+    return hole;
+  }
+
+  static Ref<Item> Sow(Ref<CropGrower> hole, bool fertilizer = false) {
+    const Ref<Node> node = Asleep(fertilizer ? "Fertilizer" : "Seed");
+    const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
+    const Ref<Item> seed = node->AddComponent<Item>([&](Item& item) {
+      item.DepthSorting.SortingType = DepthSort::SortType::Base;
+      item.DepthSorting.SortArea = area;
+      item.VudizCollisionDetector.GroundCollisionBox = area;
+      item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
+      item.Seed.Enabled = true;
+      item.Seed.IsFertilizer = fertilizer;
+    });
+    node->SetActive(true);
+    Frame::Step();
+    LogCapture log;  // An item that lands in a container asks the remote configuration, which a test has none of.
+    seed->DepthSorting.AttachToParentDepthSorter(hole->GrowContainer->transform());
+    Frame::Step();
+    return seed;
+  }
+
+  /// Waters it, and lets a step run to its end.
+  static void Water(Ref<CropGrower> hole, float seconds = 1) {
+    Liquid water;
+    water.ClearAmount = 1;
+    hole->LiquidHolder.AddLiquid(water);
+    Frame::StepSeconds(seconds);
+  }
+
+  static int FrameOf(Ref<CropGrower> hole) { return hole->CropAnimator->CurrentFrame; }
+  static int Produce(Ref<CropGrower> hole) {
+    int count = 0;
+    for (Ref<ComponentContainer> spot : hole->ProduceTransforms) count += spot->GetComponentsInChildren<Item>().Count();
+    return count;
+  }
+};
+
+TEST_F(Crops, EachWateringGrowsOneStageAndTheHoleClosesAndLocks) {
+  const Ref<CropGrower> hole = MakeHole();
+  Sow(hole);
+  ASSERT_FALSE(hole->LiquidHolder.Unfillable);
+  for (int stage = 0; stage < 3; ++stage) {
+    Water(hole);
+    EXPECT_EQ(hole->CurrentGrowthStage, stage);
+    EXPECT_EQ(FrameOf(hole), kFramesPerStep * (stage + 1) - 1);
+  }
+  EXPECT_FALSE(hole->Tappable.IsOn());
+  EXPECT_FALSE(hole->Tappable.MyEnabled);
+  EXPECT_FALSE(hole->IsFullyGrown());
+  EXPECT_EQ(Produce(hole), 0);
+}
+
+TEST_F(Crops, ASeedLetGoOverTheOpenHoleGoesIn) {
+  const Ref<CropGrower> hole = MakeHole();
+  const Ref<Node> node = Asleep("Seed");
+  node->SetPosition({0, 0.1f, 0});
+  const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
+  const Ref<Item> seed = node->AddComponent<Item>([&](Item& item) {
+    item.DepthSorting.SortingType = DepthSort::SortType::Base;
+    item.DepthSorting.SortArea = area;
+    item.VudizCollisionDetector.GroundCollisionBox = area;
+    item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
+    item.Attachable.AttachToContainer = true;
+    item.Attachable.AttachDetectionArea = area;
+    item.Seed.Enabled = true;
+  });
+  node->SetActive(true);
+  Frame::Step();
+  LogCapture log;
+  EXPECT_TRUE(seed->MiddleOnRelease(VTouch()));
+  Frame::StepSeconds(1);
+  EXPECT_EQ(seed->transform()->Parent(), hole->GrowContainer->transform());
+  EXPECT_FALSE(hole->LiquidHolder.Unfillable);
+}
+
+TEST_F(Crops, AWateringWhileAStepRunsIsRefused) {
+  const Ref<CropGrower> hole = MakeHole();
+  Sow(hole);
+  Water(hole, 0);
+  EXPECT_TRUE(hole->LiquidHolder.Unfillable);
+  Water(hole);
+  EXPECT_EQ(hole->CurrentGrowthStage, 0);
+  EXPECT_FALSE(hole->LiquidHolder.Unfillable);
+}
+
+TEST_F(Crops, AfterFertilizerOneWateringRipensItAndThePickedProduceEmptiesTheHole) {
+  const Ref<CropGrower> hole = MakeHole();
+  const Ref<Item> seed = Sow(hole);
+  hole->hasBeenFertilized = true;
+  LogCapture log;  // The produce lands in its spots, which ask the remote configuration.
+  Water(hole);
+  EXPECT_EQ(hole->CurrentGrowthStage, kFrames / kFramesPerStep - 1);
+  EXPECT_TRUE(hole->IsFullyGrown());
+  ASSERT_EQ(Produce(hole), 2);  // The third spot is not this crop's.
+  EXPECT_FALSE(hole->ProduceTransforms[2]->node()->IsActiveSelf());
+  EXPECT_FALSE(seed);
+  EXPECT_TRUE(hole->LiquidHolder.Unfillable);
+
+  for (int spot : {1, 0}) {
+    EXPECT_EQ(hole->CropCacheIndex, 0);
+    hole->ProduceTransforms[spot]->GetComponentInChildren<Item>()->DepthSorting.DetachFromParentDepthSorter();
+    Frame::Step();
+  }
+  EXPECT_EQ(hole->CropCacheIndex, -1);
+  EXPECT_EQ(hole->CurrentGrowthStage, -1);
+  EXPECT_TRUE(hole->Tappable.MyEnabled);
+  EXPECT_FALSE(hole->CropAnimator->node()->IsActiveSelf());
+  EXPECT_TRUE(hole->CanBeSeeded());
+}
+
+TEST_F(Crops, ASaveDuringAStepStoresTheStageBeforeItAndResumingGrowsOnToTheNext) {
+  const Ref<CropGrower> hole = MakeHole();
+  Sow(hole);
+  Water(hole);
+  Water(hole, 0);
+  ASSERT_EQ(hole->CurrentGrowthStage, 1);
+  VimoSerialization::GoingToSaveVudiz.Raise(true);
+  EXPECT_EQ(hole->CurrentGrowthStage, 0);  // What the save stores.
+  EXPECT_FALSE(hole->LiquidHolder.Unfillable);
+  hole->OnAppPause(false);
+  Frame::StepSeconds(1);
+  EXPECT_EQ(FrameOf(hole), kFramesPerStep * 2 - 1);
+  EXPECT_EQ(hole->CurrentGrowthStage, 1);
+}
+
+TEST_F(Crops, TakingTheSeedOutBeforeWateringLeavesTheHoleUnwaterable) {
+  const Ref<CropGrower> hole = MakeHole();
+  const Ref<Item> seed = Sow(hole);
+  seed->DepthSorting.DetachFromParentDepthSorter();
+  Frame::Step();
+  EXPECT_TRUE(hole->LiquidHolder.Unfillable);
+  Water(hole);
+  EXPECT_EQ(hole->CurrentGrowthStage, -1);
+}
+
+TEST_F(Crops, AHoleSetUpAtAStageStandsThereQuietlyAndLocked) {
+  const Ref<CropGrower> hole = MakeHole([](CropGrower& made) {
+    made.CropCacheIndex = 0;
+    made.CurrentGrowthStage = 2;
+  });
+  Frame::Step(2);
+  EXPECT_EQ(FrameOf(hole), 3 * kFramesPerStep - 1);
+  EXPECT_EQ(hole->CurrentGrowthStage, 2);
+  EXPECT_FALSE(hole->Tappable.MyEnabled);
+  EXPECT_EQ(sounds->Heard(), "");
+}
+
+TEST_F(Crops, ASecondCacheGivesWayToTheFirst) {
+  const Ref<CropCache> first = CropCache::Instance();
+  const Ref<CropCache> second = Make<CropCache>("More crops");
+  Frame::Step();
+  EXPECT_EQ(CropCache::Instance(), first);
+  EXPECT_FALSE(second);
+}
+
+}  // namespace
