@@ -87,6 +87,7 @@ TEST_F(Counter, AListedPairBecomesTheirDishWithBothHiddenInside) {
     const Ref<Item> dish = dropped->Combine.CombineAndReturn();
     ASSERT_TRUE(dish);
     EXPECT_EQ(dish->Combine.CombineID, Combineable::CombineIDEnum::Pizza);
+    EXPECT_EQ(dish->NodeName(), "Pizza");  // As it is named when made again from its record.
     EXPECT_EQ(dish->Combine.GetAllDeactivatedChildItems(true), (List<Ref<Item>>{dropped, partner}));
     EXPECT_NEAR(dish->transform()->Position().x, 0, 1e-4f);
     DestroyNow(dish->node());
