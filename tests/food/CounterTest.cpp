@@ -146,6 +146,12 @@ TEST_F(Counter, SlicedFoodPilesUpAndIsTakenOffFromTheTop) {
   ASSERT_EQ(loose->Combine.CombineAndReturn(), loose);
   EXPECT_EQ(loose->Combine.sliceCombo, stack);
   EXPECT_EQ(combo.TopSlice, loose);
+  Frame::Step();
+  // The slices lie in the stack's depth, not in depths of their own behind the scene.
+  for (const Ref<Item>& slice : {combo.BottomSlice, top, loose}) {
+    EXPECT_FALSE(slice->DepthSorting.IsInBaseDepthHandlers()) << slice->NodeName();
+  }
+  EXPECT_LT(std::abs(loose->transform()->LocalPosition().z), 1);
 
   loose->Combine.DetachSlice();
   EXPECT_EQ(combo.TopSlice, top);
