@@ -75,7 +75,9 @@ void MapQuickNavigation::CleanBar() {
 }
 
 float MapQuickNavigation::GetContentViewPadding() const {
-  const float halfHeight = mainCamera ? mainCamera->HalfHeight : 0;
+  // The map's controller builds the bar as it is created, which can come before this navigation's own creation.
+  const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
+  const float halfHeight = camera ? camera->HalfHeight : 0;
   const float visibleWidth =
       2 * halfHeight * static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
   return (visibleWidth - BUTTON_WIDTH) * 0.5f;
