@@ -125,6 +125,29 @@ TEST_F(RenderingTest, PropertiesComeFromBlockThenMaterialThenGlobalsThenShader) 
   EXPECT_EQ(Look({{1, 1}}), "0000FF");
 }
 
+TEST_F(RenderingTest, SwappingTheShaderKeepsTheProperties) {
+  const auto material = Square({0, 0, 0}, 2, Color::White())->OwnMaterial();
+  material->SetColor("_Color", kPureGreen);
+  material->SetColor("_ParticleLight", Color(0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(Look({{1, 1}}), "00FF00");
+  material->SetShader(Shader::Find(Shader::kTransparent));
+  EXPECT_EQ(Look({{1, 1}}), "00FF00");
+  material->SetShader(Shader::Find(Shader::kParticle));
+  EXPECT_EQ(Look({{1, 1}}), "008000");
+}
+
+TEST_F(RenderingTest, SubmeshesAreDrawnInTheirOrder) {
+  for (const std::string_view shader : {Shader::kOpaque, Shader::kTransparent}) {
+    const auto square = Square({0, 0, 0}, 2, kPureRed, shader);
+    const Ref<Mesh> mesh = square->OwnMesh();
+    mesh->SetTriangles(mesh->Triangles(0), 1);
+    square->Materials.Add(Material::Default(shader));
+    square->OwnMaterials()[1]->SetMainColor(kPureGreen);
+    EXPECT_EQ(Look({{1, 1}}), "00FF00") << shader;
+    DestroyNow(square->node());
+  }
+}
+
 TEST_F(RenderingTest, ChangesToMeshesAndTexturesShow) {
   const auto square = Square({0, 0, 0}, 4, Color::White());
   const auto texture = square->Own(Assets::Create<Texture>(1, 2, kPureRed));
