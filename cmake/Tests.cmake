@@ -21,6 +21,18 @@ foreach(folder IN LISTS folders)
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${folder})
 endforeach()
 
+# A routine that would outlive what it refers to must not compile. Each kind is compiled on its own, beside
+# the sound kinds, which must.
+set(misuse_source ${PROJECT_SOURCE_DIR}/tests/engine/core/RoutineMisuse.cc)
+set(misuse_compile ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Werror -I${PROJECT_SOURCE_DIR}/src ${misuse_source})
+add_test(NAME Routines.SoundKindsCompile COMMAND ${misuse_compile})
+set_tests_properties(Routines.SoundKindsCompile PROPERTIES LABELS engine)
+foreach(misuse ReferenceParameter ViewParameter PointerParameter CapturingLambda MethodOfAPlainClass)
+  add_test(NAME Routines.${misuse}DoesNotCompile COMMAND ${misuse_compile} -DMISUSE_${misuse})
+  set_tests_properties(Routines.${misuse}DoesNotCompile PROPERTIES LABELS engine
+                       PASS_REGULAR_EXPRESSION "A routine outlives its call")
+endforeach()
+
 # Each script in tests/play is a test. Its pictures and dumps go to shots/ in the build folder.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)

@@ -10,6 +10,8 @@ bool poolsInstantiated = false;
 
 void PoolObjectInstantiator::OnCreate() {
   if (std::exchange(poolsInstantiated, true)) return;
-  Instantiate(characterPool);
-  Instantiate(clothesPool);
+  // A game without clothes to pool has no clothes pool.
+  for (Ref<Node> pool : {characterPool, clothesPool}) {
+    if (pool) Instantiate(pool);
+  }
 }

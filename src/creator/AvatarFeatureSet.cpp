@@ -6,10 +6,10 @@
 namespace {
 
 /// The colours that a swatch can set, by category, from `Skin` on.
-constexpr std::array kSwatchColors{
-    &CharacterFeatureSet::SkinColor,     &CharacterFeatureSet::EyebrowsColor, &CharacterFeatureSet::NoseColor,
-    &CharacterFeatureSet::FrecklesColor, &CharacterFeatureSet::WrinklesColor, &CharacterFeatureSet::BlushColor,
-    &CharacterFeatureSet::HairColor,     &CharacterFeatureSet::FacialHairColor};
+constexpr std::array kSwatchColors{&CharacterFeatureSet::SkinColor,     &CharacterFeatureSet::EyebrowsColor,
+                                   &CharacterFeatureSet::NoseColor,     &CharacterFeatureSet::FrecklesColor,
+                                   &CharacterFeatureSet::WrinklesColor, &CharacterFeatureSet::BlushColor,
+                                   &CharacterFeatureSet::HairColor,     &CharacterFeatureSet::FacialHairColor};
 
 std::optional<size_t> IndexOfCategory(AvatarColorCategory category) {
   size_t index = static_cast<size_t>(category) - 1;

@@ -8,7 +8,9 @@ static Stopwatch sceneLoadStopwatch;
 
 void LoadTimer::Start() { sceneLoadStopwatch.Start(); }
 
-int64_t LoadTimer::Stop() { return static_cast<int64_t>(std::exchange(sceneLoadStopwatch, {}).ElapsedSeconds() * 1000); }
+int64_t LoadTimer::Stop() {
+  return static_cast<int64_t>(std::exchange(sceneLoadStopwatch, {}).ElapsedSeconds() * 1000);
+}
 
 void StopLoadTimer::OnFirstFrame() { StartRoutine(StopAtEndOfFrame()); }
 

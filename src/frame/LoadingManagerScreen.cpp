@@ -30,7 +30,9 @@ void LoadingManager::FindAndAttachToGUICamera() {
   if (Ref<Camera> camera = marker->GetComponent<Camera>()) canvas_->Camera = camera;
 }
 
-float LoadingManager::BackgroundAlpha() const { return WexoQuad->node()->IsActiveInHierarchy() ? WexoQuad->color.a : 0; }
+float LoadingManager::BackgroundAlpha() const {
+  return WexoQuad->node()->IsActiveInHierarchy() ? WexoQuad->color.a : 0;
+}
 
 bool LoadingManager::IsLoadingScreenVisible() { return instance_ && instance_->BackgroundAlpha() > 0; }
 

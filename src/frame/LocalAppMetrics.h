@@ -8,7 +8,7 @@
 /// Counts starts, sessions and scene loads in the preferences.
 class LocalAppMetrics : public Singleton<LocalAppMetrics> {
  public:
-  static constexpr double PauseDurationForNewSession = 900;  ///< Seconds.
+  static constexpr double PauseDurationForNewSession = 900;                  ///< Seconds.
   static constexpr const char* kLaunchCountKey = "wexo_number_of_launches";  ///< The intro counts there.
 
   static void Init();

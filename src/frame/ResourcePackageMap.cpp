@@ -1,7 +1,8 @@
 #include "frame/ResourcePackageMap.h"
 
+#include "behaviours/RandomizedAudioClip.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/particles/ParticleSystem.h"
-#include "behaviours/RandomizedAudioClip.h"
 
-DESCRIBE(ResourcePackageMap, Behaviour, TapLocation, ReleaseLocation, SelectLocation, GUIButtonBack, GUIButtonReset, EnterLocation, HomeDesignerSlotButtonPress, BuildingDestroyParticles);
+DESCRIBE(ResourcePackageMap, Behaviour, TapLocation, ReleaseLocation, SelectLocation, GUIButtonBack, GUIButtonReset,
+         EnterLocation, HomeDesignerSlotButtonPress, BuildingDestroyParticles);

@@ -31,7 +31,8 @@ Ref<SceneTemplatePathLookup> TemplatePathLookup::FindSceneLookup(const std::stri
   if (sceneTitle.empty()) return {};
   List<Ref<SceneTemplatePathLookup>>& lookups = GetSharedInstance()->sceneLookups;
   lookups.RemoveIf(std::logical_not());
-  auto found = std::partition_point(lookups.begin(), lookups.end(),
-                                    [&](Ref<SceneTemplatePathLookup> lookup) { return lookup->SceneTitle < sceneTitle; });
+  auto found = std::partition_point(lookups.begin(), lookups.end(), [&](Ref<SceneTemplatePathLookup> lookup) {
+    return lookup->SceneTitle < sceneTitle;
+  });
   return found != lookups.end() && (*found)->SceneTitle == sceneTitle ? *found : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "frame/PlaysetPlugin.h"
 #include "globemap/Building.h"
 #include "globemap/District.h"
+#include "globemap/GlobeMapController.h"
 #include "globemap/KeepBannerInfoAcrossScenesSorryForThis.h"
 #include "online/services/GiftServiceManager.h"
 
@@ -36,8 +37,14 @@ void GlobeMapOnboardingController::NotifyInitUI() const {
 }
 
 void GlobeMapOnboardingController::Beat(int beatCount) {
-  if (beatCount % kBeatsBetweenGiftChecks != 0 || IsScrolling || !CurrentDistrict) return;
-  if (const Ref<District> district = CurrentDistrict()) GiftTooltip.CheckGiftTooltipShouldAppear(*district);
+  if (beatCount % kBeatsBetweenGiftChecks != 0 || IsScrolling) return;
+  Ref<District> district;
+  if (CurrentDistrict) {
+    district = CurrentDistrict();
+  } else if (GlobeMapController::HasInstance()) {
+    district = GlobeMapController::GetInstance()->GetCurrentDistrict();
+  }
+  if (district) GiftTooltip.CheckGiftTooltipShouldAppear(*district);
 }
 
 void GlobeMapOnboardingController::GiftTooltipController::CheckGiftTooltipShouldAppear(const District& district) const {

@@ -33,7 +33,7 @@ class GlobeMapOnboardingController : public Object, public IBeatListener {
                                              "cc_shortcut_banner_dont_show_again"};
   GiftTooltipController GiftTooltip;
   bool IsScrolling = false;
-  /// The district now in the centre of the map; the globe map controller answers it.
+  /// The district now in the centre of the map; when unset, the globe map controller's.
   Callback<Ref<District>()> CurrentDistrict;
 
   Event<> OnGiftTooltipShouldAppear, OnEnterScene, OnDistrictChange;

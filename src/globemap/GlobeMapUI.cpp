@@ -1,5 +1,210 @@
 #include "globemap/GlobeMapUI.h"
 
+#include "engine/animation/Tweens.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/UiRect.h"
+#include "frame/LoadingManager.h"
+#include "frame/Onboarding.h"
+#include "globemap/District.h"
+#include "globemap/GlobeMapController.h"
+#include "globemap/GlobeMapDistrictManager.h"
 #include "globemap/GlobeMapOnboardingController.h"
+#include "globemap/GlobeMapScroller.h"
+#include "globemap/GlobeMapUIBaseButton.h"
+#include "globemap/KeepBannerInfoAcrossScenesSorryForThis.h"
+#include "homedesigner/HomeDesignerTrackingManager.h"
+#include "online/config/RemoteConfigManager.h"
+#include "online/config/banners/BannerRemoteConfigReader.h"
+#include "online/config/banners/BannerSurfaceView.h"
+#include "online/config/banners/BannerSystemController.h"
 
-DESCRIBE(GlobeMapUI, Behaviour);
+DESCRIBE_ENUM(GlobeMapUI::State, Idle, Hidden, PopupOpen);
+DESCRIBE(GlobeMapUI, Behaviour, IDLE_OFFSET_STRETCH_MINMAX, HIDDEN_OFFSET_STRETCH_MINMAX, HIDE_SHOW_SPEED, homeButton,
+         ccShortcutButton, editDistrictButton, ccShortcutButtonEventTriggers, mainUIRect, giftTooltip,
+         bannerSystemController, ccBannerSurfaceView);
+DESCRIBE_METHODS(GlobeMapUI, HandleClickCCShorcutButtonOrBanner);
+
+namespace {
+
+constexpr float kShortcutPunchDelay = 2, kShortcutPunchTime = 1;  ///< Seconds.
+constexpr float kTooltipFollowDistanceSqr = 16;                   ///< It hides once its anchor has moved 4 units away.
+constexpr float kTooltipScale = 25;
+constexpr float kTooltipGrowTime = 0.35f, kTooltipHeightDelay = 0.1f, kTooltipOvershoot = 1.2f;
+constexpr float kTooltipShrinkTime = 0.2f;
+constexpr float kButtonsLeaveDelay = 0.3f, kButtonsLeaveTime = 0.3f;
+
+Ref<GlobeMapScroller> HudScroller() {
+  return GlobeMapController::HasInstance() ? GlobeMapController::GetInstance()->Scroller : nullptr;
+}
+
+bool HudScrollerStationary() {
+  const Ref<GlobeMapScroller> scroller = HudScroller();
+  return !scroller || scroller->IsStationary();
+}
+
+bool CreatorEntryEnabled() {
+  bool enabled = true;  // Absent from the remote configuration, it is on.
+  if (!RemoteConfigManager::I()->TryGetValue(GlobeMapUI::kCreatorEntryConfigKey, enabled)) return true;
+  return enabled;
+}
+
+}  // namespace
+
+void GlobeMapUI::SetState(State state) {
+  if (LoadingManager::ScreenIsFading) return;
+  currentState = state;
+  editMode = false;
+}
+
+void GlobeMapUI::SetEditMode() {
+  SetState(State::Hidden);
+  editMode = true;
+  if (editDistrictButton) editDistrictButton->Hide(false);
+}
+
+bool GlobeMapUI::IsCurrentDistrictEditable() {
+  if (!GlobeMapController::HasInstance()) return false;
+  const Ref<District> district = GlobeMapController::GetInstance()->GetCurrentDistrict();
+  return district && district->HasTag(GlobeMapDistrictManager::EDITABLE_TAG);
+}
+
+void GlobeMapUI::OnFirstFrame() {
+  const bool firstTime = Onboarding::ShouldPlayFTUE() && GlobeMapOnboardingController::IsFirstTimeOnMap();
+  if (homeButton) homeButton->SetActive(!firstTime);
+  if (ccShortcutButton) ccShortcutButton->SetActive(!firstTime && CreatorEntryEnabled());
+  const bool editable = IsCurrentDistrictEditable();
+  if (editDistrictButton) editable ? editDistrictButton->Show(true) : editDistrictButton->Hide(true);
+  if (editable) HomeDesignerTrackingManager::BeginHDDistrictFocus();
+  if (globeMapOnboardingController) {
+    globeMapOnboardingController->OnGiftTooltipShouldAppear.Add(this, &GlobeMapUI::ShowGiftTooltip);
+    globeMapOnboardingController->OnEnterScene.Add(this, &GlobeMapUI::HandleEnterScene);
+    globeMapOnboardingController->NotifyInitUI();
+    if (globeMapOnboardingController->ShouldShowCCShortcutBanner()) {
+      StartRoutine(PunchShortcutButton());
+      ShowCCShortcutBanner();
+    }
+  }
+  if (const Ref<GlobeMapScroller> scroller = HudScroller()) {
+    scroller->OnScrollStart.Add(this, &GlobeMapUI::HandleScrollStart);
+    scroller->OnScrollEnd.Add(this, &GlobeMapUI::HandleScrollEnd);
+  }
+  HideGiftTooltip();
+}
+
+void GlobeMapUI::HandleScrollStart() { HomeDesignerTrackingManager::EndHDDistrictFocus(); }
+
+void GlobeMapUI::HandleScrollEnd() {
+  if (IsCurrentDistrictEditable()) HomeDesignerTrackingManager::BeginHDDistrictFocus();
+}
+
+Routine GlobeMapUI::PunchShortcutButton() {
+  co_await Seconds{kShortcutPunchDelay};
+  const Ref<Node> scaler = ccShortcutButton ? ccShortcutButton->Find("ButtonScaler") : nullptr;
+  if (scaler) Tweens::PunchScale(scaler, scaler->LocalScale() * 0.5f, kShortcutPunchTime, 3, 0.2f);
+}
+
+void GlobeMapUI::Tick() {
+  FollowGiftTooltipAnchor();
+  Slide();
+  UpdateEditButtonVisibility();
+}
+
+void GlobeMapUI::FollowGiftTooltipAnchor() {
+  if (!globeMapOnboardingController || !giftTooltip || !globeMapOnboardingController->ShouldShowGiftTooltip()) return;
+  const Ref<Node> anchor = globeMapOnboardingController->GiftTooltipAnchor();
+  if (!anchor) return;
+  const Vec3 at = anchor->Position();
+  giftTooltip->SetPosition({at.x, at.y, giftTooltip->Position().z});
+  const Vec2 moved = Vec2(at) - giftTooltipRegularPos;
+  if (glm::dot(moved, moved) > kTooltipFollowDistanceSqr) HideGiftTooltip();
+}
+
+// The rectangle grows beyond the screen at its top and bottom, taking what is anchored to those edges with it, and
+// comes back when the map is idle. It keeps no positions of its own, so a new window size changes nothing.
+void GlobeMapUI::Slide() {
+  Vec2 target;
+  switch (currentState) {
+    case State::Idle: target = IDLE_OFFSET_STRETCH_MINMAX; break;
+    case State::Hidden:
+    case State::PopupOpen: target = HIDDEN_OFFSET_STRETCH_MINMAX; break;
+    default: throw Fault(fmt::format("{} is no state of the globe map's HUD", static_cast<int>(currentState)));
+  }
+  if (!mainUIRect) return;
+  const float rate = Time::Delta() * HIDE_SHOW_SPEED;
+  mainUIRect->SetOffsetMax(Lerp(mainUIRect->OffsetMax(), target, rate));
+  mainUIRect->SetOffsetMin(Lerp(mainUIRect->OffsetMin(), -target, rate));
+}
+
+void GlobeMapUI::UpdateEditButtonVisibility() {
+  if (!editDistrictButton) return;
+  const bool editable = IsCurrentDistrictEditable();
+  const bool stationary = HudScrollerStationary();
+  if (editDistrictButton->IsVisible()) {
+    if (!(editable && stationary && !LoadingManager::LockGuiInteractions)) editDistrictButton->Hide(false);
+  } else if (editable && currentState == State::Idle && stationary) {
+    editDistrictButton->Show(false);
+  }
+}
+
+void GlobeMapUI::HandleEnterScene() {
+  HideGiftTooltip();
+  if (ccBannerSurfaceView) ccBannerSurfaceView->HideBanner();
+  for (const Ref<Node> button : {homeButton, ccShortcutButton}) {
+    if (button) Tweens::Scale(button, 0.0f, kButtonsLeaveTime).SetDelay(kButtonsLeaveDelay).SetEase(Ease::InBack);
+  }
+}
+
+void GlobeMapUI::OnDestroyed() {
+  if (hasShownCCShortcutBanner && globeMapOnboardingController)
+    globeMapOnboardingController->NotifyShowedCCShortcutBanner();
+}
+
+void GlobeMapUI::ShowGiftTooltip() {
+  if (!giftTooltip) return;
+  Tweens::Kill(giftTooltip);
+  const Vec3 scale = giftTooltip->LocalScale();
+  if (scale.x == 0 && scale.y == 0) giftTooltip->SetLocalScale(Vec3(0.1f));
+  Tweens::ScaleX(giftTooltip, kTooltipScale, kTooltipGrowTime).SetEase(Ease::OutBack, kTooltipOvershoot);
+  Tweens::ScaleY(giftTooltip, kTooltipScale, kTooltipGrowTime)
+      .SetDelay(kTooltipHeightDelay)
+      .SetEase(Ease::OutBack, kTooltipOvershoot);
+  Tweens::PunchRotation(giftTooltip, {0, 0, -3}, 0.6f, 5, 1).SetEase(Ease::OutElastic);
+  giftTooltipRegularPos = Vec2(giftTooltip->Position());
+  giftTooltipIsDisappearing = false;
+}
+
+void GlobeMapUI::HideGiftTooltip() {
+  if (giftTooltipIsDisappearing || !giftTooltip) return;
+  Tweens::Kill(giftTooltip);
+  Tweens::ScaleX(giftTooltip, 0, kTooltipShrinkTime).SetEase(Ease::InBack);
+  Tweens::ScaleY(giftTooltip, 0, kTooltipShrinkTime).SetEase(Ease::InBack);
+  giftTooltipIsDisappearing = true;
+}
+
+void GlobeMapUI::ShowCCShortcutBanner() {
+  if (!bannerSystemController) return;
+  std::string name = kCreatorBannerName, surface = kCreatorBannerSurface, url;
+  const auto remote =
+      Banners::BannerRemoteConfigReader::GetRemoteBannerData(Banners::BannerRemoteConfigKeys::CcOnboardingBanner);
+  if (remote && bannerSystemController->BannerExsists(remote->Name)) {
+    name = remote->Name;
+    surface = remote->Surface;
+    url = remote->Url;
+  }
+  bannerSystemController->RequestBanner(name, surface, url);
+  if (!ccShortcutBannerEventsListenerHaveBeenSetup) {
+    ccShortcutBannerEventsListenerHaveBeenSetup = true;
+    if (ccBannerSurfaceView)
+      ccBannerSurfaceView->AddClickEventListener({this, &GlobeMapUI::HandleClickCCShorcutButtonOrBanner});
+    if (ccShortcutButtonEventTriggers) {
+      ccShortcutButtonEventTriggers->On(PointerEventType::Click)
+          .Add(this, [ui = Ref<GlobeMapUI>(this)](const PointerEvent&) { ui->HandleClickCCShorcutButtonOrBanner(); });
+    }
+  }
+  hasShownCCShortcutBanner = true;
+}
+
+void GlobeMapUI::HandleClickCCShorcutButtonOrBanner() {
+  if (ccBannerSurfaceView) ccBannerSurfaceView->HideBanner();
+  if (globeMapOnboardingController) globeMapOnboardingController->NotifyClickCCShortcutButtonOrBanner();
+}

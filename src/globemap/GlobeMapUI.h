@@ -2,24 +2,75 @@
 
 #include "engine/Engine.h"
 
+namespace engine {
+class PointerTrigger;
+class UiRect;
+}  // namespace engine
+namespace Banners {
+class BannerSurfaceView;
+class BannerSystemController;
+}  // namespace Banners
 class GlobeMapOnboardingController;
+class GlobeMapUIBaseButton;
 
-/// The globe map's HUD: its buttons, which come and go with its state.
+/// The globe map's heads-up display: the home button, the character creator's shortcut with its banner, the
+/// edit-district button and the gift tooltip over the post office. It slides away while the map is busy and back
+/// when the map is idle, and decides when the edit-district button may show.
 class GlobeMapUI : public Behaviour {
  public:
-  enum class State { Idle, Hidden, PopupOpen };
+  enum class State { Idle = 0, Hidden = 1, PopupOpen = 2 };
 
-  State CurrentState() const { return state_; }
-  bool IsInEditMode() const { return editMode_; }
-  void SetState(State state) {
-    state_ = state;
-    editMode_ = false;
+  static constexpr const char* kCreatorEntryConfigKey = "CC_GLOBE_ENTRY_POINT_ENABLED";
+  static constexpr const char* kCreatorBannerName = "DefaultOnboardingCCBanner";
+  static constexpr const char* kCreatorBannerSurface = "CCBannerView";
+
+  Vec2 IDLE_OFFSET_STRETCH_MINMAX{0, 0};
+  Vec2 HIDDEN_OFFSET_STRETCH_MINMAX{0, 200};  ///< Interface units that the rectangle grows by at each edge.
+  float HIDE_SHOW_SPEED = 5;                  ///< Lerp rate, per second.
+  Ref<Node> homeButton, ccShortcutButton;
+  Ref<GlobeMapUIBaseButton> editDistrictButton;
+  Ref<PointerTrigger> ccShortcutButtonEventTriggers;
+  Ref<UiRect> mainUIRect;
+  Ref<Node> giftTooltip;
+  Ref<Banners::BannerSystemController> bannerSystemController;
+  Ref<Banners::BannerSurfaceView> ccBannerSurfaceView;
+
+  /// Ignored while the screen fades.
+  void SetState(State state);
+  State GetCurrentState() const { return currentState; }
+  State CurrentState() const { return currentState; }
+  /// Hides the HUD and the edit-district button as the district's edit mode begins.
+  void SetEditMode();
+  bool IsInEditMode() const { return editMode; }
+  static bool IsCurrentDistrictEditable();
+  void SetOnboardingController(Ref<GlobeMapOnboardingController> controller) {
+    globeMapOnboardingController = controller;
   }
-  void SetEditMode() { editMode_ = true; }
-  void SetOnboardingController(Ref<GlobeMapOnboardingController> controller) { onboardingController_ = controller; }
+
+  void ShowGiftTooltip();
+  void HideGiftTooltip();
+  void ShowCCShortcutBanner();
+  void HandleClickCCShorcutButtonOrBanner();
+
+ protected:
+  void OnFirstFrame() override;
+  void Tick() override;
+  void OnDestroyed() override;
 
  private:
-  State state_ = State::Idle;
-  bool editMode_ = false;
-  Ref<GlobeMapOnboardingController> onboardingController_;
+  void HandleEnterScene();
+  void HandleScrollStart();
+  void HandleScrollEnd();
+  void FollowGiftTooltipAnchor();
+  void Slide();
+  void UpdateEditButtonVisibility();
+  Routine PunchShortcutButton();
+
+  Ref<GlobeMapOnboardingController> globeMapOnboardingController;
+  bool hasShownCCShortcutBanner = false;
+  State currentState = State::Idle;
+  bool editMode = false;
+  Vec2 giftTooltipRegularPos{0};
+  bool giftTooltipIsDisappearing = false;
+  bool ccShortcutBannerEventsListenerHaveBeenSetup = false;
 };

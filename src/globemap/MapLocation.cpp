@@ -1,3 +1,5 @@
 #include "globemap/MapLocation.h"
 
-DESCRIBE(MapLocation, Behaviour);
+#include "globemap/LocationAnimationSettings.h"
+
+DESCRIBE(MapLocation, Behaviour, AppearSettings);

@@ -179,7 +179,8 @@ void DesktopHost::TogglePromo(bool shown, const std::string& imageUrl) {
 std::string DesktopHost::GetRemoteConfigs() {
   Data values = Data::Map();
   if (const Ref<AndroidProductInfo> product = OwnProduct()) {
-    for (const ProductInfo::KeloRemoteConfig& entry : product->RemoteConfig) values.Set(entry.Key, DefaultValueOf(entry));
+    for (const ProductInfo::KeloRemoteConfig& entry : product->RemoteConfig)
+      values.Set(entry.Key, DefaultValueOf(entry));
   }
   for (const auto& [key, value] : ServiceSettings::Current().RemoteConfig) values.Set(key, value);
   return values.ToJson();

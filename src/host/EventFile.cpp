@@ -26,7 +26,8 @@ void Append(std::string_view kind, const std::string& text, Data properties) {
   const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(Time::Utc().time_since_epoch()).count();
   Data entry = Data::Map{{"time", seconds}};
   entry.Set(kind, Unicode::Encode(Unicode::Decode(text.substr(0, kMaxTextBytes))));
-  if (!properties.IsNull() && properties.ToJson().size() < kMaxTextBytes) entry.Set("properties", std::move(properties));
+  if (!properties.IsNull() && properties.ToJson().size() < kMaxTextBytes)
+    entry.Set("properties", std::move(properties));
 
   const std::string line = entry.ToJson();
   if (Host::Instance().Debugging) Log::Info("Host event: {}", line);

@@ -19,6 +19,8 @@ const FrameTask deliverMessages(Phase::Input, 0, [] {
 
 }  // namespace
 
-void Post(std::string method, std::string argument) { waitingMessages.emplace_back(std::move(method), std::move(argument)); }
+void Post(std::string method, std::string argument) {
+  waitingMessages.emplace_back(std::move(method), std::move(argument));
+}
 
 }  // namespace HostMessages

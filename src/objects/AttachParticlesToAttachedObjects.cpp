@@ -10,15 +10,20 @@ DESCRIBE(AttachParticlesToAttachedObjects, Behaviour, Particles, surface, onlyAt
 void AttachParticlesToAttachedObjects::OnActivate() {
   if (!surface) surface = GetComponent<VudizSurface>();
   if (!surface) container_ = GetComponent<Container>();
-  if (!surface && !container_) return Log::Error("AttachParticlesToAttachedObjects is lacking a VudizSurface or Container!");
-  (surface ? surface->OnAttachPost : container_->DepthSorting.OnAttachPost).Add(this, &AttachParticlesToAttachedObjects::OnAttach);
-  (surface ? surface->OnDetachPost : container_->DepthSorting.OnDetachPost).Add(this, &AttachParticlesToAttachedObjects::OnDetach);
+  if (!surface && !container_)
+    return Log::Error("AttachParticlesToAttachedObjects is lacking a VudizSurface or Container!");
+  (surface ? surface->OnAttachPost : container_->DepthSorting.OnAttachPost)
+      .Add(this, &AttachParticlesToAttachedObjects::OnAttach);
+  (surface ? surface->OnDetachPost : container_->DepthSorting.OnDetachPost)
+      .Add(this, &AttachParticlesToAttachedObjects::OnDetach);
 }
 
 void AttachParticlesToAttachedObjects::OnDeactivate() {
   if (!surface && !container_) return;
-  (surface ? surface->OnAttachPost : container_->DepthSorting.OnAttachPost).Remove(this, &AttachParticlesToAttachedObjects::OnAttach);
-  (surface ? surface->OnDetachPost : container_->DepthSorting.OnDetachPost).Remove(this, &AttachParticlesToAttachedObjects::OnDetach);
+  (surface ? surface->OnAttachPost : container_->DepthSorting.OnAttachPost)
+      .Remove(this, &AttachParticlesToAttachedObjects::OnAttach);
+  (surface ? surface->OnDetachPost : container_->DepthSorting.OnDetachPost)
+      .Remove(this, &AttachParticlesToAttachedObjects::OnDetach);
 }
 
 void AttachParticlesToAttachedObjects::OnAttach(Ref<ComponentContainer> attached) {
@@ -28,7 +33,8 @@ void AttachParticlesToAttachedObjects::OnAttach(Ref<ComponentContainer> attached
 
   Ref<Node> effect = Instantiate(Particles, mouth->transform()->Position());
   attachedMouths_.Add({mouth, effect});
-  for (auto container : effect->GetComponentsInChildren<ComponentContainer>()) container->MySaveState.Instantiated = true;
+  for (auto container : effect->GetComponentsInChildren<ComponentContainer>())
+    container->MySaveState.Instantiated = true;
   DepthSort& sorter = effect->GetComponent<ComponentContainer>()->DepthSorting;
   sorter.AttachToParentDepthSorter(mouth->transform());
   sorter.SortInHierarchy = DepthSort::SortOrder::Front;

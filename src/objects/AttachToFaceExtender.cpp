@@ -7,7 +7,9 @@
 
 DESCRIBE(AttachToFaceExtender, Behaviour, audioClip);
 
-void AttachToFaceExtender::OnActivate() { GetComponent<PlaysetObject>()->OnAttachedTo.Add(this, &AttachToFaceExtender::OnAttached); }
+void AttachToFaceExtender::OnActivate() {
+  GetComponent<PlaysetObject>()->OnAttachedTo.Add(this, &AttachToFaceExtender::OnAttached);
+}
 
 void AttachToFaceExtender::OnDeactivate() {
   if (auto item = GetComponent<PlaysetObject>()) item->OnAttachedTo.Remove(this, &AttachToFaceExtender::OnAttached);

@@ -86,7 +86,8 @@ void AttachableComponent::OnMove() {
   if (owner->IsInWater() || !AttachDetectionArea || !CanAttachToHand()) return;
   const auto carried = owner.As<Character>();
   for (Ref<Hand> hand : Hand::AllHands) {
-    if (!hand->IsCharactersHand || hand->Sleeping || !hand->IsVacant() || !hand->GetFollowLimb()->IsAllowedToMove()) continue;
+    if (!hand->IsCharactersHand || hand->Sleeping || !hand->IsVacant() || !hand->GetFollowLimb()->IsAllowedToMove())
+      continue;
     if (!Reaches(hand->HandArea)) {
       StopArmHovering(hand, false);
       continue;
@@ -171,7 +172,8 @@ void AttachableComponent::OnHandOwnerChangeDragDirection(Draggable::HorizontalDi
   const auto character = hand ? hand->Owner.As<Character>() : nullptr;
   if (!character) return;
   // A character faces the player, so its left hand leads when it goes right.
-  const Ref<Hand> leading = direction == Draggable::HorizontalDirection::Right ? character->LeftHand : character->RightHand;
+  const Ref<Hand> leading =
+      direction == Draggable::HorizontalDirection::Right ? character->LeftHand : character->RightHand;
   if (hand == leading) return;
   const Ref<ComponentContainer> other = leading->CurrentObject;
   if (auto attachable = Of(other); attachable && attachable->MoveToHandInDragDirection) return;

@@ -58,7 +58,8 @@ List<Ref<ComponentContainer>> AttachableComponent::FindReceivers() const {
 
   if (AttachToFace) {
     consider(MaskSpot::AllMaskSpots, [&](Ref<MaskSpot> spot) {
-      return Reaches(spot->MaskArea) && !IsBehindScenery(*spot) && HasAllowingTagSet(spot) && !IsHeldBySleeper(spot->Owner);
+      return Reaches(spot->MaskArea) && !IsBehindScenery(*spot) && HasAllowingTagSet(spot) &&
+             !IsHeldBySleeper(spot->Owner);
     });
   }
   if (AttachToSaddleSpot) {
@@ -98,7 +99,8 @@ bool AttachableComponent::AttachTo(Ref<ComponentContainer> target) {
 
   if (target.Is<Magnet>() && DetachPreviouslyAttached) {
     for (Ref<Node> child : target->transform()->Children()) {
-      if (auto previous = child->GetComponent<ComponentContainer>()) previous->DepthSorting.DetachFromParentDepthSorter();
+      if (auto previous = child->GetComponent<ComponentContainer>())
+        previous->DepthSorting.DetachFromParentDepthSorter();
     }
   }
   owner->DepthSorting.AttachToParentDepthSorter(target->transform());
@@ -108,7 +110,8 @@ bool AttachableComponent::AttachTo(Ref<ComponentContainer> target) {
 void AttachableComponent::FlyToWrappingSpot(Ref<WrappingSpot> spot) {
   Vec3 goal = spot->SurfaceCollider.GetCollider2D()->WorldBounds().center;
   goal.y -= owner->GroundBox()->GetOffsetToBottom().y;
-  owner->StartCountedRoutine(owner->ArcToGoal(spot, MyTransform->Position(), goal, /*flyTime=*/0.25f, /*heightOffset=*/1.5f,
+  owner->StartCountedRoutine(owner->ArcToGoal(spot, MyTransform->Position(), goal, /*flyTime=*/0.25f,
+                                              /*heightOffset=*/1.5f,
                                               /*bounce=*/true, /*playSound=*/true, /*instantSortAtLerptime=*/1));
   owner->PostBounce.Set(spot, &WrappingSpot::CreateWrapper);
 }
@@ -177,8 +180,9 @@ bool AttachableComponent::CanHang() const {
 }
 
 bool AttachableComponent::HookTakesIt(Ref<Hook> hook) const {
-  const bool isOver = hook->hangArea ? Reaches(hook->hangArea)
-                                     : AttachDetectionArea && AttachDetectionArea->Contains(hook->transform()->Position());
+  const bool isOver = hook->hangArea
+                          ? Reaches(hook->hangArea)
+                          : AttachDetectionArea && AttachDetectionArea->Contains(hook->transform()->Position());
   if (!isOver || !hook->CanHangMoreStuff() || (!hook->doesIgnoreBlockerAreas && IsBehindScenery(*hook))) return false;
   if (auto carrier = hook->GetComponentInParent<PlaysetObject>(); carrier && carrier->IsInWater()) return false;
   auto item = owner.As<Item>();
@@ -191,7 +195,8 @@ bool AttachableComponent::MagnetTakesIt(Ref<Magnet> magnet) const {
     if (!DetachPreviouslyAttached) return false;
     if (magnet->transform()->ChildCount() > 1) {
       Log::Warning(
-          "this part of the attach-code was made for tractor tools and might break with more than 1 child. Please fix me.");
+          "this part of the attach-code was made for tractor tools and might break with more than 1 child. Please fix "
+          "me.");
       return false;
     }
     if (auto previous = magnet->GetComponentInChildren<Item>(); previous && previous->IsFalling) return false;
@@ -210,7 +215,8 @@ bool AttachableComponent::FindSpecialSurfaces(const PlaysetObject::CollisionHits
       TrialPose trial(MyTransform, ContainedAngle(*container));
       bottom = owner->GroundBox()->GetBottomVudizPoint().y;
     }
-    if (std::abs(bottom - point.y) > owner->MaxDropDistance || IsBlockedByScene(container, owner->GroundBox())) continue;
+    if (std::abs(bottom - point.y) > owner->MaxDropDistance || IsBlockedByScene(container, owner->GroundBox()))
+      continue;
     owner->MoveToCollider(point, &container->Surface);
     return true;
   }
@@ -228,7 +234,8 @@ bool AttachableComponent::FailedContainerTest(Ref<Container> container) const {
   if (!container->HasRoomFor(item) || !IsContainerSurfaceBigEnough(container)) return true;
   if (auto holder = container->Owner.As<Item>()) {
     if (holder->Trashable.Edible && !item->Trashable.Edible) return true;
-    if (&holder->Class() == &TypeOf<Item>() && holder->ClothingComponent.Enabled && holder->IsBeingTouched()) return true;
+    if (&holder->Class() == &TypeOf<Item>() && holder->ClothingComponent.Enabled && holder->IsBeingTouched())
+      return true;
   }
   if (!HasAllowingTagSet(container)) return true;
   auto grower = container->GetComponentInParent<CropGrower>();
@@ -245,7 +252,8 @@ bool AttachableComponent::IsContainerSurfaceBigEnough(Ref<Container> container) 
 /// The local angle that the object would take inside.
 float AttachableComponent::ContainedAngle(const Container& container) const {
   if (owner->RotationLocked()) return MyTransform->LocalEulerAngles().z;
-  if (auto item = owner.As<Item>(); item && item->Trashable.Edible && container.IsCookingContainer) return item->OnShelfRotation;
+  if (auto item = owner.As<Item>(); item && item->Trashable.Edible && container.IsCookingContainer)
+    return item->OnShelfRotation;
   return container.Type == Container::ContainerType::Stackable ? StackedRotationAngle : ContainedRotationAngle;
 }
 

@@ -43,7 +43,8 @@ void Container::AddContentItem(Ref<Item> item, float heightOffset, float instant
   if (!HasRoomForSomething()) GetComponent<Collider>()->SetEnabled(false);
   HasContent = !content_.Empty();
   if (auto carrier = Owner.As<PlaysetObject>()) carrier->RotationLockedValue = carrier->SurfaceRotation;
-  if (auto holder = Owner.As<Item>(); holder && holder->IsShut() && !myEnabled) StartRoutine(SetItemActiveDelayed(false, item));
+  if (auto holder = Owner.As<Item>(); holder && holder->IsShut() && !myEnabled)
+    StartRoutine(SetItemActiveDelayed(false, item));
   if (item->IsLoading() && IsCookingContainer && CookingOn) TurnOnCooking(true);
   OnAddContent.Raise(item);
   if (!item->IsLoading() && HasTag(Tag::NoArcSurface)) PostArc(item);
@@ -82,10 +83,13 @@ void Container::FlyIn(Ref<Item> item, Vec3 start, float heightOffset, float inst
 void Container::TurnAsContained(Item& item) const {
   const AttachableComponent& attachable = item.Attachable;
   if (item.ScaleComponent.Mirrored) item.ScaleComponent.Mirror(false);
-  CSTransform::SetVudizEulerAngleZ(item.transform(), Type == ContainerType::Stackable ? attachable.StackedRotationAngle
-                                                                                      : attachable.ContainedRotationAngle);
-  if (auto forced = item.ForcedRotation(Surface.ForceRotation)) CSTransform::SetLocalEulerAngleZ(item.transform(), *forced);
-  if (IsCookingContainer && item.Trashable.Edible) CSTransform::SetVudizEulerAngleZ(item.transform(), item.OnShelfRotation);
+  CSTransform::SetVudizEulerAngleZ(item.transform(), Type == ContainerType::Stackable
+                                                         ? attachable.StackedRotationAngle
+                                                         : attachable.ContainedRotationAngle);
+  if (auto forced = item.ForcedRotation(Surface.ForceRotation))
+    CSTransform::SetLocalEulerAngleZ(item.transform(), *forced);
+  if (IsCookingContainer && item.Trashable.Edible)
+    CSTransform::SetVudizEulerAngleZ(item.transform(), item.OnShelfRotation);
 }
 
 Vec2 Container::CalculateContainedPosition(Ref<Item> item) {
@@ -121,8 +125,9 @@ Vec2 Container::CalculateContainedPositionWithoutAdjustingForVisibility(Ref<Item
 void Container::RefillHopper(Ref<Item> item) {
   auto machine = GetComponentInParent<Item>();
   if (!machine || !machine->SpawnerComponent.Enabled || !machine->SpawnerComponent.UseInstances) {
-    throw Fault(fmt::format("{}/{} has IsHopper set to true, but is not parented to a correctly set up ObjectSpawner! Shame! ",
-                            transform()->Parent() ? transform()->Parent()->Name : "", NodeName()));
+    throw Fault(
+        fmt::format("{}/{} has IsHopper set to true, but is not parented to a correctly set up ObjectSpawner! Shame! ",
+                    transform()->Parent() ? transform()->Parent()->Name : "", NodeName()));
   }
   machine->SpawnerComponent.Restock(item, false);
 }
@@ -198,7 +203,8 @@ void Container::RemoveContent(Ref<ComponentContainer> object) {
   Forget(item);
   PlayRemovalEffects(item);
   StopEffectsIfIdle();
-  if (auto machine = IsHopper ? GetComponentInParent<Item>() : nullptr) machine->SpawnerComponent.SpawnObjectInstances.Remove(item);
+  if (auto machine = IsHopper ? GetComponentInParent<Item>() : nullptr)
+    machine->SpawnerComponent.SpawnObjectInstances.Remove(item);
   if (!OnRemoveContent.Empty()) StartCountedRoutine(WaitThenCallback(item));
   DropOwnerIfUnstacked();
 }
@@ -211,7 +217,8 @@ void Container::OnContentDestroyed(Ref<PlaysetObject> object) {
 void Container::Forget(Ref<Item> item) {
   if (!HasRoomForSomething()) GetComponent<Collider>()->SetEnabled(true);
   item->OnDestroyDelegate.Remove(this, &Container::OnContentDestroyed);
-  if (const int index = content_.IndexOf(item); diagnosticsStrings_.HasIndex(index)) diagnosticsStrings_.RemoveAt(index);
+  if (const int index = content_.IndexOf(item); diagnosticsStrings_.HasIndex(index))
+    diagnosticsStrings_.RemoveAt(index);
   content_.Remove(item);
   HasContent = !content_.Empty();
 }
@@ -225,7 +232,8 @@ Routine Container::WaitThenCallback(Ref<Item> item) {
 void Container::DropOwnerIfUnstacked() {
   auto holder = Owner.As<Item>();
   if (!holder || Type != ContainerType::Stackable || !holder->ParentContainer().Is<Hand>()) return;
-  if (holder->Attachable.AttachToHand && holder->Attachable.OnlyWhenStacked) StartCountedRoutine(WaitThenDetach(holder));
+  if (holder->Attachable.AttachToHand && holder->Attachable.OnlyWhenStacked)
+    StartCountedRoutine(WaitThenDetach(holder));
 }
 
 Routine Container::WaitThenDetach(Ref<Item> holder) {

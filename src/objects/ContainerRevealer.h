@@ -13,7 +13,7 @@ class ContainerRevealer : public Container {
   Tag requiredTag{};
   float revealLocalPosY = 0;
   Ref<ParticleSystem> revealParticles;
-  PlayRandomClip revealSound;  ///< Heard with the particles.
+  PlayRandomClip revealSound;                ///< Heard with the particles.
   float revealDelay = 0, particleDelay = 0;  ///< Seconds.
 
   bool hasRevealedObject = false;

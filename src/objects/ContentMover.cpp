@@ -41,7 +41,8 @@ void ContentMover::Open(bool /*silently*/, bool /*remotely*/) {
 void ContentMover::Close(bool /*silently*/, bool /*remotely*/) {
   moveRoutine_.Stop();
   if (shouldDisableContainersImmediately) {
-    for (auto container : Contents->GetComponentsInChildren<Container>(Search::IncludeInactive)) container->SetEnabled(false);
+    for (auto container : Contents->GetComponentsInChildren<Container>(Search::IncludeInactive))
+      container->SetEnabled(false);
   }
   moveRoutine_ = StartRoutine(MoveContents(closeTime, true));
 }
@@ -71,7 +72,9 @@ float ContentMover::ApplyEasing(float progress, bool moveBackward) const {
   return moveBackward ? 1 - animCurve.Evaluate(1 - progress) : animCurve.Evaluate(progress);
 }
 
-ContentMover::Pose ContentMover::CurrentPose() const { return {XY(Contents->LocalPosition()), XY(Contents->LocalScale())}; }
+ContentMover::Pose ContentMover::CurrentPose() const {
+  return {XY(Contents->LocalPosition()), XY(Contents->LocalScale())};
+}
 
 ContentMover::Pose ContentMover::ClosedPose() const {
   return {openPose_->position + Vec2(closeOffsetX, closeOffsetY), openPose_->scale * closeScale};

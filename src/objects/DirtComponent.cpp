@@ -26,7 +26,8 @@ void DirtComponent::OnActivate() {
 
 void DirtComponent::OnDeactivate() {
   AllDirtComponents.Remove(this);
-  if (!OwnerPet->BodySVGs.Empty()) OwnerPet->BodySVGs[0]->OnUpdatedShader.Remove(this, &DirtComponent::UpdateMudTexture);
+  if (!OwnerPet->BodySVGs.Empty())
+    OwnerPet->BodySVGs[0]->OnUpdatedShader.Remove(this, &DirtComponent::UpdateMudTexture);
 }
 
 void DirtComponent::OnFirstFrame() {

@@ -9,7 +9,9 @@
 
 DESCRIBE(EffectOnAttach, Behaviour, flagMask, effectAnimator, soundEffect);
 
-void EffectOnAttach::OnFirstFrame() { GetComponent<PlaysetObject>()->OnAttachedTo.Add(this, &EffectOnAttach::OnAttached); }
+void EffectOnAttach::OnFirstFrame() {
+  GetComponent<PlaysetObject>()->OnAttachedTo.Add(this, &EffectOnAttach::OnAttached);
+}
 
 bool EffectOnAttach::ShouldPlay(Ref<ComponentContainer> parent) const {
   if (flagMask == static_cast<int>(Flag::None)) return false;
@@ -17,7 +19,8 @@ bool EffectOnAttach::ShouldPlay(Ref<ComponentContainer> parent) const {
   Flag kind = Flag::None;
   if (parent.Is<MaskSpot>()) kind = Flag::MaskSpot;
   if (parent.Is<HatSpot>()) kind = Flag::HatSpot;
-  if (auto hand = parent.As<Hand>()) kind = hand->HandOrientation == Hand::Orientation::Left ? Flag::LeftHand : Flag::RightHand;
+  if (auto hand = parent.As<Hand>())
+    kind = hand->HandOrientation == Hand::Orientation::Left ? Flag::LeftHand : Flag::RightHand;
   return flagMask & static_cast<int>(kind);
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 float LowestDrawnPoint(const Item& item) {
   float lowest = kInfinity;
-  for (auto renderer : item.GetComponentsInChildren<MeshRenderer>()) lowest = std::min(lowest, renderer->WorldBounds().Min().y);
+  for (auto renderer : item.GetComponentsInChildren<MeshRenderer>())
+    lowest = std::min(lowest, renderer->WorldBounds().Min().y);
   return lowest;
 }
 
@@ -43,7 +44,8 @@ void HeldStateForcer::AttachPost(Ref<ComponentContainer> attached) {
   AttachableComponent& attachable = item->Attachable;
   const float foot = LowestDrawnPoint(*item);
   attachable.SafeAnimate(attachable.HeldState);
-  if (foot != kInfinity) CSTransform::SetY(item->transform(), item->transform()->Position().y + foot - LowestDrawnPoint(*item));
+  if (foot != kInfinity)
+    CSTransform::SetY(item->transform(), item->transform()->Position().y + foot - LowestDrawnPoint(*item));
   item->DepthSorting.Sort();
   if (attachable.ToggleObject) attachable.ToggleObject->SetActive(attachable.ToggleObjectTrue);
   item->ScaleComponent.Mirror(ShouldMirror(*item));

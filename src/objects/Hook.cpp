@@ -108,7 +108,9 @@ Routine Hook::FinishWhenStill(Ref<Item> item) {
   if (!Holds(item)) co_return;
   OnHangSound.Play();
   if (OnHangParticle) {
-    VimoExtensions::SpawnUniqueAt(OnHangParticle->node(), transform()->Position())->GetComponent<ParticleSystem>()->Play();
+    VimoExtensions::SpawnUniqueAt(OnHangParticle->node(), transform()->Position())
+        ->GetComponent<ParticleSystem>()
+        ->Play();
   }
   TryAttachPin(item);
 }
@@ -137,7 +139,8 @@ void Hook::TryAttachPin(Ref<Item> item) {
   if (auto animator = pin->GetComponent<MeshAnimator>()) animator->Jump(Random::Int(0, animator->LastIndex() + 1));
 
   const CollisionArea& box = *item->GroundBox();
-  CSTransform::SetLocalXAndYVector(pin->transform(), Lerp(box.GetLocalTopLeft(), box.GetLocalTopRight(), Random::Value()) * kPinReach);
+  CSTransform::SetLocalXAndYVector(pin->transform(),
+                                   Lerp(box.GetLocalTopLeft(), box.GetLocalTopRight(), Random::Value()) * kPinReach);
   item->DepthSorting.CalculateBaseThickness();
   item->DepthSorting.Sort();
 }

@@ -7,6 +7,8 @@
 #include "frame/ErrorHandlingUtils.h"
 #include "frame/Extensions.h"
 #include "frame/LoadingManager.h"
+#include "frame/PlaysetScene.h"
+#include "graphics/animation/MeshAnimationAsset.h"
 #include "objects/ActiveItemCounter.h"
 #include "objects/Container.h"
 #include "objects/IMoveInHandHandler.h"
@@ -15,8 +17,6 @@
 #include "objects/SaddleSpot.h"
 #include "objects/ToggleableItemSurface.h"
 #include "objects/Trash.h"
-#include "frame/PlaysetScene.h"
-#include "graphics/animation/MeshAnimationAsset.h"
 #include "online/WrappingSpot.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/IceSurface.h"
@@ -171,7 +171,8 @@ void Item::OnDestroyed() {
 
 /// A seed comes back to its packet when the last of its crops is gone.
 void Item::RestockSeedSpawner() {
-  auto seed = PlaysetScene::CacheScene()->GetOrPopulateActiveStateDict().GetOr(*GrownFromSeed_ID).As<SerializableItem>();
+  auto seed =
+      PlaysetScene::CacheScene()->GetOrPopulateActiveStateDict().GetOr(*GrownFromSeed_ID).As<SerializableItem>();
   if (!seed) {
     return ErrorHandlingUtils::SendDiagnosticsEvent(
         "Missing seed", fmt::format("{} could not find seed SICC with ID: {}", transform()->Path(), *GrownFromSeed_ID));
@@ -234,7 +235,8 @@ void Item::OnLifted() {
   if (!OnHoldSound.IsPlaying) OnHoldSound.Play();
   DispensedComponent.OnFirstTouch();
 
-  if (Animator && Animator->State != ItemAnimator::StateEnum::Default) Animator->Animate(ItemAnimator::StateEnum::Default);
+  if (Animator && Animator->State != ItemAnimator::StateEnum::Default)
+    Animator->Animate(ItemAnimator::StateEnum::Default);
   Attachable.Hatimate(ItemAnimator::StateEnum::Default);
   StepTappable.BecomeActiveAnimation();
   StatelessTappable.BecomeActiveAnimation();
@@ -383,14 +385,10 @@ void Item::PoseFor(Ref<SurfaceCollider> surface) {
 std::optional<float> Item::ForcedRotation(SurfaceCollider::ForceRotationEnum kind) const {
   using enum SurfaceCollider::ForceRotationEnum;
   switch (kind) {
-    case None:
-      return std::nullopt;
-    case ShelfRotation:
-      return OnShelfRotation;
-    case StackRotation:
-      return Attachable.StackedRotationAngle;
-    case ContainerRotation:
-      return Attachable.ContainedRotationAngle;
+    case None: return std::nullopt;
+    case ShelfRotation: return OnShelfRotation;
+    case StackRotation: return Attachable.StackedRotationAngle;
+    case ContainerRotation: return Attachable.ContainedRotationAngle;
   }
   Log::Error("{} hasn't been properly setup!", EnumName(kind));
   return std::nullopt;
@@ -425,7 +423,8 @@ bool Item::IsTransferableBetweenLocationsThroughCharacter() const {
 }
 
 bool Item::IsTransferableBetweenLocations(bool recurse) const {
-  if ((Drag.Enabled && ForceTransferableBetweenLocations) || IsTransferableBetweenLocationsThroughCharacter()) return true;
+  if ((Drag.Enabled && ForceTransferableBetweenLocations) || IsTransferableBetweenLocationsThroughCharacter())
+    return true;
   if (!recurse || !transform()->Parent()) return false;
   Ref<Item> carrier = transform()->Parent()->GetComponentInParent<Item>(Search::IncludeInactive);
   return carrier && carrier->IsTransferableBetweenLocations(false);

@@ -22,6 +22,10 @@ void ItemAnimatorLegacy::OnDeactivate() {
   touchParser_->OnForceRelease.Remove(this, &ItemAnimatorLegacy::OnRelease);
 }
 
-void ItemAnimatorLegacy::OnPick(const VTouch&, bool) { GetComponent<AnimationStateMachine>()->SetBool(ParameterName, true); }
+void ItemAnimatorLegacy::OnPick(const VTouch&, bool) {
+  GetComponent<AnimationStateMachine>()->SetBool(ParameterName, true);
+}
 
-void ItemAnimatorLegacy::OnRelease(const VTouch&, bool) { GetComponent<AnimationStateMachine>()->SetBool(ParameterName, false); }
+void ItemAnimatorLegacy::OnRelease(const VTouch&, bool) {
+  GetComponent<AnimationStateMachine>()->SetBool(ParameterName, false);
+}

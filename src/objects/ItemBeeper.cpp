@@ -52,7 +52,8 @@ void ItemBeeper::TryBeep() {
   nextTryTime_ += kTryBeepInterval;
   const float reach = Length(BeepArea->BoxTestRect.Size) / 2;
   for (Ref<Item> item : ActiveItemCounter::GetAllActiveItems()) {
-    if (item == ownerItem_ || !item->Drag.Enabled || (!canBeepRepeatedlyOnSameThing && item == lastBeepedObject_)) continue;
+    if (item == ownerItem_ || !item->Drag.Enabled || (!canBeepRepeatedlyOnSameThing && item == lastBeepedObject_))
+      continue;
     if (Distance(XY(item->transform()->Position()), XY(transform()->Position())) > reach) continue;
     if (BeepArea->Touches(item->GroundBox())) return BeepForObject(item);
   }

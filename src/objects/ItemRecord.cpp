@@ -87,7 +87,8 @@ void Item::SerializableItem::SaveParts(Item& item) {
 void Item::SerializableItem::Load() {
   auto& item = Live<Item>();
   Ref<Node> parent = item.transform()->Parent();
-  if (CharacterPool::HasInstance() && parent == CharacterPool::Instance()->ItemTransform) item.transform()->SetParent({});
+  if (CharacterPool::HasInstance() && parent == CharacterPool::Instance()->ItemTransform)
+    item.transform()->SetParent({});
 
   item.SpawnedFromIndex = SpawnedFromIndex;
   LoadParts(item);
@@ -165,7 +166,8 @@ bool Item::SerializableItem::HasProduceSomewhere() const {
 void Item::SerializableItem::Migrate(int fromVersion, Record original, Shared<PlaysetScene> scene,
                                      StateTable& activeState) {
   if (auto shipped = original.As<SerializableItem>(); shipped && fromVersion < 1) {
-    if (auto active = activeState.GetOr(shipped->ID()).As<SerializableItem>()) active->GoUpsideDown = shipped->GoUpsideDown;
+    if (auto active = activeState.GetOr(shipped->ID()).As<SerializableItem>())
+      active->GoUpsideDown = shipped->GoUpsideDown;
   }
   SerializablePlaysetObject::Migrate(fromVersion, original, scene, activeState);
 }
@@ -181,13 +183,16 @@ bool Item::SerializableItem::ShouldSpawn(List<IDcomponent>& asked) const {
 
   if (SerializableDepthSort.SortingType != DepthSort::SortType::Base) return false;
   if (!IsTransferableBetweenLocations && !serializableSaveState.Instantiated) return false;
-  if (HoldingCharacter && !VimoSerialization::Instance()->ComponentContainersInPlay.Contains(*HoldingCharacter)) return false;
+  if (HoldingCharacter && !VimoSerialization::Instance()->ComponentContainersInPlay.Contains(*HoldingCharacter))
+    return false;
   if (serializableSaveState.CurrentScene != PlaysetPlugin::CurrentSceneName()) return ShouldSpawnFromOtherScene();
   if (!parentID) return true;
   if (HoldingCharacter) return static_cast<bool>(PlaysetPlugin::FindSerializableInRelevantStateDicts(*parentID));
 
-  Record carrier = parentBaseID ? PlaysetPlugin::CurrentScene()->GetOrPopulateActiveStateDict().GetOr(*parentBaseID) : nullptr;
-  if (auto item = carrier.As<SerializableItem>(); item && item->IsTransferableBetweenLocations) return item->ShouldSpawn(asked);
+  Record carrier =
+      parentBaseID ? PlaysetPlugin::CurrentScene()->GetOrPopulateActiveStateDict().GetOr(*parentBaseID) : nullptr;
+  if (auto item = carrier.As<SerializableItem>(); item && item->IsTransferableBetweenLocations)
+    return item->ShouldSpawn(asked);
   return static_cast<bool>(carrier);
 }
 

@@ -31,7 +31,9 @@ void MassTapper::OnCreate(Ref<ComponentContainer> container) {
   KeloComponent::OnCreate(container);
 }
 
-bool MassTapper::IsOver(const TappableObject& tappable) const { return TapperArea->Touches(tappable.TouchParser->CBArea); }
+bool MassTapper::IsOver(const TappableObject& tappable) const {
+  return TapperArea->Touches(tappable.TouchParser->CBArea);
+}
 
 void MassTapper::OnHold() {
   if (!Enabled) return;

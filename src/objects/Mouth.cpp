@@ -15,7 +15,9 @@ namespace {
 constexpr Vec3 kCrumbsOffset{0, -0.2f, 0};
 constexpr float kFoodEffectTime = 6;
 
-bool NameContains(const Component& object, std::string_view word) { return object.NodeName().find(word) != std::string::npos; }
+bool NameContains(const Component& object, std::string_view word) {
+  return object.NodeName().find(word) != std::string::npos;
+}
 
 }  // namespace
 
@@ -90,7 +92,8 @@ void Mouth::ReactToDrinking(const Liquid& liquid) {
   using enum CharacterExpression;
   if (FaceAnimator && liquid.LiquidTags.Empty()) {
     const bool heads = Random::Value() > 0.5f;
-    FaceAnimator->SetExpressionTemporarily(liquid.IsShittyBlend() ? (heads ? Surprised : Blink) : (heads ? Happy : Sleepy), 2, true);
+    FaceAnimator->SetExpressionTemporarily(
+        liquid.IsShittyBlend() ? (heads ? Surprised : Blink) : (heads ? Happy : Sleepy), 2, true);
   }
   if (FaceAnimator && owner) {
     for (Tag tag : liquid.LiquidTags) owner->Health.TryAddingFoodEffects(tag, kFoodEffectTime, true);

@@ -24,7 +24,8 @@ float MovementCurve::WorldHeight(float share) const {
 
 bool MovementCurve::ShouldSlide(Vec2 position) const {
   if (!Constraints || position.x < minX_ || position.x > maxX_) return false;
-  return position.y >= std::max(Constraints->GetBottomLeftVudizPoint().y, WorldHeight(0)) && Progress(position.x) < Treshold;
+  return position.y >= std::max(Constraints->GetBottomLeftVudizPoint().y, WorldHeight(0)) &&
+         Progress(position.x) < Treshold;
 }
 
 float MovementCurve::GetGoalY() {
@@ -34,12 +35,9 @@ float MovementCurve::GetGoalY() {
 
 Vec2 MovementCurve::GetDirectionVector() const {
   switch (MoveDir) {
-    case MoveDirection::Down:
-      return {0, -1};
-    case MoveDirection::Right:
-      return {1, 0};
-    case MoveDirection::Left:
-      return {-1, 0};
+    case MoveDirection::Down: return {0, -1};
+    case MoveDirection::Right: return {1, 0};
+    case MoveDirection::Left: return {-1, 0};
   }
   throw Fault("Unexpected MovementDirection on " + NodeName());
 }

@@ -34,7 +34,8 @@ void PlaysetObject::OnCreate() {
   if (!Drag.Enabled) AudioType = AudioTypeEnum::None;
   originalRootObjectScale = transform()->LocalScale();
   AddParts(Drag, ScaleComponent, OnFirstTouch, VudizCollisionDetector);
-  if (ScaleComponent.Enabled && ScaleComponent.ScaleTransform) OriginalScale = ScaleComponent.ScaleTransform->LocalScale();
+  if (ScaleComponent.Enabled && ScaleComponent.ScaleTransform)
+    OriginalScale = ScaleComponent.ScaleTransform->LocalScale();
   ComponentContainer::OnCreate();
 }
 
@@ -61,7 +62,8 @@ void PlaysetObject::OnActivate() {
 /// A drag that starts on a fixed object scrolls the location.
 void PlaysetObject::RegisterFallthrough() {
   if (Drag.Enabled || !TouchParser || !TouchParser->Enabled || !ScrollingBackground::GetInstance()) return;
-  if (TouchParser->OnReleaseWithParser.Empty() && !TouchParser->IsTapOnly) ScrollingBackground::RegisterFallthrough(TouchParser);
+  if (TouchParser->OnReleaseWithParser.Empty() && !TouchParser->IsTapOnly)
+    ScrollingBackground::RegisterFallthrough(TouchParser);
 }
 
 void PlaysetObject::OnFirstFrame() {
@@ -123,7 +125,8 @@ void PlaysetObject::OnDeactivate() {
     TouchParser->OnMove.Remove(this, &PlaysetObject::OnMove);
     TouchParser->OnRelease.Remove(this, &PlaysetObject::OnRelease);
     TouchParser->OnForceRelease.Remove(this, &PlaysetObject::OnForceRelease);
-    if (!Drag.Enabled && ScrollingBackground::GetInstance() && TouchParser->OnReleaseWithParser.Empty()) ScrollingBackground::ReleaseFallthrough(TouchParser);
+    if (!Drag.Enabled && ScrollingBackground::GetInstance() && TouchParser->OnReleaseWithParser.Empty())
+      ScrollingBackground::ReleaseFallthrough(TouchParser);
   }
   VudizCollisionDetector.OnBoxCastHit.Remove(this, &PlaysetObject::FindRelevantSurface);
   BackButton::StaticBackButtonPressed.Remove(this, &PlaysetObject::BackButtonPressed);
@@ -142,7 +145,9 @@ Shared<ComponentContainer::SerializableInternalCC> PlaysetObject::ConstructSeria
   return MakeShared<SerializablePlaysetObject>();
 }
 
-bool PlaysetObject::IsCreature() const { return dynamic_cast<const Character*>(this) || dynamic_cast<const Pet*>(this); }
+bool PlaysetObject::IsCreature() const {
+  return dynamic_cast<const Character*>(this) || dynamic_cast<const Pet*>(this);
+}
 
 bool PlaysetObject::IsBeingTouched() const { return TouchParser && TouchParser->IsTouching(); }
 
@@ -251,7 +256,8 @@ void PlaysetObject::CheckForEventAreas(bool forceExit) {
   }
 }
 
-Shared<ComponentContainer::SerializableInternalCC> PlaysetObject::SerializablePlaysetObject::Clone(Record target) const {
+Shared<ComponentContainer::SerializableInternalCC> PlaysetObject::SerializablePlaysetObject::Clone(
+    Record target) const {
   auto copy = GetObjAsType<SerializablePlaysetObject>(target);
   copy->Touched = Touched;
   copy->HoldingCharacter = HoldingCharacter;

@@ -76,13 +76,10 @@ void PlaysetObject::MoveToCollider(Vec2 point, Ref<SurfaceCollider> surface) {
 Vec2 PlaysetObject::LandingPoint(Vec2 point, Ref<SurfaceCollider> surface) {
   Ref<Collider> collider = surface->GetCollider2D();
   switch (surface->Type) {
-    case SurfaceType::Bed:
-      return GetBedPos(collider, point, surface->GetVudizSurface()->BedHeadSide);
+    case SurfaceType::Bed: return GetBedPos(collider, point, surface->GetVudizSurface()->BedHeadSide);
     case SurfaceType::Chair:
-    case SurfaceType::Sofa:
-      return GetSitPos(collider, point, surface->Type);
-    case SurfaceType::SkiSlope:
-      return point;
+    case SurfaceType::Sofa: return GetSitPos(collider, point, surface->Type);
+    case SurfaceType::SkiSlope: return point;
     default:
       CSTransform::SetLocalEulerAngleZ(transform(), SurfaceRotation);
       return XY(VudizCollisionDetector.GetClampedPosition(collider, point));
@@ -94,9 +91,13 @@ Vec2 PlaysetObject::ClampedAsItLies(Ref<Collider> collider, Vec2 point) {
   return XY(VudizCollisionDetector.GetClampedPosition(collider, point));
 }
 
-Vec2 PlaysetObject::GetBedPos(Ref<Collider> collider, Vec2 point, DirectionX) { return ClampedAsItLies(collider, point); }
+Vec2 PlaysetObject::GetBedPos(Ref<Collider> collider, Vec2 point, DirectionX) {
+  return ClampedAsItLies(collider, point);
+}
 
-Vec2 PlaysetObject::GetSitPos(Ref<Collider> collider, Vec2 point, SurfaceType) { return ClampedAsItLies(collider, point); }
+Vec2 PlaysetObject::GetSitPos(Ref<Collider> collider, Vec2 point, SurfaceType) {
+  return ClampedAsItLies(collider, point);
+}
 
 void PlaysetObject::GoToBed(DirectionX) { TurnTo(SurfaceRotation); }
 

@@ -50,7 +50,8 @@ bool PlaysetObject::RotationLocked() const {
 Routine PlaysetObject::Bounce(Ref<ComponentContainer> thing, float flyTime, float heightOffset) {
   if (LoadingManager::ScreenIsFading || IsDestroyed() || (thing && thing->HasTag(Tag::NoBounceSurface))) co_return;
   auto surface = thing.As<VudizSurface>();
-  if (surface && surface->SurfaceCollider.Type == SurfaceCollider::SurfaceType::SkiSlope && HasTag(Tag::CanUseSkiSlope)) {
+  if (surface && surface->SurfaceCollider.Type == SurfaceCollider::SurfaceType::SkiSlope &&
+      HasTag(Tag::CanUseSkiSlope)) {
     co_return;
   }
 
@@ -58,7 +59,8 @@ Routine PlaysetObject::Bounce(Ref<ComponentContainer> thing, float flyTime, floa
   const Vec3 spot = transform()->LocalPosition();
   const Vec3 control = RaisedInWorld(*transform(), spot, heightOffset);
   for (MotionClock clock(flyTime / GravityModOf(thing)); clock.IsRunning();) {
-    CSTransform::SetLocalXAndYVector(transform(), XY(TemporaryFlyingObject::BezierPos(spot, control, spot, clock.Step())));
+    CSTransform::SetLocalXAndYVector(transform(),
+                                     XY(TemporaryFlyingObject::BezierPos(spot, control, spot, clock.Step())));
     co_await NextFrame();
     if (IsDestroyed()) co_return;  // It may be hosted by what it bounces on.
   }
@@ -74,8 +76,8 @@ Routine PlaysetObject::ArcToGoal(Ref<ComponentContainer> thing, Vec3 start, Vec3
   IsFalling = true;
   const Vec3 control = RaisedInWorld(*transform(), (start + point) / 2.f, heightOffset);
 
-  const float length =
-      TemporaryFlyingObject::ApproxBezierLength(WithZ(XY(start)), WithZ(XY(control)), WithZ(XY(point)), kArcLengthSegments);
+  const float length = TemporaryFlyingObject::ApproxBezierLength(WithZ(XY(start)), WithZ(XY(control)), WithZ(XY(point)),
+                                                                 kArcLengthSegments);
   if (length > kUsualArcLength) flyTime *= length / kUsualArcLength;
   flyTime = std::min(flyTime / GravityModOf(thing), kLongestArcTime);
 

@@ -266,7 +266,8 @@ void PlaysetObject::AddWaterline() {
   waterLineInstance = SpawnUnder(transform(), WaterEffects().WaterLine, transform()->Position());
   CSTransform::SetY(waterLineInstance, waterLineHeight);
   if (AttachedToWaterSurface->isShallow) {
-    waterLineInstance->GetComponent<ComponentContainer>()->DepthSorting.SortInHierarchy = DepthSort::SortOrder::AheadParent;
+    waterLineInstance->GetComponent<ComponentContainer>()->DepthSorting.SortInHierarchy =
+        DepthSort::SortOrder::AheadParent;
   }
   waterLineAnimator_ = waterLineInstance->GetComponentInChildren<MeshAnimator>();
   DepthSorting.CalculateBaseThickness();
@@ -284,10 +285,12 @@ void PlaysetObject::SplashDown() {
 void PlaysetObject::FallInWaterFromHighUp() {
   const Vec3 position = transform()->Position();
   const float width = 1.1f * GetHierarchyWidth();
-  splashInstance_ = SpawnUnder(transform(), WaterEffects().WaterLineDetach, {position.x, waterLineHeight + kSplashRise, position.z});
+  splashInstance_ =
+      SpawnUnder(transform(), WaterEffects().WaterLineDetach, {position.x, waterLineHeight + kSplashRise, position.z});
   splashInstance_->SetLocalScale({std::max(width, 2.f), 2.55f, width});
   bob_.sinceHighFall = 0;
-  SpawnUnder(transform(), WaterEffects().PfxSinkingBubblesSort, WithZ(GroundBox()->GetBottomCenterVudizPoint(), position.z));
+  SpawnUnder(transform(), WaterEffects().PfxSinkingBubblesSort,
+             WithZ(GroundBox()->GetBottomCenterVudizPoint(), position.z));
 }
 
 // Floating.
@@ -306,8 +309,8 @@ void PlaysetObject::TickWater() {
     // The further it has to turn, the faster it does.
     const float angle = transform()->LocalEulerAngles().z;
     const float smoothTime = std::abs(kWaterTiltSlowness / DeltaAngle(angle, targetWaterRotation_));
-    CSTransform::SetLocalEulerAngleZ(
-        transform(), SmoothDampAngle(angle, targetWaterRotation_, waterTiltVelocity_, smoothTime, kInfinity, Time::Delta()));
+    CSTransform::SetLocalEulerAngleZ(transform(), SmoothDampAngle(angle, targetWaterRotation_, waterTiltVelocity_,
+                                                                  smoothTime, kInfinity, Time::Delta()));
   }
   AnimateWaterline();
 }
@@ -342,13 +345,15 @@ void PlaysetObject::AnimateWaterline() {
   waterLineStretch_.Step(0.2f);
   const float stretch = std::abs(waterLineStretch_.value);
   const float width = std::abs(waterLineInstance->LocalScale().x);
-  CSTransform::SetLocalScaleXAndY(waterLineInstance, waterLineStretch_.value > 0 ? -width : width, Clamp(stretch, 1, 3));
+  CSTransform::SetLocalScaleXAndY(waterLineInstance, waterLineStretch_.value > 0 ? -width : width,
+                                  Clamp(stretch, 1, 3));
 
   if (!waterLineAnimator_) return;
   Ref<MeshAnimationAsset> animation = stretch < 1.1f ? WaterEffects().WaterLineDefault : WaterEffects().WaterLineDrag;
   if (waterLineAnimator_->Animation() != animation) waterLineAnimator_->SetAnimation(animation);
   waterLineSpeed_.Step(0.1f);
-  waterLineFrame_ = Repeat(waterLineFrame_ + waterLineSpeed_.value * Time::Delta(), waterLineAnimator_->LastIndex() + 1);
+  waterLineFrame_ =
+      Repeat(waterLineFrame_ + waterLineSpeed_.value * Time::Delta(), waterLineAnimator_->LastIndex() + 1);
   waterLineAnimator_->Jump(ToInt(waterLineFrame_));
 }
 
@@ -382,7 +387,8 @@ void PlaysetObject::UpdateWaterlineWhenThingAttach(Ref<ComponentContainer> added
 void PlaysetObject::UpdateWaterStuffWhenDetachThing(Ref<ComponentContainer> removed) {
   Ref<PlaysetObject> object = removed.As<PlaysetObject>();
   if (!object) {
-    throw Fault("Expected PlaysetObject to be removed from parent in UpdateWaterStuffWhenDetachThing: " + removed->NodeName());
+    throw Fault("Expected PlaysetObject to be removed from parent in UpdateWaterStuffWhenDetachThing: " +
+                removed->NodeName());
   }
   object->SetWaterShader(false);
   object->DetachFromWater(true);

@@ -14,4 +14,6 @@ void RandomFrameOnTap::OnDeactivate() {
   if (auto parser = GetComponent<TouchInputParser>()) parser->OnRelease.Remove(this, &RandomFrameOnTap::RandomFrame);
 }
 
-void RandomFrameOnTap::RandomFrame(const VTouch&, bool) { Animator->Jump(Extensions::GetRandomIndex(Animation->frameReferences)); }
+void RandomFrameOnTap::RandomFrame(const VTouch&, bool) {
+  Animator->Jump(Extensions::GetRandomIndex(Animation->frameReferences));
+}

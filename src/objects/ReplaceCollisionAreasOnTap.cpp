@@ -60,9 +60,11 @@ void ReplaceCollisionAreasOnTap::TurnOnOrOff(bool on, bool silently) {
   if (auto area = on ? VudizCollisionAreaNew : VudizCollisionAreaDefault) {
     SwitchVudizCollisionArea(item_, area, on ? VudizCollisionAreaDefault : VudizCollisionAreaNew);
   }
-  if (auto area = on ? ContainerDetectionAreaNew : ContainerDetectionAreaDefault) SwitchContainerDetectionArea(item_, area);
+  if (auto area = on ? ContainerDetectionAreaNew : ContainerDetectionAreaDefault)
+    SwitchContainerDetectionArea(item_, area);
 
-  if (silently || item_->IsInHand || item_->IsFalling || item_->Drag.IsDragging() || LoadingManager::ScreenIsFading) return;
+  if (silently || item_->IsInHand || item_->IsFalling || item_->Drag.IsDragging() || LoadingManager::ScreenIsFading)
+    return;
   item_->BoxCastDown();
 }
 
@@ -70,7 +72,9 @@ Bounds ReplaceCollisionAreasOnTap::GetNewVudizCollisionBounds() const {
   return (VudizCollisionAreaNew ? VudizCollisionAreaNew : VudizCollisionAreaDefault)->GetBounds();
 }
 
-Bounds ReplaceCollisionAreasOnTap::GetDefaultVudizCollisionBounds() const { return VudizCollisionAreaDefault->GetBounds(); }
+Bounds ReplaceCollisionAreasOnTap::GetDefaultVudizCollisionBounds() const {
+  return VudizCollisionAreaDefault->GetBounds();
+}
 
 void ReplaceCollisionAreasOnTap::SwitchTouchArea(Ref<PlaysetObject> object, Ref<CollisionArea> area) {
   object->TouchParser->CBArea = area;

@@ -41,7 +41,8 @@ void Scale::ScaleVector(Vec3 from, Vec3 to, float seconds) {
 
 void Scale::Tick(float deltaTime) {
   if (!CanAnimate() || !animating_) return;
-  if (!ScaleTransform) throw Fault(fmt::format("Scale component of {} does not have a ScaleTransform!", MyTransform->Name));
+  if (!ScaleTransform)
+    throw Fault(fmt::format("Scale component of {} does not have a ScaleTransform!", MyTransform->Name));
   elapsed_ = std::min(elapsed_ + deltaTime, duration_);
   animating_ = elapsed_ < duration_;
 

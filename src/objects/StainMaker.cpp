@@ -45,7 +45,9 @@ Shared<ComponentContainer::SerializableInternalCC> StainMaker::ConstructSerializ
   return MakeShared<SerializableStainMaker>();
 }
 
-float StainMaker::GetPitchBasedOnSize(const PlaysetObject& object) { return 2.25f - 0.5f * object.GroundBox()->GetWidth(); }
+float StainMaker::GetPitchBasedOnSize(const PlaysetObject& object) {
+  return 2.25f - 0.5f * object.GroundBox()->GetWidth();
+}
 
 bool StainMaker::StainsFor(Ref<Item> item) const {
   return item && SpawnFlagsContains(item.Is<Pet>() ? SpawnForAttachFlag::Pets : SpawnForAttachFlag::Items);

@@ -31,7 +31,8 @@ void Trash::Ate(Ref<Item> item, float delay) {
   StartRoutine(Swallow(delay));
 
   if (!StandardTrash && CustomAudioClips.Empty()) return;
-  Ref<SoundClip> clip = StandardTrash ? ResourcePackageGeneral::Instance()->Sfx_Trash : Extensions::GetRandom(CustomAudioClips);
+  Ref<SoundClip> clip =
+      StandardTrash ? ResourcePackageGeneral::Instance()->Sfx_Trash : Extensions::GetRandom(CustomAudioClips);
   Ref<AudioParams> sound = AudioParams::Create(clip, transform());
   sound->Delay = kTrashSoundDelay;
   AudioManager::Play(sound);

@@ -85,7 +85,8 @@ bool TrashableComponent::FindSpecialSurface(const PlaysetObject::CollisionHits& 
   for (const auto& [target, collider, point] : HitsInOrder<ComponentContainer>(hits, goingUp)) {
     Ref<SurfaceCollider> opening;
     if (auto till = target.As<CashRegister>(); till && Cashable) opening = &till->Surface;
-    if (auto bin = target.As<Trash>(); bin && bin->Takes(*owner_) && std::abs(bottom - point.y) <= bin->MaxDropDistance) {
+    if (auto bin = target.As<Trash>();
+        bin && bin->Takes(*owner_) && std::abs(bottom - point.y) <= bin->MaxDropDistance) {
       opening = &bin->Surface;
     }
     if (!opening) continue;
@@ -102,7 +103,8 @@ bool TrashableComponent::Attach() {
 
 bool TrashableComponent::CanReach(Ref<CollisionArea> area, const ComponentContainer& receiver) const {
   return area && area->Touches(trashDetectionArea) &&
-         !SceneBlocker::DoesOverlapWithSceneBlockers(owner_->GroundBox(), receiver.transform()->Position().z, MyTransform);
+         !SceneBlocker::DoesOverlapWithSceneBlockers(owner_->GroundBox(), receiver.transform()->Position().z,
+                                                     MyTransform);
 }
 
 bool TrashableComponent::FeedToMouth() {

@@ -13,14 +13,16 @@ void TrashSaveData(const ComponentContainer& container) {
   const IDcomponent id = container.MySaveState.MyID;
   if (container.MySaveState.Instantiated) {
     StateDict& here = PlaysetPlugin::CurrentScene()->GetOrPopulateActiveStateDict();
-    const bool isFiled = here.Contains(id) || PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict().Contains(id) ||
+    const bool isFiled = here.Contains(id) ||
+                         PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict().Contains(id) ||
                          VimoSerialization::Instance()->ComponentContainersInPlay.Contains(id);
     if (!isFiled) {
       if (container.MySICC()) PlaysetSceneSaveUtils::TrashSICC(container.MySICC(), here, true);
       return;
     }
   }
-  if (LoadingManager::IsLoadingScene || ComponentContainer::ApplicationQuitting || container.DestroyedBySidewalk) return;
+  if (LoadingManager::IsLoadingScene || ComponentContainer::ApplicationQuitting || container.DestroyedBySidewalk)
+    return;
   PlaysetSceneSaveUtils::TrashID(id, true, false);
 }
 

@@ -22,7 +22,8 @@ void ResolveRemoteTrashes(Shared<PlaysetScene> scene);
 void ParseSceneForSecondaryRemoteTrash(Shared<PlaysetScene> scene);
 
 /// If the record's parents are gone, sends it to the sidewalk, or adds its ids to `toTrash`.
-void SettleOrphan(Shared<BaseRecord> record, Shared<PlaysetScene> scene, bool checkIfParentWillBeRemoved, List<IDcomponent>& toTrash);
+void SettleOrphan(Shared<BaseRecord> record, Shared<PlaysetScene> scene, bool checkIfParentWillBeRemoved,
+                  List<IDcomponent>& toTrash);
 /// What must become of a record, given the state of its chain of parents.
 ParentRemovalAction ParentRemovedAction(Shared<BaseRecord> record, Shared<PlaysetScene> scene,
                                         bool checkIfParentWillBeRemoved);

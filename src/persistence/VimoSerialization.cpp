@@ -117,7 +117,8 @@ void VimoSerialization::ResetData() {
 }
 
 bool VimoSerialization::IsLocationValid(std::string_view sceneName) {
-  for (const char* pseudoScene : {INSTANTIATED, HD_INSTANTIATED, PlaysetPlugin::SIDE_WALK, PlaysetPlugin::CACHE_SCENE}) {
+  for (const char* pseudoScene :
+       {INSTANTIATED, HD_INSTANTIATED, PlaysetPlugin::SIDE_WALK, PlaysetPlugin::CACHE_SCENE}) {
     if (sceneName == pseudoScene) return true;
   }
   Shared<PlaysetScene> scene = PlaysetPlugin::GetCurrentApp()->FindScene(sceneName);

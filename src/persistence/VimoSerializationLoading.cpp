@@ -92,7 +92,8 @@ void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalSta
   }
 
   PlaysetSceneSaveUtils::DestroyInvalidSICCHierarchies(scene->GetOrPopulateActiveStateDict(), scene->IsSideWalkScene());
-  if (metadata.VersionNumber != CURRENT_SAVE_FILE_VERSION) VimoSaveMigration::DoMigration(scene, metadata.VersionNumber);
+  if (metadata.VersionNumber != CURRENT_SAVE_FILE_VERSION)
+    VimoSaveMigration::DoMigration(scene, metadata.VersionNumber);
 }
 
 void VimoSerialization::LoadVudiz() {

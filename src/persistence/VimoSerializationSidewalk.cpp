@@ -54,7 +54,8 @@ void SetSidewalkIndexOnCharacter(int slot, SidewalkRecord& record) {
 }
 
 void MarkSubtree(const SidewalkObj& object, int slot, const std::string& scene) {
-  for (Ref<ComponentContainer> container : object.GetComponentsInChildren<ComponentContainer>(Search::IncludeInactive)) {
+  for (Ref<ComponentContainer> container :
+       object.GetComponentsInChildren<ComponentContainer>(Search::IncludeInactive)) {
     if (!container->IsSaved()) continue;
     container->MySaveState.CurrentScene = scene;
     if (const Shared<SaveRecord>& record = container->MySICC()) {

@@ -17,7 +17,7 @@ namespace svg {
 ///     kind, translucent, user type (a byte each), RGBA, [gradient hash, 6
 ///     floats], list of contour contour   list of (x, y, detail) floats
 class Bundle {
-public:
+ public:
   Bundle() = default;
   /// Copies the file. One whose index is damaged holds no drawings.
   explicit Bundle(ByteView file);
@@ -25,11 +25,11 @@ public:
   /// Nothing when the drawing is missing or damaged.
   std::optional<Drawing> Find(uint32_t nameHash) const;
 
-  static Bytes EncodeDrawing(const Drawing &drawing);
+  static Bytes EncodeDrawing(const Drawing& drawing);
   /// Makes a file of encoded drawings, by name hash.
-  static Bytes Encode(const std::map<uint32_t, Bytes> &drawings);
+  static Bytes Encode(const std::map<uint32_t, Bytes>& drawings);
 
-private:
+ private:
   struct Entry {
     uint32_t nameHash, offset, size, checksum;
   };
@@ -38,4 +38,4 @@ private:
   std::vector<Entry> entries;
 };
 
-} // namespace svg
+}  // namespace svg

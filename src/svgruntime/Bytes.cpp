@@ -4,8 +4,6 @@
 
 namespace svg {
 
-uint32_t Checksum(ByteView bytes) {
-  return static_cast<uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
-}
+uint32_t Checksum(ByteView bytes) { return static_cast<uint32_t>(crc32_z(0, bytes.data(), bytes.size())); }
 
-} // namespace svg
+}  // namespace svg

@@ -7,7 +7,7 @@ namespace svg {
 /// The file "Gradients/gradient_info": the hash of the gradient in each row of
 /// the shared gradient texture, in rising order from the bottom row.
 class GradientTable {
-public:
+ public:
   static constexpr int kTextureWidth = 256;
 
   GradientTable() = default;
@@ -20,8 +20,8 @@ public:
 
   static Bytes Encode(std::span<const uint32_t> sortedHashes);
 
-private:
+ private:
   std::vector<uint32_t> hashes;
 };
 
-} // namespace svg
+}  // namespace svg

@@ -21,11 +21,10 @@ struct MeshData {
   Triangles triangles;
   std::vector<ShapeRange> shapes;
   Triangles outline;
-  std::vector<glm::vec2> outlineNormals; ///< Pointing out of the silhouette.
+  std::vector<glm::vec2> outlineNormals;  ///< Pointing out of the silhouette.
 
   /// Nothing for a drawing that is over the limits or can't be cut.
-  static std::optional<MeshData> From(const Drawing &drawing, float tolerance,
-                                      Tessellator &tessellator);
+  static std::optional<MeshData> From(const Drawing& drawing, float tolerance, Tessellator& tessellator);
 };
 
-} // namespace svg
+}  // namespace svg

@@ -16,25 +16,24 @@ struct Triangles {
 
 /// Cuts areas into anticlockwise triangles.
 class Tessellator {
-public:
+ public:
   Tessellator();
 
   /// Appends the area inside `contours`, leaving out points whose detail is
   /// below `tolerance`. The points that stay come first and in order; crossings
   /// of edges may follow them. False when the area can't be cut.
-  bool Add(std::span<const Contour> contours, float tolerance,
-           Triangles &result);
+  bool Add(std::span<const Contour> contours, float tolerance, Triangles& result);
 
   /// Where each contour of the last area ends in the vertices.
   std::span<const size_t> ContourEnds() const { return contourEnds; }
 
-private:
+ private:
   bool AddGeneral(size_t firstVertex);
 
-  std::unique_ptr<GLUtesselator, void (*)(GLUtesselator *)> cutter;
+  std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> cutter;
   std::vector<size_t> contourEnds;
-  Triangles *target = nullptr;
+  Triangles* target = nullptr;
   bool failed = false;
 };
 
-} // namespace svg
+}  // namespace svg

@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include "characters/CEXLibrary.h"
 #include "characters/Character.h"
+#include "characters/CharacterPool.h"
+#include "characters/PooledCharacter.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/TemplatePathLookup.h"
@@ -113,6 +116,126 @@ TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   EXPECT_FLOAT_EQ(apple->yLocalPos, 1.9f);
 }
 
+/// The shipped body, characters and the creator's characters, with two of our own: a kid as the body is, and a
+/// grown-up who is another shape.
+void AddPeople(const Content& content) {
+  fs::copy_file("content/templates/characters.yaml", content.folder / "templates/characters.yaml");
+  fs::create_directories(content.folder / "assets/Assets/Characters");
+  fs::copy("content/assets/Assets/Characters", content.folder / "assets/Assets/Characters",
+           fs::copy_options::recursive);
+  content.Write("templates/people.yaml", R"(
+pip: {from: character, Character: {FeatureSet: {Age: Kid, EyesID: 301}}}
+tall: {from: adult_character, Character: {FeatureSet: {Age: Adult}}}
+)");
+}
+
+const PooledCharacter* Find(const CharacterPoolCache& cache, const std::string& path) {
+  for (const PooledCharacter& pooled : cache.PooledCharacters) {
+    if (pooled.TemplatePath == path) return &pooled;
+  }
+  return nullptr;
+}
+
+TEST(Baker, ThePoolCacheHoldsEveryCharacterAsAPoseOfTheSharedBody) {
+  Content content;
+  AddPeople(content);
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  const Ref<CharacterPoolCache> cache = Assets::Load<CharacterPoolCache>(CharacterPoolCache::RESOURCE_PATH);
+  ASSERT_TRUE(cache);
+  const PooledCharacter* pip = Find(*cache, "Templates/pip");
+  const PooledCharacter* tall = Find(*cache, "Templates/tall");
+  ASSERT_TRUE(pip && tall);
+  EXPECT_FALSE(Find(*cache, "Templates/character")) << "an abstract body is nobody";
+  // The pool asks for the creator's characters by their own paths.
+  for (AgeSetting age : {AgeSetting::Baby, AgeSetting::Kid, AgeSetting::Adult, AgeSetting::Old}) {
+    const PooledCharacter* made = Find(*cache, CharacterPool::GetTemplatePathForAge(age));
+    ASSERT_TRUE(made) << EnumName(age);
+    EXPECT_EQ(made->FeatureSet.Age, age);
+  }
+  EXPECT_EQ(pip->Name, "pip");
+  EXPECT_EQ(pip->FeatureSet.Age, AgeSetting::Kid);
+  EXPECT_EQ(pip->FeatureSet.EyesID, 301);
+  for (const PooledCharacter& pooled : cache->PooledCharacters)
+    EXPECT_EQ(pooled.AllChildren.Count(), pip->AllChildren.Count()) << pooled.TemplatePath;
+
+  // The bodies differ in where their nodes stand: a grown-up's hips are higher, and its legs sit from there.
+  const Ref<Node> body = Assets::Load<Node>("Templates/tall");
+  const int hip = body->Subtree(Search::IncludeInactive).IndexOf(body->Find("LegRight"));
+  ASSERT_GT(hip, 0);
+  EXPECT_GT(tall->AllChildren[hip].LocalPosition.y, pip->AllChildren[hip].LocalPosition.y);
+  EXPECT_FLOAT_EQ(tall->RightLegSittingPosY, tall->AllChildren[hip].LocalPosition.y);
+}
+
+TEST(Baker, ACharacterOfAnotherBodyFailsTheBake) {
+  Content content;
+  AddPeople(content);
+  content.Write("templates/odd.yaml", "odd: {from: character, children: {Tail: {}}}");
+  LogCapture log;
+  EXPECT_THAT(content.Bake(/*record=*/true), testing::HasSubstr("all characters share one body"));
+}
+
+TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
+  Content content;
+  for (const char* file : {"assets/CEXLibrary.yaml", "art/Playset/characters/face_menu_eyes.svg",
+                           "art/Playset/characters/face_menu_mouth.svg"}) {
+    fs::create_directories((content.folder / file).parent_path());
+    fs::copy_file(fs::path("content") / file, content.folder / file);
+  }
+  ASSERT_EQ(content.Bake(), "");
+
+  const Ref<CEXLibrary> library = CharacterExpressionHelper::GetDefaultLibrary();
+  ASSERT_TRUE(library);
+  for (int value = 0; value < kCharacterExpressionCount; ++value) {
+    const auto expression = static_cast<CharacterExpression>(value);
+    SCOPED_TRACE(EnumName(expression));
+    if (CharacterExpressionHelper::IsBaseFeature(expression)) {
+      EXPECT_TRUE(library->GetBaseExpression(expression));
+      continue;
+    }
+    for (Ref<CEXConfig> config : {library->GetAdultExpression(expression), library->GetBabyExpression(expression)}) {
+      ASSERT_TRUE(config);
+      EXPECT_FALSE(config->Eyes.LoopingFeatureAnimation.Empty());
+      EXPECT_FALSE(config->Mouth.LoopingFeatureAnimation.Empty());
+    }
+  }
+}
+
+struct BadFeatures {
+  const char* name;
+  const char* hub;  ///< Its items.
+  const char* fault;
+};
+
+class BakerFeatureFaults : public testing::TestWithParam<BadFeatures> {};
+
+// Pip wears the eyes 301.
+TEST_P(BakerFeatureFaults, FailTheBake) {
+  Content content;
+  AddPeople(content);
+  fs::remove(content.folder / "templates/characters.yaml");
+  fs::remove_all(content.folder / "assets/Assets");
+  content.Write("templates/characters.yaml", R"(
+character: {abstract: true, Character: {}}
+adult_character: {abstract: true, from: character}
+)");
+  content.Write("assets/Data/Character/CharacterFeatureHub.yaml",
+                std::string("class: CharacterFeatureHub\nitems:\n") + GetParam().hub);
+  LogCapture log;
+  EXPECT_THAT(content.Bake(/*record=*/true), testing::HasSubstr(GetParam().fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Baker, BakerFeatureFaults,
+    testing::Values(BadFeatures{"RepeatedId",
+                                "  - {class: CharacterFeatureAsset, ID: 301, Category: Eyes}\n"
+                                "  - {class: CharacterFeatureAsset, ID: 301, Category: Mouth}\n",
+                                "the feature hub gives the id 301 to two features"},
+                    BadFeatures{"UnknownId", "  - {class: CharacterFeatureAsset, ID: 401, Category: Mouth}\n",
+                                "pip wears the feature 301 as its Eyes, and the hub has none of that id"},
+                    BadFeatures{"WrongPlace", "  - {class: CharacterFeatureAsset, ID: 301, Category: Mouth}\n",
+                                "pip wears the feature 301 as its Eyes, and it is a Mouth"}),
+    [](const testing::TestParamInfo<BadFeatures>& info) { return info.param.name; });
 /// The names of the nodes of a baked scene, by path.
 std::vector<std::string> NodesOf(const Data& nodes, const std::string& path = "") {
   std::vector<std::string> found;

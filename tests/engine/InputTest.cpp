@@ -1,5 +1,7 @@
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputQueue.h"
+#include "engine/window/Screen.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -74,6 +76,24 @@ TEST_F(InputTest, KeysAndTextLastOneFrame) {
   Frame::Step();
   EXPECT_TRUE(!Input::WentDown(Key::Escape) && !Input::IsHeld(Key::Escape) && Input::WentUp(Key::Escape));
   EXPECT_EQ(Input::TypedText(), "");
+}
+
+TEST(ScreenTest, AScreenThatTellsLittleStillHasASizeADpiAndASafeArea) {
+  const Screen::Description before{.Width = Screen::Width(), .Height = Screen::Height()};
+  Screen::Set({.Width = 0, .Height = 1200});
+  EXPECT_EQ(Screen::Width(), 1);
+  EXPECT_FLOAT_EQ(Screen::Dpi(), 200);  // A screen six inches high.
+  EXPECT_EQ(Screen::SafeArea().width, 1);
+  EXPECT_EQ(Screen::SafeArea().height, 1200);
+  Screen::Set({.Width = 800, .Height = 600, .Dpi = 96, .SafeArea = Rect(10, 0, 780, 600)});
+  EXPECT_FLOAT_EQ(Screen::Dpi(), 96);
+  EXPECT_EQ(Screen::SafeArea().x, 10);
+  Screen::Set(before);
+}
+
+TEST(ClipboardTest, WithNoWindowTheProgramKeepsItsOwn) {
+  Clipboard::SetText("Vimo");
+  EXPECT_EQ(Clipboard::Text(), "Vimo");
 }
 
 }  // namespace

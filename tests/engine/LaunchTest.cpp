@@ -105,7 +105,7 @@ TEST_F(LaunchTest, ABadOptionGetsOneLine) {
   const std::pair<std::vector<std::string_view>, std::string> cases[] = {
       {{"--loud"}, "unknown option '--loud'"},        {{"--window", "800"}, "--window takes a size"},
       {{"--window=800x1"}, "--window takes a size"},  {{"--lang", "../x"}, "--lang takes a language code"},
-      {{"--lang", "--mute"}, "--lang needs a value"},
+      {{"--lang", "--mute"}, "--lang needs a value"}, {{"--mute=yes"}, "--mute takes no value"},
   };
   for (const auto& [arguments, message] : cases) {
     EXPECT_EXIT(Exit(Run(arguments)), ExitedWithCode(2), "^game: " + message + "[^\n]*\n$");

@@ -105,7 +105,8 @@ TEST_F(ParticleSystemTest, HidingKeepsParticlesAndDeactivatingEndsThem) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesAreDrawnInTheirColourAndSize) {
-  Document::Spawn(Data::FromJson(R"([{"name": "Camera", "position": [0, 0, -5], "components": [{"class": "Camera"}]}])"));
+  Document::Spawn(
+      Data::FromJson(R"([{"name": "Camera", "position": [0, 0, -5], "components": [{"class": "Camera"}]}])"));
   Effect(R"("Bursts": [1], "StartSpeed": 0, "StartSize": 2, "SizeOverLife": [1, 7], "StartColor": "#ffff00",
             "ColorOverLife": ["#ffffff", "#00ffff", "#00ffff", "#000000"])");
   Frame::StepSeconds(0.5f);

@@ -98,13 +98,16 @@ TEST_F(RenderingTest, StencilMasksHonourReferenceAndReadMask) {
                   .DepthWrite = false,
                   .ColorWrite = false,
                   .Stencil = StencilSettings{.Pass = StencilWrite::Replace, .Reference = 7, .WriteMask = 3}});
-  Shader::Define({.Name = "Test/Masked",
-                  .Stencil = StencilSettings{.Test = Comparison::Equal, .ReferenceFrom = "_Ref", .ReadMaskFrom = "_Read"}});
+  Shader::Define(
+      {.Name = "Test/Masked",
+       .Stencil = StencilSettings{.Test = Comparison::Equal, .ReferenceFrom = "_Ref", .ReadMaskFrom = "_Read"}});
   const auto material = Square({-4, -4, 1}, 8, kPureRed, "Test/Masked")->OwnMaterial();
   Square({0, 0, 0}, 2, kPureBlue, "Test/Mask");
 
-  for (const auto& [reference, readMask, expected] :
-       {std::tuple(3, 255, "FF0000 000000"), {7, 255, "000000 000000"}, {7, 1, "FF0000 000000"}, {0, 255, "000000 FF0000"}}) {
+  for (const auto& [reference, readMask, expected] : {std::tuple(3, 255, "FF0000 000000"),
+                                                      {7, 255, "000000 000000"},
+                                                      {7, 1, "FF0000 000000"},
+                                                      {0, 255, "000000 FF0000"}}) {
     material->SetInt("_Ref", reference);
     material->SetInt("_Read", readMask);
     EXPECT_EQ(Look({{1, 1}, {-1, -1}}), expected) << reference << " & " << readMask;
@@ -120,6 +123,29 @@ TEST_F(RenderingTest, PropertiesComeFromBlockThenMaterialThenGlobalsThenShader) 
   EXPECT_EQ(Look({{1, 1}}), "00FF00");
   square->Properties.SetColor("_ParticleLight", kPureBlue);
   EXPECT_EQ(Look({{1, 1}}), "0000FF");
+}
+
+TEST_F(RenderingTest, SwappingTheShaderKeepsTheProperties) {
+  const auto material = Square({0, 0, 0}, 2, Color::White())->OwnMaterial();
+  material->SetColor("_Color", kPureGreen);
+  material->SetColor("_ParticleLight", Color(0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(Look({{1, 1}}), "00FF00");
+  material->SetShader(Shader::Find(Shader::kTransparent));
+  EXPECT_EQ(Look({{1, 1}}), "00FF00");
+  material->SetShader(Shader::Find(Shader::kParticle));
+  EXPECT_EQ(Look({{1, 1}}), "008000");
+}
+
+TEST_F(RenderingTest, SubmeshesAreDrawnInTheirOrder) {
+  for (const std::string_view shader : {Shader::kOpaque, Shader::kTransparent}) {
+    const auto square = Square({0, 0, 0}, 2, kPureRed, shader);
+    const Ref<Mesh> mesh = square->OwnMesh();
+    mesh->SetTriangles(mesh->Triangles(0), 1);
+    square->Materials.Add(Material::Default(shader));
+    square->OwnMaterials()[1]->SetMainColor(kPureGreen);
+    EXPECT_EQ(Look({{1, 1}}), "00FF00") << shader;
+    DestroyNow(square->node());
+  }
 }
 
 TEST_F(RenderingTest, ChangesToMeshesAndTexturesShow) {

@@ -11,8 +11,12 @@ namespace {
 using HostTest = ReachKitTest;
 
 TEST_F(HostTest, LocaleNamesGiveALanguageAndACountry) {
-  const std::pair<const char*, const char*> cases[] = {{"de_AT.UTF-8@euro", "de AT"}, {"pt-br", "pt BR"}, {"sv", "sv "},
-                                                       {"zh-Hans", "zh "}, {"C.UTF-8", "en "}, {"POSIX", "en "}};
+  const std::pair<const char*, const char*> cases[] = {{"de_AT.UTF-8@euro", "de AT"},
+                                                       {"pt-br", "pt BR"},
+                                                       {"sv", "sv "},
+                                                       {"zh-Hans", "zh "},
+                                                       {"C.UTF-8", "en "},
+                                                       {"POSIX", "en "}};
   for (const auto& [name, expected] : cases) {
     const auto [language, country] = DesktopSystem::ParseLocale(name);
     EXPECT_EQ(language + " " + country, expected);

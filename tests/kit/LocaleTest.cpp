@@ -47,8 +47,11 @@ TEST(Locale, FallsBackOnEnglishAndThenOnTheDefault) {
 TEST(Locale, BreaksAtSpacesOrElseBetweenCharacters) {
   const Font& font = *Font::Default();
   const float letter = *font.Advance(U'n');
-  const std::tuple<const char*, float, const char*> cases[] = {
-      {"nnn nnn", 5, "nnn\nnnn"}, {"nnnnnnn", 3.5f, "nnn\nnnn\nn"}, {"n n\nnn", 9, "n n\nnn"}, {"n", 0.5f, "\n"}, {"", 1, ""}};
+  const std::tuple<const char*, float, const char*> cases[] = {{"nnn nnn", 5, "nnn\nnnn"},
+                                                               {"nnnnnnn", 3.5f, "nnn\nnnn\nn"},
+                                                               {"n n\nnn", 9, "n n\nnn"},
+                                                               {"n", 0.5f, "\n"},
+                                                               {"", 1, ""}};
   for (const auto& [text, letters, broken] : cases) {
     EXPECT_EQ(TextFitting::LineBrokenTextWithFontSizeAndWidth(text, font, font.Size, letters * letter, false), broken);
   }

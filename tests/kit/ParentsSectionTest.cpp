@@ -95,9 +95,11 @@ TEST_F(ParentsSectionTest, SwitchingTheParentsToggleOffRemovesTheTileForGood) {
 
 TEST_F(ParentsSectionTest, TheGateGrowsWithTheScreen) {
   using enum ParentalLock::ParentalLockSize;
-  const std::pair<Screen::Description, ParentalLock::ParentalLockSize> cases[] = {
-      {{600, 400, 160}, Small}, {{601, 400, 160}, Medium}, {{1280, 800, 320}, Medium}, {{1920, 1200, 240}, Medium},
-      {{1920, 1200, 320}, Large}};
+  const std::pair<Screen::Description, ParentalLock::ParentalLockSize> cases[] = {{{600, 400, 160}, Small},
+                                                                                  {{601, 400, 160}, Medium},
+                                                                                  {{1280, 800, 320}, Medium},
+                                                                                  {{1920, 1200, 240}, Medium},
+                                                                                  {{1920, 1200, 320}, Large}};
   for (const auto& [screen, size] : cases) {
     Screen::Set(screen);
     EXPECT_EQ(ParentalLock::Size(), size) << screen.Width;

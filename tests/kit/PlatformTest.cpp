@@ -11,9 +11,11 @@ using Kelo::Config::ConfigAPI;
 
 TEST(Platform, DefineSymbolsSplitWords) {
   using enum Kelo::Platform::Platform;
-  const std::pair<Kelo::Platform::Platform, const char*> cases[] = {
-      {Unknown, ""},         {iOS, "KELO_IOS"}, {KindleFreeTime, "KELO_KINDLE_FREE_TIME"},
-      {macOS, "KELO_MACOS"}, {PlatformUtil::IntToPlatform(99), ""}};
+  const std::pair<Kelo::Platform::Platform, const char*> cases[] = {{Unknown, ""},
+                                                                    {iOS, "KELO_IOS"},
+                                                                    {KindleFreeTime, "KELO_KINDLE_FREE_TIME"},
+                                                                    {macOS, "KELO_MACOS"},
+                                                                    {PlatformUtil::IntToPlatform(99), ""}};
   for (const auto& [platform, symbol] : cases) EXPECT_EQ(PlatformExtensions::ToDefineSymbol(platform), symbol);
 }
 
@@ -44,7 +46,8 @@ TEST(Config, ItemsAreReadAsTheirOwnTypeOnly) {
   }
 
   item.dataType = Kelo::Config::Item::DataType::Number;
-  for (const auto& [text, number] : {std::pair{"1,5", 15.f}, {"1e2", 100}, {" (2.5) ", -2.5f}, {"+3", 3}, {"¤4-", -4}}) {
+  for (const auto& [text, number] :
+       {std::pair{"1,5", 15.f}, {"1e2", 100}, {" (2.5) ", -2.5f}, {"+3", 3}, {"¤4-", -4}}) {
     item.editorValue = text;
     EXPECT_EQ(ConfigAPI::GetAsNumber(item, true), number);
   }

@@ -98,7 +98,8 @@ TEST_F(PromotionTest, ABadAnswerShowsNoTile) {
       {"[]", "<html>", "Could not parse promo data: "},
       {"[]", R"({"page_url": "https://games.example"})", "Could not parse promo data: "},
       {"[]", R"({"image_url": "%streamingAssetsPath%/../secret.png", "page_url": ""})", "Could not parse promo data: "},
-      {"[]", R"({"image_url": "", "page_url": "file://%streamingAssetsPath%-other/a"})", "Could not parse promo data: "},
+      {"[]", R"({"image_url": "", "page_url": "file://%streamingAssetsPath%-other/a"})",
+       "Could not parse promo data: "},
   };
   LogCapture log;
   for (const auto& [apps, answer, error] : cases) {

@@ -24,4 +24,3 @@ class Serving {
   int port_;
   std::jthread thread_;
 };
-

@@ -46,4 +46,3 @@ inline void WriteMovie(const std::filesystem::path& path) {
   avcodec_free_context(&encoder);
   avformat_free_context(file);
 }
-

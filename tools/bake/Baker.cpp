@@ -11,6 +11,7 @@
 #include "tools/bake/Expander.h"
 #include "tools/bake/Identity.h"
 #include "tools/bake/Media.h"
+#include "tools/bake/Pools.h"
 #include "tools/bake/SceneSource.h"
 #include "tools/bake/Yaml.h"
 #include "tools/bake/texts/TextBaker.h"
@@ -50,6 +51,7 @@ class Baker {
     PutSceneMetadata();
     package_.Tidy();
     if (faults_.empty()) CheckDocuments();
+    if (faults_.empty()) Attempt("the character pool", [&] { PutCharacterPoolCache(sources_.templates, package_); });
     if (faults_.empty()) PutDefaultStates();
     if (faults_.empty()) identities_.Save();
     if (faults_.empty()) package_.Finish();

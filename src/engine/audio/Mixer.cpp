@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kGainStepPerFrame = 1 / (0.005f * Mixer::kRate);
 constexpr float kLimiterRecoveryPerFrame = 1 / (0.5f * Mixer::kRate);
+/// Samples: far beyond any wait, and exact in a double.
+constexpr double kLatestStart = 0x1p52;
 
 }  // namespace
 
@@ -15,8 +17,9 @@ Mixer::VoiceId Mixer::Start(std::shared_ptr<const Waveform> waveform, double fra
                             const Controls& controls) {
   // The middle of a sound is faded in; its start has its own attack.
   const std::array<float, 2> gains = frame == 0 ? controls.Gains : std::array<float, 2>{};
+  const auto wait = static_cast<size_t>(delay > 0 ? std::min(delay * kRate + 0.5, kLatestStart) : 0);
   const std::lock_guard lock(mutex_);
-  voices_.push_back({++lastId_, std::move(waveform), frame, static_cast<size_t>(delay * kRate + 0.5), controls, gains});
+  voices_.push_back({++lastId_, std::move(waveform), frame, wait, controls, gains});
   return lastId_;
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/math/Math.h"
 #include "engine/storage/SharedLibrary.h"
 
 namespace engine {
@@ -132,7 +133,7 @@ class WebRequest::Transfer {
       set(CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
       set(CURLOPT_FOLLOWLOCATION, 1L);
       set(CURLOPT_MAXREDIRS, kMostRedirects);
-      set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(options.Timeout * 1000)));
+      set(CURLOPT_TIMEOUT_MS, std::max(1L, long{ToInt(options.Timeout * 1000)}));
       set(CURLOPT_NOSIGNAL, 1L);
       set(CURLOPT_ACCEPT_ENCODING, "");
       set(CURLOPT_HTTPHEADER, headers);

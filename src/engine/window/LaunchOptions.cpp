@@ -54,6 +54,11 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> arguments) 
       return value;
     };
 
+    constexpr std::string_view kSwitches[] = {"--help", "--version", "--fullscreen", "--mute"};
+    if (name != argument && std::ranges::find(kSwitches, name) != std::end(kSwitches)) {
+      throw std::invalid_argument(fmt::format("{} takes no value", name));
+    }
+
     if (argument == "--help" || argument == "-h") {
       options.Help = true;
     } else if (argument == "--version") {

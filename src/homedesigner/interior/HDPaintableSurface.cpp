@@ -10,7 +10,8 @@ Shared<ComponentContainer::SerializableInternalCC> HDPaintableSurface::Construct
   return MakeShared<SerializableHDPaintableSurface>();
 }
 
-Shared<ComponentContainer::SerializableInternalCC> HDPaintableSurface::SerializableHDPaintableSurface::Clone(Record target) const {
+Shared<ComponentContainer::SerializableInternalCC> HDPaintableSurface::SerializableHDPaintableSurface::Clone(
+    Record target) const {
   auto copy = GetObjAsType<SerializableHDPaintableSurface>(target);
   copy->catalogSwatchInfo = catalogSwatchInfo;
   return SerializableInternalCC::Clone(copy);

@@ -19,4 +19,6 @@ bool HDTrashArea::IsTransformInsideArea(Ref<Node> other) const {
   return SqrLength(XY(other->Position() - transform()->Position())) < minSqrDist;
 }
 
-void HDTrashArea::KeepItOpenFor(float seconds) { keepItOpenUntilTime_ = std::max(keepItOpenUntilTime_, Time::Now() + seconds); }
+void HDTrashArea::KeepItOpenFor(float seconds) {
+  keepItOpenUntilTime_ = std::max(keepItOpenUntilTime_, Time::Now() + seconds);
+}

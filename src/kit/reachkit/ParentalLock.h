@@ -27,7 +27,7 @@ class ParentalLock : public Behaviour {
   static void Show(Action<bool> onComplete);
   static ParentalLockSize Size();
 
-  Ref<UiGraphic> background;  ///< Disabled, and with the size that it has on a small screen.
+  Ref<UiGraphic> background;   ///< Disabled, and with the size that it has on a small screen.
   SwipeDirection Direction{};  ///< The one asked for, chosen at random.
 
  protected:

@@ -87,6 +87,12 @@ TEST_F(SoundTest, ADelayedStartCountsAsPlayingAndIsSilent) {
   EXPECT_EQ(Listen(0.1f).peaks, Vec2());
 }
 
+TEST_F(SoundTest, AnEndlessDelayIsAWaitThatNeverEnds) {
+  source->PlayDelayed(kInfinity);
+  EXPECT_EQ(Listen(0.1f).peaks, Vec2());
+  EXPECT_TRUE(source->IsPlaying());
+}
+
 TEST_F(SoundTest, ManySoundsAtOnceDoNotClip) {
   for (int i = 0; i < 5; ++i) Instantiate(source)->Play();
   EXPECT_NEAR(Listen(0.2f).peaks.x, 1, 1e-4);

@@ -22,6 +22,33 @@ TEST(Numbers, EdgesAreWhatTheGameReliesOn) {
   EXPECT_EQ(Color32(Color::FromHsv(hsv.x, hsv.y, hsv.z)).b, Color32(teal).b);
 }
 
+TEST(Numbers, ScalarRulesHoldAtTheirEdges) {
+  const struct {
+    const char* rule;
+    float actual, expected;
+  } cases[] = {
+      {"clamp tests the lower bound first", Clamp(0.f, 2, 1), 2},
+      {"clamp keeps a value between", Clamp(1.5f, 1, 2), 1.5f},
+      {"clamp stops at the upper bound", Clamp(3.f, 1, 2), 2},
+      {"the sign of 0 is +1", Sign(0), 1},
+      {"the sign of -0 is +1", Sign(-0.f), 1},
+      {"a negative sign", Sign(-1e-30f), -1},
+      {"a half rounds down to even", Round(0.5f), 0},
+      {"a half rounds up to even", Round(1.5f), 2},
+      {"a negative half rounds to even", Round(-2.5f), -2},
+      {"far below saturates", static_cast<float>(ToInt(-3e9f)), static_cast<float>(std::numeric_limits<int>::min())},
+      {"far above saturates", static_cast<float>(ToInt(3e9f)), static_cast<float>(std::numeric_limits<int>::max())},
+      {"floor of a negative", static_cast<float>(FloorToInt(-0.5f)), -1},
+      {"negative infinity saturates", static_cast<float>(ToInt(-kInfinity)),
+       static_cast<float>(std::numeric_limits<int>::min())},
+      {"lerp clamps", Lerp(1, 3, 2), 3},
+      {"inverse lerp clamps", InverseLerp(1, 3, -5), 0},
+      {"smooth step clamps", SmoothStep(1, 3, -1), 1},
+      {"a tiny vector normalises to zero", Length(Normalized(Vec3(1e-7f, 0, 0))), 0},
+  };
+  for (const auto& [rule, actual, expected] : cases) EXPECT_EQ(actual, expected) << rule;
+}
+
 TEST(Numbers, RandomRangesKeepTheirEndsAndRepeatWithTheSeed) {
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
@@ -49,6 +76,18 @@ TEST(Transforms, AnglesReadBackWithinATurn) {
   EXPECT_EQ(node->LocalEulerAngles(), Vec3(0, 0, 330));
   node->SetLocalRotation(FromEuler({20, -50, 100}));
   ExpectSamePoint(node->LocalEulerAngles(), {20, 310, 100});
+}
+
+TEST(Transforms, EveryEulerAngleReadsBackWithinATurn) {
+  for (Vec3 degrees : {Vec3(-1e-5f, 0, 0), Vec3(0, -1e-5f, 0), Vec3(0, 0, -1e-5f), Vec3(-90, 0, 0), Vec3(90, -180, 0),
+                       Vec3(-45, -135, -359.99f), Vec3(720, 360, -360)}) {
+    Vec3 read = ToEuler(FromEuler(degrees));
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_THAT(read[axis], testing::AllOf(testing::Ge(0), testing::Lt(360)))
+          << axis << " of " << ToData(degrees).ToJson();
+    }
+    EXPECT_LT(Angle(FromEuler(read), FromEuler(degrees)), 0.01f) << ToData(degrees).ToJson();
+  }
 }
 
 TEST(Transforms, ReparentingUnderAMirrorKeepsTheWorldPose) {

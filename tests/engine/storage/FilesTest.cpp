@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SharedLibrary.h"
 #include "tests/support/FakeDisk.h"
 #include "tests/support/Support.h"
 
@@ -30,6 +31,16 @@ TEST(Files, NoPathLeadsOutOfThePackage) {
        {std::string("../outside"), std::string("x/../../outside"), (folder / "outside").string()}) {
     EXPECT_FALSE(Files::ReadPackage(path)) << path;
   }
+}
+
+TEST(SharedLibrary, WhatIsMissingIsNamedWithWhatToDo) {
+  using testing::HasSubstr, testing::ThrowsMessage;
+  EXPECT_THAT([] { SharedLibrary("libabsent.so.1"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("libabsent.so.1 is not installed")));
+  const SharedLibrary maths("libm.so.6");
+  EXPECT_NE(maths.Find("cos"), nullptr);
+  EXPECT_THAT([&] { maths.Find("no_such_function"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("lacks no_such_function. Install a newer version")));
 }
 
 TEST(Preferences, KeepTheirTypesAcrossRunsOnceFlushed) {

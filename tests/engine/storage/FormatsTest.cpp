@@ -72,6 +72,25 @@ TEST(Json, WriterIsCompactAndWritesOnlyWhatReadsBack) {
   }
 }
 
+TEST(Json, NumbersReadAndWriteTheSameInAnyLocale) {
+  struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+  JsonWriter writer;
+  writer.StartArray();
+  writer.Value(1234.5f);
+  writer.Value(1234567);
+  writer.EndArray();
+  const std::string text = writer.Take();
+  const std::string data = Data::FromJson("[1234.5,1234567]").ToJson();
+  std::locale::global(previous);
+  EXPECT_EQ(text, "[1234.5,1234567]");
+  EXPECT_EQ(data, "[1234.5,1234567]");
+}
+
 TEST(Gzip, RoundTripsAndRejectsTruncationDamageAndBombs) {
   const std::string text = std::string(100000, 'a') + "end";
   std::string stream = Gzip::Compress(text);

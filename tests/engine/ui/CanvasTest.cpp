@@ -71,7 +71,8 @@ TEST_F(CanvasTest, ALayoutGroupSkipsInactiveChildren) {
   group->ChildAlignment = Anchor::UpperRight;
   group->Spacing = 10;
   group->PaddingRight = 30;
-  const Ref<UiImage> first = Add({0, 0, 40, 20}, row), hidden = Add({0, 0, 99, 99}, row), last = Add({0, 0, 60, 40}, row);
+  const Ref<UiImage> first = Add({0, 0, 40, 20}, row), hidden = Add({0, 0, 99, 99}, row),
+                     last = Add({0, 0, 60, 40}, row);
   hidden->node()->SetActive(false);
   Frame::Step();
   EXPECT_EQ(XY(first->node()->Position()), Vec2(280, 90));
@@ -90,9 +91,9 @@ TEST_F(CanvasTest, NestedMasksClipDrawingAndTouches) {
     canvas->Mode = mode;
     canvas->Camera = camera;
     const Ref<Texture> picture = Picture();
-    const std::pair<Vec2i, Color32> expected[] = {
-        {{250, 75}, kUiGreen}, {{350, 75}, kUiBlack}, {{150, 75}, kUiRed},  {{250, 125}, kUiRed}, {{250, 35}, kUiRed},
-        {{250, 10}, kUiBlue},  {{50, 10}, kUiBlack},  {{50, 190}, kUiBlue}, {{250, 190}, kUiBlue}};
+    const std::pair<Vec2i, Color32> expected[] = {{{250, 75}, kUiGreen}, {{350, 75}, kUiBlack}, {{150, 75}, kUiRed},
+                                                  {{250, 125}, kUiRed},  {{250, 35}, kUiRed},   {{250, 10}, kUiBlue},
+                                                  {{50, 10}, kUiBlack},  {{50, 190}, kUiBlue},  {{250, 190}, kUiBlue}};
     for (const auto& [at, color] : expected) EXPECT_EQ(picture->Pixel(at.x, at.y), color) << at.x << ", " << at.y;
     EXPECT_EQ(Pointers::NodeAt({250, 75}), clipped->node());
     EXPECT_FALSE(Pointers::NodeAt({350, 75}));

@@ -31,7 +31,9 @@ class TextTest : public InterfaceTest {
 
 TEST_F(TextTest, MalformedBytesAreReplaced) {
   EXPECT_EQ(Unicode::Encode(Unicode::Decode("aö語😀")), "aö語😀");
-  EXPECT_EQ(Unicode::Decode("\xC0\xAF" "a\xED\xA0\x80\xE8\xAA"), U"\uFFFD\uFFFDa\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(Unicode::Decode("\xC0\xAF"
+                            "a\xED\xA0\x80\xE8\xAA"),
+            U"\uFFFD\uFFFDa\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
   EXPECT_EQ(Unicode::ToUpper("öя"), "ÖЯ");
 }
 
@@ -71,7 +73,8 @@ TEST_F(TextTest, OtherScriptsFallBackOnOtherFonts) {
 
 TEST_F(TextTest, LongTextsWrapOrShrinkToTheirBox) {
   const Ref<UiText> label = Add<UiText>({0, 0, 150, 60});
-  for (const char* text : {"several words that need three lines", "Donaudampfschifffahrt", "入力した年は保存されません。"}) {
+  for (const char* text :
+       {"several words that need three lines", "Donaudampfschifffahrt", "入力した年は保存されません。"}) {
     label->Text = text;
     label->BestFit = false;
     EXPECT_GT(label->Layout().LineCount, 1) << text;

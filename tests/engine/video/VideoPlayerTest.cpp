@@ -1,9 +1,8 @@
-#include "engine/video/VideoPlayer.h"
-
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
+#include "engine/video/VideoPlayer.h"
 #include "tests/support/TestMovie.h"
 
 namespace {

@@ -55,6 +55,7 @@ TEST(WebRequest, RefusesWhatIsTooBigTooSlowCutShortOrNotTheWeb) {
            WebRequest::Get(serving.Url("/big"), {.MaxBytes = 4}),
            WebRequest::Get(serving.Url("/big"), {.Headers = {{"A", "b\r\nC: d"}}}),
            WebRequest::Get(serving.Url("/slow"), {.Timeout = 0.05f}),
+           WebRequest::Get(serving.Url("/slow"), {.Timeout = NAN}),
            WebRequest::Get(serving.Url("/file")),
            WebRequest::Get(serving.Url("/cut")),
            WebRequest::Get("file:///etc/passwd"),

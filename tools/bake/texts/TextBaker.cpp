@@ -44,7 +44,8 @@ class GettextReader {
       if (line.starts_with("#,") && line.find("fuzzy") != line.npos) nextIsFuzzy_ = true;
     } else if (line.starts_with("msgid ")) {
       FinishEntry();
-      entry_ = {Unquote(line.substr(line.find(' ') + 1)), std::nullopt, std::exchange(nextIsFuzzy_, false), lineNumber_};
+      entry_ = {Unquote(line.substr(line.find(' ') + 1)), std::nullopt, std::exchange(nextIsFuzzy_, false),
+                lineNumber_};
     } else if (entry_ && !entry_->text && line.starts_with("msgstr ")) {
       entry_->text = Unquote(line.substr(line.find(' ') + 1));
     } else if (entry_ && line.starts_with('"')) {
@@ -92,7 +93,9 @@ Data GateTexts(const Localization& texts, const Localization& english) {
 
 }  // namespace
 
-Localization ReadGettext(std::string_view text, const std::string& fileName) { return GettextReader(fileName).Read(text); }
+Localization ReadGettext(std::string_view text, const std::string& fileName) {
+  return GettextReader(fileName).Read(text);
+}
 
 void BakeTexts(const std::filesystem::path& folder, Package& package) {
   Localizations table;

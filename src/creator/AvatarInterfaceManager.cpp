@@ -1,0 +1,3 @@
+#include "creator/AvatarInterfaceManager.h"
+
+DESCRIBE(AvatarInterfaceManager, Behaviour);

@@ -1,0 +1,3 @@
+#include "globemap/BasicAppearSettings.h"
+
+DESCRIBE(BasicAppearSettings, Asset, XScaleCurve, YScaleCurve);

@@ -1,0 +1,3 @@
+#include "globemap/MapNavigationBar.h"
+
+DESCRIBE(MapNavigationBar, Behaviour);

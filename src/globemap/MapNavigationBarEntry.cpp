@@ -1,0 +1,3 @@
+#include "globemap/MapNavigationBarEntry.h"
+
+DESCRIBE(MapNavigationBarEntry, Behaviour);

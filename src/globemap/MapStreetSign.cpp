@@ -1,0 +1,3 @@
+#include "globemap/MapStreetSign.h"
+
+DESCRIBE(MapStreetSign, Behaviour);

@@ -1,0 +1,130 @@
+#include "tools/bake/Pools.h"
+
+#include "characters/Character.h"
+#include "characters/CharacterFeatureHub.h"
+#include "characters/CharacterPool.h"
+#include "characters/PooledCharacter.h"
+#include "graphics/animation/MeshAnimationAsset.h"
+
+namespace bake {
+namespace {
+
+PooledCharacter Pool(const std::string& path, Ref<Node> root, const Character& character) {
+  PooledCharacter pooled;
+  pooled.TemplatePath = path;
+  pooled.Name = PooledLook::NameForPath(path);
+  pooled.FeatureSet = character.FeatureSet;
+  pooled.UseAdultSleepSound = character.UseAdultSleepSound;
+  pooled.HasArms = character.HasArms;
+  pooled.HasLegs = character.HasLegs;
+  pooled.LowersHeadWhenSick = character.LowersHeadWhenSick;
+  if (character.FeatureSet.SkinColor.HasValue) pooled.SkinColor = character.FeatureSet.SkinColor.Color;
+  if (Ref<LegAnimator> leg = character.RightLegAnimator) {
+    pooled.RightLegSittingPosX = leg->SittingX, pooled.RightLegSittingPosY = leg->SittingY;
+    pooled.RightLegSleepPosX = leg->SleepingX, pooled.RightLegSleepPosY = leg->SleepingY;
+  }
+  if (Ref<LegAnimator> leg = character.LeftLegAnimator) {
+    pooled.LeftLegSittingPosX = leg->SittingX, pooled.LeftLegSittingPosY = leg->SittingY;
+    pooled.LeftLegSleepPosX = leg->SleepingX, pooled.LeftLegSleepPosY = leg->SleepingY;
+  }
+  const List<Ref<Node>> nodes = root->Subtree(Search::IncludeInactive);
+  for (Ref<Node> node : nodes) {
+    PooledCharacter::Child child;
+    child.SaveTransformValues(*node);
+    pooled.AllChildren.Add(child);
+  }
+  pooled.SaveLook(nodes);
+  return pooled;
+}
+
+/// A drawing's animation that a template defines on the spot has no path, and is written out whole.
+Data Written(const PooledCharacter& pooled) {
+  Data data = ToData(pooled);
+  Data::Array animations;
+  for (Ref<MeshAnimationAsset> animation : pooled.AllAnimationAssets) {
+    if (!animation) {
+      animations.push_back(Data());
+    } else if (!animation->ResourcePath().empty()) {
+      animations.push_back(animation->ResourcePath());
+    } else {
+      animations.push_back(WriteValue(TypeOf<MeshAnimationAsset>(), animation.Get()));
+    }
+  }
+  data.Set("AllAnimationAssets", animations);
+  return data;
+}
+
+/// The category of each feature of the hub, by id. The hub is read from its document, as this bake wrote it.
+std::map<int, CharacterFeatureCategoryEnum> FeatureCategories(const Package& package) {
+  std::map<int, CharacterFeatureCategoryEnum> categories;
+  const std::string file = fmt::format("assets/{}.json", CharacterFeatureHub::RESOURCE_PATH);
+  if (!package.Has(file)) return categories;
+  for (const Data& feature : package.Document(file)["items"].AsArray()) {
+    const int id = static_cast<int>(feature["ID"].AsInteger());
+    const auto category = FromData<CharacterFeatureCategoryEnum>(feature["Category"]);
+    if (!categories.emplace(id, category).second)
+      throw std::runtime_error(fmt::format("the feature hub gives the id {} to two features", id));
+  }
+  return categories;
+}
+
+/// Saves and avatar files keep features by id: a character wears only features that exist, each in its own place
+/// (a limb may take the other side's).
+void CheckFeatures(const std::string& name, const CharacterFeatureSet& features,
+                   const std::map<int, CharacterFeatureCategoryEnum>& categories) {
+  using Category = CharacterFeatureCategoryEnum;
+  const auto samePlace = [](Category wanted, Category given) {
+    using namespace CharacterFeatureCategoryEnumExtension;
+    return wanted == given || (IsArm(wanted) && IsArm(given)) || (IsLeg(wanted) && IsLeg(given));
+  };
+  for (int index = 0; index <= static_cast<int>(Category::Mask); ++index) {
+    const auto category = static_cast<Category>(index);
+    const int id = features.GetFeatureByCategory(category);
+    if (id <= 0) continue;
+    const auto found = categories.find(id);
+    if (found == categories.end())
+      throw std::runtime_error(fmt::format("{} wears the feature {} as its {}, and the hub has none of that id", name,
+                                           id, EnumName(category)));
+    if (!samePlace(category, found->second))
+      throw std::runtime_error(fmt::format("{} wears the feature {} as its {}, and it is a {}", name, id,
+                                           EnumName(category), EnumName(found->second)));
+  }
+}
+
+}  // namespace
+
+void PutCharacterPoolCache(const Templates& templates, Package& package) {
+  const std::map<int, CharacterFeatureCategoryEnum> categories = FeatureCategories(package);
+  Data::Array entries;
+  std::string first;
+  int nodeCount = 0;
+  // The named templates, and those of the characters that the creator makes, which the pool asks for by path.
+  std::vector<std::pair<std::string, std::string>> candidates;
+  for (const std::string& name : templates.ConcreteNames())
+    candidates.emplace_back(name, Templates::ResourcePath(name));
+  for (AgeSetting age : {AgeSetting::Baby, AgeSetting::Kid, AgeSetting::Adult, AgeSetting::Old}) {
+    const std::string path = CharacterPool::GetTemplatePathForAge(age);
+    candidates.emplace_back(path, path);
+  }
+  for (const auto& [name, path] : candidates) {
+    const Ref<Node> root = Assets::Load<Node>(path);
+    const Ref<Character> character = root ? root->GetComponent<Character>() : nullptr;
+    if (!character) continue;
+    if (!categories.empty()) CheckFeatures(name, character->FeatureSet, categories);
+    const PooledCharacter pooled = Pool(path, root, *character);
+    if (first.empty()) {
+      first = name;
+      nodeCount = pooled.AllChildren.Count();
+    } else if (pooled.AllChildren.Count() != nodeCount) {
+      throw std::runtime_error(
+          fmt::format("the character {} has {} nodes, and {} has {}: all characters share one body", name,
+                      pooled.AllChildren.Count(), first, nodeCount));
+    }
+    entries.push_back(Written(pooled));
+  }
+  if (entries.empty()) return;
+  package.PutDocument(fmt::format("assets/{}.json", CharacterPoolCache::RESOURCE_PATH),
+                      Data::Map{{"class", "CharacterPoolCache"}, {"PooledCharacters", entries}});
+}
+
+}  // namespace bake
