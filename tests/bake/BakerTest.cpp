@@ -6,6 +6,7 @@
 #include "characters/PooledCharacter.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
+#include "frame/PlaysetScene.h"
 #include "frame/TemplatePathLookup.h"
 #include "objects/ComponentContainer.h"
 #include "objects/Item.h"
@@ -344,6 +345,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"DanglingReference", "templates/pear.yaml",
                    "pear:\n  from: food\n  art: apple\n  TouchInputParser: {CBArea: Fot}",
                    "4: unknown node 'Fot'; the nearest is 'Foot'"},
+        BadContent{"DanglingSound", "templates/pear.yaml",
+                   "pear:\n  from: food\n  art: apple\n  Item: {OnTouchSound: pick-up-hrd}",
+                   "4: unknown asset 'Sounds/pick-up-hrd'; the nearest is 'Sounds/pick-up-hard'"},
+        BadContent{"DanglingElevator", "scenes/Lobby.yaml", "nodes: []\nelevator: LoftApartmen",
+                   "2: unknown scene 'LoftApartmen'; the nearest is 'LoftApartment'"},
         BadContent{"UnknownDrawing", "templates/pear.yaml", "pear: {from: food, art: aple}",
                    "1: unknown drawing 'aple'; the nearest is 'apple'"},
         BadContent{"SavedObjectWithoutNumber", "scenes/Locations/LoftApartment.yaml",
@@ -371,11 +377,68 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NewSavedChildrenWithoutRecording", "templates/pear.yaml",
                    "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}",
                    "1: the saved children of 'pear' are new: bake with --record to keep their order"},
+        BadContent{"TemplateNameTwice", "templates/toys.yaml", "\napple: {from: food, art: apple}",
+                   "2: the template 'apple' is also at "},
+        BadContent{"KeyTwice", "templates/pear.yaml", "pear: {from: food, art: apple}\npear: {from: food}",
+                   "2: 'pear' is given twice"},
+        BadContent{"SoundNameTwice", "sounds/zz.yaml", "sounds:\n  button: {use: marimba, pitch: G5}",
+                   "1: another file has the sound 'button' too"},
         BadContent{"SceneFileNameTwice", "scenes/LoftApartment.yaml", "nodes: []",
                    "1: another scene's file has this name"},
-        BadContent{"DrawingFeatureNotDrawn", "art/Playset/pear.svg",
+        BadContent{"DrawingElementNotDrawn", "art/Playset/pear.svg",
                    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n<text>pear</text>\n</svg>",
-                   "2:"}),
+                   "2: <text>: this element is not supported; the nearest is 'rect'"},
+        BadContent{"DrawingAttributeNotDrawn", "art/Playset/pear.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n"
+                   "<rect width=\"4\" height=\"4\" fil=\"#000\"/>\n</svg>",
+                   "2: <rect>: fil=\"#000\" is not supported; the nearest is 'fill'"},
+        BadContent{"DrawingClassNotAUserType", "art/Playset/pear.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n"
+                   "<rect class=\"skn\" width=\"4\" height=\"4\"/>\n</svg>",
+                   "2: <rect>: the class \"skn\" is not a user type; the nearest is 'skin'"},
+        BadContent{"DrawingFileNameTwice", "art/Playset/ui/apple.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"/>", "1: its name clashes with "}),
     [](const testing::TestParamInfo<BadContent>& info) { return info.param.name; });
+
+/// A floor of a building whose lift cabin is `Lift`, numbered in the cabin's scene.
+std::string Floor(const std::string& cabinPath, const std::string& elevatorKey = "elevator: Cabin\n") {
+  return elevatorKey + "nodes:\n  Room: {from: location, with: {width: 2400, start: 12}}\n  " + cabinPath +
+         ": {from: loft_dining_table, id: {elevator: 1}, px: [600, 520]}\n"
+         "  Table: {from: loft_dining_table, id: 2, px: [1400, 520]}\n";
+}
+
+TEST(Baker, EveryFloorNumbersItsLiftCabinInTheCabinsOwnScene) {
+  Content content;
+  content.Write("scenes/Locations/ElevatorSceneCabin.yaml", "nodes: {}");
+  content.Write("scenes/Locations/Ground.yaml", Floor("Lift", "elevator: ElevatorSceneCabin\n"));
+  content.Write("scenes/Locations/Roof.yaml", Floor("Lift", "elevator: ElevatorSceneCabin\n"));
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"ElevatorSceneCabin":{"1":"Lift"},"Ground":{"2":"Table"},"Roof":{"2":"Table"}})");
+  EXPECT_EQ(PlaysetPlugin::GetElevatorSceneNameForScene("Ground"), "ElevatorSceneCabin");
+  EXPECT_EQ(PlaysetPlugin::GetElevatorSceneNameForScene("Roof"), "ElevatorSceneCabin");
+  // The cabin is a location of the product, but no one enters it.
+  EXPECT_TRUE(PlaysetPlugin::GetAllAppLocations().Contains("ElevatorSceneCabin"));
+  EXPECT_FALSE(PlaysetScene::IsLocationLoadable("ElevatorSceneCabin"));
+}
+
+TEST(Baker, ACabinNumberMeansTheSameObjectOnEveryFloor) {
+  struct Case {
+    std::string roof, fault;
+  };
+  for (const Case& test : {
+           Case{Floor("Cabin", "elevator: ElevatorSceneCabin\n"),
+                "the number 1 of the cabin ElevatorSceneCabin is 'Lift'"},
+           Case{Floor("Lift", ""), "only a scene with an 'elevator' numbers things in its cabin"},
+       }) {
+    Content content;
+    content.Write("scenes/Locations/ElevatorSceneCabin.yaml", "nodes: {}");
+    content.Write("scenes/Locations/Ground.yaml", Floor("Lift", "elevator: ElevatorSceneCabin\n"));
+    content.Write("scenes/Locations/Roof.yaml", test.roof);
+    content.Write("identity/scenes.yaml", "ElevatorSceneCabin: {1: Lift}\nGround: {2: Table}\nRoof: {2: Table}\n");
+    EXPECT_THAT(content.Bake(), testing::HasSubstr(test.fault)) << test.roof;
+  }
+}
 
 }  // namespace

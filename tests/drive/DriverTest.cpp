@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <regex>
 
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
@@ -49,6 +50,43 @@ TEST(Driver, AFailureNamesItsLine) {
     const Outcome outcome = Drive(script, MakeTemporaryFolder());
     EXPECT_EQ(outcome.status, 1) << script;
     EXPECT_THAT(outcome.output, testing::StartsWith(message)) << script;
+  }
+}
+
+TEST(Driver, AnErrorThatTheGameLogsFailsItsLineUnlessItIsExpected) {
+  // A location's damaged save is logged as an error, and its reading throws.
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const std::string data = "--data-dir '" + (folder / "data").string() + "'";
+  ASSERT_EQ(Drive("open LoftApartment\n", folder, data).status, 0);
+  const std::pair<const char*, int> cases[] = {
+      {"open RidoVarirStart\nopen LoftApartment\n", 1},
+      {"expect-error stream is damaged\nopen LoftApartment\nexpect scene LoftApartment\n", 0},
+  };
+  for (const auto& [script, status] : cases) {
+    std::filesystem::create_directories(folder / "data/active_state");
+    std::ofstream(folder / "data/active_state/LoftApartment.dqxs") << "damaged";
+    const Outcome outcome = Drive(script, folder, data);
+    EXPECT_EQ(outcome.status, status) << script << outcome.output;
+    if (status != 0) EXPECT_THAT(outcome.output, testing::StartsWith("script.play:2: the game logged an error: "));
+  }
+}
+
+TEST(Driver, APackageOfOtherContentRefreshesTheCopiesOfItsDefaultStates) {
+  // A damaged copy of a location's default state is found only while the package is the one that made it.
+  for (const bool newPackage : {false, true}) {
+    const std::filesystem::path folder = MakeTemporaryFolder();
+    const std::filesystem::path data = folder / "data";
+    const std::string option = "--data-dir '" + data.string() + "'";
+    ASSERT_EQ(Drive("open LoftApartment\n", folder, option).status, 0);
+    std::filesystem::remove_all(data / "active_state");
+    std::ofstream(data / "DefaultSaveFiles/com.keloyust.kelovimowexo/LoftApartment.default.dqxs") << "damaged";
+    if (newPackage) {
+      const std::string preferences = Files::Read(data / "preferences.json");
+      const std::regex version("(VimoHasRunPreviously:v:[^:]+:)[0-9a-f]+");
+      std::ofstream(data / "preferences.json") << std::regex_replace(preferences, version, "$1e4r1i3r");
+    }
+    const Outcome outcome = Drive("open LoftApartment\nexpect node Apple\n", folder, option);
+    EXPECT_EQ(outcome.status, newPackage ? 0 : 1) << outcome.output;
   }
 }
 

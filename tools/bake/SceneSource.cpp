@@ -77,6 +77,13 @@ std::vector<SceneSource> ReadScenes(const Sources& sources) {
     scenes.emplace_back(file, sources);
   }
   std::ranges::sort(scenes, {}, [](const SceneSource& scene) { return std::pair(!scene.isFirst, scene.title); });
+  std::vector<std::string> titles;
+  for (const SceneSource& scene : scenes) titles.push_back(scene.title);
+  for (const SceneSource& scene : scenes) {
+    if (!scene.elevator.IsNull() && !std::ranges::count(titles, scene.elevator.AsText())) {
+      scene.elevator.FailUnknown("scene", scene.elevator.AsText(), titles);
+    }
+  }
   return scenes;
 }
 

@@ -226,9 +226,15 @@ void Data::Fail(std::string_view message) const {
 }
 
 void Data::FailUnknown(std::string_view what, std::string_view name, const std::vector<std::string>& valid) const {
-  auto nearest = std::ranges::min_element(valid, {}, [&](const std::string& v) { return EditDistance(name, v); });
+  const std::vector<std::string_view> names(valid.begin(), valid.end());
+  const std::string_view nearest = NearestName(name, names);
   Fail(fmt::format("unknown {} '{}'{}", what, name,
-                   valid.empty() ? "" : fmt::format("; the nearest is '{}'", *nearest)));
+                   nearest.empty() ? "" : fmt::format("; the nearest is '{}'", nearest)));
+}
+
+std::string_view NearestName(std::string_view name, std::span<const std::string_view> valid) {
+  if (valid.empty()) return {};
+  return *std::ranges::min_element(valid, {}, [&](std::string_view v) { return EditDistance(name, v); });
 }
 
 }  // namespace engine

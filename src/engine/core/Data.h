@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,5 +87,8 @@ class Data {
 
   std::variant<std::monostate, bool, int64_t, double, std::string, Array, Map> value_;
 };
+
+/// The one of `valid` that is the fewest slips away from `name`, or empty when there is none.
+std::string_view NearestName(std::string_view name, std::span<const std::string_view> valid);
 
 }  // namespace engine

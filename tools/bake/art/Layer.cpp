@@ -62,6 +62,8 @@ std::array<float, 6> GradientParameters(const Ink& ink) {
 
 }  // namespace
 
+std::span<const std::string_view> UserTypeClasses() { return kUserTypeClasses; }
+
 std::optional<uint8_t> UserTypeOfClass(std::string_view name) {
   const auto* found = std::ranges::find(kUserTypeClasses, name);
   if (found == std::end(kUserTypeClasses)) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "tools/bake/art/Region.h"
 #include "tools/bake/art/SvgColor.h"
@@ -31,6 +32,8 @@ struct Layer {
 
 /// The value of a class such as "skin".
 std::optional<uint8_t> UserTypeOfClass(std::string_view name);
+/// The classes that give a user type, in its order.
+std::span<const std::string_view> UserTypeClasses();
 
 /// Makes layers look as if they were drawn together and then blended at `opacity`: none shows through another.
 void FadeAsGroup(std::vector<Layer>& layers, double opacity);

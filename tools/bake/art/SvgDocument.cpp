@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Data.h"
 #include "tools/bake/art/Layer.h"
 
 namespace art {
@@ -69,12 +70,22 @@ void SpreadStyle(pugi::xml_node element) {
   }
 }
 
+/// "; the nearest is 'rect'", for a name that is none of these.
+std::string Nearest(std::string_view name, const std::set<std::string_view>& valid) {
+  const std::vector<std::string_view> names(valid.begin(), valid.end());
+  return fmt::format("; the nearest is '{}'", engine::NearestName(name, names));
+}
+
 void CheckAttribute(std::string_view name, std::string_view value) {
   if (kDrawnAttributes.contains(name) || kIdleAttributes.contains(name) || IsForeign(name)) return;
   if (name.starts_with("data-") || name.starts_with("aria-") || name.starts_with("font-")) return;
   const auto neutral = kNeutralValues.find(name);
-  if (neutral == kNeutralValues.end() || neutral->second != value) {
-    throw SvgFault(fmt::format("{}=\"{}\" is not supported", name, value));
+  if (neutral == kNeutralValues.end()) {
+    throw SvgFault(fmt::format("{}=\"{}\" is not supported{}", name, value, Nearest(name, kDrawnAttributes)));
+  }
+  if (neutral->second != value) {
+    throw SvgFault(
+        fmt::format("{}=\"{}\" is not supported; we draw only {}=\"{}\"", name, value, name, neutral->second));
   }
 }
 
@@ -92,14 +103,19 @@ SvgDocument::SvgDocument(const Source& source) : source(source) {
 
 void SvgDocument::Prepare(pugi::xml_node element, int depth) {
   Blame(element, [&] {
-    if (depth > 0 && !kDrawnElements.contains(element.name())) throw SvgFault("this element is not supported");
+    if (depth > 0 && !kDrawnElements.contains(element.name())) {
+      throw SvgFault("this element is not supported" + Nearest(element.name(), kDrawnElements));
+    }
     if (depth > kDeepestNesting) throw SvgFault("nested too deeply");
     SpreadStyle(element);
     for (pugi::xml_attribute attribute : element.attributes())
       CheckAttribute(attribute.name(), Trimmed(attribute.value()));
     for (std::string_view name : Classes(element)) {
       const bool known = UserTypeOfClass(name) || (depth == 0 && name == kOutlinedClass);
-      if (!known && source.fitTo == 0) throw SvgFault(fmt::format("the class \"{}\" is not a user type", name));
+      if (!known && source.fitTo == 0) {
+        const std::set<std::string_view> classes(UserTypeClasses().begin(), UserTypeClasses().end());
+        throw SvgFault(fmt::format("the class \"{}\" is not a user type{}", name, Nearest(name, classes)));
+      }
     }
   });
   ids.emplace(Attribute(element, "id"), element);
