@@ -5,6 +5,7 @@
 #include "engine/video/VideoDecoder.h"
 #include "tests/support/Support.h"
 #include "tools/bake/Baker.h"
+#include "tools/bake/movie/MovieRecipe.h"
 
 namespace {
 
@@ -96,6 +97,24 @@ TEST(MovieBaker, TwoBakesGiveTheSameBytes) {
   ASSERT_EQ(first.Bake(), "");
   ASSERT_EQ(second.Bake(), "");
   EXPECT_EQ(first.Read("Logo.mp4"), second.Read("Logo.mp4"));
+}
+
+TEST(MovieBaker, AValueEasesBetweenTheKeysThatSetItAndHoldsBeyondThem) {
+  using bake::movie::Recipe;
+  bake::movie::Actor actor{.centre = {5, 5}, .still = {.scale = 2.f, .turn = 30.f}};
+  actor.keys = {{1, {.fade = 0.f}}, {2, {.at = Vec2(0, 0)}}, {3, {.fade = 1.f, .turn = 90.f}}, {4, {.at = Vec2(4, 8)}}};
+  const struct {
+    float time;
+    bake::movie::Placement expected;
+  } cases[] = {{0, {{0, 0}, 2, 0, 90}}, {2, {{0, 0}, 2, 0.5f, 90}}, {3, {{2, 4}, 2, 1, 90}}, {9, {{4, 8}, 2, 1, 90}}};
+  for (const auto& [time, expected] : cases) {
+    const bake::movie::Placement placement = Recipe::PlacementOf(actor, time);
+    EXPECT_EQ(placement.at, expected.at) << time;
+    EXPECT_EQ(placement.scale, expected.scale) << time;
+    EXPECT_EQ(placement.fade, expected.fade) << time;
+    EXPECT_EQ(placement.turn, expected.turn) << time;
+  }
+  EXPECT_EQ(Recipe::PlacementOf({.centre = {5, 5}}, 1).at, Vec2(5, 5));  // Where the drawing is drawn.
 }
 
 struct BadRecipe {

@@ -56,7 +56,6 @@ Key KeyIn(const Data& node, float length) {
 
 Actor ActorIn(const Data& node, float length, const Drawings& drawings) {
   Actor actor;
-  Key still;  ///< What holds when no key says otherwise.
   const Data* art = nullptr;
   for (const auto& [name, value] : MapIn(node)) {
     if (name == "art") {
@@ -68,7 +67,7 @@ Actor ActorIn(const Data& node, float length, const Drawings& drawings) {
         if (actor.keys.size() > 1 && actor.keys.back().time <= actor.keys[actor.keys.size() - 2].time)
           entry.Fail("the keys must go forward in time");
       }
-    } else if (!SetPoseField(still.pose, name, value)) {
+    } else if (!SetPoseField(actor.still, name, value)) {
       value.Fail("unknown key '" + name + "'");
     }
   }
@@ -77,14 +76,6 @@ Actor ActorIn(const Data& node, float length, const Drawings& drawings) {
   actor.bundle = drawings.Find(*art).Bundle;
   actor.hash = frame.Hash;
   actor.centre = frame.Extent.Center();
-  // The still pose stands before every key, so that the keys override it.
-  for (Key& key : actor.keys) {
-    if (!key.pose.at) key.pose.at = still.pose.at;
-    if (!key.pose.scale) key.pose.scale = still.pose.scale;
-    if (!key.pose.fade) key.pose.fade = still.pose.fade;
-    if (!key.pose.turn) key.pose.turn = still.pose.turn;
-  }
-  if (actor.keys.empty()) actor.keys.push_back(still);
   return actor;
 }
 
@@ -149,10 +140,13 @@ std::optional<T> Follow(const std::vector<Key>& keys, std::optional<T> Pose::* f
 int Recipe::FrameCount() const { return std::max(1, static_cast<int>(std::lround(length * kFramesPerSecond))); }
 
 Placement Recipe::PlacementOf(const Actor& actor, float time) {
-  return {.at = Follow(actor.keys, &Pose::at, time).value_or(actor.centre),
-          .scale = Follow(actor.keys, &Pose::scale, time).value_or(1.f),
-          .fade = Follow(actor.keys, &Pose::fade, time).value_or(1.f),
-          .turn = Follow(actor.keys, &Pose::turn, time).value_or(0.f)};
+  const auto value = [&](auto field, auto otherwise) {
+    return Follow(actor.keys, field, time).value_or((actor.still.*field).value_or(otherwise));
+  };
+  return {.at = value(&Pose::at, actor.centre),
+          .scale = value(&Pose::scale, 1.f),
+          .fade = value(&Pose::fade, 1.f),
+          .turn = value(&Pose::turn, 0.f)};
 }
 
 std::vector<Recipe> ReadRecipes(const std::filesystem::path& file, const Palette& palette, const Drawings& drawings) {

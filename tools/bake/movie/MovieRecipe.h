@@ -11,7 +11,7 @@ namespace bake::movie {
 
 constexpr int kFramesPerSecond = 30;
 
-/// Where a drawing is at one moment. Unset values follow the keys on either side.
+/// Where a drawing is, as far as a key or the drawing itself says.
 struct Pose {
   std::optional<Vec2> at;
   std::optional<float> scale, fade, turn;
@@ -27,6 +27,7 @@ struct Actor {
   std::string bundle;
   uint32_t hash = 0;
   Vec2 centre;  ///< Of what is drawn, in the drawing's own units.
+  Pose still;   ///< What holds for a value that no key sets.
   std::vector<Key> keys;
 };
 
