@@ -50,6 +50,8 @@ class Baker {
     PutPathLookups();
     PutSceneMetadata();
     package_.Tidy();
+    // Movies are drawn with the shaders and materials, which the engine finds once the assets are listed.
+    Attempt("the movies", [&] { BakeMovies(sources_, cache, package_); });
     if (faults_.empty()) CheckDocuments();
     if (faults_.empty()) Attempt("the character pool", [&] { PutCharacterPoolCache(sources_.templates, package_); });
     if (faults_.empty()) PutDefaultStates();
