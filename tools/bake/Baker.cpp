@@ -52,6 +52,7 @@ class Baker {
     package_.Tidy();
     if (faults_.empty()) CheckDocuments();
     if (faults_.empty()) Attempt("the character pool", [&] { PutCharacterPoolCache(sources_.templates, package_); });
+    if (faults_.empty()) Attempt("the clothes pool", [&] { PutClothesPoolCache(sources_.templates, package_); });
     if (faults_.empty()) PutDefaultStates();
     if (faults_.empty()) identities_.Save();
     if (faults_.empty()) package_.Finish();
