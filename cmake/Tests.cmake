@@ -41,6 +41,11 @@ foreach(script IN LISTS scripts)
   add_test(NAME Play.${name} COMMAND wexo-drive ${script} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
   set_tests_properties(Play.${name} PROPERTIES LABELS play)
 endforeach()
+# A picture that must come back after a restart, to the pixel.
+add_test(NAME Play.workshop_paint_restored
+         COMMAND ${CMAKE_COMMAND} -E compare_files workshop_paint_before.png workshop_paint_after.png
+         WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+set_tests_properties(Play.workshop_paint_restored PROPERTIES LABELS play DEPENDS Play.workshop_paint)
 
 wexo_module(benchmarks bench LIBRARIES bench-libraries)
 wexo_program(wexo-bench bench/main.cpp ${game} tools-bake tools-drive tools-preview benchmarks bench-libraries)

@@ -11,6 +11,7 @@
 #include "globemap/District.h"
 #include "globemap/DistrictHub.h"
 #include "host/DesktopHost.h"
+#include "persistence/VimoSerialization.h"
 #include "placement/TouchParserManager.h"
 
 namespace drive {
@@ -97,7 +98,15 @@ void Game::Travel(const std::string& scene) {
     const Ref<District> district = GameManager::GetDistrictHub()->GetDistrictOfLocation(scene);
     LoadingManager::PrepareEnterLocation(scene, district ? std::optional(district->Name) : std::nullopt);
   }
-  LoadingManager::Transition(LoadingManager::LoadScene(scene));
+  LoadingManager::Transition(LeaveFor(scene));
+}
+
+Routine Game::LeaveFor(std::string scene) {
+  // The game's own ways out of a location (its back button, a lift) save it first, and so put its characters back.
+  const Shared<PlaysetScene> current = PlaysetPlugin::CurrentScene();
+  if (current && current->IsLocation() && VimoSerialization::IsLoaded) VimoSerialization::Instance()->SaveVudiz(false);
+  LoadingManager::Load(scene);
+  co_return;
 }
 
 std::string Game::StartScene() {

@@ -53,6 +53,7 @@ class Game {
   Fingers fingers;
 
  private:
+  static Routine LeaveFor(std::string scene);
   engine::DataFolderLock lock_;
   engine::LogFile log_;
   int frames_ = 0;
