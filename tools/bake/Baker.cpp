@@ -54,6 +54,7 @@ class Baker {
     Attempt("the movies", [&] { BakeMovies(sources_, cache, package_); });
     if (faults_.empty()) CheckDocuments();
     if (faults_.empty()) Attempt("the character pool", [&] { PutCharacterPoolCache(sources_.templates, package_); });
+    if (faults_.empty()) Attempt("the clothes pool", [&] { PutClothesPoolCache(sources_.templates, package_); });
     if (faults_.empty()) PutDefaultStates();
     if (faults_.empty()) identities_.Save();
     if (faults_.empty()) package_.Finish();
