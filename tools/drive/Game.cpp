@@ -5,12 +5,14 @@
 #include "engine/storage/Files.h"
 #include "engine/window/Screen.h"
 #include "frame/GameManager.h"
+#include "frame/LoadVudizHandler.h"
 #include "frame/LoadingManager.h"
 #include "frame/Onboarding.h"
 #include "frame/PlaysetPlugin.h"
 #include "globemap/District.h"
 #include "globemap/DistrictHub.h"
 #include "host/DesktopHost.h"
+#include "persistence/VimoSerialization.h"
 #include "placement/TouchParserManager.h"
 
 namespace drive {
@@ -25,6 +27,17 @@ const std::filesystem::path& UsePackage(const Game::Setup& setup) {
   }
   Files::SetPackageFolder(setup.package);
   return setup.dataFolder;
+}
+
+/// A location is left as its back button leaves it: saved in full, with its characters back in their pool, before the
+/// next scene loads. Otherwise the characters, which outlive scenes, would walk into the next one.
+Routine Leave(std::string scene) {
+  if (Scenes::Find<LoadVudizHandler>()) {
+    TouchParserManager::Instance()->ReleaseAll();
+    VimoSerialization::Instance()->SaveVudiz(false);
+  }
+  LoadingManager::Load(std::move(scene));
+  co_return;
 }
 
 bool InputIsBlocked() {
@@ -97,7 +110,7 @@ void Game::Travel(const std::string& scene) {
     const Ref<District> district = GameManager::GetDistrictHub()->GetDistrictOfLocation(scene);
     LoadingManager::PrepareEnterLocation(scene, district ? std::optional(district->Name) : std::nullopt);
   }
-  LoadingManager::Transition(LoadingManager::LoadScene(scene));
+  LoadingManager::Transition(Leave(scene));
 }
 
 std::string Game::StartScene() {

@@ -40,7 +40,8 @@ class Game {
   /// Runs frames until `scene` is settled; false when that does not happen within `timeout` seconds. Throws
   /// std::runtime_error in the background.
   bool WaitUntilSettledIn(std::string_view scene, float timeout);
-  /// Goes to a scene of the package through the loading screen, as the game's own buttons and its globe map do. Throws
+  /// Goes to a scene of the package through the loading screen, as the game's own buttons and its globe map do: a
+  /// location is saved in full on leaving, as its back button saves it. Throws
   /// std::runtime_error for a scene that the package lacks.
   static void Travel(const std::string& scene);
   /// The scene where the game goes after its intro.
