@@ -96,6 +96,19 @@ TEST(Baker, ARecordingBakeKeepsNewNumbersInTheRecord) {
   EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Table","5":"Apple"}})");
 }
 
+TEST(Baker, ASavedChildOfANumberedObjectTakesANumberThatTheSceneWritesNowhere) {
+  Content content;
+  content.Write("templates/pear.yaml",
+                "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}");
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Pear: {from: pear, id: 2, px: [1400, 520]}
+  Apple: {from: apple, id: 3, px: [700, 690]}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Pear","3":"Apple","4":"Pear/Stalk"}})");
+}
+
 TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   Content content;
   content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:

@@ -81,16 +81,33 @@ Identities::Identities(std::filesystem::path folder, bool mayRecord)
   }
 }
 
+namespace {
+
+/// The highest number that the scene writes anywhere in it, so that none given below a numbered object takes it.
+uint32_t HighestWritten(const std::vector<Blueprint>& nodes) {
+  uint32_t highest = 0;
+  for (const Blueprint& node : nodes) {
+    const Data* id = node.keys.Find("id");
+    if (id && id->IsInteger() && id->AsInteger() > 0 && id->AsInteger() <= std::numeric_limits<uint32_t>::max())
+      highest = std::max(highest, static_cast<uint32_t>(id->AsInteger()));
+    highest = std::max(highest, HighestWritten(node.children));
+  }
+  return highest;
+}
+
+}  // namespace
+
 void Identities::Number(SceneSource& scene) {
   SceneRecord& record = scenes_[scene.title];
   std::map<uint32_t, const Blueprint*> used;
+  highestWritten_ = HighestWritten(scene.nodes);
   for (Blueprint& node : scene.nodes) NumberNode(node, node.name, false, scene, record, used);
 }
 
 uint32_t Identities::NextFree(const SceneRecord& record, const std::map<uint32_t, const Blueprint*>& used) const {
   uint32_t highest = record.empty() ? 0 : record.rbegin()->first;
   if (!used.empty()) highest = std::max(highest, used.rbegin()->first);
-  return highest + 1;
+  return std::max(highest, highestWritten_) + 1;
 }
 
 void Identities::NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, SceneSource& scene,

@@ -38,6 +38,7 @@ class Identities {
   std::filesystem::path folder_;
   bool mayRecord_;
   bool changed_ = false;
+  uint32_t highestWritten_ = 0;  ///< In the scene being numbered.
   std::map<std::string, SceneRecord> scenes_;
   std::map<std::string, std::vector<std::string>> templates_;
 };
