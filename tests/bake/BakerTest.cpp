@@ -109,6 +109,19 @@ TEST(Baker, ASavedChildOfANumberedObjectTakesANumberThatTheSceneWritesNowhere) {
   EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Pear","3":"Apple","4":"Pear/Stalk"}})");
 }
 
+TEST(Baker, ASavedPartBelowANodeThatSavesNothingFailsTheBake) {
+  // Its object saves and loads the parts below it through saved nodes only, so this one would never load.
+  Content content;
+  content.Write("templates/pear.yaml", R"(pear:
+  from: fixture
+  art: apple
+  children: {Stem: {children: {Leaf: {ComponentContainer: {}}}}}
+)");
+  content.Write("scenes/Locations/LoftApartment.yaml", "nodes:\n  Pear: {from: pear, id: 2, px: [1400, 520]}\n");
+  EXPECT_THAT(content.Bake(/*record=*/true),
+              testing::HasSubstr("'Pear/Stem/Leaf' is saved, but the node above it saves nothing"));
+}
+
 TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   Content content;
   content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:

@@ -101,7 +101,7 @@ void Identities::Number(SceneSource& scene) {
   SceneRecord& record = scenes_[scene.title];
   std::map<uint32_t, const Blueprint*> used;
   highestWritten_ = HighestWritten(scene.nodes);
-  for (Blueprint& node : scene.nodes) NumberNode(node, node.name, false, scene, record, used);
+  for (Blueprint& node : scene.nodes) NumberNode(node, node.name, false, false, scene, record, used);
 }
 
 uint32_t Identities::NextFree(const SceneRecord& record, const std::map<uint32_t, const Blueprint*>& used) const {
@@ -110,11 +110,18 @@ uint32_t Identities::NextFree(const SceneRecord& record, const std::map<uint32_t
   return std::max(highest, highestWritten_) + 1;
 }
 
-void Identities::NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, SceneSource& scene,
-                            SceneRecord& record, std::map<uint32_t, const Blueprint*>& used) {
+void Identities::NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, bool parentSaved,
+                            SceneSource& scene, SceneRecord& record, std::map<uint32_t, const Blueprint*>& used) {
   const Data* id = node.keys.Find("id");
   const bool saved = IsSavedContainer(node);
   if (id && !id->IsNull() && !saved) id->Fail("only a saved object has an 'id'; this node has no container");
+  // A base object saves and loads the parts below it through saved nodes only, and never reaches one past the others.
+  if (saved && belowNumbered && !parentSaved && !IsBaseContainer(node)) {
+    node.keys.Fail(
+        fmt::format("'{}' is saved, but the node above it saves nothing, so its object never loads it: "
+                    "give that node a container too, or move the part up",
+                    path));
+  }
 
   if (saved) {
     const Data& place = id && !id->IsNull() ? *id : node.keys;
@@ -166,7 +173,7 @@ void Identities::NumberNode(Blueprint& node, const std::string& path, bool below
                                          {"CurrentScene", scene.title}}}}));
   }
   for (Blueprint& child : node.children) {
-    NumberNode(child, Joined(path, child.name), belowNumbered || saved, scene, record, used);
+    NumberNode(child, Joined(path, child.name), belowNumbered || saved, saved, scene, record, used);
   }
 }
 

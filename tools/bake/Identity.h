@@ -31,8 +31,8 @@ class Identities {
   /// Number to path, for each scene.
   using SceneRecord = std::map<uint32_t, std::string>;
 
-  void NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, SceneSource& scene, SceneRecord& record,
-                  std::map<uint32_t, const Blueprint*>& used);
+  void NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, bool parentSaved, SceneSource& scene,
+                  SceneRecord& record, std::map<uint32_t, const Blueprint*>& used);
   uint32_t NextFree(const SceneRecord& record, const std::map<uint32_t, const Blueprint*>& used) const;
 
   std::filesystem::path folder_;
