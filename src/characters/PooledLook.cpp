@@ -38,9 +38,10 @@ void PooledLook::SaveLook(const List<Ref<Node>>& nodes) {
     }
     for (Ref<MeshAnimator> animator : node->GetComponents<MeshAnimator>())
       AllAnimationAssets.Add(animator->Animation());
-    for (Ref<SVGMeshComponent> svg : node->GetComponents<SVGMeshComponent>()) {
+    // The drawings that loading gives a path to, each with the path of the mesh beside it.
+    for (Ref<SvgMeshInterface> drawing : node->GetComponents<SvgMeshInterface>()) {
       SvgPathValues path;
-      path.SaveSVGPathValues(svg);
+      if (Ref<SVGMeshComponent> mesh = drawing->MeshComponent()) path.SaveSVGPathValues(mesh);
       AllSVGFilePaths.Add(path);
     }
   }

@@ -7,6 +7,7 @@
 #include "frame/CSTransform.h"
 #include "frame/LoadingManager.h"
 #include "globemap/District.h"
+#include "globemap/GlobeMapCamera.h"
 #include "globemap/GlobeMapController.h"
 #include "globemap/GlobeMapDistrictManager.h"
 #include "globemap/MapNavigationButton.h"
@@ -75,7 +76,9 @@ void MapQuickNavigation::CleanBar() {
 }
 
 float MapQuickNavigation::GetContentViewPadding() const {
-  const float halfHeight = mainCamera ? mainCamera->HalfHeight : 0;
+  // The map's controller builds the bar as it is created, which can come before this navigation's own creation.
+  const Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
+  const float halfHeight = camera ? camera->HalfHeight : 0;
   const float visibleWidth =
       2 * halfHeight * static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
   return (visibleWidth - BUTTON_WIDTH) * 0.5f;
@@ -180,7 +183,9 @@ void MapQuickNavigation::ManagedTick() {
     signFront->SetLocalScale({signFrontRotationCurve.Evaluate(isShowing ? c : 1 - c), 1, 1});
   }
   if (LoadingManager::LockGuiInteractions) return;
-  if (mainCamera && navigationBarView) {
+  // The map camera's flight onto a building owns the view until the location loads.
+  const Ref<GlobeMapCamera> mapCamera = GlobeMapCamera::Instance();
+  if (mainCamera && navigationBarView && !(mapCamera && mapCamera->IsZooming())) {
     const float lift = navigationBarView->GetUIPositionY() + GetShowTranslation();
     CSTransform::SetY(mainCamera->transform(), originalCameraPosition.y - lift);
   }

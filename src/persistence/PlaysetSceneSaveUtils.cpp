@@ -229,8 +229,11 @@ ParentRemovalAction ParentRemovedAction(Shared<BaseRecord> record, Shared<Playse
 }
 
 Shared<PlaysetScene> OriginalSceneOfSICC(Shared<SaveRecord> record) {
-  if (record->serializableSaveState.OwnedByCharacter || record.Is<CharacterRecord>())
-    return PlaysetScene::SidewalkScene();
+  const SaveState::SerializableSaveState& state = record->serializableSaveState;
+  // A character that a location ships without a sidewalk category is kept, with all it wears and holds, in the
+  // tables of that location, not in the sidewalk's.
+  const bool onSidewalk = record.Is<CharacterRecord>() && state.SideWalkCategory != SidewalkCategoryID::None;
+  if (state.OwnedByCharacter || onSidewalk) return PlaysetScene::SidewalkScene();
   return PlaysetPlugin::GetPlaysetScene(record->ID().OriginalScene);
 }
 

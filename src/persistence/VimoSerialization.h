@@ -73,6 +73,10 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   void SaveVudiz(bool pauseSaving);
   /// Saves the active scene's containers into the state tables, and returns every container that it looked at.
   List<Ref<ComponentContainer>> SerializeComponentContainersInScene();
+  /// Whether the location's save takes this container. The pool's bodies outlive every location, so one that plays
+  /// here at the top level, and all that it holds and wears, belongs to the location although it is kept across
+  /// scenes; a body back in the pool has been saved by the pool.
+  static bool IsSavedWithLocation(const ComponentContainer& container);
   /// Saves one container into the table of the scene that it is in, once for each save.
   void SaveCC(Ref<ComponentContainer> container);
   /// Writes a scene's active table, if that is loaded.

@@ -1,3 +1,4 @@
+#include "characters/Character.h"
 #include "characters/CharacterPool.h"
 #include "creator/AvatarSerializationManager.h"
 #include "creator/SideWalkCharacterFloor.h"
@@ -16,17 +17,10 @@
 
 namespace {
 
-/// What lies in the character pool has been saved by the pool.
-bool IsSavedWithScene(const ComponentContainer& container) {
-  if (!container.IsSaved()) return false;
-  Ref<Node> root = container.node()->Root();
-  return !root->IsKeptAcrossScenes() && !root->GetComponent<CharacterPool>();
-}
-
 void AllowSavingAgain() {
   for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)) {
     const Shared<SaveRecord>& record = container->MySICC();
-    if (!record || !IsSavedWithScene(*container)) continue;
+    if (!record || !VimoSerialization::IsSavedWithLocation(*container)) continue;
     record->HasBeenSaved = false;
     record->HasUpdatedSceneAndSidewalkCategory = false;
   }
@@ -108,10 +102,18 @@ void VimoSerialization::LeaveLocation() {
   PlaysetScene::SidewalkScene()->ClearOriginalStateDict();
 }
 
+bool VimoSerialization::IsSavedWithLocation(const ComponentContainer& container) {
+  if (!container.IsSaved()) return false;
+  Ref<Node> root = container.node()->Root();
+  if (!root->IsKeptAcrossScenes()) return true;
+  Ref<Character> body = root->GetComponent<Character>();
+  return body && Character::AllInScene.Contains(body);
+}
+
 List<Ref<ComponentContainer>> VimoSerialization::SerializeComponentContainersInScene() {
   List<Ref<ComponentContainer>> containers = Scenes::FindAll<ComponentContainer>(Search::IncludeInactive);
   for (Ref<ComponentContainer> container : containers) {
-    if (container && IsSavedWithScene(*container)) SaveCC(container);
+    if (container && IsSavedWithLocation(*container)) SaveCC(container);
   }
   return containers;
 }

@@ -13,6 +13,8 @@ void ReachKitVisibilityController::Initialize(Shared<StartScreenState> startScre
 
 void ReachKitVisibilityController::OnDestroyed() {
   if (state_) state_->OnPopupStateChanged.Remove(this, &ReachKitVisibilityController::OnPopupStateChanged);
+  // The buttons belong to the start screen: whichever way it is left, they do not follow onto the next scene.
+  Kelo::ReachKit::Facade::HideGUI(false);
 }
 
 Routine ReachKitVisibilityController::DelayedShow() {

@@ -6,7 +6,7 @@ class StartScreenState;
 enum class StartScreenPopup : int32_t;
 
 /// Shows the parents' section's own buttons on the start screen a moment after it opens, and hides them while a
-/// popup or the parental gate is open.
+/// popup or the parental gate is open, and when the start screen goes.
 class ReachKitVisibilityController : public Behaviour {
  public:
   static constexpr float kFirstShowDelay = 0.8f;  ///< Seconds.

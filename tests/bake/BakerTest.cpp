@@ -6,6 +6,7 @@
 #include "characters/PooledCharacter.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
+#include "frame/PlaysetScene.h"
 #include "frame/TemplatePathLookup.h"
 #include "objects/ComponentContainer.h"
 #include "objects/Item.h"
@@ -424,5 +425,46 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"DrawingFileNameTwice", "art/Playset/ui/apple.svg",
                    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"/>", "1: its name clashes with "}),
     [](const testing::TestParamInfo<BadContent>& info) { return info.param.name; });
+
+/// A floor of a building whose lift cabin is `Lift`, numbered in the cabin's scene.
+std::string Floor(const std::string& cabinPath, const std::string& elevatorKey = "elevator: Cabin\n") {
+  return elevatorKey + "nodes:\n  Room: {from: location, with: {width: 2400, start: 12}}\n  " + cabinPath +
+         ": {from: loft_dining_table, id: {elevator: 1}, px: [600, 520]}\n"
+         "  Table: {from: loft_dining_table, id: 2, px: [1400, 520]}\n";
+}
+
+TEST(Baker, EveryFloorNumbersItsLiftCabinInTheCabinsOwnScene) {
+  Content content;
+  content.Write("scenes/Locations/ElevatorSceneCabin.yaml", "nodes: {}");
+  content.Write("scenes/Locations/Ground.yaml", Floor("Lift", "elevator: ElevatorSceneCabin\n"));
+  content.Write("scenes/Locations/Roof.yaml", Floor("Lift", "elevator: ElevatorSceneCabin\n"));
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"ElevatorSceneCabin":{"1":"Lift"},"Ground":{"2":"Table"},"Roof":{"2":"Table"}})");
+  EXPECT_EQ(PlaysetPlugin::GetElevatorSceneNameForScene("Ground"), "ElevatorSceneCabin");
+  EXPECT_EQ(PlaysetPlugin::GetElevatorSceneNameForScene("Roof"), "ElevatorSceneCabin");
+  // The cabin is a location of the product, but no one enters it.
+  EXPECT_TRUE(PlaysetPlugin::GetAllAppLocations().Contains("ElevatorSceneCabin"));
+  EXPECT_FALSE(PlaysetScene::IsLocationLoadable("ElevatorSceneCabin"));
+}
+
+TEST(Baker, ACabinNumberMeansTheSameObjectOnEveryFloor) {
+  struct Case {
+    std::string roof, fault;
+  };
+  for (const Case& test : {
+           Case{Floor("Cabin", "elevator: ElevatorSceneCabin\n"),
+                "the number 1 of the cabin ElevatorSceneCabin is 'Lift'"},
+           Case{Floor("Lift", ""), "only a scene with an 'elevator' numbers things in its cabin"},
+       }) {
+    Content content;
+    content.Write("scenes/Locations/ElevatorSceneCabin.yaml", "nodes: {}");
+    content.Write("scenes/Locations/Ground.yaml", Floor("Lift", "elevator: ElevatorSceneCabin\n"));
+    content.Write("scenes/Locations/Roof.yaml", test.roof);
+    content.Write("identity/scenes.yaml", "ElevatorSceneCabin: {1: Lift}\nGround: {2: Table}\nRoof: {2: Table}\n");
+    EXPECT_THAT(content.Bake(), testing::HasSubstr(test.fault)) << test.roof;
+  }
+}
 
 }  // namespace

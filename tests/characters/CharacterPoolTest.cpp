@@ -2,6 +2,7 @@
 #include "characters/CharacterPool.h"
 #include "characters/FaceAnimator.h"
 #include "engine/audio/SoundSource.h"
+#include "persistence/VimoSerialization.h"
 #include "tests/characters/Bodies.h"
 #include "tests/characters/UnbuiltParts.h"
 
@@ -142,3 +143,18 @@ TEST_F(CharacterPoolTest, ReshapingByAgeNeedsADataOfTheBodysLength) {
 }
 
 }  // namespace
+
+TEST_F(CharacterPoolTest, ACharacterPlayingInTheLocationIsSavedWithItWithWhatItHolds) {
+  Ref<Character> lina = Place(0, 1);
+  Ref<Item> cup = MakeItem("Cup");
+  cup->MySaveState.ignoreSerialize = false;  // As a location's own things are.
+  cup->transform()->SetParent(lina->transform());
+  ASSERT_TRUE(lina->node()->IsKeptAcrossScenes()) << "a body outlives every location";
+  EXPECT_TRUE(VimoSerialization::IsSavedWithLocation(*lina));
+  EXPECT_TRUE(VimoSerialization::IsSavedWithLocation(*cup));
+
+  pool->ReturnCharacter(lina, false, false);
+  cup->transform()->SetParent(lina->transform());
+  EXPECT_FALSE(VimoSerialization::IsSavedWithLocation(*lina)) << "the pool saves what it takes back";
+  EXPECT_FALSE(VimoSerialization::IsSavedWithLocation(*cup));
+}

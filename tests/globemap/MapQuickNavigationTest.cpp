@@ -69,4 +69,15 @@ Signpost:
   Scenes::LoadNow("Empty", Data::Array());
 }
 
+TEST(MapQuickNavigationTest, ABarBuiltBeforeTheNavigationIsCreatedStillCentresItsButtonsOnTheScreen) {
+  TestWorld world;
+  const Ref<Camera> camera = Make<Camera>("Main Camera");
+  camera->IsMain = true;
+  const Ref<Node> signpost = Node::Create("Signpost");
+  signpost->SetActive(false);
+  const Ref<MapQuickNavigation> navigation = signpost->AddComponent<MapQuickNavigation>();
+  EXPECT_NEAR(navigation->GetContentViewPadding(), (camera->HalfWidth() * 2 - MapQuickNavigation::BUTTON_WIDTH) / 2,
+              0.001f);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "frame/LoadingManager.h"
 #include "frame/PlaysetPlugin.h"
 #include "globemap/MapCamera.h"
+#include "kit/reachkit/Controller.h"
+#include "kit/reachkit/Native.h"
 #include "kit/reachkit/ParentalLock.h"
 #include "placement/TouchInputParser.h"
 #include "placement/ViewportAnchor.h"
@@ -136,6 +138,17 @@ TEST_F(ButtonsTest, TheParentsButtonGoesWhenTheParentsSectionIsSwitchedOffAndThe
   EXPECT_TRUE(button->Disabled());
   EXPECT_FALSE(node->Find("Sprite")->IsActiveSelf());
   EXPECT_TRUE(node->GetComponent<TouchInputParser>()->TouchBusy);
+}
+
+TEST_F(ButtonsTest, TheParentsSectionsButtonsGoWithTheStartScreenHoweverItIsLeft) {
+  const Ref<ReachKitVisibilityController> reachKit = Make<ReachKitVisibilityController>("ReachKit");
+  reachKit->ShowReachKit();
+  const Ref<Kelo::ReachKit::Native> tiles = Kelo::ReachKit::Controller::Instance()->Native;
+  EXPECT_TRUE(tiles->isParentsTileVisible);
+  DestroyNow(reachKit->node());
+  EXPECT_EQ(Kelo::ReachKit::Controller::Instance()->State, Kelo::ReachKit::ControllerState::Hidden);
+  EXPECT_FALSE(tiles->isParentsTileVisible);
+  EXPECT_FALSE(tiles->isSettingsTileVisible);
 }
 
 }  // namespace

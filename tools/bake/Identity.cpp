@@ -99,9 +99,9 @@ uint32_t HighestWritten(const std::vector<Blueprint>& nodes) {
 
 void Identities::Number(SceneSource& scene) {
   SceneRecord& record = scenes_[scene.title];
-  std::map<uint32_t, const Blueprint*> used;
+  std::map<uint32_t, const Blueprint*> used, usedInCabin;
   highestWritten_ = HighestWritten(scene.nodes);
-  for (Blueprint& node : scene.nodes) NumberNode(node, node.name, false, false, scene, record, used);
+  for (Blueprint& node : scene.nodes) NumberNode(node, node.name, false, false, scene, record, used, usedInCabin);
 }
 
 uint32_t Identities::NextFree(const SceneRecord& record, const std::map<uint32_t, const Blueprint*>& used) const {
@@ -111,7 +111,8 @@ uint32_t Identities::NextFree(const SceneRecord& record, const std::map<uint32_t
 }
 
 void Identities::NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, bool parentSaved,
-                            SceneSource& scene, SceneRecord& record, std::map<uint32_t, const Blueprint*>& used) {
+                            SceneSource& scene, SceneRecord& record, std::map<uint32_t, const Blueprint*>& used,
+                            std::map<uint32_t, const Blueprint*>& usedInCabin) {
   const Data* id = node.keys.Find("id");
   const bool saved = IsSavedContainer(node);
   if (id && !id->IsNull() && !saved) id->Fail("only a saved object has an 'id'; this node has no container");
@@ -123,7 +124,9 @@ void Identities::NumberNode(Blueprint& node, const std::string& path, bool below
                     path));
   }
 
-  if (saved) {
+  if (saved && id && id->IsMap()) {
+    NumberInCabin(node, path, *id, scene, usedInCabin);
+  } else if (saved) {
     const Data& place = id && !id->IsNull() ? *id : node.keys;
     uint32_t number = 0;
     if (id && !id->IsNull()) {
@@ -173,8 +176,42 @@ void Identities::NumberNode(Blueprint& node, const std::string& path, bool below
                                          {"CurrentScene", scene.title}}}}));
   }
   for (Blueprint& child : node.children) {
-    NumberNode(child, Joined(path, child.name), belowNumbered || saved, saved, scene, record, used);
+    NumberNode(child, Joined(path, child.name), belowNumbered || saved, saved, scene, record, used, usedInCabin);
   }
+}
+
+void Identities::NumberInCabin(Blueprint& node, const std::string& path, const Data& id, SceneSource& scene,
+                               std::map<uint32_t, const Blueprint*>& used) {
+  if (scene.elevator.IsNull()) id.Fail("only a scene with an 'elevator' numbers things in its cabin");
+  const Data* given = id.Find("elevator");
+  if (id.AsMap().size() != 1 || !given) id.Fail("an 'id' in the cabin is written {elevator: NUMBER}");
+  if (!given->IsInteger() || given->AsInteger() < 1 || given->AsInteger() > std::numeric_limits<uint32_t>::max())
+    given->Fail("an 'id' is a whole number from 1");
+  const auto number = static_cast<uint32_t>(given->AsInteger());
+  const std::string& cabin = scene.elevator.AsText();
+  SceneRecord& record = scenes_[cabin];
+
+  if (auto other = used.find(number); other != used.end()) {
+    id.Fail(fmt::format("the number {} of the cabin is also given to '{}' at {}", number, other->second->name,
+                        Where(other->second->keys)));
+  }
+  // Every floor shows the same cabin, so every floor gives its objects the same numbers and paths.
+  auto recorded = record.find(number);
+  if (recorded != record.end() && recorded->second != path) {
+    id.Fail(fmt::format("the number {} of the cabin {} is '{}' on every floor, and saves refer to it", number, cabin,
+                        recorded->second));
+  }
+  if (recorded == record.end()) {
+    if (!mayRecord_) {
+      id.Fail(fmt::format("the number {} of '{}' is new: bake with --record to keep it in the record", number, path));
+    }
+    record[number] = path;
+    changed_ = true;
+  }
+  used[number] = &node;
+  Merge(ContainerPart(node)->fields,
+        At(id, Data::Map{{"MySaveState", Data::Map{{"MyID", Data::Map{{"SceneID", number}, {"OriginalScene", cabin}}},
+                                                   {"CurrentScene", cabin}}}}));
 }
 
 void Identities::CheckTemplate(const std::string& name, const Blueprint& node) {

@@ -32,7 +32,11 @@ class Identities {
   using SceneRecord = std::map<uint32_t, std::string>;
 
   void NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, bool parentSaved, SceneSource& scene,
-                  SceneRecord& record, std::map<uint32_t, const Blueprint*>& used);
+                  SceneRecord& record, std::map<uint32_t, const Blueprint*>& used,
+                  std::map<uint32_t, const Blueprint*>& usedInCabin);
+  /// `id: {elevator: N}` numbers an object of the floor's lift cabin, whose own scene saves it.
+  void NumberInCabin(Blueprint& node, const std::string& path, const Data& id, SceneSource& scene,
+                     std::map<uint32_t, const Blueprint*>& used);
   uint32_t NextFree(const SceneRecord& record, const std::map<uint32_t, const Blueprint*>& used) const;
 
   std::filesystem::path folder_;

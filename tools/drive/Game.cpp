@@ -5,7 +5,6 @@
 #include "engine/storage/Files.h"
 #include "engine/window/Screen.h"
 #include "frame/GameManager.h"
-#include "frame/LoadVudizHandler.h"
 #include "frame/LoadingManager.h"
 #include "frame/Onboarding.h"
 #include "frame/PlaysetPlugin.h"
@@ -27,17 +26,6 @@ const std::filesystem::path& UsePackage(const Game::Setup& setup) {
   }
   Files::SetPackageFolder(setup.package);
   return setup.dataFolder;
-}
-
-/// A location is left as its back button leaves it: saved in full, with its characters back in their pool, before the
-/// next scene loads. Otherwise the characters, which outlive scenes, would walk into the next one.
-Routine Leave(std::string scene) {
-  if (Scenes::Find<LoadVudizHandler>()) {
-    TouchParserManager::Instance()->ReleaseAll();
-    VimoSerialization::Instance()->SaveVudiz(false);
-  }
-  LoadingManager::Load(std::move(scene));
-  co_return;
 }
 
 bool InputIsBlocked() {
@@ -110,7 +98,15 @@ void Game::Travel(const std::string& scene) {
     const Ref<District> district = GameManager::GetDistrictHub()->GetDistrictOfLocation(scene);
     LoadingManager::PrepareEnterLocation(scene, district ? std::optional(district->Name) : std::nullopt);
   }
-  LoadingManager::Transition(Leave(scene));
+  LoadingManager::Transition(LeaveFor(scene));
+}
+
+Routine Game::LeaveFor(std::string scene) {
+  // The game's own ways out of a location (its back button, a lift) save it first, and so put its characters back.
+  const Shared<PlaysetScene> current = PlaysetPlugin::CurrentScene();
+  if (current && current->IsLocation() && VimoSerialization::IsLoaded) VimoSerialization::Instance()->SaveVudiz(false);
+  LoadingManager::Load(scene);
+  co_return;
 }
 
 std::string Game::StartScene() {

@@ -40,8 +40,7 @@ class Game {
   /// Runs frames until `scene` is settled; false when that does not happen within `timeout` seconds. Throws
   /// std::runtime_error in the background.
   bool WaitUntilSettledIn(std::string_view scene, float timeout);
-  /// Goes to a scene of the package through the loading screen, as the game's own buttons and its globe map do: a
-  /// location is saved in full on leaving, as its back button saves it. Throws
+  /// Goes to a scene of the package through the loading screen, as the game's own buttons and its globe map do. Throws
   /// std::runtime_error for a scene that the package lacks.
   static void Travel(const std::string& scene);
   /// The scene where the game goes after its intro.
@@ -54,6 +53,7 @@ class Game {
   Fingers fingers;
 
  private:
+  static Routine LeaveFor(std::string scene);
   engine::DataFolderLock lock_;
   engine::LogFile log_;
   int frames_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/window/Screen.h"
 #include "frame/PlaysetPlugin.h"
+#include "frame/PlaysetScene.h"
 #include "placement/TouchInputParser.h"
 #include "placement/TouchParserManager.h"
 #include "tools/drive/Game.h"
@@ -151,7 +152,9 @@ void Monkey::Back() {
 }
 
 void Monkey::Journey() {
-  const List<std::string> locations = PlaysetPlugin::GetAllAppLocations();
+  List<std::string> locations = PlaysetPlugin::GetAllAppLocations();
+  locations.RemoveIf(
+      [](const std::string& title) { return !PlaysetScene::IsLocationLoadable(title); });  // A lift's cabin.
   if (locations.Empty()) return Rest();
   const std::string& location = locations[Between(0, locations.Count() - 1)];
   if (!Scenes::Names().Contains(location)) return Rest();

@@ -1,0 +1,45 @@
+#include "characters/Character.h"
+#include "objects/Item.h"
+#include "persistence/PlaysetSceneSaveUtils.h"
+#include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using ParentAction = PlaysetSceneSaveUtils::ParentRemovalAction;
+
+const IDcomponent kMia{"Loft", 11}, kHatSpot{"Loft", 12}, kCap{"Loft", 13};
+
+/// Mia, her hat spot and the cap she wears, filed as a read save files them: shipped and as left.
+Shared<Item::SerializableItem> DressMia(SidewalkCategoryID category) {
+  auto mia = MakeShared<Character::SerializableCharacter>();
+  mia->serializableSaveState.IDComponent = kMia;
+  mia->serializableSaveState.SideWalkCategory = category;
+  mia->Hierarchy.Add(kHatSpot);
+  auto spot = MakeShared<ComponentContainer::SerializableInternalCC>();
+  spot->serializableSaveState.IDComponent = kHatSpot;
+  spot->serializableSaveState.SideWalkCategory = category;
+  auto cap = MakeShared<Item::SerializableItem>();
+  cap->serializableSaveState.IDComponent = kCap;
+  cap->parentID = kHatSpot;
+  cap->parentBaseID = kMia;
+  for (bool original : {true, false}) {
+    for (Shared<SaveRecord> record : {Shared<SaveRecord>(mia), Shared<SaveRecord>(spot), Shared<SaveRecord>(cap)})
+      SaveRecord::SelectSaveDict(original ? record : record->Clone(), PlaysetPlugin::GetPlaysetScene("Loft"), original,
+                                 true);
+  }
+  return cap;
+}
+
+}  // namespace
+
+TEST(ParentChain, WhatALocationsOwnCharacterWearsKeepsItsPlace) {
+  TestWorld world;
+  world.AddLocation("Loft", Data::Array{});
+  for (SidewalkCategoryID category : {SidewalkCategoryID::None, SidewalkCategoryID::Favourite}) {
+    Shared<Item::SerializableItem> cap = DressMia(category);
+    EXPECT_EQ(PlaysetSceneSaveUtils::ParentRemovedAction(cap, PlaysetPlugin::GetPlaysetScene("Loft"), false),
+              ParentAction::NotRemoved)
+        << EnumName(category);
+  }
+}
