@@ -101,6 +101,32 @@ TEST(Baker, ARecordingBakeKeepsNewNumbersInTheRecord) {
   EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Table","5":"Apple"}})");
 }
 
+TEST(Baker, ASavedChildOfANumberedObjectTakesANumberThatTheSceneWritesNowhere) {
+  Content content;
+  content.Write("templates/pear.yaml",
+                "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}");
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Pear: {from: pear, id: 2, px: [1400, 520]}
+  Apple: {from: apple, id: 3, px: [700, 690]}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Pear","3":"Apple","4":"Pear/Stalk"}})");
+}
+
+TEST(Baker, ASavedPartBelowANodeThatSavesNothingFailsTheBake) {
+  // Its object saves and loads the parts below it through saved nodes only, so this one would never load.
+  Content content;
+  content.Write("templates/pear.yaml", R"(pear:
+  from: fixture
+  art: apple
+  children: {Stem: {children: {Leaf: {ComponentContainer: {}}}}}
+)");
+  content.Write("scenes/Locations/LoftApartment.yaml", "nodes:\n  Pear: {from: pear, id: 2, px: [1400, 520]}\n");
+  EXPECT_THAT(content.Bake(/*record=*/true),
+              testing::HasSubstr("'Pear/Stem/Leaf' is saved, but the node above it saves nothing"));
+}
+
 TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   Content content;
   content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
