@@ -173,7 +173,7 @@ Combineable::StackBase Combineable::StartStack(Ref<Item> partner) {
   if (!base.lower) return base;
   const Ref<Item> lower = base.lower;
   lower->Combine.sliceCombo = stack;
-  lower->transform()->SetParent(node);
+  lower->DepthSorting.AttachToParentDepthSorter(node);
   lower->transform()->SetParent(ScaleOf(stack));
   lower->transform()->SetLocalPosition(Vec3(0));
   lower->transform()->SetLocalRotation({1, 0, 0, 0});
@@ -214,7 +214,8 @@ Ref<Item> Combineable::MoveSlicesTo(Ref<Item> stack, Ref<Item> lower, Combineabl
 }
 
 void Combineable::RestOn(Ref<Item> upper, Ref<Item> lower) {
-  upper->transform()->SetParent(lower->transform());
+  // Through the depth sorter, so that the slice is no longer a free object that the scene gives a depth of its own.
+  upper->DepthSorting.AttachToParentDepthSorter(lower->transform());
   upper->Combine.IsInSliceCombo = true;
   lower->SetEnabled(false);
   const auto lowerArea = lower->GetComponentInChildren<CollisionArea>();

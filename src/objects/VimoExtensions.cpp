@@ -30,6 +30,13 @@ void CopyMesh(Node& target, const MeshRenderer& source, bool copyMesh) {
   copy->SetEnabled(source.IsEnabled());
 }
 
+/// What is saved by its template is made again from it at a visit, under the template's name; it is named so from
+/// the first.
+Ref<Node> NamedAfterTemplate(Ref<Node> copy, Ref<Node> original, const std::string& templateGUID) {
+  if (!templateGUID.empty()) copy->Name = original->Name;
+  return copy;
+}
+
 }  // namespace
 
 Ref<Node> SetNewUniqueID(Ref<Node> object, const std::string& templateGUID, InstantiatedType kind) {
@@ -56,13 +63,14 @@ Ref<Node> SetNewUniqueID(Ref<Node> object, const std::string& templateGUID, Inst
 }
 
 Ref<Node> SpawnUnique(Ref<Node> original, const std::string& templateGUID) {
-  return SetNewUniqueID(Instantiate(original), templateGUID);
+  return SetNewUniqueID(NamedAfterTemplate(Instantiate(original), original, templateGUID), templateGUID);
 }
 
 float FrontmostZ() { return Camera::Main()->Near + 0.01f; }
 
 Ref<Node> SpawnUniqueAt(Ref<Node> original, Vec3 position, Quat rotation, const std::string& templateGUID) {
-  return SetNewUniqueID(Instantiate(original, WithZ(XY(position), FrontmostZ()), rotation), templateGUID);
+  const Ref<Node> copy = Instantiate(original, WithZ(XY(position), FrontmostZ()), rotation);
+  return SetNewUniqueID(NamedAfterTemplate(copy, original, templateGUID), templateGUID);
 }
 
 void MakeVisualCopy(Ref<Node> target, Ref<Node> source, bool copyMesh) {

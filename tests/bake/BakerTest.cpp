@@ -3,16 +3,20 @@
 #include "characters/CEXLibrary.h"
 #include "characters/Character.h"
 #include "characters/CharacterPool.h"
+#include "characters/ClothesPool.h"
 #include "characters/PooledCharacter.h"
 #include "engine/storage/Files.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/PlaysetScene.h"
+#include "frame/SharedTemplateReferences.h"
 #include "frame/TemplatePathLookup.h"
+#include "graphics/animation/MeshAnimationAsset.h"
 #include "objects/ComponentContainer.h"
 #include "objects/Item.h"
 #include "persistence/SceneFile.h"
 #include "tests/support/Support.h"
 #include "tools/bake/Baker.h"
+#include "tools/bake/Blueprint.h"
 #include "tools/bake/Yaml.h"
 
 namespace {
@@ -97,6 +101,32 @@ TEST(Baker, ARecordingBakeKeepsNewNumbersInTheRecord) {
   EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Table","5":"Apple"}})");
 }
 
+TEST(Baker, ASavedChildOfANumberedObjectTakesANumberThatTheSceneWritesNowhere) {
+  Content content;
+  content.Write("templates/pear.yaml",
+                "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}");
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Pear: {from: pear, id: 2, px: [1400, 520]}
+  Apple: {from: apple, id: 3, px: [700, 690]}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Pear","3":"Apple","4":"Pear/Stalk"}})");
+}
+
+TEST(Baker, ASavedPartBelowANodeThatSavesNothingFailsTheBake) {
+  // Its object saves and loads the parts below it through saved nodes only, so this one would never load.
+  Content content;
+  content.Write("templates/pear.yaml", R"(pear:
+  from: fixture
+  art: apple
+  children: {Stem: {children: {Leaf: {ComponentContainer: {}}}}}
+)");
+  content.Write("scenes/Locations/LoftApartment.yaml", "nodes:\n  Pear: {from: pear, id: 2, px: [1400, 520]}\n");
+  EXPECT_THAT(content.Bake(/*record=*/true),
+              testing::HasSubstr("'Pear/Stem/Leaf' is saved, but the node above it saves nothing"));
+}
+
 TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   Content content;
   content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
@@ -175,6 +205,91 @@ TEST(Baker, ACharacterOfAnotherBodyFailsTheBake) {
   LogCapture log;
   EXPECT_THAT(content.Bake(/*record=*/true), testing::HasSubstr("all characters share one body"));
 }
+
+constexpr const char* kSharedReferences = R"(class: SharedTemplateReferences
+DefaultClothesTemplateReference: clothes_tshirt
+DefaultBabyClothesTemplateReference: clothes_romper
+)";
+
+/// The shipped clothes, their drawings and shared references that name the default ones.
+void AddClothes(const Content& content) {
+  fs::create_directories(content.folder / "templates");
+  fs::copy_file("content/templates/clothes.yaml", content.folder / "templates/clothes.yaml");
+  content.Write("assets/Data/SharedPrefabReferences.yaml", kSharedReferences);
+  for (const char* folder : {"art/Playset/clothes", "art/Playset/characters"})
+    fs::copy(fs::path("content") / folder, content.folder / folder, fs::copy_options::recursive);
+}
+
+const PooledClothes* Find(const ClothesPoolCache& cache, const std::string& path) {
+  for (const PooledClothes& pooled : cache.PooledClothes) {
+    if (pooled.TemplatePath == path) return &pooled;
+  }
+  return nullptr;
+}
+
+TEST(Baker, ThePoolCacheHoldsEveryClothesTemplateAsALookOfTheSharedItem) {
+  Content content;
+  AddClothes(content);
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  const Ref<ClothesPoolCache> cache = Assets::Load<ClothesPoolCache>(ClothesPoolCache::RESOURCE_PATH);
+  ASSERT_TRUE(cache);
+  EXPECT_FALSE(Find(*cache, "Templates/clothes_blueprint")) << "the pool's generic item wears nothing";
+  const PooledClothes* shirt = Find(*cache, "Templates/clothes_tshirt");
+  const PooledClothes* romper = Find(*cache, "Templates/clothes_romper");
+  ASSERT_TRUE(shirt && romper && Find(*cache, "Templates/clothes_dress"));
+  EXPECT_EQ(shirt->Name, "clothes_tshirt");
+  EXPECT_FALSE(shirt->ForBabies);
+  EXPECT_TRUE(romper->ForBabies);
+  // What the body draws survives the cache, and so does what the item itself shows.
+  ASSERT_TRUE(shirt->ClothingAnimations.ShirtFrontAnimation && romper->ClothingAnimations.LeftPantAnimation);
+  EXPECT_FALSE(shirt->ClothingAnimations.ShirtFrontAnimation->frameReferences.Empty());
+  EXPECT_FALSE(shirt->ClothingAnimations.LeftPantAnimation) << "a T-shirt leaves the legs as they are";
+  ASSERT_EQ(shirt->AllSVGFilePaths.Count(), 1);
+  ASSERT_EQ(romper->AllSVGFilePaths.Count(), 1);
+  EXPECT_NE(shirt->AllSVGFilePaths[0].Filename32, romper->AllSVGFilePaths[0].Filename32);
+  EXPECT_EQ(shirt->AllAreas.Count(), romper->AllAreas.Count());
+
+  const Ref<SharedTemplateReferences> shared = SharedTemplateReferences::GetSharedInstance();
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->DefaultClothesTemplateReference.KeloTemplateGUID, bake::Templates::Guid("clothes_tshirt"));
+  EXPECT_EQ(shared->DefaultBabyClothesTemplateReference.KeloTemplateGUID, bake::Templates::Guid("clothes_romper"));
+}
+
+struct BadClothes {
+  const char* name;
+  const char* file;
+  const char* text;
+  const char* fault;
+};
+
+class BakerClothesFaults : public testing::TestWithParam<BadClothes> {};
+
+TEST_P(BakerClothesFaults, FailTheBake) {
+  const BadClothes& bad = GetParam();
+  Content content;
+  AddClothes(content);
+  content.Write(bad.file, bad.text);
+  LogCapture log;
+  EXPECT_THAT(content.Bake(/*record=*/true), testing::HasSubstr(bad.fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Baker, BakerClothesFaults,
+    testing::Values(
+        BadClothes{"AnotherHierarchy", "templates/cape.yaml",
+                   "\ncape:\n  from: clothes\n  art: clothes_dress\n  children: {Hood: {art: clothes_dress}}",
+                   "templates/cape.yaml:2: the clothes cape differ in their nodes from the pool's"},
+        BadClothes{
+            "DefaultBabyClothesForGrownUps", "assets/Data/SharedPrefabReferences.yaml",
+            "class: SharedTemplateReferences\nDefaultClothesTemplateReference: clothes_tshirt\n"
+            "DefaultBabyClothesTemplateReference: clothes_dress",
+            "the DefaultBabyClothesTemplateReference of the shared references, clothes_dress, is not for babies"},
+        BadClothes{"DefaultClothesThatAreNone", "assets/Data/SharedPrefabReferences.yaml",
+                   "class: SharedTemplateReferences\nDefaultClothesTemplateReference: clothes_pool\n"
+                   "DefaultBabyClothesTemplateReference: clothes_romper",
+                   "the DefaultClothesTemplateReference of the shared references is no clothes of the pool"}),
+    [](const testing::TestParamInfo<BadClothes>& info) { return std::string(info.param.name); });
 
 TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
   Content content;

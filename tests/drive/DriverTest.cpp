@@ -71,6 +71,13 @@ TEST(Driver, AnErrorThatTheGameLogsFailsItsLineUnlessItIsExpected) {
   }
 }
 
+TEST(Driver, OpenLeavesALocationAsItsBackButtonDoes) {
+  // Characters outlive scenes: only the full save of the location they stand in takes them back into their pool.
+  const Outcome outcome =
+      Drive("open LoftApartment\nopen ArtWorkshop\nexpect no node kid_mia\n", MakeTemporaryFolder());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
 TEST(Driver, APackageOfOtherContentRefreshesTheCopiesOfItsDefaultStates) {
   // A damaged copy of a location's default state is found only while the package is the one that made it.
   for (const bool newPackage : {false, true}) {

@@ -87,6 +87,7 @@ TEST_F(Counter, AListedPairBecomesTheirDishWithBothHiddenInside) {
     const Ref<Item> dish = dropped->Combine.CombineAndReturn();
     ASSERT_TRUE(dish);
     EXPECT_EQ(dish->Combine.CombineID, Combineable::CombineIDEnum::Pizza);
+    EXPECT_EQ(dish->NodeName(), "Pizza");  // As it is named when made again from its record.
     EXPECT_EQ(dish->Combine.GetAllDeactivatedChildItems(true), (List<Ref<Item>>{dropped, partner}));
     EXPECT_NEAR(dish->transform()->Position().x, 0, 1e-4f);
     DestroyNow(dish->node());
@@ -145,6 +146,12 @@ TEST_F(Counter, SlicedFoodPilesUpAndIsTakenOffFromTheTop) {
   ASSERT_EQ(loose->Combine.CombineAndReturn(), loose);
   EXPECT_EQ(loose->Combine.sliceCombo, stack);
   EXPECT_EQ(combo.TopSlice, loose);
+  Frame::Step();
+  // The slices lie in the stack's depth, not in depths of their own behind the scene.
+  for (const Ref<Item>& slice : {combo.BottomSlice, top, loose}) {
+    EXPECT_FALSE(slice->DepthSorting.IsInBaseDepthHandlers()) << slice->NodeName();
+  }
+  EXPECT_LT(std::abs(loose->transform()->LocalPosition().z), 1);
 
   loose->Combine.DetachSlice();
   EXPECT_EQ(combo.TopSlice, top);

@@ -50,8 +50,11 @@ class Baker {
     PutPathLookups();
     PutSceneMetadata();
     package_.Tidy();
+    // Movies are drawn with the shaders and materials, which the engine finds once the assets are listed.
+    Attempt("the movies", [&] { BakeMovies(sources_, cache, package_); });
     if (faults_.empty()) CheckDocuments();
     if (faults_.empty()) Attempt("the character pool", [&] { PutCharacterPoolCache(sources_.templates, package_); });
+    if (faults_.empty()) Attempt("the clothes pool", [&] { PutClothesPoolCache(sources_.templates, package_); });
     if (faults_.empty()) PutDefaultStates();
     if (faults_.empty()) identities_.Save();
     if (faults_.empty()) package_.Finish();

@@ -81,24 +81,48 @@ Identities::Identities(std::filesystem::path folder, bool mayRecord)
   }
 }
 
+namespace {
+
+/// The highest number that the scene writes anywhere in it, so that none given below a numbered object takes it.
+uint32_t HighestWritten(const std::vector<Blueprint>& nodes) {
+  uint32_t highest = 0;
+  for (const Blueprint& node : nodes) {
+    const Data* id = node.keys.Find("id");
+    if (id && id->IsInteger() && id->AsInteger() > 0 && id->AsInteger() <= std::numeric_limits<uint32_t>::max())
+      highest = std::max(highest, static_cast<uint32_t>(id->AsInteger()));
+    highest = std::max(highest, HighestWritten(node.children));
+  }
+  return highest;
+}
+
+}  // namespace
+
 void Identities::Number(SceneSource& scene) {
   SceneRecord& record = scenes_[scene.title];
   std::map<uint32_t, const Blueprint*> used, usedInCabin;
-  for (Blueprint& node : scene.nodes) NumberNode(node, node.name, false, scene, record, used, usedInCabin);
+  highestWritten_ = HighestWritten(scene.nodes);
+  for (Blueprint& node : scene.nodes) NumberNode(node, node.name, false, false, scene, record, used, usedInCabin);
 }
 
 uint32_t Identities::NextFree(const SceneRecord& record, const std::map<uint32_t, const Blueprint*>& used) const {
   uint32_t highest = record.empty() ? 0 : record.rbegin()->first;
   if (!used.empty()) highest = std::max(highest, used.rbegin()->first);
-  return highest + 1;
+  return std::max(highest, highestWritten_) + 1;
 }
 
-void Identities::NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, SceneSource& scene,
-                            SceneRecord& record, std::map<uint32_t, const Blueprint*>& used,
+void Identities::NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, bool parentSaved,
+                            SceneSource& scene, SceneRecord& record, std::map<uint32_t, const Blueprint*>& used,
                             std::map<uint32_t, const Blueprint*>& usedInCabin) {
   const Data* id = node.keys.Find("id");
   const bool saved = IsSavedContainer(node);
   if (id && !id->IsNull() && !saved) id->Fail("only a saved object has an 'id'; this node has no container");
+  // A base object saves and loads the parts below it through saved nodes only, and never reaches one past the others.
+  if (saved && belowNumbered && !parentSaved && !IsBaseContainer(node)) {
+    node.keys.Fail(
+        fmt::format("'{}' is saved, but the node above it saves nothing, so its object never loads it: "
+                    "give that node a container too, or move the part up",
+                    path));
+  }
 
   if (saved && id && id->IsMap()) {
     NumberInCabin(node, path, *id, scene, usedInCabin);
@@ -152,7 +176,7 @@ void Identities::NumberNode(Blueprint& node, const std::string& path, bool below
                                          {"CurrentScene", scene.title}}}}));
   }
   for (Blueprint& child : node.children) {
-    NumberNode(child, Joined(path, child.name), belowNumbered || saved, scene, record, used, usedInCabin);
+    NumberNode(child, Joined(path, child.name), belowNumbered || saved, saved, scene, record, used, usedInCabin);
   }
 }
 

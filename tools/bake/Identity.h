@@ -31,8 +31,9 @@ class Identities {
   /// Number to path, for each scene.
   using SceneRecord = std::map<uint32_t, std::string>;
 
-  void NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, SceneSource& scene, SceneRecord& record,
-                  std::map<uint32_t, const Blueprint*>& used, std::map<uint32_t, const Blueprint*>& usedInCabin);
+  void NumberNode(Blueprint& node, const std::string& path, bool belowNumbered, bool parentSaved, SceneSource& scene,
+                  SceneRecord& record, std::map<uint32_t, const Blueprint*>& used,
+                  std::map<uint32_t, const Blueprint*>& usedInCabin);
   /// `id: {elevator: N}` numbers an object of the floor's lift cabin, whose own scene saves it.
   void NumberInCabin(Blueprint& node, const std::string& path, const Data& id, SceneSource& scene,
                      std::map<uint32_t, const Blueprint*>& used);
@@ -41,6 +42,7 @@ class Identities {
   std::filesystem::path folder_;
   bool mayRecord_;
   bool changed_ = false;
+  uint32_t highestWritten_ = 0;  ///< In the scene being numbered.
   std::map<std::string, SceneRecord> scenes_;
   std::map<std::string, std::vector<std::string>> templates_;
 };

@@ -3,8 +3,13 @@
 #include "characters/Character.h"
 #include "characters/CharacterFeatureHub.h"
 #include "characters/CharacterPool.h"
+#include "characters/ClothesPool.h"
 #include "characters/PooledCharacter.h"
+#include "engine/physics/Collider.h"
+#include "frame/SharedTemplateReferences.h"
 #include "graphics/animation/MeshAnimationAsset.h"
+#include "objects/Container.h"
+#include "objects/Item.h"
 
 namespace bake {
 namespace {
@@ -38,20 +43,81 @@ PooledCharacter Pool(const std::string& path, Ref<Node> root, const Character& c
 }
 
 /// A drawing's animation that a template defines on the spot has no path, and is written out whole.
-Data Written(const PooledCharacter& pooled) {
-  Data data = ToData(pooled);
+Data WrittenAnimation(Ref<MeshAnimationAsset> animation) {
+  if (!animation) return Data();
+  if (!animation->ResourcePath().empty()) return animation->ResourcePath();
+  return WriteValue(TypeOf<MeshAnimationAsset>(), animation.Get());
+}
+
+Data WrittenLook(Data data, const PooledLook& pooled) {
   Data::Array animations;
-  for (Ref<MeshAnimationAsset> animation : pooled.AllAnimationAssets) {
-    if (!animation) {
-      animations.push_back(Data());
-    } else if (!animation->ResourcePath().empty()) {
-      animations.push_back(animation->ResourcePath());
-    } else {
-      animations.push_back(WriteValue(TypeOf<MeshAnimationAsset>(), animation.Get()));
-    }
-  }
+  for (Ref<MeshAnimationAsset> animation : pooled.AllAnimationAssets) animations.push_back(WrittenAnimation(animation));
   data.Set("AllAnimationAssets", animations);
   return data;
+}
+
+Data Written(const PooledCharacter& pooled) { return WrittenLook(ToData(pooled), pooled); }
+
+Data Written(const PooledClothes& pooled) {
+  Data data = WrittenLook(ToData(pooled), pooled);
+  const ClothingAnimations& worn = pooled.ClothingAnimations;
+  Data animations = data["ClothingAnimations"];
+  for (const auto& [field, animation] : {std::pair{"ShirtFrontAnimation", worn.ShirtFrontAnimation},
+                                         {"ShirtBackAnimation", worn.ShirtBackAnimation},
+                                         {"LeftSleeveAnimation", worn.LeftSleeveAnimation},
+                                         {"LeftPantAnimation", worn.LeftPantAnimation},
+                                         {"RightSleeveAnimation", worn.RightSleeveAnimation},
+                                         {"RightPantAnimation", worn.RightPantAnimation}})
+    animations.Set(field, WrittenAnimation(animation));
+  data.Set("ClothingAnimations", animations);
+  return data;
+}
+
+/// Where each node of a hierarchy stands in it, depth first from the root: the shape that a pooled item keeps.
+std::vector<std::string> NodePaths(Ref<Node> root) {
+  std::vector<std::string> paths;
+  for (Ref<Node> node : root->Subtree(Search::IncludeInactive)) {
+    std::string path;
+    for (Ref<Node> step = node; step && step != root; step = step->Parent())
+      path = path.empty() ? step->Name : step->Name + "/" + path;
+    paths.push_back(path.empty() ? "." : path);
+  }
+  return paths;
+}
+
+PooledClothes Pool(const std::string& path, Ref<Node> root, const Item& item) {
+  PooledClothes pooled;
+  pooled.TemplatePath = path;
+  pooled.Name = PooledLook::NameForPath(path);
+  pooled.ForBabies = item.ClothingComponent.ForBabies;
+  pooled.ClothingAnimations = item.ClothingComponent.GetClothingAnimations();
+  if (!item.MyContainers.Empty()) {
+    if (Ref<BoxCollider> box = item.MyContainers.First()->GetComponent<BoxCollider>()) {
+      pooled.BoxCollider2dOffset = box->Offset;
+      pooled.BoxCollider2dSize = box->Size;
+    }
+  }
+  pooled.SaveLook(root->Subtree(Search::IncludeInactive));
+  return pooled;
+}
+
+/// The clothes that code spawns must be clothes of the pool, and fit whom they are for.
+void CheckDefaultClothes(const Package& package, const std::map<std::string, const PooledClothes*>& byGuid) {
+  const std::string file = fmt::format("assets/{}.json", "Data/SharedPrefabReferences");
+  if (!package.Has(file)) return;
+  const Data& references = package.Document(file);
+  for (const auto& [field, forBabies] :
+       {std::pair{"DefaultClothesTemplateReference", false}, {"DefaultBabyClothesTemplateReference", true}}) {
+    const Data* reference = references.Find(field);
+    const Data* guid = reference ? reference->Find("KeloTemplateGUID") : nullptr;
+    if (!guid) throw std::runtime_error(fmt::format("the shared references name no {}", field));
+    const auto found = byGuid.find(guid->AsText());
+    if (found == byGuid.end())
+      throw std::runtime_error(fmt::format("the {} of the shared references is no clothes of the pool", field));
+    if (found->second->ForBabies != forBabies)
+      throw std::runtime_error(fmt::format("the {} of the shared references, {}, is {} for babies", field,
+                                           found->second->Name, forBabies ? "not" : "only"));
+  }
 }
 
 /// The category of each feature of the hub, by id. The hub is read from its document, as this bake wrote it.
@@ -125,6 +191,38 @@ void PutCharacterPoolCache(const Templates& templates, Package& package) {
   if (entries.empty()) return;
   package.PutDocument(fmt::format("assets/{}.json", CharacterPoolCache::RESOURCE_PATH),
                       Data::Map{{"class", "CharacterPoolCache"}, {"PooledCharacters", entries}});
+}
+
+void PutClothesPoolCache(const Templates& templates, Package& package) {
+  Ref<Node> blueprint;
+  for (const std::string& name : templates.ConcreteNames()) {
+    const Ref<Node> root = Assets::Load<Node>(Templates::ResourcePath(name));
+    const Ref<ClothesPool> pool = root ? root->GetComponent<ClothesPool>() : nullptr;
+    if (pool && pool->clothesBlueprint) blueprint = pool->clothesBlueprint->node();
+  }
+  Data::Array entries;
+  std::map<std::string, PooledClothes> clothes;
+  for (const std::string& name : templates.ConcreteNames()) {
+    const std::string path = Templates::ResourcePath(name);
+    const Ref<Node> root = Assets::Load<Node>(path);
+    const Ref<Item> item = root ? root->GetComponent<Item>() : nullptr;
+    if (!item || !item->ClothingComponent.Enabled || root == blueprint) continue;
+    const Data& definition = templates.Definition(Data(name));
+    if (!blueprint) definition.Fail(fmt::format("the clothes {} have no pool: no template holds a ClothesPool", name));
+    if (NodePaths(root) != NodePaths(blueprint))
+      definition.Fail(
+          fmt::format("the clothes {} differ in their nodes from the pool's {}: all clothes share one "
+                      "hierarchy, and change only drawings, animations and areas",
+                      name, blueprint->Name));
+    const PooledClothes& pooled = clothes[Templates::Guid(name)] = Pool(path, root, *item);
+    entries.push_back(Written(pooled));
+  }
+  std::map<std::string, const PooledClothes*> byGuid;
+  for (const auto& [guid, pooled] : clothes) byGuid[guid] = &pooled;
+  CheckDefaultClothes(package, byGuid);
+  if (entries.empty()) return;
+  package.PutDocument(fmt::format("assets/{}.json", ClothesPoolCache::RESOURCE_PATH),
+                      Data::Map{{"class", "ClothesPoolCache"}, {"PooledClothes", entries}});
 }
 
 }  // namespace bake
