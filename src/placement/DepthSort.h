@@ -37,6 +37,8 @@ class DepthSort : public KeloComponent {
   };
 
   static constexpr float Padding = 0.025f;  ///< Added to every thickness.
+  /// Between the far side of the last slab and the main camera's far plane, when the plane follows the slabs.
+  static constexpr float FarPlaneMargin = 5;
 
   /// The free objects, by `GetTheY`.
   static BTree<Ref<DepthSort>> BaseDepthHandlers;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr float kSpriteDepth = 0.1f;
 constexpr float kFirstSlabDistance = 10;  ///< From the near plane.
-constexpr float kFarPlaneMargin = 5;
 constexpr float kGapBehindHeldObject = 1;
 
 Bounds BoundsOfCachedMesh(const SVGMeshResource::ResourceID& id) {
@@ -221,7 +220,7 @@ void DepthSort::AssignSlabs(bool adjustFarPlane) {
     depth += std::abs(size.center.z + size.extents.z);
     if (sorter->ForceToFront) depth += kGapBehindHeldObject;
   }
-  if (adjustFarPlane) camera->Far = depth - cameraZ + kFarPlaneMargin;
+  if (adjustFarPlane) camera->Far = depth - cameraZ + FarPlaneMargin;
 }
 
 bool DepthSort::SmallerThanOtherObject(Ref<ComponentContainer> object, Ref<CollisionArea> testArea, float depth,

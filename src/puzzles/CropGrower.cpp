@@ -194,6 +194,9 @@ void CropGrower::OnAddedSeed(Ref<ComponentContainer> object) {
   const auto item = object.As<Item>();
   if (!item) return;
   item->PostArc.Add(this, &CropGrower::OnLandedInsideGrowContainer);
+  // A save puts the content back with no arc to land from, and only after the record's post-load step hid the rest.
+  if (item->IsLoading() && Tappable.State == TappableObject::StateEnum::Off)
+    Container::SetItemActive(false, item, false);
   if (!item->Seed.Enabled) return;
   seed_ = item;
   LiquidHolder.Unfillable = false;

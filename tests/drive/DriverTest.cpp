@@ -45,6 +45,10 @@ TEST(Driver, AFailureNamesItsLine) {
       {"expect-error gremlins\nopen RidoVarirStart\n", "script.play:1: no error said 'gremlins'"},
       {"open Nowhere\n", "script.play:1: the package has no scene Nowhere"},
       {"open RidoVarirStart\npause\ntap 3,3\n", "script.play:3: the game is in the background"},
+      {"open RidoVarirStart\ntap Settings#3\n",
+       "script.play:2: there is no Settings#3: the active nodes called Settings are 2"},
+      {"open RidoVarirStart\nexpect node Panel/Title#5 active = false\n",
+       "script.play:2: there is no Panel/Title#5: the nodes called Panel/Title are 4"},
   };
   for (const auto& [script, message] : cases) {
     const Outcome outcome = Drive(script, MakeTemporaryFolder());
@@ -95,6 +99,22 @@ TEST(Driver, APackageOfOtherContentRefreshesTheCopiesOfItsDefaultStates) {
     const Outcome outcome = Drive("open LoftApartment\nexpect node Apple\n", folder, option);
     EXPECT_EQ(outcome.status, newPackage ? 0 : 1) << outcome.output;
   }
+}
+
+TEST(Driver, NodesOfOneNameAreCountedInTheOrderOfTheScene) {
+  // The start scene has four panels, of which one shows, and two nodes called Settings, one at the top.
+  const char* script = R"(open RidoVarirStart
+expect node Panel#1 path = Menus/ResetPopup/Panel
+expect node Panel#2 path = Menus/Support/Panel
+expect node Panel/Title#4 path = ParentalLock/Portrait/Panel/Title
+expect node Panel#3 activeInHierarchy = true
+expect node Panel
+expect no node Panel#2
+expect node Settings#2 path = KeloReachKit/Settings
+tap Settings#2
+)";
+  const Outcome outcome = Drive(script, MakeTemporaryFolder());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
 TEST(Driver, TheSameScriptAndSeedGiveTheSameDump) {

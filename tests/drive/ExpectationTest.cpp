@@ -27,9 +27,17 @@ TEST(Expectation, LinesSayWhatIsExpected) {
   EXPECT_EQ(Parse("node \"Main Camera\" Camera.IsMain = true").comparison->value, Data(true));
   EXPECT_EQ(Parse("node Apple parent = \"12\"").comparison->value, Data("12"));
   EXPECT_EQ(Parse("node Apple parent != null").comparison->value, Data());
+  const Expectation second = Parse("node Pond/pond_duck#2 parent = Pond");
+  EXPECT_EQ(second.name, "Pond/pond_duck");
+  EXPECT_EQ(second.nth, 2);
+  EXPECT_EQ(Parse("no node pond_duck#3").nth, 3);
+  EXPECT_EQ(Parse("node pond_duck").nth, 1);
+  EXPECT_EQ(Parse("node \"pond_duck#3\"").name, "pond_duck#3");
+  EXPECT_EQ(Parse("sound pop#2").name, "pop#2") << "a count is for nodes";
 
-  for (const char* line : {"", "node", "no scene A", "scene A B", "node Apple position.x",
-                           "node Apple x =", "node Apple x => 3", "node Apple x \"=\" 3", "car Apple"}) {
+  for (const char* line :
+       {"", "node", "no scene A", "scene A B", "node Apple position.x", "node Apple x =", "node Apple x => 3",
+        "node Apple x \"=\" 3", "car Apple", "node Apple#0", "no node Apple#x", "node Apple# x = 3"}) {
     EXPECT_THROW(Parse(line), std::invalid_argument) << line;
   }
 }

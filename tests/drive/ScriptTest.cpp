@@ -31,6 +31,11 @@ TEST(Script, CommandsReadTheirWords) {
             (Target{Target::Kind::Node, "DiningTable", {0, 0}, {0, -40}}));
   EXPECT_EQ(std::get<Drag>(ActionOf("drag world 1,2 +5,5 to Table in 1")).from,
             (Target{Target::Kind::World, "", {1, 2}, {5, 5}}));
+  EXPECT_EQ(std::get<Tap>(ActionOf("tap pond_duck#2")).at,
+            (Target{.kind = Target::Kind::Node, .node = "pond_duck", .nth = 2}));
+  EXPECT_EQ(std::get<Drag>(ActionOf("drag Pond/pond_duck#12 +0,5 to Table#1")).from,
+            (Target{.kind = Target::Kind::Node, .node = "Pond/pond_duck", .offset = {0, 5}, .nth = 12}));
+  EXPECT_EQ(std::get<Drag>(ActionOf("drag Apple to Table#1")).to, (Target{Target::Kind::Node, "Table"}));
 }
 
 TEST(Script, QuotesHoldBlanksAndCommentsEndLines) {
@@ -42,6 +47,8 @@ TEST(Script, QuotesHoldBlanksAndCommentsEndLines) {
   EXPECT_EQ(commands[1].line, 4);
   EXPECT_EQ(std::get<Tap>(commands[1].action).at.node, "Body/Head");
   EXPECT_EQ(std::get<Tap>(ActionOf("tap \"3,4\"")).at.kind, Target::Kind::Node) << "a quoted word is a name";
+  EXPECT_EQ(std::get<Tap>(ActionOf("tap \"duck#2\"")).at, (Target{Target::Kind::Node, "duck#2"}));
+  EXPECT_EQ(std::get<Tap>(ActionOf("tap duck#2 #the second")).at.nth, 2) << "a '#' in a word counts";
 }
 
 TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
@@ -57,6 +64,12 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"tap world Apple", "world takes a point"},
       {"tap Apple +3", "an offset is +x,y in pixels"},
       {"tap Apple +5%,5%", "an offset is +x,y in pixels"},
+      {"tap duck#0", "'duck#0': a '#' in a name is followed by a count from 1"},
+      {"tap duck#", "a count from 1"},
+      {"tap duck#two", "a count from 1"},
+      {"tap duck#-1", "a count from 1"},
+      {"down 1 a/b#2c", "a count from 1"},
+      {"tap #2", "a target is missing"},
       {"drag Apple Table", "write drag FROM to TO"},
       {"drag Apple to Table over 2", "'in SECONDS'"},
       {"down 0 Apple", "from 1 to 10"},

@@ -77,7 +77,8 @@ class Crops : public Yard {
     return hole;
   }
 
-  static Ref<Item> Sow(Ref<CropGrower> hole, bool fertilizer = false) {
+  /// `fromSave`: the seed is put back by a load, as it lay when the game was left.
+  static Ref<Item> Sow(Ref<CropGrower> hole, bool fertilizer = false, bool fromSave = false) {
     const Ref<Node> node = Asleep(fertilizer ? "Fertilizer" : "Seed");
     const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
     const Ref<Item> seed = node->AddComponent<Item>([&](Item& item) {
@@ -91,6 +92,7 @@ class Crops : public Yard {
     node->SetActive(true);
     Frame::Step();
     LogCapture log;  // An item that lands in a container asks the remote configuration, which a test has none of.
+    if (fromSave) seed->LoadedThis = ComponentContainer::LoadType::LOADING;
     seed->DepthSorting.AttachToParentDepthSorter(hole->GrowContainer->transform());
     Frame::Step();
     return seed;
@@ -148,6 +150,17 @@ TEST_F(Crops, ASeedLetGoOverTheOpenHoleGoesIn) {
   Frame::StepSeconds(1);
   EXPECT_EQ(seed->transform()->Parent(), hole->GrowContainer->transform());
   EXPECT_FALSE(hole->LiquidHolder.Unfillable);
+}
+
+TEST_F(Crops, ASeedThatALoadPutsBackShowsOnlyInAnOpenHole) {
+  for (const bool open : {true, false}) {
+    const Ref<CropGrower> hole = MakeHole([&](CropGrower& made) {
+      made.Tappable.State = open ? TappableObject::StateEnum::On : TappableObject::StateEnum::Off;
+    });
+    const Ref<Item> seed = Sow(hole, false, /*fromSave=*/true);
+    EXPECT_EQ(seed->node()->IsActiveSelf(), open) << (open ? "open" : "closed");
+    EXPECT_FALSE(hole->LiquidHolder.Unfillable);
+  }
 }
 
 TEST_F(Crops, AWateringWhileAStepRunsIsRefused) {

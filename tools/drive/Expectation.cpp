@@ -114,6 +114,11 @@ Expectation Expectation::Parse(std::span<const Word> words) {
   } else {
     throw std::invalid_argument(kGrammar);
   }
+  if (words[0] == "node") {
+    NodeName node = NodeNameOf(words[1]);
+    expectation.name = std::move(node.path);
+    expectation.nth = node.nth;
+  }
   return expectation;
 }
 

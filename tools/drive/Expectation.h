@@ -27,6 +27,7 @@ struct Comparison {
 ///
 ///     expect scene LoftApartment
 ///     expect node Apple                      an active node of that name or path
+///     expect node pond_duck#2                the second of them, in depth-first scene order
 ///     expect no node Apple
 ///     expect node Apple position.x > 3       a field of the node's dump, or of a component's
 ///     expect node Apple parent = Table
@@ -37,6 +38,7 @@ struct Expectation {
 
   Subject subject = Subject::Scene;
   std::string name;  ///< The scene, the node or the sound.
+  int nth = 1;       ///< Which of the nodes called `name`, from 1.
   std::string field;
   std::optional<Comparison> comparison;  ///< With a field.
 

@@ -29,7 +29,50 @@ std::optional<Vec2> OnScreen(Vec2 point) {
   return point;
 }
 
+/// The nodes below `node` that the path of names leads to, in the order of its children.
+void AddAlongPath(Ref<Node> node, std::string_view path, List<Ref<Node>>& found) {
+  const size_t slash = path.find('/');
+  for (const Ref<Node> child : node->Children()) {
+    if (child->Name != path.substr(0, slash)) continue;
+    if (slash == std::string_view::npos) {
+      found.Add(child);
+    } else {
+      AddAlongPath(child, path.substr(slash + 1), found);
+    }
+  }
+}
+
+List<Ref<Node>> NodesCalled(std::string_view path, Search search) {
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  List<Ref<Node>> ends;
+  for (const Ref<Node> root : Scenes::Roots()) {
+    for (const Ref<Node> node : root->Subtree(search)) {
+      if (node->Name != first) continue;
+      if (slash == std::string_view::npos) {
+        ends.Add(node);
+      } else {
+        AddAlongPath(node, path.substr(slash + 1), ends);
+      }
+    }
+  }
+  ends.RemoveIf([&](Ref<Node> node) { return search == Search::ActiveOnly && !node->IsActiveInHierarchy(); });
+  return ends;
+}
+
 }  // namespace
+
+Ref<Node> Fingers::FindNode(std::string_view path, int nth, Search search) {
+  const List<Ref<Node>> nodes = NodesCalled(path, search);
+  return nth >= 1 && nth <= nodes.Count() ? nodes[nth - 1] : Ref<Node>();
+}
+
+std::string Fingers::Missing(std::string_view path, int nth, Search search) {
+  const std::string_view active = search == Search::ActiveOnly ? "active " : "";
+  if (nth == 1) return fmt::format("there is no {}node called {}", active, path);
+  return fmt::format("there is no {}#{}: the {}nodes called {} are {}", path, nth, active, path,
+                     NodesCalled(path, search).Count());
+}
 
 std::optional<Vec2> Fingers::ScreenPointOf(Ref<Node> node) {
   if (const Ref<UiRect> rect = node->GetComponent<UiRect>()) {
@@ -60,10 +103,13 @@ Vec2 Fingers::AimWithoutOffset(const Target& target) {
     }
     case Target::Kind::Node: break;
   }
-  const Ref<Node> node = Scenes::FindNode(target.node);
-  if (!node) throw std::runtime_error(fmt::format("there is no active node called {}", target.node));
+  const Ref<Node> node = FindNode(target.node, target.nth);
+  if (!node) throw std::runtime_error(Missing(target.node, target.nth));
   const std::optional<Vec2> point = ScreenPointOf(node);
-  if (!point) throw std::runtime_error(fmt::format("{} is not on the screen", target.node));
+  if (!point) {
+    const std::string name = target.nth == 1 ? target.node : fmt::format("{}#{}", target.node, target.nth);
+    throw std::runtime_error(fmt::format("{} is not on the screen", name));
+  }
   return *point;
 }
 

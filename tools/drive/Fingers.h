@@ -19,6 +19,12 @@ class Fingers {
   /// Where a node is on the screen, or nothing when no camera shows it there. A node with a touch area is aimed at
   /// that area's middle.
   static std::optional<Vec2> ScreenPointOf(Ref<Node> node);
+  /// The `nth` node, from 1, with this name or whose path ends so, or null when fewer are so called. They are
+  /// counted depth first, each before its children, the active scene's before the kept ones; for a path, by the node
+  /// where it begins, then by the order of the children under it.
+  static Ref<Node> FindNode(std::string_view path, int nth, Search search = Search::ActiveOnly);
+  /// Why FindNode found nothing: "there is no active node called Apple", or how many there are.
+  static std::string Missing(std::string_view path, int nth, Search search = Search::ActiveOnly);
 
   void Down(int finger, Vec2 point);
   void Move(int finger, Vec2 point);

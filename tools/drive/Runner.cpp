@@ -235,15 +235,13 @@ void Runner::Carry(const MonkeyPlay& monkey) {
 
 void Runner::CheckNode(const Expectation& expectation) {
   const bool wantsField = expectation.comparison.has_value();
-  const Ref<Node> node = Scenes::FindNode(expectation.name, wantsField ? Search::IncludeInactive : Search::ActiveOnly);
+  const Search search = wantsField ? Search::IncludeInactive : Search::ActiveOnly;
+  const Ref<Node> node = Fingers::FindNode(expectation.name, expectation.nth, search);
   if (expectation.subject == Expectation::Subject::NoNode) {
     if (node) throw std::runtime_error(fmt::format("there is an active node {}", node->Path()));
     return;
   }
-  if (!node) {
-    throw std::runtime_error(
-        fmt::format("there is no {}node called {}", wantsField ? "" : "active ", expectation.name));
-  }
+  if (!node) throw std::runtime_error(Fingers::Missing(expectation.name, expectation.nth, search));
   if (!wantsField) return;
   const std::optional<Data> value = FieldOf(Describe(node), expectation.field);
   if (!value) throw std::runtime_error(fmt::format("{} has no field {}", node->Path(), expectation.field));

@@ -62,7 +62,10 @@ Target TakeTarget(Words& words) {
     words = words.subspan(2);
   } else {
     target = PointOf(words[0]);
-    if (!target) target = Target{Target::Kind::Node, words[0].text};
+    if (!target) {
+      NodeName name = NodeNameOf(words[0]);
+      target = Target{.kind = Target::Kind::Node, .node = std::move(name.path), .nth = name.nth};
+    }
     words = words.subspan(1);
   }
   if (!words.empty() && words[0].text.starts_with('+') && !words[0].quoted) {

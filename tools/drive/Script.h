@@ -16,6 +16,7 @@ using engine::Vec2;
 /// Where a finger goes:
 ///
 ///     Apple  "Main Camera"  Body/Head    a node, by name or by the end of its path
+///     pond_duck#2                        the second of the nodes so called, in depth-first scene order
 ///     640,360                            screen pixels from the bottom-left corner
 ///     50%,25%                            shares of the screen's width and height, from the bottom-left corner
 ///     world 1.5,-2                       a point in the world, as the main camera sees it
@@ -27,6 +28,7 @@ struct Target {
   std::string node;
   Vec2 point{0, 0};
   Vec2 offset{0, 0};  ///< Pixels.
+  int nth = 1;        ///< Which of the nodes called `node`, from 1.
 
   bool operator==(const Target&) const = default;
 };

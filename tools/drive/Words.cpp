@@ -1,5 +1,8 @@
 #include "tools/drive/Words.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
 #include <stdexcept>
 
 namespace drive {
@@ -19,12 +22,26 @@ std::vector<Word> SplitWords(std::string_view line) {
       words.push_back({std::string(line.substr(i + 1, end - i - 1)), true});
       i = end + 1;
     } else {
-      const size_t end = std::min(line.find_first_of(" \t\r#\"", i), line.size());
+      const size_t end = std::min(line.find_first_of(" \t\r\"", i), line.size());
       words.push_back({std::string(line.substr(i, end - i))});
       i = end;
     }
   }
   return words;
+}
+
+NodeName NodeNameOf(const Word& word) {
+  const size_t hash = word.text.rfind('#');
+  if (word.quoted || hash == std::string::npos) return {word.text};
+  const std::string_view count = std::string_view(word.text).substr(hash + 1);
+  int nth = 0;
+  const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), nth);
+  if (hash == 0 || count.empty() || error != std::errc() || end != count.data() + count.size() || nth < 1) {
+    throw std::invalid_argument(fmt::format(
+        "'{}': a '#' in a name is followed by a count from 1, as in pond_duck#2; quote a name that holds '#'",
+        word.text));
+  }
+  return {word.text.substr(0, hash), nth};
 }
 
 }  // namespace drive

@@ -1,13 +1,16 @@
 #include "presentation/sky/Sun.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/storage/Preferences.h"
 #include "frame/BehaviourUpdater.h"
+#include "frame/CSTransform.h"
 #include "frame/Extensions.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "objects/VimoDestroyer.h"
 #include "persistence/Persist.h"
+#include "placement/DepthSort.h"
 #include "placement/TouchInputParser.h"
 #include "presentation/sky/AuroraBorealis.h"
 #include "presentation/sky/CelestialBody.h"
@@ -113,11 +116,13 @@ void Sun::OnFirstFrame() {
   ApplyAuroraAlpha(night ? auroraTargetAlpha : 0);
   SetNightParticlesPlaying(night);
   LightComponent.OnFirstFrame();
+  KeepSkyGradientAtTheBack();
   SunStateRendererController::TrySetStateGlobal(night, 1, TurningToDayGlowToggleDistribution);
 }
 
 void Sun::ManagedTick() {
   ComponentContainer::ManagedTick();
+  KeepSkyGradientAtTheBack();
   if (LightComponent.isTurnedOn) LightComponent.Tick();
   if (isRotating) StepTurn();
 }
@@ -240,6 +245,16 @@ void Sun::SetSkyColorGradient(Color32 color1, Color32 color2) {
   List<Color32> colors;
   for (const Vec3& vertex : mesh->Vertices()) colors.Add(vertex.y < 0 ? color1 : color2);
   mesh->SetColors(std::move(colors));
+}
+
+// The slabs take everything else to the front of the depth range, and the far plane follows the last of them. The
+// sky lies in the margin between, wherever the far plane was last put: it moves by less than half of the margin
+// between two frames.
+void Sun::KeepSkyGradientAtTheBack() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!SkyGradientMeshFilter || !camera) return;
+  const float far = camera->transform()->Position().z + camera->Far - DepthSort::FarPlaneMargin / 2;
+  CSTransform::SetZ(SkyGradientMeshFilter->node(), far);
 }
 
 void Sun::SetNightParticlesPlaying(bool playing) {

@@ -25,6 +25,7 @@ class Sun : public ComponentContainer {
   Ref<CelestialBody> MoonBody;
 
   /// Its vertices below y = 0 take the first sky colour, and the rest the second. Without a mesh it gets a unit square.
+  /// It is kept behind all that is sorted, just before the main camera's far plane.
   Ref<MeshRenderer> SkyGradientMeshFilter;
   List<Ref<SvgMeshInterface>> SkyMeshInterfaces;  ///< Take the first sky colour, where there is no gradient.
   Color SkyColorDay = Color32(214, 240, 250);
@@ -95,6 +96,7 @@ class Sun : public ComponentContainer {
   SkyColors SkyColorsNow(bool showHarvest) const;
   void Paint(SkyColors sky, float nightness);
   void SetSkyColorGradient(Color32 color1, Color32 color2);
+  void KeepSkyGradientAtTheBack();
   void SetNightParticlesPlaying(bool playing);
   void ApplyStarAlpha(float alpha);
   void ApplyAuroraAlpha(float alpha);
