@@ -9,21 +9,12 @@
 
 namespace {
 
-bool ItemsCanBeMade() {
-  LogCapture log;
-  const Ref<Item> probe = Kitchen::Thing("Probe", {100, 0}, [](Item&, Ref<Node>) {});
-  Frame::Step();
-  DestroyNow(probe->node());
-  return log.errors.empty();
-}
-
 Ref<Item> SwitchedItem(const std::string& name) {
   return Kitchen::Thing(name, {}, [](Item& made, Ref<Node>) { made.Tappable.Enabled = true; });
 }
 
 TEST(SetTappableStateOnAttach, LightsAndLocksOnAHookAndGoesOffWhenTakenOffButNotElsewhere) {
   FreshScene scene;
-  if (!ItemsCanBeMade()) GTEST_SKIP() << "Items cannot be made whole yet";
   const auto torch = SwitchedItem("Torch");
   torch->node()->AddComponent<SetTappableStateOnAttach>(
       [](SetTappableStateOnAttach& made) { made.OnAttachTo = SetTappableStateOnAttach::AttachTypeEnum::Hook; });
@@ -46,7 +37,6 @@ TEST(SetTappableStateOnAttach, LightsAndLocksOnAHookAndGoesOffWhenTakenOffButNot
 
 TEST(GaugeBehaviour, RisesToItsMarkInASecondAndFallsBackFromWhereItWas) {
   FreshScene scene;
-  if (!ItemsCanBeMade()) GTEST_SKIP() << "Items cannot be made whole yet";
   const auto meter = SwitchedItem("Meter");
   const auto needle = Node::Create("Needle", meter->node());
   meter->node()->AddComponent<GaugeBehaviour>([&](GaugeBehaviour& made) {
@@ -66,7 +56,6 @@ TEST(GaugeBehaviour, RisesToItsMarkInASecondAndFallsBackFromWhereItWas) {
 
 TEST(SpawnerBarCounter, MovesItsBarAStepForEachObjectLeft) {
   FreshScene scene;
-  if (!ItemsCanBeMade()) GTEST_SKIP() << "Items cannot be made whole yet";
   const auto dispenser =
       Kitchen::Thing("Dispenser", {}, [](Item& made, Ref<Node>) { made.SpawnerComponent.NumberOfObjects = 3; });
   const auto bar = Node::Create("Bar", dispenser->node());
@@ -91,7 +80,6 @@ TEST(SpawnerBarCounter, MovesItsBarAStepForEachObjectLeft) {
 
 TEST(SetStateOnLiquidFilled, SwitchesOnEveryFillAndEmptyingAlsoAfterThePropWasPutAway) {
   FreshScene scene;
-  if (!ItemsCanBeMade()) GTEST_SKIP() << "Items cannot be made whole yet";
   const auto item = Kitchen::Thing("Lava lamp", {}, [](Item& made, Ref<Node>) { made.Tappable.Enabled = true; });
   const auto node = item->node();
   const auto bubbles = Make<ParticleSystem>("Bubbles", node);

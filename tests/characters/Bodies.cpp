@@ -159,16 +159,6 @@ void Bodies::TakeFrom(Ref<PlaysetObject> object) {
   Frame::Step(1);
 }
 
-bool Bodies::ItemsCanBeMade() {
-  LogCapture log;
-  Ref<Node> probe = Asleep("Probe");
-  probe->AddComponent<Item>();
-  probe->SetActive(true);
-  Frame::Step(1);
-  DestroyNow(probe);
-  return !log.Contains("is not built yet");
-}
-
 int Bodies::FrameOf(Ref<Node> limb) { return limb->GetComponentInChildren<MeshAnimator>()->CurrentFrame; }
 
 Ref<VudizSurface> Bodies::MakeSurface(const std::string& name, SurfaceCollider::SurfaceType type, Vec3 at, Vec2 size,

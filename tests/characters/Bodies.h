@@ -13,10 +13,6 @@
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
-/// Items embed parts from all over the game; until those are built, tests that need whole items wait for them.
-#define REQUIRE_WHOLE_ITEMS() \
-  if (!ItemsCanBeMade()) GTEST_SKIP() << "Items cannot be made whole yet"
-
 /// Remembers what the game asks to play, and plays nothing.
 class BodySounds : public AudioManager {
  public:
@@ -57,7 +53,6 @@ class Bodies : public testing::Test {
   static Ref<VudizSurface> MakeSurface(const std::string& name, SurfaceCollider::SurfaceType type, Vec3 at,
                                        Vec2 size = {2, 1}, const std::string& tag = "");
   static Ref<SoundClip> Clip(const std::string& name);
-  static bool ItemsCanBeMade();
   /// The frame that a limb's drawing shows.
   static int FrameOf(Ref<Node> limb);
   static Ref<Node> Asleep(const std::string& name, Ref<Node> parent = {});

@@ -66,7 +66,7 @@ TEST_F(BreathAreaTest, ShowsOneBreathAtEachMouthWhileInside) {
   area->node()->SetActive(false);
   Frame::Step(1);
   EXPECT_EQ(Breaths(lina), 0);
-  EXPECT_TRUE(OnlyMissingBodies(log));
+  EXPECT_TRUE(OnlyExpectedErrors(log));
 }
 
 TEST_F(BreathAreaTest, UnderwaterOnlyThoseUnderWaterBreathe) {
@@ -91,5 +91,5 @@ TEST_F(BreathAreaTest, UnderwaterOnlyThoseUnderWaterBreathe) {
     DestroyNow(area->node());
   }
   area = MakeArea(false);
-  EXPECT_TRUE(OnlyMissingBodies(log));
+  EXPECT_TRUE(OnlyExpectedErrors(log));
 }

@@ -5,15 +5,15 @@
 #include "creator/AvatarSerializationManager.h"
 #include "frame/SharedTemplateReferences.h"
 #include "tests/characters/Bodies.h"
-#include "tests/characters/UnbuiltParts.h"
+#include "tests/characters/ExpectedErrors.h"
 
 namespace {
 
 constexpr const char* kOveralls = "Assets/Clothes/Overalls";
 
-/// Lets the reports of unbuilt parts outlive the world.
+/// Lets the check of logged errors outlive the world.
 struct CharacterAvatarTestLog {
-  UnbuiltParts unbuilt;
+  ExpectedErrors errors;
 };
 
 /// A character that the child made, standing in a location, whose avatar asks for overalls that were never made.

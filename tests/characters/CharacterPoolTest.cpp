@@ -4,15 +4,15 @@
 #include "engine/audio/SoundSource.h"
 #include "persistence/VimoSerialization.h"
 #include "tests/characters/Bodies.h"
-#include "tests/characters/UnbuiltParts.h"
+#include "tests/characters/ExpectedErrors.h"
 
 namespace {
 
 std::string TemplateOf(int character) { return fmt::format("Assets/Characters/Person{}.prefab", character); }
 
-/// Lets the reports of unbuilt parts outlive the world.
+/// Lets the check of logged errors outlive the world.
 struct CharacterPoolTestLog {
-  UnbuiltParts unbuilt;
+  ExpectedErrors errors;
 };
 
 /// A pool whose bodies are copies of one small adult, with a cache that knows more characters than it has bodies.
@@ -136,7 +136,7 @@ TEST_F(CharacterPoolTest, ReshapingByAgeNeedsADataOfTheBodysLength) {
   pool->ApplyTransformDataForTemplatePath(body, TemplateOf(0), 0);
   EXPECT_EQ(body->LocalScale(), Vec3(1, 1, 1));
   LogCapture log;
-  unbuilt.Expect("does not match the length of the character hierarchy");
+  errors.Expect("does not match the length of the character hierarchy");
   Node::Create("Extra", body);
   pool->ApplyTransformDataForTemplatePath(body, TemplateOf(0), 0);
   EXPECT_TRUE(log.Contains("does not match the length of the character hierarchy"));

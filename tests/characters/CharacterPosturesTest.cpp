@@ -155,7 +155,6 @@ TEST_F(CharacterPosturesTest, APooledBodyRaisesItsHandsAgainOnceItIsNoLongerAFan
 }
 
 TEST_F(CharacterPosturesTest, ATwoHandedThingBendsBothArmsAndStraightensThemWhenItGoes) {
-  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<Item> box = Tagged("Box", Tag::OccupyBothHands);
   GiveTo(lina->RightHand, box);
@@ -169,7 +168,6 @@ TEST_F(CharacterPosturesTest, ATwoHandedThingBendsBothArmsAndStraightensThemWhen
 }
 
 TEST_F(CharacterPosturesTest, ASeatThatRaisesTheArmKeepsItUpButTheItemIsNoLongerInHand) {
-  REQUIRE_WHOLE_ITEMS();
   Ref<VudizSurface> ride = MakeSurface("Ride", SurfaceType::Chair, {-1, -0.5f, 1});
   ride->ArmToRaise = DirectionX::Both;
   Ref<Character> lina = MakeCharacter("Lina", {.parent = ride->transform()});

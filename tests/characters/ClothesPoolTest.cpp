@@ -1,6 +1,6 @@
 #include "characters/ClothesPool.h"
 #include "objects/Item.h"
-#include "tests/characters/UnbuiltParts.h"
+#include "tests/characters/ExpectedErrors.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -36,7 +36,7 @@ class ClothesPoolTest : public testing::Test {
 
   Ref<Item> Take(const char* path) { return pool->GetClothes(path)->GetComponent<Item>(); }
 
-  UnbuiltParts unbuilt;  // Outlives the world, whose end reports unbuilt parts too.
+  ExpectedErrors errors;  // Outlives the world, whose end may log errors too.
   TestWorld world;
   Ref<ClothesPool> pool;
 };

@@ -9,13 +9,13 @@
 #include "graphics/svg/SVGMeshComponent.h"
 #include "objects/Container.h"
 #include "tests/characters/Bodies.h"
-#include "tests/characters/UnbuiltParts.h"
+#include "tests/characters/ExpectedErrors.h"
 
 namespace {
 
-/// Lets the reports of unbuilt parts outlive the world.
+/// Lets the check of logged errors outlive the world.
 struct ClothingTestLog {
-  UnbuiltParts unbuilt;
+  ExpectedErrors errors;
 };
 
 /// A character who can be dressed, and clothes that lie on it.
@@ -76,8 +76,6 @@ class ClothingTest : private ClothingTestLog, public Bodies {
         made.ContainerArea = pocket->AddComponent<CollisionArea>();
       });
     });
-    // The item's first frame may stop at an unbuilt part before it reaches its clothes.
-    clothes->ClothingComponent.OnFirstFrame(clothes->Attachable.AttachDetectionArea);
     return clothes;
   }
 };

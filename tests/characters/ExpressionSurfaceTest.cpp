@@ -41,7 +41,7 @@ TEST_F(ExpressionSurfaceTest, GivesItsExpressionToThoseOnItAndToTheBabiesTheyCar
   EXPECT_EQ(mum->FaceAnimator->CurrentExpression(), Freezing);
   surface->OnDetachPost.Raise(mum);
   EXPECT_EQ(mum->FaceAnimator->CurrentExpression(), Neutral);
-  EXPECT_TRUE(OnlyMissingBodies(log));
+  EXPECT_TRUE(OnlyExpectedErrors(log));
 }
 
 TEST_F(ExpressionSurfaceTest, AWornMaskChangesTheFaceWhenTapped) {
@@ -66,5 +66,5 @@ TEST_F(ExpressionSurfaceTest, AWornMaskChangesTheFaceWhenTapped) {
   mask->OnDetachedTo.Raise(spot);
   mask->StatelessTappable.OnTapped.Raise();
   EXPECT_EQ(lina->FaceAnimator->CurrentExpression(), Neutral);
-  EXPECT_TRUE(OnlyMissingBodies(log));
+  EXPECT_TRUE(OnlyExpectedErrors(log));
 }

@@ -127,5 +127,5 @@ TEST_F(FaceAnimatorTest, LetsTheParticlesOfAnEndedExpressionFinish) {
   face->SetExpressionAndStay(Happy);
   EXPECT_FALSE(shown->GetComponent<ParticleSystem>()->IsEmitting());
   EXPECT_TRUE(shown->GetComponent<AutoKillParticleSystem>());
-  EXPECT_TRUE(OnlyMissingBodies(log));
+  EXPECT_TRUE(OnlyExpectedErrors(log));
 }

@@ -133,11 +133,10 @@ class Faces : public testing::Test {
     return owner;
   }
 
-  /// Tells whether nothing but missing bodies of other classes, and errors that name `expected`, failed.
-  static testing::AssertionResult OnlyMissingBodies(const LogCapture& log, std::string_view expected = {}) {
+  /// Tells whether nothing failed but errors that name `expected`.
+  static testing::AssertionResult OnlyExpectedErrors(const LogCapture& log, std::string_view expected = {}) {
     for (const std::string& error : log.errors) {
-      if (!expected.empty() && error.find(expected) != std::string::npos) continue;
-      if (error.find("is not built yet") == std::string::npos) return testing::AssertionFailure() << error;
+      if (expected.empty() || error.find(expected) == std::string::npos) return testing::AssertionFailure() << error;
     }
     return testing::AssertionSuccess();
   }

@@ -52,7 +52,7 @@ TEST_F(FacialExpressionForcerTest, StepsEveryFaceThroughEveryExpression) {
 
   forcer->SetIsEnabled(false);
   EXPECT_EQ(character->FaceAnimator->CurrentExpression(), Neutral);
-  EXPECT_TRUE(OnlyMissingBodies(log));
+  EXPECT_TRUE(OnlyExpectedErrors(log));
 }
 
 TEST_F(FacialExpressionForcerTest, FindsNewcomersOnlyWhenTheCrowdChanges) {
@@ -61,5 +61,5 @@ TEST_F(FacialExpressionForcerTest, FindsNewcomersOnlyWhenTheCrowdChanges) {
   Ref<Character> first = Awake<Character>("Lina", crowd, MakeFace());
   Frame::Step(1);
   EXPECT_EQ(first->FaceAnimator->CurrentExpression(), Sleepy);
-  EXPECT_TRUE(OnlyMissingBodies(log));
+  EXPECT_TRUE(OnlyExpectedErrors(log));
 }

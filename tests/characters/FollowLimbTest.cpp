@@ -97,7 +97,6 @@ TEST_F(FollowLimbTest, FreezingTurnsInPlaceAndHoldingSwingsAboutThePivot) {
 }
 
 TEST_F(FollowLimbTest, AnItemThatForbidsMovementKeepsTheArmInItsStartPoseUntilItGoes) {
-  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<FollowLimb> limb = Limb(lina->RightArmAnimator);
   Ref<Item> bucket = MakeItem("Bucket", {}, [](Item& item) { item.Attachable.ForceLimbMovementFrozen = true; });

@@ -3,7 +3,7 @@
 #include "characters/HairSpot.h"
 #include "food/LiquidSource.h"
 #include "frame/ResourcePackageGeneral.h"
-#include "tests/characters/UnbuiltParts.h"
+#include "tests/characters/ExpectedErrors.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -47,7 +47,7 @@ class HairSpotTest : public testing::Test {
     }
   }
 
-  UnbuiltParts unbuilt;
+  ExpectedErrors errors;
   TestWorld world;
   Ref<ResourcePackageGeneral> package;
   Ref<HairSpot> hair;

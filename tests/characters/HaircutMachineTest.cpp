@@ -13,13 +13,13 @@
 #include "placement/VudizSurface.h"
 #include "presentation/scenery/SceneObject.h"
 #include "tests/characters/Bodies.h"
-#include "tests/characters/UnbuiltParts.h"
+#include "tests/characters/ExpectedErrors.h"
 
 namespace {
 
-/// Lets the reports of unbuilt parts outlive the world.
+/// Lets the check of logged errors outlive the world.
 struct HaircutMachineTestLog {
-  UnbuiltParts unbuilt;
+  ExpectedErrors errors;
 };
 
 /// A salon chair with its dome resting above, a wheel of three haircuts, and a customer.

@@ -19,7 +19,6 @@ float VudizAngle(Ref<Node> node) { return node->EulerAngles().z; }
 }  // namespace
 
 TEST_F(HandTest, TakesAnItemTurnsItIntoItsHoldAndGivesItBack) {
-  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<Item> cup = MakeItem("Cup", {3, 0}, [](Item& item) {
     item.Attachable.HeldRotationRightHand = 30;
@@ -51,7 +50,6 @@ TEST_F(HandTest, TakesAnItemTurnsItIntoItsHoldAndGivesItBack) {
 }
 
 TEST_F(HandTest, SomethingSpawnedStraightIntoTheHandIsNotGrabbedAudibly) {
-  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<Item> cup = MakeItem();
   GiveTo(lina->LeftHand, cup);
@@ -60,7 +58,6 @@ TEST_F(HandTest, SomethingSpawnedStraightIntoTheHandIsNotGrabbedAudibly) {
 }
 
 TEST_F(HandTest, MirrorsAnItemForTheSideOfTheHand) {
-  REQUIRE_WHOLE_ITEMS();
   using Mirror = PlaysetObject::MirrorInHand;
   using Side = Hand::Orientation;
   const struct {
@@ -82,7 +79,6 @@ TEST_F(HandTest, MirrorsAnItemForTheSideOfTheHand) {
 }
 
 TEST_F(HandTest, AnItemBeingLoadedKeepsItsSavedPoseButIsStillHeld) {
-  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<Node> lamp = Node::Create("Glow");
   Ref<Item> torch = MakeItem("Torch", {}, [&](Item& item) {
@@ -106,7 +102,6 @@ TEST_F(HandTest, AnItemBeingLoadedKeepsItsSavedPoseButIsStillHeld) {
 }
 
 TEST_F(HandTest, ABabysHandUsesBabyPosesOnlyWhereTheItemAsksForThem) {
-  REQUIRE_WHOLE_ITEMS();
   const struct {
     AgeSetting age;
     bool babyRotation, babyPivot;
@@ -142,7 +137,6 @@ TEST_F(HandTest, ABabysHandUsesBabyPosesOnlyWhereTheItemAsksForThem) {
 }
 
 TEST_F(HandTest, TheLastOfTwoAttachmentsIsHeld) {
-  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   Ref<Item> cup = MakeItem("Cup"), plate = MakeItem("Plate");
   GiveTo(lina->RightHand, cup);
@@ -164,7 +158,6 @@ TEST_F(HandTest, AnyChildMakesAHandTaken) {
 }
 
 TEST_F(HandTest, SortsWhatItHoldsBehindOrInFront) {
-  REQUIRE_WHOLE_ITEMS();
   Ref<Character> lina = MakeCharacter();
   lina->LeftHand->SetForceItemToSortBack(true);
   EXPECT_EQ(lina->LeftHand->DepthSorting.SortKidsInto, DepthSort::SortOrder::Back);
@@ -188,7 +181,6 @@ TEST_F(HandTest, AHandWithoutAreaOrOwnerSaysSoAndStaysInService) {
 }
 
 TEST_F(HandTest, AStackStandsOnItsLowestThingAndKeepsItsMirroring) {
-  REQUIRE_WHOLE_ITEMS();
   const struct {
     Container::ContainerType type;
     bool childContainer, content, pivotFix;

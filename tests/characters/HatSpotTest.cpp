@@ -7,13 +7,13 @@
 #include "graphics/svg/SVGMeshComponent.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "tests/characters/Bodies.h"
-#include "tests/characters/UnbuiltParts.h"
+#include "tests/characters/ExpectedErrors.h"
 
 namespace {
 
-/// Lets the reports of unbuilt parts outlive the world.
+/// Lets the check of logged errors outlive the world.
 struct HatSpotTestLog {
-  UnbuiltParts unbuilt;
+  ExpectedErrors errors;
 };
 
 /// A character with hair, and spots for a hat and masks on its head.

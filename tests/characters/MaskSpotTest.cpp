@@ -2,7 +2,7 @@
 #include "characters/MaskSpot.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "objects/Item.h"
-#include "tests/characters/UnbuiltParts.h"
+#include "tests/characters/ExpectedErrors.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -56,7 +56,7 @@ class MaskSpotTest : public testing::Test {
   }
   float HatY() const { return hat->transform()->LocalPosition().y; }
 
-  UnbuiltParts unbuilt;  // Outlives the world, whose end reports unbuilt parts too.
+  ExpectedErrors errors;  // Outlives the world, whose end may log errors too.
   TestWorld world;
   Ref<HatSpot> hat;
   Ref<MaskSpot> spot;

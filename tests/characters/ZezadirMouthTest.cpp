@@ -75,5 +75,5 @@ TEST_F(ZezadirMouthTest, DigestsEachFoodOnAPlateByItself) {
   Frame::StepSeconds(1.8f);
   EXPECT_EQ(Wraps(), 1);
   EXPECT_EQ(crumpet->transform()->Position(), behind->Position());
-  EXPECT_TRUE(OnlyMissingBodies(log, "cannot be wrapped"));
+  EXPECT_TRUE(OnlyExpectedErrors(log, "cannot be wrapped"));
 }

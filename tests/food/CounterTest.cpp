@@ -75,7 +75,6 @@ class Counter : public Kitchen {
 }  // namespace
 
 TEST_F(Counter, AListedPairBecomesTheirDishWithBothHiddenInside) {
-  REQUIRE_ITEMS();
   const std::string tomato = Template({"Tomato", "Tomato"}), cheese = Template({"Cheese", "Cheese"});
   const std::string pizza = Template({"Pizza", "Pizza"});
   for (bool reversed : {false, true}) {
@@ -95,7 +94,6 @@ TEST_F(Counter, AListedPairBecomesTheirDishWithBothHiddenInside) {
 }
 
 TEST_F(Counter, TheNearestOfTwoPartnersIsChosen) {
-  REQUIRE_ITEMS();
   const std::string tomato = Template({"Tomato", "Tomato"}), cheese = Template({"Cheese", "Cheese"});
   const std::string pizza = Template({"Pizza", "Pizza"});
   CombinationTable::AllCombinations = {
@@ -117,7 +115,6 @@ TEST_F(Counter, TheNearestOfTwoPartnersIsChosen) {
 }
 
 TEST_F(Counter, SlicedFoodPilesUpAndIsTakenOffFromTheTop) {
-  REQUIRE_ITEMS();
   const std::string breadSlice = Template({"BreadSlice", "LoafBread"});
   const std::string cheeseSlice = Template({"CheeseSlice", "Cheese"});
   const std::string bread = Template({"Loaf", "LoafBread", breadSlice});
@@ -168,7 +165,6 @@ TEST_F(Counter, SlicedFoodPilesUpAndIsTakenOffFromTheTop) {
 }
 
 TEST_F(Counter, FoodInAPanIsCutIntoItsBottomSlice) {
-  REQUIRE_ITEMS();
   const std::string tomatoSlice = Template({"TomatoSlice", "Tomato"});
   const std::string tomato = Template({"SliceableTomato", "Tomato", tomatoSlice});
   const Ref<Item> whole = Spawn(tomato, {0, 0});
@@ -185,7 +181,6 @@ TEST_F(Counter, FoodInAPanIsCutIntoItsBottomSlice) {
 }
 
 TEST_F(Counter, AStackDroppedOnAnotherHandsOverItsSlicesAndGoes) {
-  REQUIRE_ITEMS();
   const std::string breadSlice = Template({"BreadSlice", "LoafBread"});
   const std::string bread = Template({"Loaf", "LoafBread", breadSlice});
   const Ref<Item> loaves[] = {Spawn(bread, {0.2f, 0}), Spawn(bread, {0, 0}), Spawn(bread, {5.2f, 0}),
@@ -205,7 +200,6 @@ TEST_F(Counter, AStackDroppedOnAnotherHandsOverItsSlicesAndGoes) {
 }
 
 TEST_F(Counter, AJarDippedInAPondCatchesACreatureAndLetsItGoAgain) {
-  REQUIRE_ITEMS();
   const KeloTemplateReference shrimp(Template({"Shrimp", "Shrimp"}));
   const Ref<Item> jar = Thing("Jar", {0, 0}, [](Item& jar, Ref<Node> node) {
     jar.LiquidHolder.Enabled = jar.LiquidHolder.CanFish = true;
@@ -232,7 +226,6 @@ TEST_F(Counter, AJarDippedInAPondCatchesACreatureAndLetsItGoAgain) {
 }
 
 TEST_F(Counter, FoodWhereCombiningIsForbiddenIsNeverAPartner) {
-  REQUIRE_ITEMS();
   const std::string tomato = Template({"Tomato", "Tomato"}), cheese = Template({"Cheese", "Cheese"});
   CombinationTable::AllCombinations = {{KeloTemplateReference(tomato), KeloTemplateReference(cheese),
                                         KeloTemplateReference(Template({"Pizza", "Pizza"}))}};

@@ -73,15 +73,6 @@ class Kitchen : public testing::Test {
     });
   }
 
-  /// Items embed parts from all over the game. Until those are built, no item can be made whole.
-  static bool ItemsCanBeMade() {
-    LogCapture log;
-    const Ref<Item> probe = Thing("Probe", {100, 0}, [](Item&, Ref<Node>) {});
-    Frame::Step();
-    DestroyNow(probe->node());
-    return !log.Contains("is not built yet");
-  }
-
  public:
   static Liquid Drink(Color color, int clear = 1, int smoke = 0) {
     Liquid liquid;
@@ -95,6 +86,3 @@ class Kitchen : public testing::Test {
 inline bool Near(Color a, Color b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 1e-5f;
 }
-
-#define REQUIRE_ITEMS() \
-  if (!ItemsCanBeMade()) GTEST_SKIP() << "Items cannot be made whole yet"

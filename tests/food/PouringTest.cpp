@@ -28,7 +28,6 @@ class Pouring : public Kitchen {
 }  // namespace
 
 TEST_F(Pouring, AJugTiltsOverABasinAndPoursWhenTheTiltIsReached) {
-  REQUIRE_ITEMS();
   for (bool infinite : {false, true}) {
     const Ref<Item> jug = Jug(0.2f, infinite);
     const Ref<LiquidHolderSimple> basin = Basin();
@@ -49,7 +48,6 @@ TEST_F(Pouring, AJugTiltsOverABasinAndPoursWhenTheTiltIsReached) {
 }
 
 TEST_F(Pouring, AnUnfillableBasinIsNeverPouredInto) {
-  REQUIRE_ITEMS();
   const Ref<Item> jug = Jug(0.2f);
   Basin(0, [](LiquidContainer& basin) { basin.Unfillable = true; });
   Frame::Step();
@@ -59,7 +57,6 @@ TEST_F(Pouring, AnUnfillableBasinIsNeverPouredInto) {
 }
 
 TEST_F(Pouring, ACupUnderATapTurnsItOnForAMomentAndFillsOnce) {
-  REQUIRE_ITEMS();
   const Ref<LiquidSource> tap = Tap(kBlue);
   const Ref<Item> cup = Thing("Cup", {0.2f, 0}, [](Item& cup, Ref<Node> node) {
     cup.LiquidHolder.Enabled = true;

@@ -17,11 +17,12 @@ Data TapProp() {
   return tap;
 }
 
-/// Loading a location touches classes from all over the game. Until those are built, it cannot be tested here.
-bool Enters(const std::string& title) {
+/// Enters the location, and tells whether that logged no error.
+testing::AssertionResult Enters(const std::string& title) {
   LogCapture log;
   TestWorld::Enter(title);
-  return !log.Contains("is not built yet");
+  if (!log.errors.empty()) return testing::AssertionFailure() << log.errors.front();
+  return testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ TEST(Saving, ARunningTapRunsOnAfterARestartWithItsStreamAlreadyFlowing) {
   world.AddLocation("Scullery", Data::Array{TapProp(), Data::FromJson(R"({"name": "Liquids", "components": [
                                                          {"class": "LiquidManager"}]})")});
   for (bool on : {true, false}) {
-    if (!Enters("Scullery")) GTEST_SKIP() << "Locations cannot be loaded whole yet";
+    ASSERT_TRUE(Enters("Scullery"));
     const Ref<LiquidSource> running = Scenes::Find<LiquidSource>();
     on ? running->TurnOn() : running->TurnOff();
     VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);

@@ -45,7 +45,6 @@ class Stove : public Kitchen {
 }  // namespace
 
 TEST_F(Stove, BrownsFoodWhileItLiesOnTheLitPlate) {
-  REQUIRE_ITEMS();
   const Ref<Item> steak = Steak({5, 0});
   stove->TurnOn(true);
   Frame::Step();
@@ -65,7 +64,6 @@ TEST_F(Stove, BrownsFoodWhileItLiesOnTheLitPlate) {
 }
 
 TEST_F(Stove, SwitchedOffStopsEverythingOnIt) {
-  REQUIRE_ITEMS();
   const Ref<Item> steak = Steak({5, 0});
   const Ref<Item> pots[] = {Pot({5, 1}), Pot({5, 2})};
   Frame::Step();
@@ -82,7 +80,6 @@ TEST_F(Stove, SwitchedOffStopsEverythingOnIt) {
 }
 
 TEST_F(Stove, BoilsAPotAwayWhileItStandsOnTheLitPlate) {
-  REQUIRE_ITEMS();
   const Ref<Item> pot = Pot({5, 0});
   Frame::Step();
   stove->TurnOn(true);

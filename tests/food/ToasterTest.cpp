@@ -37,7 +37,6 @@ class Toaster : public Kitchen {
 }  // namespace
 
 TEST_F(Toaster, BrownsBreadWhileItGlowsAndPopsItUp) {
-  REQUIRE_ITEMS();
   LogCapture log;  // An item that arcs into a slot asks the remote configuration, which a test has none of.
   const Ref<Item> bread = Bread();
   Frame::Step();
@@ -53,7 +52,6 @@ TEST_F(Toaster, BrownsBreadWhileItGlowsAndPopsItUp) {
 }
 
 TEST_F(Toaster, TakenOutEarlyTheToastIsUnchangedAndTheGlowGoes) {
-  REQUIRE_ITEMS();
   LogCapture log;
   const Ref<Item> bread = Bread();
   Frame::Step();

@@ -2,12 +2,6 @@
 
 #include <fmt/format.h>
 
-namespace engine {
-
-void NotBuiltYet(std::string_view function) { throw Fault(fmt::format("{} is not built yet", function)); }
-
-}  // namespace engine
-
 namespace engine::detail {
 
 void ThrowFault(std::string_view what, std::string_view subject) { throw Fault(fmt::format("{}{}", what, subject)); }

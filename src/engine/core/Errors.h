@@ -17,9 +17,6 @@ struct ContentError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A body that is not written yet. It throws, so that nothing passes for done while it is missing.
-[[noreturn]] void NotBuiltYet(std::string_view function);
-
 namespace detail {
 [[noreturn]] void ThrowFault(std::string_view what, std::string_view subject = {});
 [[noreturn]] void ThrowBadIndex(std::ptrdiff_t index, std::size_t count);
