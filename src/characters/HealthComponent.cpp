@@ -38,7 +38,8 @@ void PlayUnplaced(Ref<SoundClip> clip) {
   if (clip) AudioManager::Play(AudioParams::Create(clip), false, false);
 }
 
-std::string NotImplemented(BodyParts part, std::string_view why) { return EnumName(part) + std::string(why); }
+/// The error for a body part that the health component has no place for.
+std::string UnsupportedPart(BodyParts part, std::string_view why) { return EnumName(part) + std::string(why); }
 
 }  // namespace
 
@@ -328,7 +329,7 @@ Ref<Node> HealthComponent::GetBodyPart(BodyParts part) const {
       case BodyParts::Butt: return parts.Butt;
       case BodyParts::Nose: return parts.Nose;
     }
-    throw std::logic_error(NotImplemented(part, " hasn't been properly implemented yet!"));
+    throw std::logic_error(UnsupportedPart(part, " hasn't been properly implemented yet!"));
   }
   const Character& character = *owner_;
   switch (part) {
@@ -340,13 +341,13 @@ Ref<Node> HealthComponent::GetBodyPart(BodyParts part) const {
     case BodyParts::HeadPivot: return character.CharacterPartHelper->HeadAnimator->transform()->Parent();
     default: break;
   }
-  throw std::logic_error(NotImplemented(part, " hasn't been properly implemented yet or doesn't have a transform!"));
+  throw std::logic_error(UnsupportedPart(part, " hasn't been properly implemented yet or doesn't have a transform!"));
 }
 
 Vec3 HealthComponent::GetBodyPartPosition(BodyParts part) const {
   if (owner_) {
     if (part > BodyParts::HeadPivot)
-      throw std::logic_error(NotImplemented(part, " hasn't been properly implemented yet!"));
+      throw std::logic_error(UnsupportedPart(part, " hasn't been properly implemented yet!"));
     if (part == BodyParts::Butt) {
       const CollisionArea& seat = *owner_->SitDetectionArea;
       const Vec2 center = seat.GetVudizCenter() + Vec2{0, seat.GetLocalSize().y / 2};

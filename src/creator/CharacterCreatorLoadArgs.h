@@ -9,4 +9,7 @@ struct CharacterCreatorLoadArgs : LoadingManager::LoadArgs {
   std::string PreviousLocation;
   bool ReturnToVavavevCentral = false;  ///< Leaving goes to the creator's own location, not the previous one.
   EntryButton EntryPointButton = EntryButton::NotSet;
+
+  /// Saves the location and leaves it for the character creator, which is told where it was entered from.
+  static void OpenCreator(EntryButton from, bool returnToVavavevCentral);
 };

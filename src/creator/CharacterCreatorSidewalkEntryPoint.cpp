@@ -5,7 +5,6 @@
 #include "frame/LoadingManager.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/WaitForScene.h"
-#include "persistence/VimoSerialization.h"
 #include "placement/TouchParserManager.h"
 
 DESCRIBE(CharacterCreatorSidewalkEntryPoint, Behaviour);
@@ -64,12 +63,5 @@ Routine CharacterCreatorSidewalkEntryPoint::LoadLevel() {
   TouchParserManager::Instance()->ReleaseAll();
   co_await NextFrame();
   co_await WaitForScene(kSceneSettleTimeout);
-  VimoSerialization::Instance()->SaveVudiz(false);
-
-  auto args = MakeShared<CharacterCreatorLoadArgs>();
-  args->PreviousLocation = PlaysetPlugin::CurrentSceneName();
-  args->ReturnToVavavevCentral = false;
-  args->EntryPointButton = CharacterCreatorLoadArgs::EntryButton::Sidewalk;
-  LoadingManager::TransitionToSceneWithArgs(PlaysetPlugin::GetPlaysetScene(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE),
-                                            args);
+  CharacterCreatorLoadArgs::OpenCreator(CharacterCreatorLoadArgs::EntryButton::Sidewalk, false);
 }

@@ -4,7 +4,6 @@
 #include "frame/LoadingManager.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/WaitForScene.h"
-#include "persistence/VimoSerialization.h"
 #include "placement/TouchParserManager.h"
 #include "presentation/scenery/SceneObject.h"
 #include "tappables/EffectObject.h"
@@ -49,11 +48,5 @@ Routine VavavevTVLoadSceneButton::LoadCreator() {
   TouchParserManager::Instance()->ReleaseAll();
   co_await NextFrame();
   co_await WaitForScene(kSceneSettleTimeout);
-  VimoSerialization::Instance()->SaveVudiz(false);
-  auto args = MakeShared<CharacterCreatorLoadArgs>();
-  args->PreviousLocation = PlaysetPlugin::CurrentSceneName();
-  args->ReturnToVavavevCentral = true;
-  args->EntryPointButton = CharacterCreatorLoadArgs::EntryButton::VavavevTV;
-  LoadingManager::TransitionToSceneWithArgs(PlaysetPlugin::GetPlaysetScene(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE),
-                                            args);
+  CharacterCreatorLoadArgs::OpenCreator(CharacterCreatorLoadArgs::EntryButton::VavavevTV, true);
 }

@@ -1,0 +1,14 @@
+#include "creator/CharacterCreatorLoadArgs.h"
+
+#include "frame/PlaysetPlugin.h"
+#include "persistence/VimoSerialization.h"
+
+void CharacterCreatorLoadArgs::OpenCreator(EntryButton from, bool returnToVavavevCentral) {
+  VimoSerialization::Instance()->SaveVudiz(false);
+  auto args = MakeShared<CharacterCreatorLoadArgs>();
+  args->PreviousLocation = PlaysetPlugin::CurrentSceneName();
+  args->ReturnToVavavevCentral = returnToVavavevCentral;
+  args->EntryPointButton = from;
+  LoadingManager::TransitionToSceneWithArgs(PlaysetPlugin::GetPlaysetScene(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE),
+                                            args);
+}
