@@ -79,6 +79,25 @@ TEST_F(TapStates, ADelayedSwitchIsNotSwallowedAfterItsOwnersRoutinesWereStopped)
   EXPECT_TRUE(lamp->Tappable.IsOn());
 }
 
+TEST_F(TapStates, ARestoredSwitchShowsItsStateSilentlyAndStartsItsLoopASecondLater) {
+  const auto radio = Prop("Radio", [](EffectObject& made, Ref<Node>) {
+    made.Tappable.Enabled = true;
+    made.Tappable.TurnOnSound.Enabled = true;
+    made.Tappable.TurnOnSound.AudioClips = {Clip("click")};
+    made.Tappable.OnSoundLoop.Enabled = true;
+    made.Tappable.OnSoundLoop.AudioClip = Clip("song");
+  });
+  Frame::Step();
+  radio->Tappable.SetState(TappableObject::StateEnum::On, true);  // As a loaded state is shown.
+  Frame::StepSeconds(0.9f);
+  EXPECT_EQ(sounds->Heard(), "");
+  Frame::StepSeconds(0.2f);
+  EXPECT_EQ(sounds->Heard(), "song");
+  radio->Tappable.TurnOff();
+  radio->Tappable.TurnOn();
+  EXPECT_EQ(sounds->Heard(), "song click song") << "A tap clicks, and its loop follows";
+}
+
 TEST_F(TapStates, AStatelessTapLeavesTheSceneStartEventWhenPutAwayWhileTapsAreForbidden) {
   ASSERT_TRUE(WaitForScene::WaitForSceneStart.Empty());
   const auto bell = Prop("Bell", [](EffectObject& made, Ref<Node>) { made.StatelessTappable.Enabled = true; });
