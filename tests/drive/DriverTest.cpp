@@ -61,6 +61,14 @@ TEST(Driver, OpenLeavesALocationAsItsBackButtonDoes) {
   EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
+TEST(Driver, AKilledGameSavesNothingAndTheNextCommandLaunchesItAgain) {
+  const Outcome outcome = Drive(
+      "open LoftApartment\ndrag Apple to DiningTable\nwait 1\nkill\nopen LoftApartment\n"
+      "expect node Apple parent != DiningTable\n",
+      MakeTemporaryFolder());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
 TEST(Driver, APackageOfOtherContentRefreshesTheCopiesOfItsDefaultStates) {
   // A damaged copy of a location's default state is found only while the package is the one that made it.
   for (const bool newPackage : {false, true}) {
