@@ -7,6 +7,7 @@
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
+namespace failing_disk {
 namespace {
 
 const IDcomponent kApple{"Loft", 3}, kPear{"Loft", 4};
@@ -207,3 +208,5 @@ TEST(FailingDisk, AFailedSaveLeavesNothingForALaterWriteToCommit) {
     EXPECT_EQ(log.errors, std::vector<std::string>());
   }
 }
+
+}  // namespace failing_disk
