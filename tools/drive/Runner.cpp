@@ -1,5 +1,7 @@
 #include "tools/drive/Runner.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/input/InputQueue.h"
@@ -182,6 +184,15 @@ void Runner::Carry(const BackKey&) {
   TheGame().Step();
   InputQueue::KeyUp(Key::Escape);
   TheGame().Step();
+}
+
+void Runner::Carry(const Kill&) {
+  CheckLog();
+  for (const AllowedError& allowed : allowed_) {
+    if (!allowed.seen) throw Failure(allowed.line, fmt::format("no error said '{}'", allowed.text));
+  }
+  std::fflush(nullptr);
+  std::_Exit(0);  // The game's own shutdown, and the save that it makes, never come.
 }
 
 void Runner::Carry(const Pause&) {

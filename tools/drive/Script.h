@@ -68,6 +68,8 @@ struct BackKey {};
 struct Pause {};
 struct Resume {};
 struct Restart {};
+/// Ends the game's process at once, as a crash or a kill does: nothing more is saved. The next command launches anew.
+struct Kill {};
 struct Shot {
   std::string file;
 };
@@ -84,8 +86,8 @@ struct MonkeyPlay {
   int frames = 0;
 };
 
-using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Shot,
-                            Dump, Expect, ExpectError, MonkeyPlay>;
+using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Kill,
+                            Shot, Dump, Expect, ExpectError, MonkeyPlay>;
 
 struct Command {
   int line = 0;
