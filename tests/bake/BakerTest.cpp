@@ -413,7 +413,7 @@ TEST(Baker, ACharacterThatALocationShipsStartsInTheSidewalksDefaultState) {
   ASSERT_EQ(content.Bake(), "");
 
   Data scene = Data::FromJson(Files::Read(content.package / "scenes/LoftApartment.json"));
-  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table"));
+  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "UniqueIDcounter"));
   List<Shared<SaveRecord>> loft =
       SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
   ASSERT_EQ(loft.Count(), 1);
