@@ -140,6 +140,16 @@ void Runner::Carry(const Open& open) {
   }
 }
 
+void Runner::Carry(const Kill&) {
+  // As the system ends an app: no hook runs, and nothing more is written.
+  CheckLog();
+  for (const AllowedError& allowed : allowed_) {
+    if (!allowed.seen) throw Failure(allowed.line, fmt::format("no error said '{}'", allowed.text));
+  }
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
 void Runner::Carry(const Wait& wait) { TheGame().StepSeconds(wait.seconds); }
 
 void Runner::Carry(const WaitScene& wait) {
@@ -185,15 +195,6 @@ void Runner::Carry(const BackKey&) {
   TheGame().Step();
   InputQueue::KeyUp(Key::Escape);
   TheGame().Step();
-}
-
-void Runner::Carry(const Kill&) {
-  CheckLog();
-  for (const AllowedError& allowed : allowed_) {
-    if (!allowed.seen) throw Failure(allowed.line, fmt::format("no error said '{}'", allowed.text));
-  }
-  std::fflush(nullptr);
-  std::_Exit(0);  // The game's own shutdown, and the save that it makes, never come.
 }
 
 void Runner::Carry(const Pause&) {

@@ -232,6 +232,7 @@ std::vector<std::vector<Command>> SplitIntoRuns(const std::vector<Command>& comm
     runs.back().push_back(command);
     if (std::holds_alternative<Kill>(command.action)) runs.emplace_back();
   }
+  if (runs.size() > 1 && runs.back().empty()) runs.pop_back();
   return runs;
 }
 

@@ -75,7 +75,7 @@ struct Restart {
   std::optional<Vec2i> size;
   std::optional<std::string> language;
 };
-/// Ends the game's process at once, as a crash or a kill does: nothing more is saved. The next command launches anew.
+/// Ends the game's process at once, saving nothing; the next command launches it afresh.
 struct Kill {};
 struct Shot {
   std::string file;
