@@ -39,6 +39,10 @@ void Scale::ScaleVector(Vec3 from, Vec3 to, float seconds) {
   animating_ = true;
 }
 
+void Scale::FinishAnimation() {
+  if (animating_) Tick(duration_ - elapsed_);
+}
+
 void Scale::Tick(float deltaTime) {
   if (!CanAnimate() || !animating_) return;
   if (!ScaleTransform)

@@ -27,6 +27,8 @@ class Scale : public KeloComponent {
   bool CanMirrorScaleX() const;
   /// Starts an animation of `seconds`.
   void ScaleVector(Vec3 from, Vec3 to, float seconds);
+  /// Jumps to the end of the animation, if one is playing.
+  void FinishAnimation();
   void SetLocalScale(Vec3 scale);
   bool CanAnimate() const { return Enabled && !OnlyMirroringEnabled; }
   bool IsAnimating() const { return animating_; }

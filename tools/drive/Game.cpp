@@ -1,5 +1,7 @@
 #include "tools/drive/Game.h"
 
+#include <cstdlib>
+
 #include "engine/audio/SoundOutput.h"
 #include "engine/input/InputQueue.h"
 #include "engine/storage/Files.h"
@@ -40,7 +42,13 @@ Game::Game(const Setup& setup) : lock_(UsePackage(setup)), log_(setup.dataFolder
   Log::Info("The game starts under the driver, with the seed {}", setup.seed);
   Screen::Set({.Width = setup.size.x, .Height = setup.size.y});
   Random::Seed(setup.seed);
-  Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{.attended = false}));
+  if (!setup.language.empty()) {  // The host reads the system's language where a person's desktop keeps it.
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", setup.language.c_str(), 1);
+  }
+  Host::Install(std::make_unique<DesktopHost>(
+      DesktopHost::Options{.attended = false, .systemLanguage = !setup.language.empty()}));
   if (!setup.onboarding) Onboarding::SetEnabled(false);
   if (Scenes::Names().Empty()) throw std::runtime_error("the package has no scenes: content/scenes is empty");
   App::Start();

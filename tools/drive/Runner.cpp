@@ -98,6 +98,7 @@ void Runner::Launch(bool onboarding) {
                             .dataFolder = options_.dataFolder,
                             .seed = options_.seed + static_cast<uint64_t>(run_),
                             .size = options_.size,
+                            .language = options_.language,
                             .onboarding = onboarding});
 }
 

@@ -19,6 +19,7 @@ struct Options {
   std::filesystem::path dataFolder;
   uint64_t seed = 1;
   Vec2i size{1280, 720};
+  std::string language;  ///< The system's locale name; empty for the driver's own, English.
   bool verbose = false;  ///< Prints the whole log.
   /// Told of each line as it begins to play, so that a crash can be blamed on it.
   std::function<void(int line)> playing;

@@ -3,7 +3,7 @@
 #include "frame/Extensions.h"
 #include "frame/RecursiveAdditions.h"
 #include "graphics/meshes/NineSliceSVGMesh.h"
-#include "objects/Item.h"
+#include "objects/PlaysetObject.h"
 #include "objects/VimoExtensions.h"
 #include "placement/CollisionArea.h"
 
@@ -21,6 +21,8 @@ void NineSliceOnAttachItem::OnDeactivate() {
 
 void NineSliceOnAttachItem::OnAttachPost(Ref<ComponentContainer> attached) {
   attached->transform()->SetEulerAngles(Vec3(0));
+  // A thing just let go of still shrinks from its size in the hand: the frame fits the size it comes to.
+  if (auto object = attached.As<PlaysetObject>()) object->ScaleComponent.FinishAnimation();
   Bounds bounds = RecursiveAdditions::TotalBounds(attached->node());
   bounds.Expand(margin);
   for (Ref<NineSliceSVGMesh> slicer : slicersToScale) slicer->ResizeMesh(bounds);
@@ -29,6 +31,8 @@ void NineSliceOnAttachItem::OnAttachPost(Ref<ComponentContainer> attached) {
 }
 
 void NineSliceOnAttachItem::ShowVisualCopy(Ref<Node> original) {
+  // The picture of what was framed before gives way to the new one.
+  for (Ref<Node> earlier : visualCopyParent->Children()) Destroy(earlier);
   const Vec3 position = visualCopyParent->Position();
   visualCopyParent->SetPosition(Extensions::ReplaceZ(position, original->Position().z));
   VimoExtensions::MakeVisualCopy(visualCopyParent, original, true);

@@ -4,13 +4,12 @@
 
 class CollisionArea;
 class ComponentContainer;
-class Item;
 class NineSliceSVGMesh;
 
 /// Stretches a frame around whatever is attached to its owner, and shows a flat copy of that inside.
 class NineSliceOnAttachItem : public Behaviour {
  public:
-  Ref<Item> owner;
+  Ref<ComponentContainer> owner;  ///< The item, or the container of it that things are put in.
   List<Ref<NineSliceSVGMesh>> slicersToScale;
   Ref<Node> visualCopyParent;  ///< It carries a `ComponentContainer`.
   Ref<CollisionArea> dynamicCollisionArea;
