@@ -377,7 +377,9 @@ TEST(Baker, WhatCanLeaveALocationShipsInItsDefaultStateAndNotInItsScene) {
 
   // The apple can be carried away, so the game makes it from its record; an item that cannot stays in the scene.
   Data scene = Data::FromJson(Files::Read(content.package / "scenes/LoftApartment.json"));
-  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "Stone", "Stone/Look", "Stone/Foot"));
+  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "Stone", "Stone/Look", "Stone/Foot", "UniqueIDcounter"));
+  // Its counter holds the highest number that the location ships, which every save of it writes.
+  EXPECT_EQ(scene.AsArray().back()["components"].AsArray().front()["currentUniqueID"].AsInteger(), 7);
   List<Shared<SaveRecord>> records =
       SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
   ASSERT_EQ(records.Count(), 4);
@@ -411,7 +413,7 @@ TEST(Baker, ACharacterThatALocationShipsStartsInTheSidewalksDefaultState) {
   ASSERT_EQ(content.Bake(), "");
 
   Data scene = Data::FromJson(Files::Read(content.package / "scenes/LoftApartment.json"));
-  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table"));
+  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "UniqueIDcounter"));
   List<Shared<SaveRecord>> loft =
       SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
   ASSERT_EQ(loft.Count(), 1);

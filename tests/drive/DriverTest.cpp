@@ -1,33 +1,13 @@
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 #include <regex>
 
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Gzip.h"
+#include "tests/support/Drive.h"
 #include "tests/support/Support.h"
 
 namespace {
-
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
-/// Runs the driver beside this program on a script, in `folder`.
-Outcome Drive(const std::string& script, const std::filesystem::path& folder, const std::string& options = "") {
-  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path() / "wexo-drive";
-  std::ofstream(folder / "script.play") << script;
-  const std::string command =
-      fmt::format("cd '{}' && '{}' {} script.play 2>&1", folder.string(), program.string(), options);
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) outcome.output += buffer;
-  const int status = pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
 
 TEST(Driver, ABadLineStopsTheScriptBeforeTheGameStarts) {
   const std::filesystem::path folder = MakeTemporaryFolder();
@@ -79,6 +59,14 @@ TEST(Driver, OpenLeavesALocationAsItsBackButtonDoes) {
   // Characters outlive scenes: only the full save of the location they stand in takes them back into their pool.
   const Outcome outcome =
       Drive("open LoftApartment\nopen ArtWorkshop\nexpect no node kid_mia\n", MakeTemporaryFolder());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
+TEST(Driver, AKilledGameSavesNothingAndTheNextCommandLaunchesItAgain) {
+  const Outcome outcome = Drive(
+      "open LoftApartment\ndrag Apple to DiningTable\nwait 1\nkill\nopen LoftApartment\n"
+      "expect node Apple parent != DiningTable\n",
+      MakeTemporaryFolder());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
@@ -153,6 +141,34 @@ TEST(Driver, AShotIsTheRenderersPictureOfTheScreenAsked) {
   const List<Color32>& pixels = picture->Pixels();
   EXPECT_GT(std::ranges::count_if(pixels, [&](Color32 pixel) { return pixel != pixels[0]; }), pixels.Count() / 20)
       << "the scene is drawn over its background";
+}
+
+/// The records of every scene file in the data folder, by file name.
+std::map<std::string, std::string> SavedRecords(const std::filesystem::path& data) {
+  std::map<std::string, std::string> records;
+  for (const auto& entry : std::filesystem::directory_iterator(data / "active_state"))
+    records[entry.path().filename()] = Gzip::Decompress(Files::Read(entry.path()));
+  return records;
+}
+
+TEST(Driver, EveryLocationSavesTheSameRecordsAgainAfterPlay) {
+  std::string play, visit;
+  for (const auto& entry : std::filesystem::directory_iterator("content/scenes/Locations")) {
+    const std::string title = entry.path().stem();
+    if (title.starts_with("ElevatorScene")) continue;  // Ridden from its floors, never opened.
+    play += fmt::format("open {}\nmonkey 600\nrestart\n", title);
+    visit += fmt::format("open {}\nrestart\n", title);
+  }
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const std::string data = "--data-dir '" + (folder / "data").string() + "'";
+  const Outcome played = Drive(play, folder, data);
+  ASSERT_EQ(played.status, 0) << played.output;
+  const std::map<std::string, std::string> before = SavedRecords(folder / "data");
+  const Outcome visited = Drive(visit, folder, data);
+  ASSERT_EQ(visited.status, 0) << visited.output;
+  const std::map<std::string, std::string> after = SavedRecords(folder / "data");
+  EXPECT_GE(before.size(), 8u);
+  for (const auto& [file, records] : before) EXPECT_TRUE(after.at(file) == records) << file << " changed";
 }
 
 }  // namespace

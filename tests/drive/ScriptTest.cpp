@@ -105,6 +105,12 @@ TEST(Script, ARestartBeginsTheNextRun) {
   EXPECT_EQ(runs[1][0].line, 2);
   EXPECT_TRUE(std::holds_alternative<Restart>(runs[2].at(0).action));
   EXPECT_EQ(SplitIntoRuns({}).size(), 1u);
+
+  // A kill ends its own run.
+  const auto killed = SplitIntoRuns(ParseScript("open A\nkill\nwait 1\nkill\n"));
+  ASSERT_EQ(killed.size(), 2u);
+  EXPECT_TRUE(std::holds_alternative<Kill>(killed[0].back().action));
+  EXPECT_EQ(killed[1].front().line, 3);
 }
 
 TEST(Script, ARestartMayChangeTheScreenAndTheLanguage) {

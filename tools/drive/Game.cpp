@@ -1,10 +1,12 @@
 #include "tools/drive/Game.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/SoundOutput.h"
 #include "engine/input/InputQueue.h"
 #include "engine/storage/Files.h"
+#include "engine/web/WebRequest.h"
 #include "engine/window/Screen.h"
 #include "frame/GameManager.h"
 #include "frame/LoadingManager.h"
@@ -67,6 +69,9 @@ void Game::Step(int frames) {
     } else {
       Frame::Step();
       ++frames_;
+      // A device's clock keeps to the world's: an answer over the network comes after the time it takes.
+      if (WebRequest::Unfinished() > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / Time::kFramesPerSecond));
     }
   }
 }

@@ -67,6 +67,7 @@ class Runner {
   void Carry(const Pause&);
   void Carry(const Resume&);
   void Carry(const Restart&) {}
+  void Carry(const Kill&);
   void Carry(const Shot& shot);
   void Carry(const Dump& dump);
   void Carry(const Expect& expect);

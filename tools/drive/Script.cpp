@@ -186,6 +186,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"pause", [](Words words) { return Alone<Pause>(words, "pause"); }},
     {"resume", [](Words words) { return Alone<Resume>(words, "resume"); }},
     {"restart", ReadRestart},
+    {"kill", [](Words words) { return Alone<Kill>(words, "kill"); }},
     {"shot", [](Words words) -> Action { return Shot{Exactly(words, 1, "shot FILE.png")[0].text}; }},
     {"dump", [](Words words) -> Action { return Dump{Exactly(words, 1, "dump FILE.json")[0].text}; }},
     {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
@@ -229,7 +230,9 @@ std::vector<std::vector<Command>> SplitIntoRuns(const std::vector<Command>& comm
   for (const Command& command : commands) {
     if (std::holds_alternative<Restart>(command.action)) runs.emplace_back();
     runs.back().push_back(command);
+    if (std::holds_alternative<Kill>(command.action)) runs.emplace_back();
   }
+  if (runs.size() > 1 && runs.back().empty()) runs.pop_back();
   return runs;
 }
 

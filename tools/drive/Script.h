@@ -75,6 +75,8 @@ struct Restart {
   std::optional<Vec2i> size;
   std::optional<std::string> language;
 };
+/// Ends the game's process at once, saving nothing; the next command launches it afresh.
+struct Kill {};
 struct Shot {
   std::string file;
 };
@@ -91,8 +93,8 @@ struct MonkeyPlay {
   int frames = 0;
 };
 
-using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Shot,
-                            Dump, Expect, ExpectError, MonkeyPlay>;
+using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Kill,
+                            Shot, Dump, Expect, ExpectError, MonkeyPlay>;
 
 struct Command {
   int line = 0;
