@@ -125,8 +125,8 @@ TEST_F(HelpersTest, FiveQuickTapsOpenTheSupportPopupAndCopyTheDeviceId) {
   Ref<Node> popup = Node::Create("Support");
   popup->SetActive(false);
   const Ref<UiText> device = Make<UiText>("Device", popup);
-  Ref<SecretSupportButton> spot = MakeButtonNode("Spot")->AddComponent<SecretSupportButton>(
-      [&](SecretSupportButton& made) {
+  Ref<SecretSupportButton> spot =
+      MakeButtonNode("Spot")->AddComponent<SecretSupportButton>([&](SecretSupportButton& made) {
         made.PopupObject = popup;
         made.DeviceIDText = device;
       });
