@@ -2,6 +2,8 @@
 
 #include "behaviours/FadeQuad.h"
 #include "engine/audio/SoundListener.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
@@ -51,6 +53,10 @@ void LoadingManager::OnCreate() {
   }
   instance_ = this;
   canvas_ = GetComponentInChildren<Canvas>(Search::IncludeInactive);
+  // The flash is a plain quad.
+  if (const Ref<MeshRenderer> flash = FadeQuad ? FadeQuad->meshRenderer.As<MeshRenderer>() : Ref<MeshRenderer>();
+      flash && !flash->SharedMesh)
+    flash->SharedMesh = Mesh::UnitQuad();
   SoundListener::SetVolume(0);  // Until the first scene clears.
   node()->KeepAcrossScenes();
   FindAndAttachToGUICamera();

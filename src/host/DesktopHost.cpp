@@ -62,7 +62,7 @@ Data DefaultValueOf(const ProductInfo::KeloRemoteConfig& entry) {
 
 Host::DeviceFacts DesktopHost::Device() {
   if (facts_) return *facts_;
-  const bool usesSystemLanguage = options_.language.empty() && options_.attended;
+  const bool usesSystemLanguage = options_.language.empty() && (options_.attended || options_.systemLanguage);
   const auto locale = DesktopSystem::ParseLocale(usesSystemLanguage ? DesktopSystem::LocaleName() : options_.language);
   const Ref<AndroidProductInfo> product = OwnProduct();
   facts_ = {

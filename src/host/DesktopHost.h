@@ -14,6 +14,8 @@ class DesktopHost : public Host {
     /// Whether a person is at the window. If not, the intro movie ends at once, no browser is opened, and the
     /// language is English unless one is given.
     bool attended = false;
+    /// Whether the language follows the system's even with no one at the window.
+    bool systemLanguage = false;
   };
 
   DesktopHost() = default;

@@ -2,6 +2,10 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "host/HostSettingsPage.h"
+#include "kit/locale/Locale.h"
 
 DESCRIBE(HostPage, Behaviour, Panel);
 DESCRIBE_METHODS(HostPage, Close);
@@ -20,6 +24,24 @@ const FrameTask advancePages(Phase::Input, 1, [] {
 });
 
 }  // namespace
+
+bool HostPage::ReadsRightToLeft() { return Kelo::Locale::Locale::IsCurrentLanguageRTL(); }
+
+void HostPage::MirrorForRightToLeft(Ref<Node> node) {
+  for (const Ref<UiRect> rect : node->GetComponentsInChildren<UiRect>(Search::IncludeInactive)) {
+    const Vec2 position = rect->AnchoredPosition(), min = rect->AnchorMin, max = rect->AnchorMax;
+    rect->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    rect->SetPivot({1 - rect->Pivot.x, rect->Pivot.y});
+    rect->SetAnchoredPosition({-position.x, position.y});
+  }
+  for (const Ref<UiText> text : node->GetComponentsInChildren<UiText>(Search::IncludeInactive)) {
+    const int column = static_cast<int>(text->Alignment) % 3, row = static_cast<int>(text->Alignment) / 3;
+    text->Alignment = static_cast<Anchor>(row * 3 + 2 - column);
+  }
+  for (const Ref<HostToggle> toggle : node->GetComponentsInChildren<HostToggle>(Search::IncludeInactive)) {
+    toggle->KnobTravel = -toggle->KnobTravel;
+  }
+}
 
 void HostPage::Close() {
   if (!IsActiveAndEnabled()) return;

@@ -14,8 +14,15 @@ class HostPage : public Behaviour {
   static Ref<Page> Open(std::string_view name) {
     const Ref<Page> page = Instantiate(Assets::Load<Page>(fmt::format("Host/{}", name)));
     page->node()->KeepAcrossScenes();
+    if (ReadsRightToLeft()) MirrorForRightToLeft(page->node());
     return page;
   }
+
+  /// Whether the player's language is written from the right.
+  static bool ReadsRightToLeft();
+  /// Mirrors the interface below the node from side to side, inactive parts too: what was on the left goes to the
+  /// right, texts align to the other side, and switches turn on the other way.
+  static void MirrorForRightToLeft(Ref<Node> node);
 
   void Close();
 

@@ -5,6 +5,7 @@
 #include "kit/reachkit/ParentalLock.h"
 #include "placement/TouchInputParser.h"
 #include "placement/TouchParserManager.h"
+#include "startscreen/AppLockedStartScreenPopup.h"
 #include "startscreen/MenuFeedback.h"
 #include "startscreen/ReachKitVisibilityController.h"
 
@@ -96,7 +97,9 @@ void ParentalGateButton::CloseGate(bool passed) {
   parentalLock->TransitionOutLandscape(Action<>(this, [this, passed] {
     parentalLock->Hide();
     TouchParserManager::Instance()->BlockAllInputs = false;
-    if (reachKitVisibilityController) reachKitVisibilityController->ShowReachKit();
+    // A locked game keeps the parents' section hidden under its popup.
+    const Ref<AppLockedStartScreenPopup> lock = Scenes::Find<AppLockedStartScreenPopup>(Search::IncludeInactive);
+    if (reachKitVisibilityController && !(lock && lock->IsBlockingApp())) reachKitVisibilityController->ShowReachKit();
     if (passed) OnGatePassed();
   }));
 }

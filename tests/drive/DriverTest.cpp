@@ -1,33 +1,12 @@
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 #include <regex>
 
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
+#include "tests/support/Drive.h"
 #include "tests/support/Support.h"
 
 namespace {
-
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
-/// Runs the driver beside this program on a script, in `folder`.
-Outcome Drive(const std::string& script, const std::filesystem::path& folder, const std::string& options = "") {
-  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path() / "wexo-drive";
-  std::ofstream(folder / "script.play") << script;
-  const std::string command =
-      fmt::format("cd '{}' && '{}' {} script.play 2>&1", folder.string(), program.string(), options);
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) outcome.output += buffer;
-  const int status = pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
 
 TEST(Driver, ABadLineStopsTheScriptBeforeTheGameStarts) {
   const std::filesystem::path folder = MakeTemporaryFolder();
@@ -79,6 +58,14 @@ TEST(Driver, OpenLeavesALocationAsItsBackButtonDoes) {
   // Characters outlive scenes: only the full save of the location they stand in takes them back into their pool.
   const Outcome outcome =
       Drive("open LoftApartment\nopen ArtWorkshop\nexpect no node kid_mia\n", MakeTemporaryFolder());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
+TEST(Driver, AKilledGameSavesNothingAndTheNextCommandLaunchesItAgain) {
+  const Outcome outcome = Drive(
+      "open LoftApartment\ndrag Apple to DiningTable\nwait 1\nkill\nopen LoftApartment\n"
+      "expect node Apple parent != DiningTable\n",
+      MakeTemporaryFolder());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 

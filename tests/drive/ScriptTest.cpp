@@ -77,6 +77,11 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"up", "write up FINGER"},
       {"key home", "write key back"},
       {"pause now", "write pause"},
+      {"restart now", "write restart [size WxH] [language LOCALE]"},
+      {"restart size 1024", "a size is WIDTHxHEIGHT"},
+      {"restart size 0x768", "sides of 1 to 8192"},
+      {"restart size 4x3 size 16x9", "not 'size'"},
+      {"restart colour red", "not 'colour'"},
       {"monkey 0", "whole number"},
       {"shot \"a.png", "not closed"},
       {"expect-error", "write expect-error TEXT"},
@@ -100,6 +105,20 @@ TEST(Script, ARestartBeginsTheNextRun) {
   EXPECT_EQ(runs[1][0].line, 2);
   EXPECT_TRUE(std::holds_alternative<Restart>(runs[2].at(0).action));
   EXPECT_EQ(SplitIntoRuns({}).size(), 1u);
+
+  // A kill ends its own run.
+  const auto killed = SplitIntoRuns(ParseScript("open A\nkill\nwait 1\nkill\n"));
+  ASSERT_EQ(killed.size(), 2u);
+  EXPECT_TRUE(std::holds_alternative<Kill>(killed[0].back().action));
+  EXPECT_EQ(killed[1].front().line, 3);
+}
+
+TEST(Script, ARestartMayChangeTheScreenAndTheLanguage) {
+  const auto restart = std::get<Restart>(ParseScript("restart language sv_SE.UTF-8 size 1024x768\n").at(0).action);
+  EXPECT_EQ(restart.size, Vec2i(1024, 768));
+  EXPECT_EQ(restart.language, "sv_SE.UTF-8");
+  const auto plain = std::get<Restart>(ParseScript("restart\n").at(0).action);
+  EXPECT_FALSE(plain.size || plain.language);
 }
 
 }  // namespace

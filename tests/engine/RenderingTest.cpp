@@ -198,6 +198,11 @@ TEST_F(RenderingTest, LaterCamerasAndOverlaysDrawOnTop) {
   Square({0, 0, 5}, 4, kPureBlue)->node()->Layer = kLayer;
   overlayRectangle = Rect{70, 70, 30, 30};
   EXPECT_EQ(Look({{-1, -1}, {1, 1}, {3, 3}}), "FF0000 0000FF 00FF00");
+
+  // One that covers the interface draws over the overlays too.
+  second->OverInterface = true;
+  Square({2, 2, 5}, 2, kPureBlue)->node()->Layer = kLayer;
+  EXPECT_EQ(Look({{-1, -1}, {1, 1}, {3, 3}}), "FF0000 0000FF 0000FF");
 }
 
 TEST_F(RenderingTest, EdgesAreSmoothed) {

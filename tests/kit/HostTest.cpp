@@ -1,9 +1,13 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 #include "host/DesktopSystem.h"
 #include "host/EventFile.h"
+#include "host/HostPage.h"
 #include "kit/platform/PlatformConstants.h"
 #include "tests/kit/ReachKitTest.h"
+#include "tests/support/Content.h"
 #include "tests/support/TestMovie.h"
 
 namespace {
@@ -51,6 +55,25 @@ TEST_F(HostTest, TheSettingsFileOverridesDefaultsAndADamagedOneSetsNothing) {
   LogCapture log;
   EXPECT_EQ(ServiceSettings::Read().Mix, "");
   EXPECT_TRUE(log.Contains("GameServer"));
+}
+
+TEST_F(HostTest, APageMirrorsForALanguageWrittenFromTheRight) {
+  const Ref<Node> page = SpawnYaml(R"(
+Page:
+  UiRect: {}
+  children:
+    Close: {UiRect: {AnchorMin: [1, 1], AnchorMax: [1, 1], Pivot: [0.25, 0.5], Position: [-14, -14]}}
+    Label: {UiRect: {AnchorMin: [0, 0], AnchorMax: [0.75, 1]}, UiText: {Alignment: UpperLeft}})")[0];
+  HostPage::MirrorForRightToLeft(page);
+  const Ref<UiRect> close = page->Find("Close")->GetComponent<UiRect>();
+  EXPECT_EQ(close->AnchorMin, Vec2(0, 1));
+  EXPECT_EQ(close->AnchorMax, Vec2(0, 1));
+  EXPECT_EQ(close->Pivot, Vec2(0.75f, 0.5f));
+  EXPECT_EQ(close->AnchoredPosition(), Vec2(14, -14));
+  const Ref<Node> label = page->Find("Label");
+  EXPECT_EQ(label->GetComponent<UiRect>()->AnchorMin, Vec2(0.25f, 0));
+  EXPECT_EQ(label->GetComponent<UiRect>()->AnchorMax, Vec2(1, 1));
+  EXPECT_EQ(label->GetComponent<UiText>()->Alignment, Anchor::UpperRight);
 }
 
 TEST_F(HostTest, OnlyWebAddressesReachTheBrowser) {

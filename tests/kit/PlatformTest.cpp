@@ -32,6 +32,14 @@ TEST(Platform, TheShippedProductIsFoundByEitherId) {
   EXPECT_FALSE(PlatformUtil::GetActiveProductInfoAndPlatform(product->Identifier, Kelo::Platform::Platform::Kindle));
 }
 
+TEST(Platform, TheShippedProductIsAnAndroidOneThatKeepsItsRemoteConfigurationWithoutAServiceFile) {
+  const Ref<AndroidProductInfo> product = Kelo::ReachKit::Facade::ProductInfo().As<AndroidProductInfo>();
+  ASSERT_TRUE(product);
+  EXPECT_TRUE(product->SettingsEnabled);
+  // Loading it ran its validation, which on a phone empties the list when the service's file is missing.
+  EXPECT_FALSE(product->RemoteConfig.Empty());
+}
+
 TEST(Config, ItemsAreReadAsTheirOwnTypeOnly) {
   ConfigAPI& config = ConfigAPI::Instance();
   EXPECT_TRUE(config.Get<bool>(Kelo::Config::Keys::CHARACTER_EXPRESSIONS_ENABLED));

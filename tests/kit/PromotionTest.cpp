@@ -91,6 +91,17 @@ TEST_F(PromotionTest, ItIsDownloadedAgainOnlyWhenOldAndNeverWhenSwitchedOff) {
   EXPECT_EQ(Controller::Instance()->Service->State, ServiceState::Unknown);
 }
 
+TEST_F(PromotionTest, WithoutANetworkNoTileShowsAndTheOthersStay) {
+  ServiceSettings::Current().CrossPromotion = "http://127.0.0.1:1";  // Nothing listens there.
+  LogCapture log;
+  EXPECT_THAT(ShowAndLoad().Error, testing::StartsWith("Could not download config data.\n-> No response headers."));
+  EXPECT_FALSE(IsShown("PromoTile"));
+  EXPECT_TRUE(IsShown("GrownupsTile"));
+  EXPECT_TRUE(IsShown("SettingsTile"));
+  Tap("GrownupsTile");
+  EXPECT_TRUE(Facade::IsParentalLockVisible());
+}
+
 TEST_F(PromotionTest, ABadAnswerShowsNoTile) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"{}", "{}", "Could not parse config data: "},

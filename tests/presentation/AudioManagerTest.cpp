@@ -1,6 +1,8 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
 #include "presentation/sound/AudioManager.h"
+#include "presentation/sound/AudioParams.h"
+#include "presentation/sound/SyncedAudio.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -77,5 +79,31 @@ INSTANTIATE_TEST_SUITE_P(Volumes, FadeTest,
                                          FadeCase{"AwkwardSteps", 0.77f, 0.11f, 0.37f},
                                          FadeCase{"AlreadyThere", 0.5f, 0.5f, 1}, FadeCase{"AtOnce", 1, 0.2f, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Two radios on one station: the second is switched on later, and its song starts once its switch has clicked, yet
+// both play the same moment of the song.
+TEST_F(AudioManagerTest, SyncedLoopsStartedApartPlayInStep) {
+  const auto song = Clip(10);
+  List<Ref<AudioParams>> radios;
+  std::array<SyncedAudio, 2> syncs;
+  for (int i = 0; i < 2; ++i) {
+    if (i == 1) Frame::StepSeconds(3);
+    syncs[i].enabled = true;
+    syncs[i].key = "station";
+    radios.Add(AudioParams::Create(song, Node::Create(fmt::format("Radio {}", i)), 1, true, true));
+    radios.Last()->Delay = 0.5f;
+    AudioManager::Play(radios.Last());
+    syncs[i].OnAudioStart(radios.Last());
+  }
+  Frame::StepSeconds(1);
+  ASSERT_TRUE(radios[0]->IsPlaying());
+  ASSERT_TRUE(radios[1]->IsPlaying());
+  EXPECT_NEAR(radios[0]->Source->Time(), 3.5f, 0.05f);
+  EXPECT_NEAR(radios[1]->Source->Time(), radios[0]->Source->Time(), 0.05f);
+}
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "tools/drive/Game.h"
 
+#include <cstdlib>
+#include <thread>
+
 #include "engine/audio/SoundOutput.h"
 #include "engine/input/InputQueue.h"
 #include "engine/storage/Files.h"
+#include "engine/web/WebRequest.h"
 #include "engine/window/Screen.h"
 #include "frame/GameManager.h"
 #include "frame/LoadingManager.h"
@@ -40,7 +44,13 @@ Game::Game(const Setup& setup) : lock_(UsePackage(setup)), log_(setup.dataFolder
   Log::Info("The game starts under the driver, with the seed {}", setup.seed);
   Screen::Set({.Width = setup.size.x, .Height = setup.size.y});
   Random::Seed(setup.seed);
-  Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{.attended = false}));
+  if (!setup.language.empty()) {  // The host reads the system's language where a person's desktop keeps it.
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", setup.language.c_str(), 1);
+  }
+  Host::Install(std::make_unique<DesktopHost>(
+      DesktopHost::Options{.attended = false, .systemLanguage = !setup.language.empty()}));
   if (!setup.onboarding) Onboarding::SetEnabled(false);
   if (Scenes::Names().Empty()) throw std::runtime_error("the package has no scenes: content/scenes is empty");
   App::Start();
@@ -59,6 +69,9 @@ void Game::Step(int frames) {
     } else {
       Frame::Step();
       ++frames_;
+      // A device's clock keeps to the world's: an answer over the network comes after the time it takes.
+      if (WebRequest::Unfinished() > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / Time::kFramesPerSecond));
     }
   }
 }

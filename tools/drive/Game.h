@@ -19,6 +19,7 @@ class Game {
     std::filesystem::path dataFolder;
     uint64_t seed = 1;
     Vec2i size{1280, 720};
+    std::string language;  ///< The system's locale name, which the game then follows; empty for English.
     bool onboarding = true;
   };
 

@@ -1,5 +1,7 @@
 #include "tools/drive/Runner.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/input/InputQueue.h"
@@ -98,6 +100,7 @@ void Runner::Launch(bool onboarding) {
                             .dataFolder = options_.dataFolder,
                             .seed = options_.seed + static_cast<uint64_t>(run_),
                             .size = options_.size,
+                            .language = options_.language,
                             .onboarding = onboarding});
 }
 
@@ -135,6 +138,16 @@ void Runner::Carry(const Open& open) {
     throw std::runtime_error(fmt::format("{} did not come within {} s (the active scene is '{}')", open.scene,
                                          kStartTimeout, Scenes::ActiveName()));
   }
+}
+
+void Runner::Carry(const Kill&) {
+  // As the system ends an app: no hook runs, and nothing more is written.
+  CheckLog();
+  for (const AllowedError& allowed : allowed_) {
+    if (!allowed.seen) throw Failure(allowed.line, fmt::format("no error said '{}'", allowed.text));
+  }
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 void Runner::Carry(const Wait& wait) { TheGame().StepSeconds(wait.seconds); }

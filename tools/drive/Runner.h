@@ -19,6 +19,7 @@ struct Options {
   std::filesystem::path dataFolder;
   uint64_t seed = 1;
   Vec2i size{1280, 720};
+  std::string language;  ///< The system's locale name; empty for the driver's own, English.
   bool verbose = false;  ///< Prints the whole log.
   /// Told of each line as it begins to play, so that a crash can be blamed on it.
   std::function<void(int line)> playing;
@@ -66,6 +67,7 @@ class Runner {
   void Carry(const Pause&);
   void Carry(const Resume&);
   void Carry(const Restart&) {}
+  void Carry(const Kill&);
   void Carry(const Shot& shot);
   void Carry(const Dump& dump);
   void Carry(const Expect& expect);

@@ -38,6 +38,21 @@ int FingerOf(const Word& word) {
   return static_cast<int>(finger);
 }
 
+constexpr int kLargestSide = 8192;
+
+/// "1024x768".
+Vec2i SizeOf(const Word& word) {
+  const size_t x = word.text.find('x');
+  if (word.quoted || x == word.text.npos) throw std::invalid_argument("a size is WIDTHxHEIGHT, such as 1024x768");
+  const float width = NumberOf({word.text.substr(0, x)}, "a width"),
+              height = NumberOf({word.text.substr(x + 1)}, "a height");
+  if (width != std::floor(width) || height != std::floor(height) || width < 1 || height < 1 || width > kLargestSide ||
+      height > kLargestSide) {
+    throw std::invalid_argument("a size has sides of 1 to 8192 pixels");
+  }
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 /// "3,4" or "50%,25%".
 std::optional<Target> PointOf(const Word& word) {
   const size_t comma = word.text.find(',');
@@ -131,6 +146,21 @@ Action Alone(Words words, std::string_view name) {
 
 using Reader = Action (*)(Words words);
 
+/// restart [size WxH] [language LOCALE]
+Action ReadRestart(Words words) {
+  Restart restart;
+  for (; !words.empty(); words = words.subspan(2)) {
+    if (words.size() < 2) throw std::invalid_argument("write restart [size WxH] [language LOCALE]");
+    if (words[0] == "size" && !restart.size) {
+      restart.size = SizeOf(words[1]);
+    } else if (words[0] == "language" && !restart.language && !words[1].text.empty()) {
+      restart.language = words[1].text;
+    } else {
+      throw std::invalid_argument(fmt::format("restart takes size WxH and language LOCALE, not '{}'", words[0].text));
+    }
+  }
+  return restart;
+}
 const std::pair<std::string_view, Reader> kCommands[] = {
     {"open", [](Words words) -> Action { return Open{Exactly(words, 1, "open SCENE")[0].text}; }},
     {"wait", [](Words words) -> Action { return Wait{SecondsOf(Exactly(words, 1, "wait SECONDS")[0])}; }},
@@ -155,7 +185,8 @@ const std::pair<std::string_view, Reader> kCommands[] = {
      }},
     {"pause", [](Words words) { return Alone<Pause>(words, "pause"); }},
     {"resume", [](Words words) { return Alone<Resume>(words, "resume"); }},
-    {"restart", [](Words words) { return Alone<Restart>(words, "restart"); }},
+    {"restart", ReadRestart},
+    {"kill", [](Words words) { return Alone<Kill>(words, "kill"); }},
     {"shot", [](Words words) -> Action { return Shot{Exactly(words, 1, "shot FILE.png")[0].text}; }},
     {"dump", [](Words words) -> Action { return Dump{Exactly(words, 1, "dump FILE.json")[0].text}; }},
     {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
@@ -199,7 +230,9 @@ std::vector<std::vector<Command>> SplitIntoRuns(const std::vector<Command>& comm
   for (const Command& command : commands) {
     if (std::holds_alternative<Restart>(command.action)) runs.emplace_back();
     runs.back().push_back(command);
+    if (std::holds_alternative<Kill>(command.action)) runs.emplace_back();
   }
+  if (runs.size() > 1 && runs.back().empty()) runs.pop_back();
   return runs;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace drive {
 
 using engine::Vec2;
+using engine::Vec2i;
 
 /// Where a finger goes:
 ///
@@ -67,7 +69,14 @@ struct Up {
 struct BackKey {};
 struct Pause {};
 struct Resume {};
-struct Restart {};
+/// The launch after it may see the device changed, as a person might between two launches: its screen, or the
+/// system's language (a locale name, such as `sv_SE.UTF-8`). What is changed stays so for later launches.
+struct Restart {
+  std::optional<Vec2i> size;
+  std::optional<std::string> language;
+};
+/// Ends the game's process at once, saving nothing; the next command launches it afresh.
+struct Kill {};
 struct Shot {
   std::string file;
 };
@@ -84,8 +93,8 @@ struct MonkeyPlay {
   int frames = 0;
 };
 
-using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Shot,
-                            Dump, Expect, ExpectError, MonkeyPlay>;
+using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Kill,
+                            Shot, Dump, Expect, ExpectError, MonkeyPlay>;
 
 struct Command {
   int line = 0;

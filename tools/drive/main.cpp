@@ -169,6 +169,9 @@ int main(int argc, char** argv) {
     if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().path;
     const std::vector<std::vector<drive::Command>> runs = drive::SplitIntoRuns(commands);
     for (size_t run = 0; run < runs.size(); ++run) {
+      const auto* restart = runs[run].empty() ? nullptr : std::get_if<drive::Restart>(&runs[run].front().action);
+      if (restart && restart->size) options.size = *restart->size;
+      if (restart && restart->language) options.language = *restart->language;
       if (const int status = PlayInOwnProcess(options, runs[run], static_cast<int>(run)); status != 0) return status;
     }
     return 0;

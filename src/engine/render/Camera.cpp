@@ -10,7 +10,7 @@
 namespace engine {
 
 DESCRIBE_ENUM(CameraClear, Everything, Depth, Nothing);
-DESCRIBE(Camera, Component, HalfHeight, Near, Far, IsMain, Order, Clear, Background, Layers, Target);
+DESCRIBE(Camera, Component, HalfHeight, Near, Far, IsMain, Order, Clear, Background, Layers, Target, OverInterface);
 
 namespace {
 

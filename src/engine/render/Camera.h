@@ -23,7 +23,8 @@ class Camera : public Component {
   CameraClear Clear = CameraClear::Everything;
   Color Background = Color::Black();
   LayerMask Layers = kAllLayers;
-  Ref<RenderTexture> Target;  ///< The screen when there is none.
+  Ref<RenderTexture> Target;   ///< The screen when there is none.
+  bool OverInterface = false;  ///< Draws after the interface's overlays, as a screen that covers everything.
 
   std::optional<Mat4> CustomProjection;
   /// Decides what is seen, in place of projection × world-to-camera.

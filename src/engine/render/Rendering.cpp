@@ -48,7 +48,9 @@ RenderStatistics DrawOverlay(void (*task)(DrawList&), Pixels pixels) {
   return {0, static_cast<int>(list.Draws().size()), list.TriangleCount()};
 }
 
-bool WipesScreen(Ref<Camera> camera) { return !camera->Target && camera->Clear == CameraClear::Everything; }
+bool WipesScreen(Ref<Camera> camera) {
+  return !camera->Target && camera->Clear == CameraClear::Everything && !camera->OverInterface;
+}
 
 void DrawScreen(Pixels pixels) {
   const List<Ref<Camera>> cameras = Camera::All();
@@ -61,10 +63,15 @@ void DrawScreen(Pixels pixels) {
   const auto count = [&](RenderStatistics part) {
     total = {total.Renderers + part.Renderers, total.DrawCalls + part.DrawCalls, total.Triangles + part.Triangles};
   };
-  for (const Ref<Camera> camera : cameras) {
-    if (camera && camera->IsActiveAndEnabled()) count(CameraPass::Run(camera, pixels));
-  }
+  const auto run = [&](bool overInterface) {
+    for (const Ref<Camera> camera : cameras) {
+      if (camera && camera->IsActiveAndEnabled() && camera->OverInterface == overInterface)
+        count(CameraPass::Run(camera, pixels));
+    }
+  };
+  run(false);
   for (const auto& [order, task] : OverlayTasks()) count(DrawOverlay(task, pixels));
+  run(true);
   lastFrameStatistics = total;
   if (pixels == Pixels::Made) gpu::Surface::OfScreen().Finish();
 }

@@ -64,12 +64,20 @@ struct WebRequest::Answer {
   std::string body;
 };
 
+namespace {
+std::atomic<int> unfinishedTransfers = 0;
+}  // namespace
+
 /// What the requests hold. The thread shares only the job, so nobody ever waits for it to end.
 class WebRequest::Transfer {
  public:
   Transfer(std::string url, std::optional<std::string> body, WebOptions options)
       : job_(std::make_shared<Job>(std::move(url), std::move(body), std::move(options))) {
-    std::thread([job = job_] { job->Run(); }).detach();
+    ++unfinishedTransfers;
+    std::thread([job = job_] {
+      job->Run();
+      --unfinishedTransfers;
+    }).detach();
   }
   ~Transfer() { Cancel(); }
 
@@ -188,6 +196,8 @@ WebRequest WebRequest::Get(std::string url, WebOptions options) {
 WebRequest WebRequest::Post(std::string url, std::string body, WebOptions options) {
   return WebRequest(std::make_shared<Transfer>(std::move(url), std::move(body), std::move(options)));
 }
+
+int WebRequest::Unfinished() { return unfinishedTransfers; }
 
 bool WebRequest::IsDone() const { return transfer_->IsDone(); }
 

@@ -20,6 +20,8 @@ class WebRequest {
  public:
   static WebRequest Get(std::string url, WebOptions options = {});
   static WebRequest Post(std::string url, std::string body, WebOptions options = {});
+  /// How many transfers are still under way, cancelled ones included until they end.
+  static int Unfinished();
 
   bool IsDone() const;
   bool KeepWaiting() const { return !IsDone(); }

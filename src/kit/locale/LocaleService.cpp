@@ -63,7 +63,7 @@ void LocaleService::SetOverrideLanguage(const OptionalText& language) {
 }
 
 bool LocaleService::IsLanguageRTL(const OptionalText& language) const {
-  return GetLanguagePartFromDialect(language.value_or(GetLanguage())) == "ar";
+  return rtlLanguages.Contains(GetLanguagePartFromDialect(language.value_or(GetLanguage())));
 }
 
 std::string LocaleService::GetLocalizedStringConstrainedToWidth(const std::string& key, const std::string& defaultValue,

@@ -16,6 +16,8 @@ using OptionalText = std::optional<std::string>;
 class LocaleService {
  public:
   static constexpr char defaultLanguage[] = "en";
+  /// The languages written from the right, by their language part.
+  static inline const List<std::string> rtlLanguages{"ar"};
 
   /// Has the shipped table and the device's languages.
   static LocaleService& Instance();

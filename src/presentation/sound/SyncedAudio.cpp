@@ -17,7 +17,10 @@ void SyncedAudio::OnAudioStart(Ref<AudioParams> request) {
   group.RemoveIf([](Ref<AudioParams> member) { return !member || !member->IsPlaying(); });
   if (!group.Empty() && request->Source) {
     const auto leader = std::ranges::max(group, {}, [](auto member) { return member->Source->Clip->Length(); });
-    request->Source->SetTime(leader->Source->Time());
+    // It starts after its delay, when the others will have played on by as much.
+    const float length = request->Source->Clip ? request->Source->Clip->Length() : 0;
+    const float time = leader->Source->Time() + request->Delay;
+    request->Source->SetTime(length > 0 && request->Loop ? std::fmod(time, length) : time);
   }
   ListExtensions::AddDistinct(group, request);
 }

@@ -3,6 +3,8 @@
 #include "engine/text/Unicode.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/UiRect.h"
+#include "globemap/GlobeMapController.h"
+#include "globemap/GlobeMapScroller.h"
 #include "online/config/banners/Banner.h"
 #include "online/config/banners/BannerSystemController.h"
 #include "presentation/sound/MusicBeats.h"
@@ -13,11 +15,28 @@ DESCRIBE(BannerSurfaceView, Behaviour, surfaceName, bannerSystemController, atta
 
 void BannerSurfaceView::OnActivate() {
   bannerSystemController->OnPresentBannerEventHandler.Add(this, &BannerSurfaceView::PresentBanner);
+  FollowScroller();
 }
+
+// The map may have come after this view.
+void BannerSurfaceView::OnFirstFrame() { FollowScroller(); }
 
 void BannerSurfaceView::OnDeactivate() {
   if (bannerSystemController)
     bannerSystemController->OnPresentBannerEventHandler.Remove(this, &BannerSurfaceView::PresentBanner);
+  if (scroller_) {
+    scroller_->OnScrollStart.Remove(this, &BannerSurfaceView::HideBanner);
+    scroller_->OnScrollEnd.Remove(this, &BannerSurfaceView::ShowBanner);
+  }
+  scroller_ = {};
+}
+
+void BannerSurfaceView::FollowScroller() {
+  if (scroller_ || !GlobeMapController::HasInstance()) return;
+  scroller_ = GlobeMapController::GetInstance()->Scroller;
+  if (!scroller_) return;
+  scroller_->OnScrollStart.Add(this, &BannerSurfaceView::HideBanner);
+  scroller_->OnScrollEnd.Add(this, &BannerSurfaceView::ShowBanner);
 }
 
 void BannerSurfaceView::PresentBanner(const BannerContent& content, const std::string& surface) {

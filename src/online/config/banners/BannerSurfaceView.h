@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+class GlobeMapScroller;
+
 namespace engine {
 class UiRect;
 }
@@ -30,13 +32,17 @@ class BannerSurfaceView : public Behaviour {
 
  protected:
   void OnActivate() override;
+  void OnFirstFrame() override;
   void OnDeactivate() override;
 
  private:
+  /// On the globe map, the banner folds while the strip scrolls.
+  void FollowScroller();
   void JoinMusic();
   void PassPressesToButton();
 
   Ref<Banner> banner_;
+  Ref<GlobeMapScroller> scroller_;
 };
 
 }  // namespace Banners

@@ -1,0 +1,63 @@
+#include <fstream>
+#include <regex>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "frame/Onboarding.h"
+#include "tests/support/Drive.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+/// The shipped game, played by the driver on one data folder over several launches.
+class Launches : public testing::Test {
+ protected:
+  Outcome Play(const std::string& script) const {
+    return Drive(script, folder, fmt::format("--data-dir '{}'", data.string()));
+  }
+
+  /// A whole-number preference, or -1 when there is none.
+  int Preference(const std::string& key) const {
+    const std::string text = Files::Read(data / "preferences.json");
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex("\"" + key + "\":(-?[0-9]+)"))) return -1;
+    return std::stoi(match[1]);
+  }
+
+  std::string Events() const { return Files::Read(data / "events.log"); }
+
+  std::filesystem::path folder = MakeTemporaryFolder();
+  std::filesystem::path data = folder / "data";
+};
+
+TEST_F(Launches, EachIsCountedAndTheExpressionMenuIsDueOnlyWithTheFourthLocation) {
+  for (int launch = 1; launch <= 4; ++launch) {
+    const Outcome outcome = Play("open LoftApartment\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(Preference("wexo_number_of_launches"), launch);
+    EXPECT_EQ(Preference("location_load_count"), launch);
+    Files::SetDataFolder(data);  // The game's own reading of what the driver's run saved.
+    Preferences::Unload();
+    EXPECT_EQ(Onboarding::ShouldDisplayCEMenu(), launch >= 4) << launch;
+  }
+}
+
+TEST_F(Launches, AfterAnExceptionTheGameGoesOnAndTheNextStartReportsACrash) {
+  ASSERT_EQ(Play("open LoftApartment\n").status, 0);
+  std::filesystem::create_directories(data / "active_state");
+  std::ofstream(data / "active_state/LoftApartment.dqxs") << "damaged";
+  Outcome outcome = Play("expect-error stream is damaged\nopen LoftApartment\nopen ArtWorkshop\nexpect node Easel\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(Events(), testing::Not(testing::HasSubstr("App Crashed")));
+
+  outcome = Play("wait-scene RidoVarirStart\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(Events(), testing::ContainsRegex("App Crashed.*stream is damaged"));
+  outcome = Play("wait-scene RidoVarirStart\n");
+  const std::string events = Events();
+  const std::regex crash("App Crashed");
+  EXPECT_EQ(std::distance(std::sregex_iterator(events.begin(), events.end(), crash), std::sregex_iterator()), 1)
+      << "reported once";
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "engine/audio/SoundListener.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Files.h"
+#include "frame/LoadingManager.h"
+#include "frame/PlaysetPlugin.h"
+#include "host/DesktopHost.h"
+#include "kit/reachkit/Facade.h"
+#include "placement/TouchParserManager.h"
+#include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class LoadingManagerTest : public testing::Test {
+ protected:
+  LoadingManagerTest() {
+    Host::Install(std::make_unique<DesktopHost>());
+    Files::Disk().CreateFolder(Files::DataFolder());
+    TestWorld::Enter("RidoVarirStart");
+    Kelo::ReachKit::Facade::OnApplicationStart();
+  }
+
+  /// The analytics events so far, one a line.
+  static std::string Events() {
+    const std::filesystem::path file = Files::DataFolder() / "events.log";
+    return Files::Disk().Exists(file) ? Files::Read(file) : "";
+  }
+
+  TestWorld world_;
+};
+
+TEST_F(LoadingManagerTest, ALocationsEntryReportsItsWholeLoadingSeconds) {
+  const std::pair<double, int> cases[] = {{0.4, 0}, {5.9, 5}, {65.2, 65}, {3725, 3725}};
+  for (const auto& [seconds, reported] : cases) {
+    LoadingManager::PrepareEnterLocation("LoftApartment", "Zavedaduda City");
+    Time::Advance(seconds);
+    LoadingManager::FinishEnterLocation();
+    std::string events = Events();
+    const std::string lastLine = events.substr(events.rfind("Location Entry"));
+    EXPECT_THAT(lastLine, testing::HasSubstr(fmt::format(R"("Loading Time":{})", reported))) << seconds;
+    EXPECT_THAT(lastLine, testing::HasSubstr(R"("District Name":"Zavedaduda City")"));
+  }
+}
+
+TEST_F(LoadingManagerTest, TheOldScenesSoundFallsAsTheScreenAppearsAndTheNewOnesRisesOnlyInTheLastClearing) {
+  LoadingManager::Instance();  // Made at launch, in silence.
+  SoundListener::SetVolume(1);
+  LoadingManager::TransitionToScene(PlaysetPlugin::GetMap());
+  struct Sample {
+    float volume;
+    bool screen, blocked;
+  };
+  std::vector<Sample> samples;
+  for (int frame = 0; frame < 600 && (samples.empty() || LoadingManager::IsLoadingScene ||
+                                      LoadingManager::LockGuiInteractions || samples.size() < 10);
+       ++frame) {
+    Frame::Step();
+    samples.push_back({SoundListener::Volume(), LoadingManager::IsLoadingScreenVisible(),
+                       TouchParserManager::Instance()->BlockAllInputs});
+  }
+  ASSERT_EQ(Scenes::ActiveName(), "GlobeMap");
+  const auto firstScreen = std::ranges::find_if(samples, &Sample::screen);
+  const auto lastScreen = std::ranges::find_if(samples.rbegin(), samples.rend(), &Sample::screen).base();
+  ASSERT_NE(firstScreen, samples.end());
+
+  // The whitening over the old scene keeps its sound; the clearing to the loading screen takes it away.
+  for (auto sample = samples.begin(); sample != firstScreen; ++sample) EXPECT_FLOAT_EQ(sample->volume, 1);
+  EXPECT_NEAR(std::next(firstScreen, 24)->volume, 0.5f, 0.05f) << "halfway through that clearing";
+  EXPECT_LT(std::next(firstScreen, 47)->volume, 0.05f);
+  // Silent while the screen is up, and through the first half of the last clearing, when touches are still blocked.
+  for (auto sample = std::next(firstScreen, 48); sample != lastScreen; ++sample) {
+    EXPECT_LT(sample->volume, 0.05f);
+    EXPECT_TRUE(sample->blocked);
+  }
+  for (int frame = 0; frame < 22; ++frame) {
+    EXPECT_LT(std::next(lastScreen, frame)->volume, 0.05f) << frame;
+    EXPECT_TRUE(std::next(lastScreen, frame)->blocked) << frame;
+  }
+  // Then the sound rises and fingers reach the scene again.
+  EXPECT_FALSE(std::next(lastScreen, 26)->blocked);
+  EXPECT_GT(std::next(lastScreen, 26)->volume, 0.5f);
+  EXPECT_NEAR(samples.back().volume, 1, 0.05f);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <httplib.h>
+
+#include "host/ServiceSettings.h"
+#include "online/services/NetworkController.h"
+#include "tests/support/Serving.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+/// Probes on a server of this machine that answers well, wrongly, slowly or not at all.
+class Connectivity : public testing::Test {
+ protected:
+  Connectivity() {
+    server.Get("/ok", [](auto&, httplib::Response& answer) { answer.body = "ok"; });
+    server.Get("/wrong", [](auto&, httplib::Response& answer) { answer.status = 503; });
+    server.Get("/slow", [](auto&, httplib::Response& answer) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      answer.body = "late";
+    });
+    serving.emplace(server);
+    httplib::Server closed;
+    silent = fmt::format("http://127.0.0.1:{}/", closed.bind_to_any_port("127.0.0.1"));
+  }
+  ~Connectivity() override { ServiceSettings::Current() = {}; }
+
+  /// Runs frames, in real time, until the check answers.
+  static std::optional<bool> Check(List<std::string> probes, float timeout) {
+    ServiceSettings::Current().ConnectivityProbes = std::move(probes);
+    std::optional<bool> online;
+    NetworkController::I()->CheckInternetConnection([&](bool answer) { online = answer; }, timeout, false);
+    for (int frame = 0; frame < 600 && !online; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Frame::Step();
+    }
+    return online;
+  }
+
+  httplib::Server server;
+  std::optional<Serving> serving;
+  std::string silent;
+};
+
+TEST_F(Connectivity, OneGoodAnswerIsEnoughAndWrongSlowOrNoAnswersAreOffline) {
+  EXPECT_EQ(Check({serving->Url("/ok")}, 2), true);
+  EXPECT_EQ(Check({serving->Url("/wrong"), silent, serving->Url("/ok")}, 2), true);
+  EXPECT_EQ(Check({serving->Url("/wrong")}, 2), false);
+  EXPECT_EQ(Check({silent}, 2), false);
+  EXPECT_EQ(Check({serving->Url("/slow")}, 0.5f), false);
+}
+
+TEST_F(Connectivity, WithNoProbesTheAnswerIsOfflineAtOnceAndNothingIsLogged) {
+  LogCapture log;
+  std::optional<bool> online;
+  NetworkController::I()->CheckInternetConnection([&](bool answer) { online = answer; }, 2, false);
+  EXPECT_EQ(online, false);
+  EXPECT_TRUE(log.errors.empty());
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "engine/render/Camera.h"
+#include "frame/BehaviourUpdater.h"
+#include "presentation/light/LightSource.h"
+#include "presentation/light/LightSourceExtender.h"
+#include "presentation/light/SceneLamp.h"
+#include "presentation/light/SceneLighting.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+constexpr float kToggleTime = 0.5f;  ///< Seconds.
+
+/// A lit room with one fixed lamp, which starts off, and whose light fades in along with its switch.
+class LampTest : public testing::Test {
+ protected:
+  LampTest() {
+    Scenes::LoadNow("Empty", Data::Array());
+    const auto camera = Make<Camera>("Main Camera");
+    camera->IsMain = true;
+    camera->node()->AddComponent<BehaviourUpdater>();
+    camera->node()->AddComponent<SceneLighting>();
+    lamp = Node::Create("Lamp")->AddComponent<SceneLamp>([](SceneLamp& made) {
+      made.Tappable.Enabled = true;
+      made.lightSource.Enabled = true;
+      made.lightSource.ToggleTime = kToggleTime;
+    });
+    lamp->node()->AddComponent<LightSourceExtender>(
+        [&](LightSourceExtender& extender) { extender.LightSourceExtendee = lamp; });
+    Frame::Step(2);
+  }
+  ~LampTest() override { Scenes::LoadNow("Empty", Data::Array()); }
+
+  /// Switches the lamp as a tap does, and lets the fade run out.
+  void Switch(bool on) {
+    on ? lamp->Tappable.TurnOn() : lamp->Tappable.TurnOff();
+    Frame::Step(static_cast<int>(kToggleTime * 60) + 10);
+  }
+
+  Ref<SceneLamp> lamp;
+};
+
+// Its first switch is at once, and each after it fades; going off before the first switch must not spoil a later fade.
+TEST_F(LampTest, ALampThatStartedOffFadesFullyOnEveryTimeItIsSwitchedOn) {
+  const LightSource& light = lamp->lightSource;
+  ASSERT_FALSE(light.isTurnedOn);
+  for (int round = 0; round < 2; ++round) {
+    Switch(true);
+    EXPECT_TRUE(light.isTurnedOn) << round;
+    EXPECT_FLOAT_EQ(light.sceneBrightnessCurrent, light.sceneBrightnessMax) << round;
+    Switch(false);
+    EXPECT_FALSE(light.isTurnedOn) << round;
+    EXPECT_FLOAT_EQ(light.sceneBrightnessCurrent, light.sceneBrightnessMin) << round;
+  }
+}
+
+// Switching off while the light fades in leaves it off, and the next switch on still fades in whole.
+TEST_F(LampTest, SwitchingOffDuringTheFadeLeavesItOffAndTheNextFadeStillRuns) {
+  const LightSource& light = lamp->lightSource;
+  Switch(true);
+  Switch(false);
+  lamp->Tappable.TurnOn();
+  Frame::Step(3);
+  EXPECT_GT(light.sceneBrightnessCurrent, light.sceneBrightnessMin);
+  EXPECT_LT(light.sceneBrightnessCurrent, light.sceneBrightnessMax);
+  lamp->Tappable.TurnOff();
+  Frame::Step(static_cast<int>(kToggleTime * 60) + 10);
+  EXPECT_FALSE(light.isTurnedOn);
+  EXPECT_FLOAT_EQ(light.sceneBrightnessCurrent, light.sceneBrightnessMin);
+  Switch(true);
+  EXPECT_TRUE(light.isTurnedOn);
+  EXPECT_FLOAT_EQ(light.sceneBrightnessCurrent, light.sceneBrightnessMax);
+}
+
+}  // namespace
