@@ -30,8 +30,10 @@ struct Content {
     for (const char* file :
          {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml", "templates/places.yaml",
           "templates/menus.yaml", "art/Playset/ui/button_back.svg", "art/Playset/ui/keypad_key.svg",
-          "art/Playset/food/apple.svg", "art/LoftApartment/loft_dining_table.svg",
-          "art/LoftApartment/loft_living_room.svg", "templates/sidewalk.yaml"}) {
+          "art/Playset/ui/button_record.svg", "art/Playset/ui/button_season_halloween_on.svg",
+          "art/Playset/ui/button_season_halloween_off.svg", "art/Playset/food/apple.svg",
+          "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg",
+          "templates/sidewalk.yaml"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
     }
@@ -384,7 +386,9 @@ TEST(Baker, WhatCanLeaveALocationShipsInItsDefaultStateAndNotInItsScene) {
 
   // The apple can be carried away, so the game makes it from its record; an item that cannot stays in the scene.
   Data scene = Data::FromJson(Files::Read(content.package / "scenes/LoftApartment.json"));
-  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "Stone", "Stone/Look", "Stone/Foot"));
+  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "Stone", "Stone/Look", "Stone/Foot", "UniqueIDcounter"));
+  // Its counter holds the highest number that the location ships, which every save of it writes.
+  EXPECT_EQ(scene.AsArray().back()["components"].AsArray().front()["currentUniqueID"].AsInteger(), 7);
   List<Shared<SaveRecord>> records =
       SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
   ASSERT_EQ(records.Count(), 4);
@@ -418,7 +422,7 @@ TEST(Baker, ACharacterThatALocationShipsStartsInTheSidewalksDefaultState) {
   ASSERT_EQ(content.Bake(), "");
 
   Data scene = Data::FromJson(Files::Read(content.package / "scenes/LoftApartment.json"));
-  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table"));
+  EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "UniqueIDcounter"));
   List<Shared<SaveRecord>> loft =
       SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
   ASSERT_EQ(loft.Count(), 1);

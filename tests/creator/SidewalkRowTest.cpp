@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/Camera.h"
 #include "persistence/SceneFile.h"
 #include "tests/creator/SidewalkWorld.h"
@@ -222,6 +224,29 @@ TEST_F(SidewalkRowTest, WhenThePoolRunsOutFewerSilhouettesStand) {
   Frame::Step();
 
   EXPECT_EQ(Floor()->leftSilhouettes.Count() + Floor()->rightSilhouettes.Count(), 10);
+}
+
+// Eleven on a screen of 16:9: seven stand, the one played with last among them in the middle, and paging either way
+// brings the others.
+TEST_F(SidewalkRowTest, ElevenOnAWideScreenShowSevenAndPageToTheRest) {
+  Screen::Set({.Width = 1280, .Height = 720});
+  for (int i = 0; i < 11; ++i) Store(i);
+  Enter();
+  ASSERT_EQ(Row().Count(), 7);
+  auto played = [](Ref<SidewalkObj> object) { return object->MySICC().As<Walker::SerializableWalker>()->Played; };
+  std::set<double> seen;
+  for (Ref<SidewalkObj> object : Row()) seen.insert(played(object));
+  Ref<SidewalkObj> latest = *std::ranges::max_element(Row(), {}, played);
+  const int latestPlace = static_cast<int>(std::ranges::find(Row(), latest) - Row().begin());
+  EXPECT_NEAR(latestPlace, 3, 1) << "the latest played stands near the middle";
+
+  for (auto page :
+       {&VimoSerialization::GetRightChunk, &VimoSerialization::GetLeftChunk, &VimoSerialization::GetLeftChunk}) {
+    (VimoSerialization::Instance().Get()->*page)();
+    Frame::Step(60);
+    for (Ref<SidewalkObj> object : Row()) seen.insert(played(object));
+  }
+  EXPECT_EQ(seen.size(), 11u);
 }
 
 }  // namespace

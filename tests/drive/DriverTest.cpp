@@ -3,6 +3,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Gzip.h"
 #include "tests/support/Drive.h"
 #include "tests/support/Support.h"
 
@@ -24,6 +25,7 @@ TEST(Driver, AFailureNamesItsLine) {
       {"expect-error gremlins\nopen RidoVarirStart\n", "script.play:1: no error said 'gremlins'"},
       {"open Nowhere\n", "script.play:1: the package has no scene Nowhere"},
       {"open RidoVarirStart\npause\ntap 3,3\n", "script.play:3: the game is in the background"},
+      {"open RidoVarirStart\nsetting RemoteConfig.HALLOWEEN true\n", "script.play:2: the game has launched"},
       {"open RidoVarirStart\ntap Settings#3\n",
        "script.play:2: there is no Settings#3: the active nodes called Settings are 2"},
       {"open RidoVarirStart\nexpect node Panel/Title#5 active = false\n",
@@ -141,6 +143,34 @@ TEST(Driver, AShotIsTheRenderersPictureOfTheScreenAsked) {
   const List<Color32>& pixels = picture->Pixels();
   EXPECT_GT(std::ranges::count_if(pixels, [&](Color32 pixel) { return pixel != pixels[0]; }), pixels.Count() / 20)
       << "the scene is drawn over its background";
+}
+
+/// The records of every scene file in the data folder, by file name.
+std::map<std::string, std::string> SavedRecords(const std::filesystem::path& data) {
+  std::map<std::string, std::string> records;
+  for (const auto& entry : std::filesystem::directory_iterator(data / "active_state"))
+    records[entry.path().filename()] = Gzip::Decompress(Files::Read(entry.path()));
+  return records;
+}
+
+TEST(Driver, EveryLocationSavesTheSameRecordsAgainAfterPlay) {
+  std::string play, visit;
+  for (const auto& entry : std::filesystem::directory_iterator("content/scenes/Locations")) {
+    const std::string title = entry.path().stem();
+    if (title.starts_with("ElevatorScene")) continue;  // Ridden from its floors, never opened.
+    play += fmt::format("open {}\nmonkey 600\nrestart\n", title);
+    visit += fmt::format("open {}\nrestart\n", title);
+  }
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const std::string data = "--data-dir '" + (folder / "data").string() + "'";
+  const Outcome played = Drive(play, folder, data);
+  ASSERT_EQ(played.status, 0) << played.output;
+  const std::map<std::string, std::string> before = SavedRecords(folder / "data");
+  const Outcome visited = Drive(visit, folder, data);
+  ASSERT_EQ(visited.status, 0) << visited.output;
+  const std::map<std::string, std::string> after = SavedRecords(folder / "data");
+  EXPECT_GE(before.size(), 8u);
+  for (const auto& [file, records] : before) EXPECT_TRUE(after.at(file) == records) << file << " changed";
 }
 
 }  // namespace

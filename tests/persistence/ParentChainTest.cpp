@@ -43,3 +43,23 @@ TEST(ParentChain, WhatALocationsOwnCharacterWearsKeepsItsPlace) {
         << EnumName(category);
   }
 }
+
+// A save file can say that two things each hang on the other: the walk up the parents must end all the same.
+TEST(ParentChain, TwoThingsThatHangOnEachOtherEndTheWalk) {
+  TestWorld world;
+  world.AddLocation("Loft", Data::Array{});
+  Shared<PlaysetScene> loft = PlaysetPlugin::GetPlaysetScene("Loft");
+  const IDcomponent kCup{"Loft", 21}, kSaucer{"Loft", 22};
+  Shared<Item::SerializableItem> cup = MakeShared<Item::SerializableItem>(),
+                                 saucer = MakeShared<Item::SerializableItem>();
+  for (auto [record, id, parent] : {std::tuple(cup, kCup, kSaucer), std::tuple(saucer, kSaucer, kCup)}) {
+    record->serializableSaveState.IDComponent = id;
+    record->serializableSaveState.CurrentScene = "Loft";
+    record->parentID = parent;
+    record->parentBaseID = parent;
+    loft->GetOrPopulateActiveStateDict().Set(id, record);
+  }
+  EXPECT_TRUE(PlaysetSceneSaveUtils::HasInvalidSceneInHierarchy(cup, loft->GetOrPopulateActiveStateDict(), true));
+  EXPECT_EQ(PlaysetSceneSaveUtils::ParentRemovedAction(saucer, loft, false), ParentAction::Trash);
+  EXPECT_EQ(PlaysetSceneSaveUtils::ParentRemovedAction(saucer, loft, true), ParentAction::Trash);
+}

@@ -1,4 +1,5 @@
 #include "objects/Item.h"
+#include "objects/VimoDestroyer.h"
 #include "persistence/VimoSerialization.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
@@ -85,4 +86,31 @@ TEST(ShippedThings, OneCarriedToAnotherLocationLeavesBothWhole) {
     EXPECT_EQ(Items()[0]->transform()->Position().x, 3);
     VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
   }
+}
+
+TEST(ShippedThings, OneCarriedAwayAndThrownAwayComesBackHomeAsShipped) {
+  TestWorld world;
+  world.AddLocation("Loft", Fixed("Table", {"Loft", 1}), "", {Apple()});
+  world.AddLocation("Attic", Fixed("Shelf", {"Attic", 1}));
+  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  CarryToAttic();
+
+  world.Restart();
+  ASSERT_EQ(Enter("Attic"), std::vector<std::string>());
+  ASSERT_EQ(Items().Count(), 1);
+  Items()[0]->transform()->SetPosition({-5, -1, 0});
+  VimoDestroyer::Destroy(Items()[0]->node());
+  Frame::Step(1);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+
+  world.Restart();
+  ASSERT_EQ(Enter("Attic"), std::vector<std::string>());
+  EXPECT_EQ(Items().Count(), 0);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
+  ASSERT_EQ(Items().Count(), 1);
+  EXPECT_EQ(Items()[0]->MySaveState.MyID, kApple);
+  EXPECT_EQ(Items()[0]->MySaveState.CurrentScene, "Loft");
+  EXPECT_EQ(Items()[0]->transform()->Position().x, 3);
 }

@@ -249,7 +249,12 @@ class Baker {
     for (const Shared<SaveRecord>& record : records) highest = std::max(highest, record->ID().SceneID);
     package_.Put(SceneFile::DefaultStatePathInPackage(title), SceneFile::Encode(records, highest));
     scene->ClearActiveStateDict();
-    package_.PutDocument(SceneDocument(title), Expanded(fixed));
+    // Each save of the location writes its counter as the highest id, which the next start reads back.
+    Data::Array document = Expanded(fixed);
+    document.push_back(
+        Data::Map{{"name", "UniqueIDcounter"},
+                  {"components", Data::Array{Data::Map{{"class", "UniqueIDcounter"}, {"currentUniqueID", highest}}}}});
+    package_.PutDocument(SceneDocument(title), document);
   }
 
   /// Who starts on the sidewalk: the file lists characters only, saved as they would be in a location of its title.

@@ -40,6 +40,8 @@ class JsonWriter {
     Value(value);
   }
 
+  /// Makes room for a text of this length, which saves the copies of a growing one.
+  void Reserve(size_t length) { text_.reserve(length); }
   const std::string& Text() const { return text_; }
   /// Hands the text over and starts afresh.
   std::string Take();

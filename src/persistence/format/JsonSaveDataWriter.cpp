@@ -8,6 +8,9 @@ static const void* ElementOf(const TypeInfo& type, const void* holder, int index
 
 std::string JsonSaveDataWriter::WritePersistentData(const List<Shared<SaveRecord>>& objects,
                                                     SaveFileMetadata metadata) {
+  // Room for the most that a record commonly takes. Pages of it that stay unwritten cost nothing.
+  constexpr size_t kRoomForARecord = 4096;
+  json_.Reserve(objects.Count() * kRoomForARecord);
   json_.StartObject();
   json_.Property("version", metadata.VersionNumber);
   json_.Name("objects");

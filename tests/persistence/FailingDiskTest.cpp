@@ -1,0 +1,212 @@
+#include "engine/storage/Files.h"
+#include "engine/storage/Gzip.h"
+#include "objects/Item.h"
+#include "objects/VimoDestroyer.h"
+#include "persistence/FilePaths.h"
+#include "persistence/VimoSerialization.h"
+#include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
+
+namespace failing_disk {
+namespace {
+
+const IDcomponent kApple{"Loft", 3}, kPear{"Loft", 4};
+
+TestWorld::Shipped Fruit(const std::string& name, const IDcomponent& id, float x) {
+  Data fruit = TestWorld::Prop(name, id, {x, -1}, "Item",
+                               {{"Drag", Data::Map{{"Enabled", true}}},
+                                {"Attachable", Data::Map{{"AttachToHand", true}}},
+                                {"ScaleComponent", Data::Map{{"ScaleTransform", "Look"}}}});
+  fruit.Set("children", Data::Array{Data::Map{{"name", "Look"}}});
+  return {"Templates/" + name, fruit};
+}
+
+/// The loft ships a table, and an apple and a pear that can leave it.
+Shared<PlaysetScene> AddLoft(TestWorld& world) {
+  return world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", {"Loft", 1}, {6, -2}, "VudizSurface")}, "",
+                           {Fruit("Apple", kApple, 3), Fruit("Pear", kPear, -3)});
+}
+
+Ref<Item> FindItem(const IDcomponent& id) {
+  for (Ref<Item> item : Scenes::FindAll<Item>(Search::IncludeInactive)) {
+    if (item->MySaveState.MyID == id) return item;
+  }
+  return nullptr;
+}
+
+bool IsAtOrBelow(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  return !file.lexically_relative(folder).string().starts_with("..");
+}
+
+/// Everything on the disk that the next start would read, by path. A commit that was begun is finished first, as a
+/// start does.
+std::map<std::filesystem::path, std::string> Contents(FakeDisk& disk) {
+  std::map<std::filesystem::path, std::string> contents;
+  for (const std::filesystem::path& file : disk.AllFiles()) {
+    if (file.extension() == ".tmp" || file.filename() == "commit") continue;
+    std::string bytes = disk.Open(file, OpenMode::Read)->ReadToEnd();
+    contents[file] = file.extension() == ".dqxs" ? Gzip::Decompress(bytes) : bytes;
+  }
+  return contents;
+}
+
+/// What the locations' files hold, together.
+std::map<std::filesystem::path, std::string> Locations(const std::map<std::filesystem::path, std::string>& all) {
+  std::map<std::filesystem::path, std::string> locations;
+  for (const auto& [file, contents] : all) {
+    if (file.parent_path() == FilePaths::BasePathForActiveStates()) locations[file] = contents;
+  }
+  return locations;
+}
+
+/// Starts anew on `disk`, and tells whether it finds the old files or the new ones: each file whole, and the
+/// locations all of one save. Nothing may have been set aside, and the loft must open without an error.
+testing::AssertionResult StartsWithOldOrNew(TestWorld& world, std::shared_ptr<FakeDisk> disk,
+                                            const std::map<std::filesystem::path, std::string>& before,
+                                            const std::map<std::filesystem::path, std::string>& after) {
+  world.Restart(disk);
+  std::map<std::filesystem::path, std::string> found = Contents(*disk);
+  for (const auto& [file, contents] : found) {
+    if (IsAtOrBelow(file, Files::DataFolder() / "damaged"))
+      return testing::AssertionFailure() << file << " was set aside";
+    auto old = before.find(file), now = after.find(file);
+    if ((old == before.end() || old->second != contents) && (now == after.end() || now->second != contents))
+      return testing::AssertionFailure() << file << " holds neither its old contents nor its new ones";
+  }
+  if (Locations(found) != Locations(before) && Locations(found) != Locations(after))
+    return testing::AssertionFailure() << "the locations are of two saves";
+
+  LogCapture log;
+  TestWorld::Enter("Loft");
+  if (!log.errors.empty()) return testing::AssertionFailure() << log.errors.front();
+  return testing::AssertionSuccess();
+}
+
+struct Sweep {
+  Sweep() {
+    AddLoft(world);
+    attic = world.AddLocation("Attic", Data::Array{});
+    TestWorld::Enter("Loft");
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+    saved = world.Disk->Copy();
+    before = Contents(*saved);
+
+    std::shared_ptr<FakeDisk> clean = Play();
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+    world.Restart(clean);
+    after = Contents(*clean);
+  }
+
+  /// Starts on the saved disk and plays: the apple moves and the pear is thrown away, which changes the loft's file
+  /// and the cache's. Returns the disk.
+  std::shared_ptr<FakeDisk> Play() {
+    std::shared_ptr<FakeDisk> disk = saved->Copy();
+    world.Restart(disk);
+    TestWorld::Enter("Loft");
+    FindItem(kApple)->transform()->SetPosition({5, -1, 0});
+    VimoDestroyer::Destroy(FindItem(kPear)->node());
+    Frame::Step(1);
+    return disk;
+  }
+
+  TestWorld world;
+  Shared<PlaysetScene> attic;
+  std::shared_ptr<FakeDisk> saved;
+  std::map<std::filesystem::path, std::string> before, after;
+};
+
+}  // namespace
+
+TEST(FailingDisk, TheSweepChangesTheLoftAndTheCacheTogether) {
+  Sweep sweep;
+  auto changed = [&](const std::string& title) {
+    std::filesystem::path file = FilePaths::ActiveStatePathForScene(title);
+    return sweep.before[file] != sweep.after[file];
+  };
+  EXPECT_TRUE(changed("Loft"));
+  EXPECT_TRUE(changed(PlaysetPlugin::CACHE_SCENE));
+}
+
+// Every operation of a save fails in turn, once or for good, and the program is killed or the power cut right there.
+TEST(FailingDisk, ASaveThatFailsAnywhereLeavesTheOldFilesOrTheNewOnes) {
+  Sweep sweep;
+  int operation = 0;
+  for (bool reachedTheEnd = false; !reachedTheEnd; ++operation) {
+    for (FakeDisk::Failure failure : {FakeDisk::Failure::Once, FakeDisk::Failure::ForGood}) {
+      for (bool powerCut : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "operation " << operation
+                                        << (failure == FakeDisk::Failure::Once ? " fails once" : " fails for good")
+                                        << (powerCut ? ", then the power goes" : ", then the program is killed"));
+        std::shared_ptr<FakeDisk> disk = sweep.Play();
+        disk->FailAfter(operation, failure);
+        bool threw = false;
+        try {
+          LogCapture log;
+          VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+        } catch (const FileError&) {
+          threw = true;
+        }
+        // A single failure can be overcome by trying again; a lasting one must be reported.
+        EXPECT_TRUE(failure == FakeDisk::Failure::Once ? !threw || disk->HasFailed() : threw == disk->HasFailed());
+        reachedTheEnd = !disk->HasFailed();
+        powerCut ? disk->CutPower() : disk->Mend();
+        ASSERT_TRUE(StartsWithOldOrNew(sweep.world, disk, sweep.before, sweep.after));
+      }
+    }
+  }
+  EXPECT_GT(operation, 20);
+}
+
+// After a failure the game plays on, and the next save must hold what the child did since, and nothing stale.
+TEST(FailingDisk, TheSaveAfterAFailedOneHoldsTheLatestState) {
+  Sweep sweep;
+  for (int operation = 0;; ++operation) {
+    SCOPED_TRACE(testing::Message() << "operation " << operation << " fails");
+    std::shared_ptr<FakeDisk> disk = sweep.Play();
+    disk->FailAfter(operation, FakeDisk::Failure::Once);
+    try {
+      LogCapture log;
+      VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+    } catch (const FileError&) {
+    }
+    if (!disk->HasFailed()) break;
+
+    FindItem(kApple)->transform()->SetPosition({7, -1, 0});
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+    sweep.world.Restart();
+    TestWorld::Enter("Loft");
+    ASSERT_TRUE(FindItem(kApple));
+    EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 7);
+    ASSERT_TRUE(FindItem(kPear)) << "what is thrown away comes back to where it is shipped";
+    EXPECT_EQ(FindItem(kPear)->transform()->Position().x, -3);
+    EXPECT_EQ(std::ranges::count_if(disk->AllFiles(), [](const auto& file) { return file.extension() == ".tmp"; }), 0);
+  }
+}
+
+// A later write of other scenes, here the one that a reset makes, must not commit what a failed save left half-written.
+TEST(FailingDisk, AFailedSaveLeavesNothingForALaterWriteToCommit) {
+  Sweep sweep;
+  for (int operation = 0;; ++operation) {
+    SCOPED_TRACE(testing::Message() << "operation " << operation << " fails");
+    std::shared_ptr<FakeDisk> disk = sweep.Play();
+    disk->FailAfter(operation, FakeDisk::Failure::Once);
+    try {
+      LogCapture log;
+      VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+    } catch (const FileError&) {
+    }
+    if (!disk->HasFailed()) break;
+
+    VimoSerialization::QueueReset(sweep.attic);
+    VimoSerialization::Instance()->FlushResetTasks();
+    sweep.world.Restart();
+    std::filesystem::path loft = FilePaths::ActiveStatePathForScene("Loft");
+    std::string found = Contents(*disk)[loft];
+    EXPECT_TRUE(found == sweep.before[loft] || found == sweep.after[loft]);
+    LogCapture log;
+    TestWorld::Enter("Loft");
+    EXPECT_EQ(log.errors, std::vector<std::string>());
+  }
+}
+
+}  // namespace failing_disk

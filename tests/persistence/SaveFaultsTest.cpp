@@ -1,0 +1,246 @@
+#include "creator/AvatarSerializationManager.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Gzip.h"
+#include "engine/storage/Preferences.h"
+#include "objects/Item.h"
+#include "online/gifts/GiftSerializationManager.h"
+#include "persistence/BinaryStream.h"
+#include "persistence/FilePaths.h"
+#include "persistence/GlobalSaveMetaData.h"
+#include "persistence/PlaysetSceneSaveUtils.h"
+#include "persistence/SceneFile.h"
+#include "persistence/VimoSerialization.h"
+#include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
+
+namespace save_faults {
+namespace {
+
+const IDcomponent kApple{"Loft", 3};
+
+TestWorld::Shipped Apple() {
+  Data apple = TestWorld::Prop("Apple", kApple, {3, -1}, "Item",
+                               {{"Drag", Data::Map{{"Enabled", true}}},
+                                {"Attachable", Data::Map{{"AttachToHand", true}}},
+                                {"ScaleComponent", Data::Map{{"ScaleTransform", "Look"}}}});
+  apple.Set("children", Data::Array{Data::Map{{"name", "Look"}}});
+  return {"Templates/apple", apple};
+}
+
+Shared<PlaysetScene> AddLoft(TestWorld& world) {
+  return world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", {"Loft", 1}, {6, -2}, "VudizSurface")}, "",
+                           {Apple()});
+}
+
+Ref<Item> FindApple() {
+  for (Ref<Item> item : Scenes::FindAll<Item>(Search::IncludeInactive)) {
+    if (item->MySaveState.MyID == kApple) return item;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> ReadFile(FakeDisk& disk, const std::filesystem::path& file) {
+  if (!disk.Exists(file)) return std::nullopt;
+  return disk.Open(file, OpenMode::Read)->ReadToEnd();
+}
+
+/// What was moved to "damaged/<time>/" from this file of the data folder.
+std::optional<std::string> SetAside(FakeDisk& disk, const std::filesystem::path& file) {
+  std::filesystem::path relative = file.lexically_relative(Files::DataFolder());
+  for (const std::filesystem::path& found : disk.AllFiles()) {
+    std::filesystem::path inDamaged = found.lexically_relative(Files::DataFolder() / "damaged");
+    if (!inDamaged.empty() && !inDamaged.string().starts_with("..") &&
+        inDamaged.lexically_relative(*inDamaged.begin()) == relative)
+      return ReadFile(disk, found);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A file that makes no sense starts that part of the world afresh, but is kept where it can be found.
+TEST(SaveFaults, AnUnreadableFileIsSetAsideAndNotDeleted) {
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+    std::string damaged;
+    void (*read)();
+  };
+  const std::string fiveButNone("\1\0\0\0\5\0\0\0", 8);  // A version, then a count of what is missing.
+  const Case cases[] = {
+      {"location", FilePaths::ActiveStatePathForScene("Loft"), Gzip::Compress("{\"version\": 39, \"objects\": 7}"),
+       [] { TestWorld::Enter("Loft"); }},
+      {"avatars", FilePaths::GetAvatarSaveFilePath(), fiveButNone, [] { AvatarSerializationManager().Load(); }},
+      {"gifts", FilePaths::GetGiftsSaveFilePath(), fiveButNone, [] { GiftSerializationManager::LoadSaveData(); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    TestWorld world;
+    AddLoft(world);
+    Files::WriteAtomically(each.file, each.damaged);
+    world.Restart();
+    LogCapture log;
+    try {
+      each.read();
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(SetAside(*world.Disk, each.file), each.damaged);
+    EXPECT_FALSE(world.Disk->Exists(each.file));
+    EXPECT_TRUE(log.Contains("damaged")) << "the log must say where it went";
+  }
+}
+
+// A location whose building failed half-way has objects that never received their records: saving those would
+// overwrite what the child left with what the scene ships.
+TEST(SaveFaults, ASaveAfterALoadThatFailedKeepsTheRecordsAsRead) {
+  const IDcomponent table{"Loft", 1}, shelf{"Loft", 2};
+  TestWorld world;
+  Shared<PlaysetScene> loft =
+      world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", table, {6, -2}, "VudizSurface"),
+                                            TestWorld::Prop("Shelf", shelf, {-6, -2}, "VudizSurface")});
+  world.AddLocation("Attic", Data::Array{});
+  TestWorld::Enter("Loft");
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  loft->GetOrPopulateActiveStateDict().GetOr(table).As<BaseRecord>()->xLocalPos = 9;
+  loft->RemoveFromActiveDict(shelf);  // The table is bound to its record, and then the shelf finds none.
+  VimoSerialization::Instance()->WriteScene(loft);
+
+  world.Restart();
+  TestWorld::Enter("Attic");  // Some location was built in this run.
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  {
+    LogCapture log;
+    TestWorld::Enter("Loft");
+    ASSERT_FALSE(log.errors.empty());
+  }
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+
+  world.Restart();
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(*ReadFile(*world.Disk, FilePaths::ActiveStatePathForScene("Loft")));
+  auto saved = std::ranges::find_if(records, [&](const auto& record) { return record->ID() == table; });
+  ASSERT_NE(saved, records.end());
+  EXPECT_EQ(saved->template As<BaseRecord>()->xLocalPos, 9);
+}
+
+// A disk that fails while a location is entered costs no record either. It fails at each operation in turn.
+TEST(SaveFaults, ASaveAfterALoadThatTheDiskFailedKeepsTheRecordsAsRead) {
+  TestWorld world;
+  AddLoft(world);
+  world.AddLocation("Attic", Data::Array{});
+  TestWorld::Enter("Loft");
+  FindApple()->transform()->SetPosition({5, -1, 0});
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  std::shared_ptr<FakeDisk> saved = world.Disk->Copy();
+
+  for (int operation = 0;; ++operation) {
+    SCOPED_TRACE(testing::Message() << "operation " << operation << " fails");
+    world.Restart(saved->Copy());
+    TestWorld::Enter("Attic");  // A location was built in this run before.
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+    world.Disk->FailAfter(operation, FakeDisk::Failure::Once);
+    {
+      LogCapture log;
+      TestWorld::Enter("Loft");
+    }
+    if (!world.Disk->HasFailed()) break;
+    if (Ref<Item> apple = FindApple()) apple->transform()->SetPosition({-4, -1, 0});
+    try {
+      VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+    } catch (const FileError&) {
+    }
+
+    world.Restart();
+    TestWorld::Enter("Loft");
+    ASSERT_TRUE(FindApple());
+    float x = FindApple()->transform()->Position().x;
+    EXPECT_TRUE(x == 5 || x == -4) << x;
+    EXPECT_NE(x, 3) << "the apple went back to where it is shipped";
+  }
+}
+
+// Resetting a location sends what was brought into it home; that must reach the disk before the location's file goes.
+TEST(SaveFaults, AResetLosesNothingThatLeftTheLocation) {
+  TestWorld world;
+  Shared<PlaysetScene> loft = AddLoft(world);
+  Shared<PlaysetScene> attic = world.AddLocation("Attic", Data::Array{});
+  TestWorld::Enter("Loft");
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  Shared<SaveRecord> apple = loft->GetOrPopulateActiveStateDict().GetOr(kApple);
+  ASSERT_TRUE(apple);
+  loft->RemoveFromActiveDict(kApple);
+  apple->serializableSaveState.CurrentScene = "Attic";
+  attic->GetOrPopulateActiveStateDict().Set(kApple, apple);
+  VimoSerialization::Instance()->WriteScene(loft);
+  VimoSerialization::Instance()->WriteScene(attic);
+
+  VimoSerialization::QueueReset(attic);
+  VimoSerialization::Instance()->FlushResetTasks();
+  world.Restart();  // Before any save.
+  TestWorld::Enter("Loft");
+  ASSERT_TRUE(FindApple());
+  EXPECT_EQ(FindApple()->transform()->Position().x, 3);
+}
+
+// The counter that hands out ids must be on the disk before a file that holds one, or the next run hands it out again.
+TEST(SaveFaults, AnIdInAWrittenSceneIsNeverHandedOutAgain) {
+  TestWorld world;
+  Shared<PlaysetScene> loft = AddLoft(world);
+  TestWorld::Enter("Loft");
+  Shared<SaveRecord> apple = loft->GetOrPopulateActiveStateDict().GetOr(kApple)->Clone();
+  IDcomponent id = VimoSerialization::GetNewInstantiatedID();
+  apple->serializableSaveState.IDComponent = id;
+  loft->GetOrPopulateActiveStateDict().Set(id, apple);
+  VimoSerialization::Instance()->WriteScene(loft);
+
+  world.Restart();  // Before any save.
+  EXPECT_GT(VimoSerialization::GetNewInstantiatedID().SceneID, id.SceneID);
+}
+
+// An id without a scene is written as null, and must read back.
+TEST(SaveFaults, AnIdWithoutASceneReadsBack) {
+  TestWorld world;
+  Shared<PlaysetScene> loft = AddLoft(world);
+  TestWorld::Enter("Loft");
+  auto apple = loft->GetOrPopulateActiveStateDict().GetOr(kApple).As<Item::SerializableItem>();
+  ASSERT_TRUE(apple);
+  apple->parentID = IDcomponent("", 9);
+  std::string bytes = SceneFile::Encode({apple}, 0);
+  ASSERT_NE(Gzip::Decompress(bytes).find("[null,9]"), std::string::npos);
+  List<Shared<SaveRecord>> read = SceneFile::Decode(bytes);
+  ASSERT_EQ(read.Count(), 1);
+  EXPECT_EQ(read[0].As<Item::SerializableItem>()->parentID, IDcomponent("", 9));
+}
+
+// The ids of the legacy metadata file reach the new one before the legacy file goes.
+TEST(SaveFaults, TheLegacyMetadataIsKeptInTheNewFileAtOnce) {
+  TestWorld world;
+  BinaryWriter legacy;
+  legacy.Write<int32_t>(1);
+  legacy.Write<int32_t>(1);
+  legacy.WriteText("Loft");
+  legacy.Write<int32_t>(1);
+  legacy.Write<uint32_t>(3);
+  legacy.Write<uint32_t>(0);
+  Files::WriteAtomically(FilePaths::GetLegacySaveMetaDataPath(), legacy.Bytes());
+  world.Restart();
+  EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
+  EXPECT_FALSE(world.Disk->Exists(FilePaths::GetLegacySaveMetaDataPath()));
+
+  world.Restart();  // Before any save.
+  EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
+}
+
+// A damaged legacy file is reported, and the JSON file serves.
+TEST(SaveFaults, ADamagedLegacyMetadataFileGivesWayToTheJsonOne) {
+  TestWorld world;
+  GlobalSaveMetaData::RemotelyTrash(kApple);
+  GlobalSaveMetaData::Save();
+  Files::WriteAtomically(FilePaths::GetLegacySaveMetaDataPath(), std::string("\1\0\0\0\7\0\0\0", 8));
+  LogCapture log;
+  world.Restart();
+  EXPECT_FALSE(log.errors.empty());
+  EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
+}
+
+}  // namespace save_faults
