@@ -1,8 +1,10 @@
 #include "engine/physics/Collider.h"
 #include "frame/LoadingManager.h"
 #include "objects/ContentMover.h"
+#include "objects/Item.h"
 #include "objects/MovementCurve.h"
 #include "objects/PlaysetObject.h"
+#include "objects/TiltItemArea.h"
 #include "placement/CollisionArea.h"
 #include "tappables/EffectObject.h"
 #include "tests/support/Support.h"
@@ -111,6 +113,31 @@ TEST(ContentMover, ACurvedMoveTurnedBackHalfWayTakesTheRestOfItsTimeAndEndsInPla
   Frame::StepSeconds(0.6f);
   EXPECT_NEAR(cupboard.X(), 1, 1e-4f);
   EXPECT_NEAR(cupboard.Scale(), 1, 1e-4f);
+}
+
+TEST(TiltItemArea, AThingThatLeavesItAtTheEndOfALandingIsDoneFalling) {
+  const auto node = Node::Create("Spoon");
+  const auto item = node->AddComponent<Item>([&](Item& made) {
+    made.ScaleComponent.ScaleTransform = Node::Create("Scale", node);
+    made.VudizCollisionDetector.GroundCollisionBox = node->AddComponent<CollisionArea>();
+  });
+  const auto area = Node::Create("Slope")->AddComponent<CollisionArea>();
+  const auto tilt = area->node()->AddComponent<TiltItemArea>([&](TiltItemArea& made) {
+    made.collisionArea = area;
+    made.angle = 30;
+  });
+  Frame::Step();
+  tilt->Report(item, true);
+  bool bounced = false;
+  item->PostBounce.Add([&](Ref<PlaysetObject>) { bounced = true; });
+  item->IsFalling = true;
+  item->StartCountedRoutine(item->Bounce({}, 0.2f, 0.5f));
+  Frame::Step();
+
+  tilt->Report(item, false);
+  EXPECT_FALSE(item->IsFalling) << "its surfaces would refuse everything";
+  Frame::StepSeconds(0.5f);
+  EXPECT_FALSE(bounced) << "the bounce was stopped, and its callbacks with it";
 }
 
 }  // namespace
