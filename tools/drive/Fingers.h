@@ -12,6 +12,8 @@ class Fingers {
  public:
   /// Frames that a finger rests on what it taps, and at either end of a drag.
   static constexpr int kRestFrames = 6;
+  /// Frames that a tapping finger rests: a quick tap, well inside the shortest tap window (0.1 s).
+  static constexpr int kTapFrames = 4;
 
   /// The screen point that a target names now. Throws std::runtime_error when it names no node, or a point off
   /// the screen.

@@ -162,7 +162,7 @@ void Runner::Carry(const WaitScene& wait) {
 void Runner::Carry(const Tap& tap) {
   Game& game = TheGame();
   game.fingers.Down(0, Fingers::Aim(tap.at));
-  game.Step(Fingers::kRestFrames);
+  game.Step(Fingers::kTapFrames);
   game.fingers.Up(0);
   game.Step();
 }
