@@ -13,15 +13,22 @@
 #include "globemap/GlobeMapUIBaseButton.h"
 #include "globemap/KeepBannerInfoAcrossScenesSorryForThis.h"
 #include "homedesigner/HomeDesignerTrackingManager.h"
+#include "homedesigner/exterior/BuildingTemplateLibrary.h"
+#include "homedesigner/exterior/BuildingTemplateSelectionUI.h"
+#include "homedesigner/exterior/BuildingTemplateUIContainer.h"
+#include "homedesigner/exterior/EditDistrictButton.h"
+#include "homedesigner/exterior/HomeDesignerBuilding.h"
 #include "online/config/RemoteConfigManager.h"
 #include "online/config/banners/BannerRemoteConfigReader.h"
 #include "online/config/banners/BannerSurfaceView.h"
 #include "online/config/banners/BannerSystemController.h"
+#include "startscreen/SlideToConfirmWindow.h"
 
 DESCRIBE_ENUM(GlobeMapUI::State, Idle, Hidden, PopupOpen);
 DESCRIBE(GlobeMapUI, Behaviour, IDLE_OFFSET_STRETCH_MINMAX, HIDDEN_OFFSET_STRETCH_MINMAX, HIDE_SHOW_SPEED, homeButton,
          ccShortcutButton, editDistrictButton, ccShortcutButtonEventTriggers, mainUIRect, giftTooltip,
-         bannerSystemController, ccBannerSurfaceView);
+         bannerSystemController, ccBannerSurfaceView, buildingTemplateSelectionUI, templateLibrary,
+         deleteBuildingConfirmWindow, deleteBuildingContainer);
 DESCRIBE_METHODS(GlobeMapUI, HandleClickCCShorcutButtonOrBanner);
 
 namespace {
@@ -78,6 +85,8 @@ void GlobeMapUI::OnFirstFrame() {
   if (globeMapOnboardingController) {
     globeMapOnboardingController->OnGiftTooltipShouldAppear.Add(this, &GlobeMapUI::ShowGiftTooltip);
     globeMapOnboardingController->OnEnterScene.Add(this, &GlobeMapUI::HandleEnterScene);
+    globeMapOnboardingController->OnDistrictChange.Add(this, &GlobeMapUI::HandleDistrictChange);
+    KeepBannerInfoAcrossScenesSorryForThis::SaveState(globeMapOnboardingController->ccShortcutBanner);
     globeMapOnboardingController->NotifyInitUI();
     if (globeMapOnboardingController->ShouldShowCCShortcutBanner()) {
       StartRoutine(PunchShortcutButton());
@@ -89,6 +98,46 @@ void GlobeMapUI::OnFirstFrame() {
     scroller->OnScrollEnd.Add(this, &GlobeMapUI::HandleScrollEnd);
   }
   HideGiftTooltip();
+  if (templateLibrary) {
+    const List<BuildingTemplateLibrary::Entry> entries = templateLibrary->GetAvailableScrollableEntries();
+    if (const Ref<EditDistrictButton> button = editDistrictButton.As<EditDistrictButton>())
+      button->SetNewBuildingAvailablePromptBasedOnEntries(entries);
+    if (buildingTemplateSelectionUI) buildingTemplateSelectionUI->Init(entries);
+  }
+}
+
+void GlobeMapUI::OpenBuildingTemplateSelection(Action<Ref<HomeDesignerBuilding>> onSelected) {
+  if (currentState == State::PopupOpen || !buildingTemplateSelectionUI) return;
+  SetState(State::PopupOpen);
+  buildingTemplateSelectionUI->Open([ui = Ref<GlobeMapUI>(this), onSelected](Ref<HomeDesignerBuilding> building) {
+    if (!building) ui->SetState(State::Hidden);
+    if (onSelected) onSelected(building);
+    if (const Ref<EditDistrictButton> button = ui->editDistrictButton.As<EditDistrictButton>())
+      button->RegisterBuildingBuilt(building);
+  });
+}
+
+void GlobeMapUI::OpenDeleteBuildingConfirmWindow(Ref<AbstractBuilding> building, Action<> onConfirm) {
+  if (currentState == State::PopupOpen || !deleteBuildingConfirmWindow) return;
+  SetState(State::PopupOpen);
+  if (deleteBuildingContainer && templateLibrary && building) {
+    for (const BuildingTemplateLibrary::Entry& entry : templateLibrary->GetAvailablePackEntries()) {
+      if (entry.building && entry.building->Name == building->Name) {
+        deleteBuildingContainer->SetTemplate(entry);
+        break;
+      }
+    }
+  }
+  deleteBuildingConfirmWindow->Open(
+      [ui = Ref<GlobeMapUI>(this), onConfirm] {
+        ui->SetState(State::Idle);
+        if (GlobeMapController::HasInstance()) {
+          if (const Ref<GlobeMapDistrictManager> manager = GlobeMapController::GetInstance()->DistrictManager)
+            manager->RequestNormalMode();
+        }
+        if (onConfirm) onConfirm();
+      },
+      [ui = Ref<GlobeMapUI>(this)] { ui->SetState(State::Hidden); });
 }
 
 void GlobeMapUI::HandleScrollStart() { HomeDesignerTrackingManager::EndHDDistrictFocus(); }

@@ -10,8 +10,17 @@ namespace Banners {
 class BannerSurfaceView;
 class BannerSystemController;
 }  // namespace Banners
+class AbstractBuilding;
+class BuildingTemplateLibrary;
+class EditDistrictButton;
 class GlobeMapOnboardingController;
 class GlobeMapUIBaseButton;
+class HomeDesignerBuilding;
+class SlideToConfirmWindow;
+namespace HomeDesigner::Exterior {
+class BuildingTemplateSelectionUI;
+class BuildingTemplateUIContainer;
+}  // namespace HomeDesigner::Exterior
 
 /// The globe map's heads-up display: the home button, the character creator's shortcut with its banner, the
 /// edit-district button and the gift tooltip over the post office. It slides away while the map is busy and back
@@ -34,6 +43,10 @@ class GlobeMapUI : public Behaviour {
   Ref<Node> giftTooltip;
   Ref<Banners::BannerSystemController> bannerSystemController;
   Ref<Banners::BannerSurfaceView> ccBannerSurfaceView;
+  Ref<HomeDesigner::Exterior::BuildingTemplateSelectionUI> buildingTemplateSelectionUI;
+  Ref<BuildingTemplateLibrary> templateLibrary;
+  Ref<SlideToConfirmWindow> deleteBuildingConfirmWindow;
+  Ref<HomeDesigner::Exterior::BuildingTemplateUIContainer> deleteBuildingContainer;
 
   /// Ignored while the screen fades.
   void SetState(State state);
@@ -52,6 +65,12 @@ class GlobeMapUI : public Behaviour {
   void ShowCCShortcutBanner();
   void HandleClickCCShorcutButtonOrBanner();
 
+  /// For an empty slot of the home designer's district: the picker answers `onSelected` with the chosen building,
+  /// or with none when it was closed without a choice. Ignored while a popup is open.
+  void OpenBuildingTemplateSelection(Action<Ref<HomeDesignerBuilding>> onSelected);
+  /// Asks before a building of the home designer's district is taken down. Ignored while a popup is open.
+  void OpenDeleteBuildingConfirmWindow(Ref<AbstractBuilding> building, Action<> onConfirm);
+
  protected:
   void OnFirstFrame() override;
   void Tick() override;
@@ -59,6 +78,7 @@ class GlobeMapUI : public Behaviour {
 
  private:
   void HandleEnterScene();
+  void HandleDistrictChange() {}
   void HandleScrollStart();
   void HandleScrollEnd();
   void FollowGiftTooltipAnchor();

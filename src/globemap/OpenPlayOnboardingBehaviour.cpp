@@ -34,6 +34,12 @@ Ref<T> FindSaved(const Shared<PlaysetScene>& scene, const IDcomponent& id) {
   return record && record->MyCC ? record->MyCC.As<T>() : Ref<T>();
 }
 
+/// Characters are kept on the sidewalk, unless their identity names the location itself.
+Shared<PlaysetScene> CharacterStore(const IDcomponent& id) {
+  const bool here = !id.OriginalScene.empty() && id.OriginalScene == PlaysetPlugin::CurrentSceneName();
+  return here ? PlaysetPlugin::CurrentScene() : PlaysetScene::SidewalkScene();
+}
+
 void PlayGeneral(Ref<SoundClip> ResourcePackageGeneral::* clip) {
   if (const auto general = ResourcePackageGeneral::Instance(); general && general.Get()->*clip)
     AudioManager::Play(AudioParams::Create(general.Get()->*clip));
@@ -97,8 +103,8 @@ Routine OpenPlayOnboardingBehaviour::Run() {
 }
 
 bool OpenPlayOnboardingBehaviour::FindObjects() {
-  _characterA = FindSaved<Character>(PlaysetScene::SidewalkScene(), _characterAID);
-  _characterB = FindSaved<Character>(PlaysetScene::SidewalkScene(), _characterBID);
+  _characterA = FindSaved<Character>(CharacterStore(_characterAID), _characterAID);
+  _characterB = FindSaved<Character>(CharacterStore(_characterBID), _characterBID);
   _controllerA = FindSaved<Item>(PlaysetPlugin::CurrentScene(), _controllerAID);
   _controllerB = FindSaved<Item>(PlaysetPlugin::CurrentScene(), _controllerBID);
   return _characterA && _characterB && _controllerA && _controllerB;

@@ -27,10 +27,12 @@ namespace fs = std::filesystem;
 /// apple and a table, and whatever a test adds. A bake takes over the engine, so a test bakes once.
 struct Content {
   Content() {
-    for (const char* file : {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml",
-                             "templates/places.yaml", "templates/menus.yaml", "art/Playset/ui/button_back.svg",
-                             "art/Playset/ui/keypad_key.svg", "art/Playset/food/apple.svg",
-                             "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
+    for (const char* file :
+         {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml", "templates/places.yaml",
+          "templates/menus.yaml", "art/Playset/ui/button_back.svg", "art/Playset/ui/keypad_key.svg",
+          "art/Playset/ui/button_record.svg", "art/Playset/ui/button_season_halloween_on.svg",
+          "art/Playset/ui/button_season_halloween_off.svg", "art/Playset/food/apple.svg",
+          "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
     }

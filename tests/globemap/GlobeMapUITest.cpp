@@ -8,7 +8,13 @@
 #include "globemap/GlobeMapOnboardingController.h"
 #include "globemap/GlobeMapUI.h"
 #include "globemap/HomeButton.h"
+#include "graphics/animation/UISvg.h"
+#include "homedesigner/exterior/BuildingTemplateSelectionUI.h"
+#include "homedesigner/exterior/BuildingTemplateUIContainer.h"
+#include "homedesigner/exterior/HomeDesignerBuilding.h"
+#include "startscreen/SlideToConfirmWindow.h"
 #include "tests/globemap/GlobeMap.h"
+#include "tests/graphics/TestArt.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
@@ -89,6 +95,93 @@ TEST_F(GlobeMapUITest, OnANewPlayersFirstVisitTheHomeAndCreatorButtonsStayAway) 
   Start();
   EXPECT_FALSE(ui_->homeButton->IsActiveSelf());
   EXPECT_FALSE(ui_->ccShortcutButton->IsActiveSelf());
+}
+
+/// The home designer's picker and delete confirmation over the HUD, with a library of a bakery drawn in two pieces
+/// and a barn.
+class GlobeMapUIPopupsTest : public GlobeMapUITest {
+ protected:
+  GlobeMapUIPopupsTest() {
+    UseDrawings({Svg("roof", Square("fill='red'")), Svg("wall", Square("fill='white'"))});
+    library_ = Assets::Create<BuildingTemplateLibrary>();
+    for (const char* name : {"Bakery", "Barn"}) {
+      const auto building = Assets::Create<HomeDesignerBuilding>();
+      building->Name = name;
+      library_->entries.Add({.building = building});
+    }
+    library_->entries[0].uiSvgReferences = {Drawing("wall"), Drawing("roof")};
+    library_->entries[0].uiSvgPositions = {{0, 0}, {0, 80}};
+    ui_->templateLibrary = library_;
+
+    picker_ = Make<BuildingTemplateSelectionUI>("Picker", main_->node());
+    picker_->BuildButton = Node::Create("Build", picker_->node());
+    picker_->AlreadyBuiltIcon = Node::Create("Built", picker_->node());
+    ui_->buildingTemplateSelectionUI = picker_;
+
+    const Ref<Node> window = Node::Create("DeleteWindow", main_->node());
+    window->AddComponent<UiRect>();
+    ui_->deleteBuildingConfirmWindow = window->AddComponent<SlideToConfirmWindow>();
+    preview_ = Make<BuildingTemplateUIContainer>("Preview", window);
+    preview_->svgTemplate = Make<UISvg>("Piece", preview_->node());
+    ui_->deleteBuildingContainer = preview_;
+    LocalAppMetrics::SetSceneLoadCount(PlaysetPlugin::GLOBAL_MAP, 2);
+  }
+
+  using BuildingTemplateSelectionUI = HomeDesigner::Exterior::BuildingTemplateSelectionUI;
+  using BuildingTemplateUIContainer = HomeDesigner::Exterior::BuildingTemplateUIContainer;
+  Ref<BuildingTemplateLibrary> library_;
+  Ref<BuildingTemplateSelectionUI> picker_;
+  Ref<BuildingTemplateUIContainer> preview_;
+};
+
+TEST_F(GlobeMapUIPopupsTest, ThePickerOpensOnceAtATimeAndAClosingWithoutAChoiceSendsTheHudAway) {
+  LogCapture log;
+  Start();
+  ASSERT_EQ(BuildingTemplateSelectionUI::Instance(), picker_);
+  ASSERT_NE(picker_->FocusedEntry(), nullptr);
+  EXPECT_EQ(picker_->FocusedEntry()->building->Name, "Bakery");
+
+  BuildingTemplateSelectionUI::RegisterBuildingBuilt("Bakery");
+  List<std::string> answers;
+  ui_->OpenBuildingTemplateSelection(
+      [&](Ref<HomeDesignerBuilding> building) { answers.Add(building ? building->Name : "none"); });
+  EXPECT_EQ(ui_->GetCurrentState(), GlobeMapUI::State::PopupOpen);
+  EXPECT_TRUE(picker_->IsOpen());
+  EXPECT_TRUE(picker_->AlreadyBuiltIcon->IsActiveSelf()) << "the bakery stands in the district already";
+  EXPECT_FALSE(picker_->BuildButton->IsActiveSelf());
+
+  ui_->OpenBuildingTemplateSelection([&](Ref<HomeDesignerBuilding>) { answers.Add("second"); });
+  picker_->Cancel();
+  EXPECT_EQ(answers, (List<std::string>{"none"}));
+  EXPECT_FALSE(picker_->IsOpen());
+  EXPECT_EQ(ui_->GetCurrentState(), GlobeMapUI::State::Hidden);
+  picker_->Cancel();
+  EXPECT_EQ(answers.Count(), 1) << "a closed picker answers nobody";
+
+  BuildingTemplateSelectionUI::RegisterBuildingDestroyed("Bakery");
+  ui_->OpenBuildingTemplateSelection({});
+  EXPECT_TRUE(picker_->BuildButton->IsActiveSelf());
+  EXPECT_FALSE(picker_->AlreadyBuiltIcon->IsActiveSelf());
+}
+
+TEST_F(GlobeMapUIPopupsTest, TheDeleteConfirmationPreviewsTheBuildingInItsPiecesAndACancelSendsTheHudAway) {
+  LogCapture log;
+  Start();
+  int confirmed = 0;
+  ui_->OpenDeleteBuildingConfirmWindow(library_->entries[0].building, [&] { ++confirmed; });
+  EXPECT_EQ(ui_->GetCurrentState(), GlobeMapUI::State::PopupOpen);
+  ASSERT_EQ(preview_->Graphics().Count(), 2);
+  EXPECT_EQ(preview_->Graphics()[1]->SvgReference(), Drawing("roof"));
+  EXPECT_FALSE(preview_->svgTemplate->node()->IsActiveSelf());
+
+  ui_->OpenDeleteBuildingConfirmWindow(library_->entries[1].building, {});
+  EXPECT_EQ(preview_->Graphics().Count(), 2) << "a second opening waits for the first to close";
+  ui_->deleteBuildingConfirmWindow->Cancel();
+  EXPECT_EQ(ui_->GetCurrentState(), GlobeMapUI::State::Hidden);
+  EXPECT_EQ(confirmed, 0);
+
+  ui_->OpenDeleteBuildingConfirmWindow(library_->entries[1].building, {});
+  EXPECT_EQ(preview_->Graphics().Count(), 0) << "the barn has no pieces, and the bakery's are gone";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "engine/input/Clipboard.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiText.h"
 #include "engine/window/Screen.h"
 #include "startscreen/GenericButton.h"
 #include "startscreen/LocalizeTextMesh.h"
@@ -119,19 +121,27 @@ TEST_F(HelpersTest, TheStartScreenTellsHowLongTheChildStayedInWholeSeconds) {
   EXPECT_THAT(Events(), testing::HasSubstr(R"("Time":59)"));
 }
 
-TEST_F(HelpersTest, FiveQuickTapsOpenTheSupportPopup) {
+TEST_F(HelpersTest, FiveQuickTapsOpenTheSupportPopupAndCopyTheDeviceId) {
   Ref<Node> popup = Node::Create("Support");
   popup->SetActive(false);
-  Ref<SecretSupportButton> spot = MakeButtonNode("Spot")->AddComponent<SecretSupportButton>(
-      [&](SecretSupportButton& made) { made.PopupObject = popup; });
+  const Ref<UiText> device = Make<UiText>("Device", popup);
+  Ref<SecretSupportButton> spot =
+      MakeButtonNode("Spot")->AddComponent<SecretSupportButton>([&](SecretSupportButton& made) {
+        made.PopupObject = popup;
+        made.DeviceIDText = device;
+      });
+  Clipboard::SetText("something else");
   auto tap = [&](float pause) {
     Frame::StepSeconds(pause);
     spot->OnRelease({}, true);
   };
   for (float pause : {1.1f, 0.5f, 0.5f, 0.5f, 1.1f, 0.5f, 0.5f, 0.5f}) tap(pause);
   EXPECT_FALSE(popup->IsActiveSelf());
+  EXPECT_EQ(Clipboard::Text(), "something else");
   tap(0.5f);
   EXPECT_TRUE(popup->IsActiveSelf());
+  ASSERT_FALSE(device->Text.empty());
+  EXPECT_EQ(Clipboard::Text().substr(0, device->Text.size() + 1), device->Text + "\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "frame/PlaysetPlugin.h"
 #include "placement/DragRotator.h"
@@ -143,6 +144,32 @@ TEST_F(ReachKitVisibilityTest, APopupThatOpensBeforeTheOverlayShowsKeepsItAway) 
   state->SetPopupState(StartScreenPopup::None);
   Frame::Step();
   EXPECT_TRUE(Scenes::FindNode("SettingsTile"));
+}
+
+TEST_F(ReachKitVisibilityTest, AfterTheWindowChangesSizeTheOverlayStillGoesWithAPopupAndComesBackOnScreen) {
+  auto state = MakeShared<StartScreenState>();
+  Ref<ReachKitVisibilityController> controller = Make<ReachKitVisibilityController>("ReachKit");
+  controller->Initialize(state);
+  Frame::StepSeconds(1);
+  ASSERT_TRUE(Scenes::FindNode("SettingsTile"));
+  for (const auto [width, height] : {std::pair{1024, 768}, {2560, 1080}, {720, 1280}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    SetScreen(width, height);
+    Frame::Step();
+    state->SetPopupState(StartScreenPopup::ResetConfirmation);
+    Frame::StepSeconds(1);
+    EXPECT_FALSE(Scenes::FindNode("SettingsTile"));
+    state->SetPopupState(StartScreenPopup::None);
+    Frame::StepSeconds(1);
+    const Ref<Node> tile = Scenes::FindNode("SettingsTile");
+    ASSERT_TRUE(tile);
+    for (const Vec3& corner : tile->GetComponent<UiRect>()->WorldCorners()) {
+      EXPECT_GE(corner.x, 0);
+      EXPECT_LE(corner.x, width);
+      EXPECT_GE(corner.y, 0);
+      EXPECT_LE(corner.y, height);
+    }
+  }
 }
 
 }  // namespace
