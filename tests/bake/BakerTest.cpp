@@ -239,14 +239,15 @@ TEST(Baker, ThePoolCacheHoldsEveryClothesTemplateAsALookOfTheSharedItem) {
   EXPECT_FALSE(Find(*cache, "Templates/clothes_blueprint")) << "the pool's generic item wears nothing";
   const PooledClothes* shirt = Find(*cache, "Templates/clothes_tshirt");
   const PooledClothes* romper = Find(*cache, "Templates/clothes_romper");
-  ASSERT_TRUE(shirt && romper && Find(*cache, "Templates/clothes_dress"));
+  const PooledClothes* dress = Find(*cache, "Templates/clothes_dress");
+  ASSERT_TRUE(shirt && romper && dress);
   EXPECT_EQ(shirt->Name, "clothes_tshirt");
   EXPECT_FALSE(shirt->ForBabies);
   EXPECT_TRUE(romper->ForBabies);
   // What the body draws survives the cache, and so does what the item itself shows.
   ASSERT_TRUE(shirt->ClothingAnimations.ShirtFrontAnimation && romper->ClothingAnimations.LeftPantAnimation);
   EXPECT_FALSE(shirt->ClothingAnimations.ShirtFrontAnimation->frameReferences.Empty());
-  EXPECT_FALSE(shirt->ClothingAnimations.LeftPantAnimation) << "a T-shirt leaves the legs as they are";
+  EXPECT_FALSE(dress->ClothingAnimations.LeftPantAnimation) << "a dress leaves the legs as they are";
   ASSERT_EQ(shirt->AllSVGFilePaths.Count(), 1);
   ASSERT_EQ(romper->AllSVGFilePaths.Count(), 1);
   EXPECT_NE(shirt->AllSVGFilePaths[0].Filename32, romper->AllSVGFilePaths[0].Filename32);
