@@ -41,6 +41,11 @@ void LightSource::OnFirstFrame() {
   isTurnedOn ? TurnOn() : TurnOff();
 }
 
+bool LightSource::IsTurnedOnOnceFaded() const {
+  const TappableObject* tappable = Enabled && owner ? LightSwitchOf(owner) : nullptr;
+  return tappable ? tappable->IsOn() : isTurnedOn;
+}
+
 void LightSource::OnActivate() {
   if (!Enabled) return;
   LightSourcesPreviousAmount = LightSources.Count();

@@ -18,7 +18,7 @@ class LightSource : public KeloComponent {
   struct SerializableLightSource {
     bool TurnedOn = false;
 
-    void Save(const LightSource& light) { TurnedOn = light.isTurnedOn; }
+    void Save(const LightSource& light) { TurnedOn = light.IsTurnedOnOnceFaded(); }
     void Load(LightSource& light) const { light.isTurnedOn = TurnedOn; }
   };
 
@@ -48,6 +48,8 @@ class LightSource : public KeloComponent {
 
   void OnCreate(Ref<ComponentContainer> container) override;
   void OnFirstFrame();
+  /// On or off as it will be at the end of a fade: its switch's state, which it takes again at the next load.
+  bool IsTurnedOnOnceFaded() const;
   void OnActivate();
   void OnDeactivate();
   void Tick();
