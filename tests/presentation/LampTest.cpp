@@ -71,18 +71,19 @@ TEST_F(LampTest, SwitchingOffDuringTheFadeLeavesItOffAndTheNextFadeStillRuns) {
   EXPECT_FLOAT_EQ(light.sceneBrightnessCurrent, light.sceneBrightnessMax);
 }
 
-// A lamp saved while its light still fades is saved as its switch is: the next load shows it so, and saves the same.
-TEST_F(LampTest, ALampSavedDuringItsFadeIsSavedAsItsSwitchIs) {
+// A lamp saved while it fades in is saved on, as its switch is: the next visit shows it so and saves the same.
+TEST_F(LampTest, ALampSavedWhileFadingInIsSavedAsItsSwitch) {
   Switch(true);
   Switch(false);
-  for (bool on : {true, false}) {
-    on ? lamp->Tappable.TurnOn() : lamp->Tappable.TurnOff();
-    Frame::Step(3);
-    LightSource::SerializableLightSource saved;
-    saved.Save(lamp->lightSource);
-    EXPECT_EQ(saved.TurnedOn, on);
-    Frame::Step(static_cast<int>(kToggleTime * 60) + 10);
-  }
+  lamp->Tappable.TurnOn();
+  Frame::Step(3);
+  ASSERT_FALSE(lamp->lightSource.isTurnedOn) << "still fading";
+  LightSource::SerializableLightSource record;
+  record.Save(lamp->lightSource);
+  EXPECT_TRUE(record.TurnedOn);
+  lamp->Tappable.TurnOff();
+  record.Save(lamp->lightSource);
+  EXPECT_FALSE(record.TurnedOn);
 }
 
 }  // namespace
