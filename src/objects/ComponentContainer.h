@@ -179,9 +179,7 @@ class ComponentContainer::SerializableInternalCC : public std::enable_shared_fro
   }
   /// Files the record with `scene`, or with the sidewalk or the cache when that is where it belongs.
   static void SelectSaveDict(Record record, Shared<PlaysetScene> scene, bool originalState, bool isRead);
-  /// Takes the record out of every table it may be in, but `keep`.
-  static void RemoveFromOtherDicts(Record record, Shared<PlaysetScene> scene, const IDcomponent& id,
-                                   Shared<PlaysetScene> keep = nullptr);
+  static void RemoveFromOtherDicts(Record record, Shared<PlaysetScene> scene, const IDcomponent& id);
 
  protected:
   /// The live object, which must be a T.

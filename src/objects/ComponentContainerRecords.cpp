@@ -172,25 +172,18 @@ void SaveRecord::StampChildren(Ref<Node> parent, bool withCategory) const {
 void SaveRecord::SelectSaveDict(Record record, Shared<PlaysetScene> scene, bool originalState, bool isRead) {
   const SaveState::SerializableSaveState& state = record->serializableSaveState;
   if (state.SideWalkCategory != SidewalkCategoryID::None) scene = PlaysetScene::SidewalkScene();
-  Shared<PlaysetScene> target = state.CurrentScene == PlaysetPlugin::CACHE_SCENE ? PlaysetScene::CacheScene() : scene;
-  // A location is saved whole, and its table takes the order of its nodes, in which they come back. The sidewalk's
-  // is saved a few characters at a time, and a record saved again keeps its place there: otherwise the order would
-  // follow the visits, and a save of what did not change would write another file.
-  const bool keepsPlace = target == PlaysetScene::SidewalkScene();
-  if (!originalState) RemoveFromOtherDicts(record, scene, record->ID(), keepsPlace ? target : nullptr);
-  target->PutInKeloObjectDict(record, originalState, isRead);
+  if (!originalState) RemoveFromOtherDicts(record, scene, record->ID());
+  if (state.CurrentScene == PlaysetPlugin::CACHE_SCENE) scene = PlaysetScene::CacheScene();
+  scene->PutInKeloObjectDict(record, originalState, isRead);
 }
 
-void SaveRecord::RemoveFromOtherDicts(Record record, Shared<PlaysetScene> scene, const IDcomponent& id,
-                                      Shared<PlaysetScene> keep) {
+void SaveRecord::RemoveFromOtherDicts(Record record, Shared<PlaysetScene> scene, const IDcomponent& id) {
   if (!scene) throw Fault(fmt::format("Object {} sits in faulty scene", record->serializableSaveState.ToString()));
-  const auto remove = [&](const Shared<PlaysetScene>& from) {
-    if (from && from != keep) from->RemoveFromActiveDict(id);
-  };
-  remove(scene);
-  remove(PlaysetScene::SidewalkScene());
-  if (!VimoSerialization::IDIsElevatorConstant(id)) remove(PlaysetPlugin::CurrentScene());
-  remove(PlaysetPlugin::CurrentElevatorScene());
+  scene->RemoveFromActiveDict(id);
+  PlaysetScene::SidewalkScene()->RemoveFromActiveDict(id);
+  Shared<PlaysetScene> current = PlaysetPlugin::CurrentScene();
+  if (current && !VimoSerialization::IDIsElevatorConstant(id)) current->RemoveFromActiveDict(id);
+  if (auto elevator = PlaysetPlugin::CurrentElevatorScene()) elevator->RemoveFromActiveDict(id);
 }
 
 Shared<SaveRecord> BaseRecord::Clone(Record target) const {

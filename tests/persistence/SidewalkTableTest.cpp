@@ -1,9 +1,10 @@
 #include "characters/Character.h"
 #include "creator/AvatarFeatureSet.h"
 #include "creator/AvatarSerializationManager.h"
+#include "engine/storage/Gzip.h"
 #include "objects/Item.h"
 #include "persistence/PlaysetSceneSaveUtils.h"
-#include "persistence/SceneFile.h"
+#include "persistence/StateIO.h"
 #include "persistence/VimoSerialization.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
@@ -43,29 +44,25 @@ class SidewalkTableTest : public testing::Test {
     SaveRecord::SelectSaveDict(clothes, PlaysetPlugin::CurrentScene(), false, false);
   }
 
-  static List<IDcomponent> Order() {
-    List<IDcomponent> ids;
-    for (const auto& [id, record] : Table()) ids.Add(id);
-    return ids;
-  }
-
   TestWorld world;
 };
 
-TEST_F(SidewalkTableTest, ACharacterSavedAgainKeepsItsPlaceSoTheFileStaysTheSame) {
-  Shared<CharacterRecord> first = Stored(1), second = Stored(2), third = Stored(3);
-  const List<IDcomponent> before = Order();
-  ASSERT_EQ(before.Count(), 3);
-  const std::string file = SceneFile::Encode(Table().Values(), 0);
+TEST_F(SidewalkTableTest, ItsFileKeepsTheCharactersByIdWhicheverWereSavedLast) {
+  Shared<CharacterRecord> third = Stored(3), first = Stored(1);
+  Stored(2);
+  VimoSerialization::Instance()->WriteScene(PlaysetScene::SidewalkScene());
+  const std::optional<std::string> file = StateIO::ReadActiveState("SideWalk");
+  ASSERT_TRUE(file);
+  const std::string json = Gzip::Decompress(*file);
+  const size_t one = json.find(R"(["Park",1])"), two = json.find(R"(["Park",2])"), three = json.find(R"(["Park",3])");
+  ASSERT_NE(three, std::string::npos);
+  EXPECT_LT(one, two);
+  EXPECT_LT(two, three);
 
-  SaveRecord::SelectSaveDict(first, PlaysetPlugin::CurrentScene(), false, false);  // Saved after a visit.
-  SaveRecord::SelectSaveDict(second, PlaysetPlugin::CurrentScene(), false, false);
-  EXPECT_EQ(Order(), before);
-  EXPECT_EQ(SceneFile::Encode(Table().Values(), 0), file);
-
-  first->serializableSaveState.CurrentScene = "Park";  // Taken off the sidewalk into the park: still the sidewalk's.
-  SaveRecord::SelectSaveDict(first, PlaysetPlugin::CurrentScene(), false, false);
-  EXPECT_EQ(Order(), before);
+  SaveRecord::SelectSaveDict(first, PlaysetPlugin::CurrentScene(), false, false);  // Saved again after a visit.
+  SaveRecord::SelectSaveDict(third, PlaysetPlugin::CurrentScene(), false, false);
+  VimoSerialization::Instance()->WriteScene(PlaysetScene::SidewalkScene());
+  EXPECT_EQ(StateIO::ReadActiveState("SideWalk"), file);
 }
 
 TEST_F(SidewalkTableTest, OnlyAMadeCharacterWhoseClothesWereMadeAndAreGoneIsToldToPutOnDefaultClothes) {
