@@ -204,7 +204,9 @@ void Character::SerializableCharacter::Load() {
         VimoExtensions::SpawnUnique(reference.GetTemplate(), reference.KeloTemplateGUID)->GetComponent<Item>();
     clothes->ClothingComponent.IsWorn = true;
     clothes->DepthSorting.AttachToParentDepthSorter(spot->transform());
-    clothes->MySaveState.ignoreSerialize = true;
+    // Nothing of them is saved, not even the containers within them, which no record would hold.
+    for (Ref<ComponentContainer> part : clothes->GetComponentsInChildren<ComponentContainer>(Search::IncludeInactive))
+      part->MySaveState.ignoreSerialize = true;
   }
   ShouldSpawnDefaultClothes = false;
   SerializableSidewalkObj::Load();
