@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
+#include "persistence/SceneFile.h"
 #include "tests/support/Drive.h"
 #include "tests/support/Support.h"
 
@@ -145,11 +146,21 @@ TEST(Driver, AShotIsTheRenderersPictureOfTheScreenAsked) {
       << "the scene is drawn over its background";
 }
 
-/// The records of every scene file in the data folder, by file name.
+/// The records of every scene file in the data folder, by file name. The sidewalk's table is saved a few characters
+/// at a time, so the order of its file follows the visits (and its loads need that order): its records are compared
+/// by id, whatever their order.
 std::map<std::string, std::string> SavedRecords(const std::filesystem::path& data) {
   std::map<std::string, std::string> records;
-  for (const auto& entry : std::filesystem::directory_iterator(data / "active_state"))
-    records[entry.path().filename()] = Gzip::Decompress(Files::Read(entry.path()));
+  for (const auto& entry : std::filesystem::directory_iterator(data / "active_state")) {
+    const std::string bytes = Files::Read(entry.path());
+    if (entry.path().stem() != "SideWalk") {
+      records[entry.path().filename()] = Gzip::Decompress(bytes);
+      continue;
+    }
+    List<Shared<SaveRecord>> sidewalk = SceneFile::Decode(bytes);
+    sidewalk.Sort([](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+    records[entry.path().filename()] = SceneFile::ToJson(sidewalk, 0);
+  }
   return records;
 }
 

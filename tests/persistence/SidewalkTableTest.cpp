@@ -47,24 +47,6 @@ class SidewalkTableTest : public testing::Test {
   TestWorld world;
 };
 
-TEST_F(SidewalkTableTest, ItsFileKeepsTheCharactersByIdWhicheverWereSavedLast) {
-  Shared<CharacterRecord> third = Stored(3), first = Stored(1);
-  Stored(2);
-  VimoSerialization::Instance()->WriteScene(PlaysetScene::SidewalkScene());
-  const std::optional<std::string> file = StateIO::ReadActiveState("SideWalk");
-  ASSERT_TRUE(file);
-  const std::string json = Gzip::Decompress(*file);
-  const size_t one = json.find(R"(["Park",1])"), two = json.find(R"(["Park",2])"), three = json.find(R"(["Park",3])");
-  ASSERT_NE(three, std::string::npos);
-  EXPECT_LT(one, two);
-  EXPECT_LT(two, three);
-
-  SaveRecord::SelectSaveDict(first, PlaysetPlugin::CurrentScene(), false, false);  // Saved again after a visit.
-  SaveRecord::SelectSaveDict(third, PlaysetPlugin::CurrentScene(), false, false);
-  VimoSerialization::Instance()->WriteScene(PlaysetScene::SidewalkScene());
-  EXPECT_EQ(StateIO::ReadActiveState("SideWalk"), file);
-}
-
 TEST_F(SidewalkTableTest, OnlyAMadeCharacterWhoseClothesWereMadeAndAreGoneIsToldToPutOnDefaultClothes) {
   Shared<CharacterRecord> shipped = Stored(1);  // It puts on the clothes of its look once loading ends.
   Shared<CharacterRecord> lost = Stored(2, SidewalkCategoryID::UserCreated);
