@@ -57,6 +57,8 @@ void Character::PostLoad() {
     if (std::optional<AvatarFeatureSet> avatar = GetAvatarSaveData()) WearAvatar(*avatar);
   }
   if (CharacterPartHelper) CharacterPartHelper->ApplyFeatureSet(FeatureSet);
+  // The body has its drawings only now: meshes collected before had no skin to find.
+  hasSetupBodySVGs_ = false;
   TrySetUpBodySVGs();
 }
 
