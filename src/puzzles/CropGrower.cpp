@@ -511,8 +511,9 @@ void CropGrower::SerializableCropGrower::Load() {
 
 void CropGrower::SerializableCropGrower::PostLoadAll() {
   auto& grower = Live<CropGrower>();
+  // The soil stays open as it was in play: a growing crop still takes fertilizer, and refuses anything else.
   if (serializableTappableObject.TappableState == TappableObject::StateEnum::Off && grower.GrowContainer) {
-    grower.GrowContainer->SetContentsActive(false, /*andSetTheContainer=*/currentGrowthStage >= 0);
+    grower.GrowContainer->SetContentsActive(false, /*andSetTheContainer=*/false);
   }
   if (currentGrowthStage >= 0) grower.RestoreCrop(producePlucked);
   grower.DepthSorting.CalculateBaseThickness();

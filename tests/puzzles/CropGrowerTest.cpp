@@ -244,3 +244,42 @@ TEST_F(Crops, ASecondCacheGivesWayToTheFirst) {
 }
 
 }  // namespace
+
+TEST_F(Crops, AGrowingCropBackFromASaveStillTakesFertilizerLetGoOverIt) {
+  const Ref<CropGrower> hole = MakeHole();
+  Sow(hole);
+  Water(hole);  // It closes the hole.
+  ASSERT_EQ(hole->CurrentGrowthStage, 0);
+  // As a load finds it: closed, at its first stage.
+  hole->BindRecord(hole->ConstructSerializableObject());
+  auto& record = static_cast<CropGrower::SerializableCropGrower&>(*hole->MySICC());
+  record.serializableTappableObject.TappableState = TappableObject::StateEnum::Off;
+  record.cropCacheIndex = 0;
+  record.currentGrowthStage = 0;
+  record.framesPerStage = kFramesPerStep;
+  record.producePlucked = {false, false, false};
+  record.PostLoadAll();
+  EXPECT_TRUE(hole->GrowContainer->IsEnabled());
+  hole->GrowContainer->CanBeFertilized = true;
+
+  const Ref<Node> node = Asleep("Fertilizer");
+  node->SetPosition({0, 0.1f, 0});
+  const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
+  const Ref<Item> fertilizer = node->AddComponent<Item>([&](Item& item) {
+    item.DepthSorting.SortingType = DepthSort::SortType::Base;
+    item.DepthSorting.SortArea = area;
+    item.VudizCollisionDetector.GroundCollisionBox = area;
+    item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
+    item.Attachable.AttachToContainer = true;
+    item.Attachable.AttachDetectionArea = area;
+    item.Seed.IsFertilizer = true;
+  });
+  node->SetActive(true);
+  Frame::Step();
+  LogCapture log;
+  EXPECT_TRUE(fertilizer->MiddleOnRelease(VTouch()));
+  Frame::StepSeconds(1);
+  EXPECT_TRUE(hole->hasBeenFertilized);
+  Water(hole);
+  EXPECT_TRUE(hole->IsFullyGrown());
+}
