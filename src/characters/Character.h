@@ -70,6 +70,7 @@ class Character : public SidewalkObj {
   void ManagedLateTick() override;
   void OnDeactivate() override;
   void PostLoad() override;
+  void WearOwnClothes();
   Shared<SerializableInternalCC> ConstructSerializableObject() override;
 
   AgeSetting GetAge() const { return FeatureSet.Age; }

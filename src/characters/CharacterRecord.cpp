@@ -60,6 +60,22 @@ void Character::PostLoad() {
   TrySetUpBodySVGs();
 }
 
+/// The body shows the clothes that the character wears now, which may be others than its look's. A character that
+/// comes without any, as everyone does on a first visit, puts on the clothes of its look. Asked once all that was
+/// saved has been put back, the worn clothes too.
+void Character::WearOwnClothes() {
+  if (!MyClothingSpot || !App::IsPlaying()) return;
+  if (Ref<Item> worn = MyClothingSpot->WornClothes()) {
+    MyClothingSpot->Draw(worn->ClothingComponent);
+    return;
+  }
+  if (!MyClothingSpot->CanRecieveClothes) return;
+  auto feature = CharacterFeatureHub::GetSharedInstance()->GetCharacterFeatureAs<CharacterFeatureClothesAsset>(
+      FeatureSet.ClothingID);
+  Ref<Item> clothes = SpawnClothes(feature ? feature->TemplateReference : DefaultClothes(IsBaby()));
+  SerializableInternalCC::SelectSaveDict(clothes->MySICC(), PlaysetPlugin::CurrentScene(), false, false);
+}
+
 void Character::WearAvatar(AvatarFeatureSet avatar) {
   FeatureSet = avatar.GetCharacterFeatureSet();
   const Ref<CharacterFeatureHub> hub = CharacterFeatureHub::GetSharedInstance();

@@ -127,6 +127,15 @@ void ClothingSpot::TakeOffFor(const Clothing& newClothes) {
   LowerGroundBoxBottom(groundBox, oldSkates ? -kIceSkatesHeight : kIceSkatesHeight);
 }
 
+Ref<Item> ClothingSpot::WornClothes() const {
+  if (Ref<Item> current = CurrentClothingObject ? CurrentClothingObject->GetComponent<Item>() : nullptr) return current;
+  for (Ref<Node> child : transform()->Children()) {
+    const auto item = child->GetComponent<Item>();
+    if (item && item->ClothingComponent.Enabled && item->ClothingComponent.IsWorn) return item;
+  }
+  return nullptr;
+}
+
 void ClothingSpot::Draw(const Clothing& clothes) {
   if (!owner || !owner->CharacterPartHelper) return;
   const ClothingAnimations animations =
@@ -160,6 +169,8 @@ void ClothingSpot::DropClothes(Ref<Item> item, bool activate) {
   item->ClothingComponent.IsWorn = false;
   if (activate) item->node()->SetActive(true);
   item->DepthSorting.DetachFromParentDepthSorter();
+  // Off a body of the pool, which outlives scenes, they stay in the place where they fell.
+  if (!item->transform()->Parent()) item->transform()->MoveToActiveScene();
   const Ref<CollisionArea> ownArea = item->DepthSorting.SortArea;
   const Ref<CollisionArea> ownerArea = owner ? owner->DepthSorting.SortArea : nullptr;
   if (ownArea && ownerArea) {

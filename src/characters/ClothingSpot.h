@@ -41,13 +41,16 @@ class ClothingSpot : public ComponentContainer {
   void React(const Clothing& clothes, bool dropOldClothes, bool playEffect);
   void DropClothes(Ref<Item> item, bool activate);
   bool ShouldApplyClothingAnimations(const Clothing& clothes) const;
+  /// The clothes worn here, also while their item is still being put back after a load.
+  Ref<Item> WornClothes() const;
+  /// Draws these clothes on the body, or nothing where they are not to be seen.
+  void Draw(const Clothing& clothes);
 
  private:
   void FindOwner();
   void CheckParts() const;
   void AttachClothes(Ref<ComponentContainer> object);
   void TakeOffFor(const Clothing& newClothes);
-  void Draw(const Clothing& clothes);
 
   bool myEnabled_ = true;
   List<Ref<GlowInTheDark>> glows_;

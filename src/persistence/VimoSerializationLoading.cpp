@@ -180,6 +180,7 @@ Routine VimoSerialization::LoadedAll() {
   }
   for (Ref<Character> character : loadedCharacters_.Copy()) {
     if (character && character->FrontHairSpot) character->FrontHairSpot->Setup(character);
+    if (character) character->WearOwnClothes();
   }
   if (CharacterPool::HasInstance()) CharacterPool::Instance()->ReplacedSICCs.Clear();
   ShouldFillComponentContainersInPlay = false;

@@ -1,6 +1,7 @@
 #include "placement/DepthSort.h"
 
 #include "characters/Character.h"
+#include "characters/CharacterPool.h"
 #include "frame/Extensions.h"
 #include "objects/PlaysetObject.h"
 #include "placement/DepthSortExtender.h"
@@ -208,6 +209,8 @@ void DepthSort::DetachFromParentDepthSorter() {
   CalculateBaseThickness();
   BaseDepthHandlers.Add(baseNode_);
   MyTransform->SetParent(nullptr);
+  // A body of the pool outlives every scene, also after it has sat on something of one.
+  if (owner.Is<Character>() && CharacterPool::HasInstance()) MyTransform->KeepAcrossScenes();
   CurrentBaseSorter = parentBaseSorter = nullptr;
   prevParentCC_ = std::exchange(parentCc, nullptr);
   if (outermostCarrier) outermostCarrier->UpdateWaterStuffWhenDetachThing(owner);

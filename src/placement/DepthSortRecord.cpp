@@ -7,7 +7,10 @@
 PERSIST(DepthSort::SerializableDepthSort, void, SerializableDepthSort, SiblingIndex, AttachedBases, SortingType);
 
 void DepthSort::SerializableDepthSort::Save(Ref<Node> transform, const DepthSort& sorter) {
-  SiblingIndex = transform->SiblingIndex();
+  // A body of the pool that stands in a location has no place among the location's nodes: its index among what
+  // outlives scenes follows the run, not the play.
+  const bool keptAtTop = !transform->Parent() && transform->IsKeptAcrossScenes();
+  SiblingIndex = keptAtTop ? -1 : transform->SiblingIndex();
   SortingType = sorter.SortingType;
 }
 

@@ -128,7 +128,6 @@ Routine StepTappableObject::PlayAnimationForXFrames() {
   const BusyWhileInScope lock(TouchParserToLock);
   const int count = ShownFrameCount(Animator);
   targetFrame_ = (targetFrame_ + FramesPerClick) % count;
-  Log::Info("{}", targetFrame_);
   Animator->Play();
   for (Ref<MeshAnimator> extra : ExtraAnimators) extra->Play();
 

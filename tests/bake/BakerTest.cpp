@@ -27,10 +27,12 @@ namespace fs = std::filesystem;
 /// apple and a table, and whatever a test adds. A bake takes over the engine, so a test bakes once.
 struct Content {
   Content() {
-    for (const char* file : {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml",
-                             "templates/places.yaml", "templates/menus.yaml", "art/Playset/ui/button_back.svg",
-                             "art/Playset/ui/keypad_key.svg", "art/Playset/food/apple.svg",
-                             "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
+    for (const char* file :
+         {"palette.yaml", "assets/PlatformSettingsMultiplexer.yaml", "templates/objects.yaml", "templates/places.yaml",
+          "templates/menus.yaml", "art/Playset/ui/button_back.svg", "art/Playset/ui/keypad_key.svg",
+          "art/Playset/ui/button_record.svg", "art/Playset/ui/button_season_halloween_on.svg",
+          "art/Playset/ui/button_season_halloween_off.svg", "art/Playset/food/apple.svg",
+          "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
     }
@@ -237,14 +239,15 @@ TEST(Baker, ThePoolCacheHoldsEveryClothesTemplateAsALookOfTheSharedItem) {
   EXPECT_FALSE(Find(*cache, "Templates/clothes_blueprint")) << "the pool's generic item wears nothing";
   const PooledClothes* shirt = Find(*cache, "Templates/clothes_tshirt");
   const PooledClothes* romper = Find(*cache, "Templates/clothes_romper");
-  ASSERT_TRUE(shirt && romper && Find(*cache, "Templates/clothes_dress"));
+  const PooledClothes* dress = Find(*cache, "Templates/clothes_dress");
+  ASSERT_TRUE(shirt && romper && dress);
   EXPECT_EQ(shirt->Name, "clothes_tshirt");
   EXPECT_FALSE(shirt->ForBabies);
   EXPECT_TRUE(romper->ForBabies);
   // What the body draws survives the cache, and so does what the item itself shows.
   ASSERT_TRUE(shirt->ClothingAnimations.ShirtFrontAnimation && romper->ClothingAnimations.LeftPantAnimation);
   EXPECT_FALSE(shirt->ClothingAnimations.ShirtFrontAnimation->frameReferences.Empty());
-  EXPECT_FALSE(shirt->ClothingAnimations.LeftPantAnimation) << "a T-shirt leaves the legs as they are";
+  EXPECT_FALSE(dress->ClothingAnimations.LeftPantAnimation) << "a dress leaves the legs as they are";
   ASSERT_EQ(shirt->AllSVGFilePaths.Count(), 1);
   ASSERT_EQ(romper->AllSVGFilePaths.Count(), 1);
   EXPECT_NE(shirt->AllSVGFilePaths[0].Filename32, romper->AllSVGFilePaths[0].Filename32);

@@ -25,6 +25,7 @@ TEST(Driver, AFailureNamesItsLine) {
       {"expect-error gremlins\nopen RidoVarirStart\n", "script.play:1: no error said 'gremlins'"},
       {"open Nowhere\n", "script.play:1: the package has no scene Nowhere"},
       {"open RidoVarirStart\npause\ntap 3,3\n", "script.play:3: the game is in the background"},
+      {"open RidoVarirStart\nsetting RemoteConfig.HALLOWEEN true\n", "script.play:2: the game has launched"},
       {"open RidoVarirStart\ntap Settings#3\n",
        "script.play:2: there is no Settings#3: the active nodes called Settings are 2"},
       {"open RidoVarirStart\nexpect node Panel/Title#5 active = false\n",

@@ -85,6 +85,11 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"monkey 0", "whole number"},
       {"shot \"a.png", "not closed"},
       {"expect-error", "write expect-error TEXT"},
+      {"setting RemoteConfig.HALLOWEEN", "write setting KEY VALUE"},
+      {"setting A B C", "write setting KEY VALUE"},
+      {"setting RemoteConfig..HALLOWEEN true", "'RemoteConfig..HALLOWEEN' is not a key"},
+      {"setting .HALLOWEEN true", "is not a key"},
+      {"setting RemoteConfig. true", "is not a key"},
   };
   for (const auto& [line, message] : cases) {
     try {
@@ -95,6 +100,17 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       EXPECT_THAT(error.what(), testing::HasSubstr(message)) << line;
     }
   }
+}
+
+TEST(Script, ASettingReachesIntoTheFileByItsDots) {
+  const Setting season = std::get<Setting>(ActionOf("setting RemoteConfig.HALLOWEEN true"));
+  EXPECT_EQ(season.key, (std::vector<std::string>{"RemoteConfig", "HALLOWEEN"}));
+  EXPECT_TRUE(season.value.AsBool());
+  const Setting page = std::get<Setting>(ActionOf("setting ParentsPage \"https://example.org/a b\""));
+  EXPECT_EQ(page.key, std::vector<std::string>{"ParentsPage"});
+  EXPECT_EQ(page.value.AsText(), "https://example.org/a b");
+  EXPECT_EQ(std::get<Setting>(ActionOf("setting RemoteConfig.LIMIT 3")).value.AsNumber(), 3);
+  EXPECT_TRUE(std::get<Setting>(ActionOf("setting RemoteConfig.LIMIT \"3\"")).value.IsText());
 }
 
 TEST(Script, ARestartBeginsTheNextRun) {

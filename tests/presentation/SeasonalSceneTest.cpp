@@ -1,6 +1,5 @@
 #include "engine/storage/Preferences.h"
-#include "graphics/svg/SVGMeshComponent.h"
-#include "graphics/svg/SvgMeshInterface.h"
+#include "graphics/animation/UISvg.h"
 #include "objects/ComponentContainer.h"
 #include "online/config/MockupRemoteConfigs.h"
 #include "online/config/RemoteConfigManager.h"
@@ -44,11 +43,7 @@ class SeasonalSceneTest : public testing::Test {
   }
 
   Ref<SeasonalToggleButton> button() const { return overlay->SeasonalToggleButton; }
-  Ref<SVGMeshComponent> IconMesh(const std::string& name) const {
-    const auto mesh = Make<SVGMeshComponent>(name, button()->node());
-    mesh->node()->AddComponent<SvgMeshInterface>();
-    return mesh;
-  }
+  Ref<UISvg> IconMesh(const std::string& name) const { return Make<UISvg>(name, button()->node()); }
   static SVGMeshResource::Reference Icon(const std::string& season, const std::string& state) {
     return Drawing(season + "-" + state);
   }
@@ -90,7 +85,7 @@ TEST_F(SeasonalSceneTest, OnlyTheFirstSeasonThatIsOnShowsAndIsOffered) {
   EXPECT_EQ(Shown(), "--AUTUMN ++SPRING --WINTER ");
   EXPECT_EQ(scene->GetCurrentSeasonID(), "SPRING");
   EXPECT_TRUE(button()->node()->IsActiveSelf());
-  EXPECT_EQ(button()->onIconMesh->SVGFilename32(), Icon("SPRING", "on").Filename32);
+  EXPECT_EQ(button()->onIconMesh->SvgReference().Filename32, Icon("SPRING", "on").Filename32);
   EXPECT_TRUE(button()->onIconMesh->node()->IsActiveSelf());
   EXPECT_FALSE(button()->offIconMesh->node()->IsActiveSelf());
 }
@@ -133,7 +128,7 @@ TEST_F(SeasonalSceneTest, ASeasonWithoutIconsBorrowsTheFirst) {
   LogCapture log;
   Open({{"AUTUMN", true}});
   EXPECT_TRUE(log.Contains("Seasonal ID toggle button not implemented for AUTUMN"));
-  EXPECT_EQ(button()->onIconMesh->SVGFilename32(), Icon("WINTER", "on").Filename32);
+  EXPECT_EQ(button()->onIconMesh->SvgReference().Filename32, Icon("WINTER", "on").Filename32);
 }
 
 }  // namespace

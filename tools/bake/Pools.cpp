@@ -4,6 +4,7 @@
 #include "characters/CharacterFeatureHub.h"
 #include "characters/CharacterPool.h"
 #include "characters/ClothesPool.h"
+#include "characters/ClothingSpot.h"
 #include "characters/PooledCharacter.h"
 #include "engine/physics/Collider.h"
 #include "frame/SharedTemplateReferences.h"
@@ -24,6 +25,10 @@ PooledCharacter Pool(const std::string& path, Ref<Node> root, const Character& c
   pooled.HasLegs = character.HasLegs;
   pooled.LowersHeadWhenSick = character.LowersHeadWhenSick;
   if (character.FeatureSet.SkinColor.HasValue) pooled.SkinColor = character.FeatureSet.SkinColor.Color;
+  if (Ref<ClothingSpot> spot = root->GetComponentInChildren<ClothingSpot>(Search::IncludeInactive)) {
+    pooled.DontRenderTag = spot->DontRenderTag;
+    pooled.CanRecieveClothes = spot->CanRecieveClothes;
+  }
   if (Ref<LegAnimator> leg = character.RightLegAnimator) {
     pooled.RightLegSittingPosX = leg->SittingX, pooled.RightLegSittingPosY = leg->SittingY;
     pooled.RightLegSleepPosX = leg->SleepingX, pooled.RightLegSleepPosY = leg->SleepingY;

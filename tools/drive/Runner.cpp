@@ -8,6 +8,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Document.h"
+#include "engine/storage/Files.h"
 #include "tools/drive/Monkey.h"
 
 namespace drive {
@@ -17,7 +18,14 @@ constexpr float kStartTimeout = 60;
 bool ActsOnTheGame(const Action& action) {
   return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
          !std::holds_alternative<Shot>(action) && !std::holds_alternative<Dump>(action) &&
-         !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action);
+         !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action) &&
+         !std::holds_alternative<Setting>(action);
+}
+
+/// What comes before the launch of a run.
+bool PrecedesTheLaunch(const Action& action) {
+  return std::holds_alternative<ExpectError>(action) || std::holds_alternative<Restart>(action) ||
+         std::holds_alternative<Setting>(action);
 }
 
 /// Fingers and keys reach no app in the background, and no scene comes.
@@ -88,8 +96,7 @@ void Runner::Play(const std::vector<Command>& commands) {
 }
 
 void Runner::Do(const Command& command) {
-  if (!game_ && !std::holds_alternative<ExpectError>(command.action) &&
-      !std::holds_alternative<Restart>(command.action)) {
+  if (!game_ && !PrecedesTheLaunch(command.action)) {
     Launch(!std::holds_alternative<Open>(command.action));
   }
   if (game_ && game_->IsPaused() && NeedsForeground(command.action)) {
@@ -298,6 +305,22 @@ void Runner::Slide(int finger, Vec2 to, float seconds) {
     game.fingers.Move(finger, Lerp(from, to, static_cast<float>(frame) / frames));
     game.Step();
   }
+}
+
+void Runner::Carry(const Setting& setting) {
+  if (game_) throw std::runtime_error("the game has launched: a setting goes before the first command of its run");
+  const std::filesystem::path file = options_.dataFolder / "settings.json";
+  Data settings =
+      std::filesystem::exists(file) ? Data::FromJson(Files::Read(file), Data::InternFileName(file.string())) : Data();
+  Data* place = &settings;
+  for (const std::string& step : std::span(setting.key).first(setting.key.size() - 1)) {
+    Data* next = place->Find(step);
+    if (!next || !next->IsMap()) next = &place->Set(step, Data(Data::Map{}));
+    place = next;
+  }
+  place->Set(setting.key.back(), setting.value);
+  std::filesystem::create_directories(options_.dataFolder);
+  WriteFile(file, settings.ToJson(true));
 }
 
 }  // namespace drive

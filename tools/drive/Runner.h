@@ -73,6 +73,7 @@ class Runner {
   void Carry(const Expect& expect);
   void Carry(const ExpectError& expect);
   void Carry(const MonkeyPlay& monkey);
+  void Carry(const Setting& setting);
 
   void CheckNode(const Expectation& expectation);
   void CheckSound(const Expectation& expectation);

@@ -161,6 +161,21 @@ Action ReadRestart(Words words) {
   }
   return restart;
 }
+/// setting KEY VALUE
+Action ReadSetting(Words words) {
+  Exactly(words, 2, "setting KEY VALUE");
+  Setting setting{.value = ValueOf(words[1])};
+  for (size_t start = 0; start <= words[0].text.size();) {
+    const size_t end = std::min(words[0].text.find('.', start), words[0].text.size());
+    setting.key.push_back(words[0].text.substr(start, end - start));
+    if (setting.key.back().empty()) {
+      throw std::invalid_argument(fmt::format("'{}' is not a key: write names joined by dots", words[0].text));
+    }
+    start = end + 1;
+  }
+  return setting;
+}
+
 const std::pair<std::string_view, Reader> kCommands[] = {
     {"open", [](Words words) -> Action { return Open{Exactly(words, 1, "open SCENE")[0].text}; }},
     {"wait", [](Words words) -> Action { return Wait{SecondsOf(Exactly(words, 1, "wait SECONDS")[0])}; }},
@@ -192,6 +207,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
     {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
     {"monkey", ReadMonkey},
+    {"setting", ReadSetting},
 };
 
 Action ReadAction(const Word& verb, Words words) {

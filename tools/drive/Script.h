@@ -92,9 +92,15 @@ struct ExpectError {
 struct MonkeyPlay {
   int frames = 0;
 };
+/// A value for the settings file that the next launch reads: `key` is a path of dots into it, such as
+/// `RemoteConfig.HALLOWEEN`.
+struct Setting {
+  std::vector<std::string> key;
+  Data value;
+};
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Kill,
-                            Shot, Dump, Expect, ExpectError, MonkeyPlay>;
+                            Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting>;
 
 struct Command {
   int line = 0;

@@ -25,6 +25,13 @@ bool Node::IsTemplate() const { return SceneGraph::HomeOf(*this) == Home::Templa
 
 bool Node::IsKeptAcrossScenes() const { return SceneGraph::HomeOf(*this) == Home::Kept; }
 
+void Node::MoveToActiveScene() {
+  if (parent_) return Log::Warning("{} is not a top-level node, so it belongs to its parent's scene", Path());
+  if (home_ != Home::Kept || dying_) return;
+  SceneGraph::Unlink(*this);
+  SceneGraph::Link(*this, nullptr, Home::Scene);
+}
+
 void Node::KeepAcrossScenes() {
   if (parent_) return Log::Warning("{} is not a top-level node, so it cannot be kept across scenes", Path());
   if (home_ != Home::Scene || dying_) return;

@@ -38,6 +38,8 @@ class Node final : public Object {
   /// Lets a top-level node and its subtree survive scene loads.
   void KeepAcrossScenes();
   bool IsKeptAcrossScenes() const;
+  /// Gives a kept top-level node back to the active scene, to end with it.
+  void MoveToActiveScene();
 
   // Hierarchy.
 

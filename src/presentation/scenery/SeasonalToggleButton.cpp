@@ -1,8 +1,6 @@
 #include "presentation/scenery/SeasonalToggleButton.h"
 
 #include "frame/LoadingManager.h"
-#include "graphics/svg/SVGMeshComponent.h"
-#include "graphics/svg/SvgMeshInterface.h"
 #include "presentation/scenery/SeasonalScene.h"
 
 DESCRIBE(SeasonalToggleButton, Behaviour, icons, onIconMesh, offIconMesh);
@@ -14,8 +12,8 @@ constexpr float kSeasonalButtonScaleRate = 5;
 void SeasonalToggleButton::Refresh(Ref<SeasonalScene> scene) {
   seasonalScene = scene;
   const SeasonalIconHolder& holder = GetIconsForSeason(scene->GetCurrentSeasonID());
-  onIconMesh->GetComponent<SvgMeshInterface>()->SetMesh(holder.OnIcon);
-  offIconMesh->GetComponent<SvgMeshInterface>()->SetMesh(holder.OffIcon);
+  onIconMesh->SetSvgReference(holder.OnIcon);
+  offIconMesh->SetSvgReference(holder.OffIcon);
   onIconMesh->node()->SetActive(scene->SeasonVisible);
   offIconMesh->node()->SetActive(!scene->SeasonVisible);
 }

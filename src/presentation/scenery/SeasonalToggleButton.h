@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "graphics/GraphicsForward.h"
+#include "graphics/animation/UISvg.h"
 #include "graphics/svg/SVGMeshResource.h"
 
 class SeasonalScene;
@@ -17,8 +17,8 @@ class SeasonalToggleButton : public Behaviour {
     SVGMeshResource::Reference OnIcon, OffIcon;
   };
 
-  List<SeasonalIconHolder> icons;  ///< The first also serves seasons that have none.
-  Ref<SVGMeshComponent> onIconMesh, offIconMesh;
+  List<SeasonalIconHolder> icons;      ///< The first also serves seasons that have none.
+  Ref<UISvg> onIconMesh, offIconMesh;  ///< In the location's bar, which draws interface graphics.
 
   void Refresh(Ref<SeasonalScene> scene);
   const SeasonalIconHolder& GetIconsForSeason(const std::string& seasonID) const;
