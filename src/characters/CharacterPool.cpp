@@ -365,6 +365,7 @@ void CharacterPool::SpawnPoolItems() {
     auto item = spawned ? spawned->GetComponent<Item>() : nullptr;
     if (!item) continue;
     item->BindRecord(record);
+    item->MySaveState.MyID = record->ID();  // Its record, when it spawns, finds it in the cache by this.
     pool->CacheItem(item);
     for (Ref<ComponentContainer> container :
          spawned->GetComponentsInChildren<ComponentContainer>(Search::IncludeInactive))

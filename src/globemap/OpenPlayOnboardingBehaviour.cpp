@@ -34,10 +34,11 @@ Ref<T> FindSaved(const Shared<PlaysetScene>& scene, const IDcomponent& id) {
   return record && record->MyCC ? record->MyCC.As<T>() : Ref<T>();
 }
 
-/// Characters are kept on the sidewalk, unless their identity names the location itself.
-Shared<PlaysetScene> CharacterStore(const IDcomponent& id) {
-  const bool here = !id.OriginalScene.empty() && id.OriginalScene == PlaysetPlugin::CurrentSceneName();
-  return here ? PlaysetPlugin::CurrentScene() : PlaysetScene::SidewalkScene();
+/// A character's record is kept with the sidewalk's, wherever it stands; a thing's with its location.
+template <class T>
+Ref<T> FindSavedAnywhere(const IDcomponent& id) {
+  const Shared<SaveRecord> record = PlaysetPlugin::FindSerializableInRelevantStateDicts(id);
+  return record && record->MyCC ? record->MyCC.As<T>() : Ref<T>();
 }
 
 void PlayGeneral(Ref<SoundClip> ResourcePackageGeneral::* clip) {
@@ -103,8 +104,8 @@ Routine OpenPlayOnboardingBehaviour::Run() {
 }
 
 bool OpenPlayOnboardingBehaviour::FindObjects() {
-  _characterA = FindSaved<Character>(CharacterStore(_characterAID), _characterAID);
-  _characterB = FindSaved<Character>(CharacterStore(_characterBID), _characterBID);
+  _characterA = FindSavedAnywhere<Character>(_characterAID);
+  _characterB = FindSavedAnywhere<Character>(_characterBID);
   _controllerA = FindSaved<Item>(PlaysetPlugin::CurrentScene(), _controllerAID);
   _controllerB = FindSaved<Item>(PlaysetPlugin::CurrentScene(), _controllerBID);
   return _characterA && _characterB && _controllerA && _controllerB;

@@ -32,9 +32,16 @@ struct Content {
           "templates/menus.yaml", "art/Playset/ui/button_back.svg", "art/Playset/ui/keypad_key.svg",
           "art/Playset/ui/button_record.svg", "art/Playset/ui/button_season_halloween_on.svg",
           "art/Playset/ui/button_season_halloween_off.svg", "art/Playset/food/apple.svg",
-          "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg"}) {
+          "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg",
+          "templates/sidewalk.yaml"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
+    }
+    // What every location's sidewalk draws.
+    for (const fs::path& drawing : fs::directory_iterator("content/art/Playset/ui")) {
+      const std::string name = drawing.filename().string();
+      if (name.starts_with("sidewalk_") || name.starts_with("tab_") || name == "button_sidewalk.svg")
+        fs::copy_file(drawing, folder / "art/Playset/ui" / name);
     }
     fs::copy("content/sounds", folder / "sounds");
     Write("templates/things.yaml",

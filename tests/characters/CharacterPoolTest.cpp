@@ -158,3 +158,24 @@ TEST_F(CharacterPoolTest, ACharacterPlayingInTheLocationIsSavedWithItWithWhatItH
   EXPECT_FALSE(VimoSerialization::IsSavedWithLocation(*lina)) << "the pool saves what it takes back";
   EXPECT_FALSE(VimoSerialization::IsSavedWithLocation(*cup));
 }
+
+TEST_F(CharacterPoolTest, AnItemKeptOnTheSidewalkIsCachedUnderItsIdAndSpawnsFromTheCacheOnce) {
+  Data cupNode = Data::Map{
+      {"name", "Cup"},
+      {"components", Data::Array{Data::Map{{"class", "CollisionArea"}},
+                                 Data::Map{{"class", "Item"},
+                                           {"DepthSorting", Data::Map{{"SortingType", "Base"}, {"SortArea", "."}}}}}}};
+  const std::string guid = world.AddTemplate("Sidewalk/Cup", cupNode);
+  auto record = MakeShared<Item::SerializableItem>();
+  const IDcomponent id(IDcomponent::kInstantiatedScene, 7);
+  record->serializableSaveState.IDComponent = id;
+  record->serializableSaveState.TemplateGUID = guid;
+  record->serializableSaveState.Instantiated = true;
+  record->serializableSaveState.CurrentScene = PlaysetPlugin::SIDE_WALK;
+  PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict().Set(id, record);
+
+  CharacterPool::SpawnPoolItems();
+  Ref<Node> cached = pool->GetItemFromCache(id);
+  ASSERT_TRUE(cached) << "the item is found by its record's id";
+  EXPECT_FALSE(pool->GetItemFromCache(id)) << "and taken out of the cache";
+}

@@ -60,9 +60,10 @@ TEST(Driver, AnErrorThatTheGameLogsFailsItsLineUnlessItIsExpected) {
 }
 
 TEST(Driver, OpenLeavesALocationAsItsBackButtonDoes) {
-  // Characters outlive scenes: only the full save of the location they stand in takes them back into their pool.
+  // Characters outlive scenes: only the full save of the location they stand in takes them back into their pool, or
+  // onto the next location's sidewalk, and none stands in the next location.
   const Outcome outcome =
-      Drive("open LoftApartment\nopen ArtWorkshop\nexpect no node kid_mia\n", MakeTemporaryFolder());
+      Drive("open LoftApartment\nopen ArtWorkshop\nexpect node kid_mia parent != null\n", MakeTemporaryFolder());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 

@@ -69,6 +69,9 @@ TestWorld::TestWorld() {
   }
   PlaysetPlugin::SetApps({app});
   Restart(std::make_shared<FakeDisk>());
+  // The shipped characters wait on the package's sidewalk; a test's world starts with nobody there.
+  Files::WriteAtomically(Files::DataFolder() / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK),
+                         SceneFile::Encode({}, 0));
 }
 
 TestWorld::~TestWorld() {

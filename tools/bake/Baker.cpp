@@ -203,16 +203,22 @@ class Baker {
   /// A location's shipped state is what the game saves of it when it is built outside play. What can leave the
   /// location is then taken out of the scene: the game spawns it from its record and template, wherever it is by
   /// then, so that a thing carried away never leaves its home without a record. The characters that locations ship
-  /// are the sidewalk's, and the cache starts empty.
+  /// are the sidewalk's, with those whom the sidewalk's own file lists, and the cache starts empty.
   void PutDefaultStates() {
     PlaysetScene::SidewalkScene()->ClearActiveStateDict();
     for (SceneSource& scene : scenes_) {
       if (scene.IsLocation()) Attempt(scene.title, [&] { PutDefaultState(scene); });
+      if (scene.IsSidewalk()) Attempt(scene.title, [&] { PutSidewalkCharacters(scene); });
     }
     Shared<PlaysetScene> sidewalk = PlaysetScene::SidewalkScene();
     List<Shared<SaveRecord>> characters;
     if (sidewalk->ActiveStateDictIsPopulated()) characters = sidewalk->GetOrPopulateActiveStateDict().Values();
-    package_.Put(SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK), SceneFile::Encode(characters, 0));
+    uint32_t highest = 0;
+    for (const Shared<SaveRecord>& record : characters) {
+      if (record->ID().OriginalScene == PlaysetPlugin::SIDE_WALK) highest = std::max(highest, record->ID().SceneID);
+    }
+    package_.Put(SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK),
+                 SceneFile::Encode(characters, highest));
     package_.Put(SceneFile::DefaultStatePathInPackage(PlaysetPlugin::CACHE_SCENE), SceneFile::Encode({}, 0));
     sidewalk->ClearActiveStateDict();
   }
@@ -235,6 +241,7 @@ class Baker {
     PutLast(ordered, "", leaving);
     scene->ClearActiveStateDict();
     Scenes::LoadNow(title, Expanded(ordered));
+    FileCharacterPartsWithTheirCharacters();
     VimoSerialization::Instance()->SerializeComponentContainersInScene();
     List<Shared<SaveRecord>> records;
     if (scene->ActiveStateDictIsPopulated()) records = scene->GetOrPopulateActiveStateDict().Values();
@@ -248,6 +255,37 @@ class Baker {
         Data::Map{{"name", "UniqueIDcounter"},
                   {"components", Data::Array{Data::Map{{"class", "UniqueIDcounter"}, {"currentUniqueID", highest}}}}});
     package_.PutDocument(SceneDocument(title), document);
+  }
+
+  /// Who starts on the sidewalk: the file lists characters only, saved as they would be in a location of its title.
+  void PutSidewalkCharacters(const SceneSource& source) {
+    for (const Blueprint& node : source.nodes) {
+      if (node.templateName.empty() || node.customised)
+        node.keys.Fail("the sidewalk's file lists characters as their templates make them, with an 'id' and no more");
+    }
+    Data::Array nodes = Expanded(source.nodes);
+    nodes.push_back(
+        Data::Map{{"name", "Loader"}, {"components", Data::Array{Data::Map{{"class", "LoadVudizHandler"}}}}});
+    Scenes::LoadNow(source.title, nodes);
+    for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)) {
+      if (container->IsSaved() && container->IsBase() && !dynamic_cast<Character*>(&*container))
+        throw std::runtime_error(
+            fmt::format("'{}' is no character: only characters start on the sidewalk", container->node()->Path()));
+    }
+    FileCharacterPartsWithTheirCharacters();
+    VimoSerialization::Instance()->SerializeComponentContainersInScene();
+  }
+
+  /// A character's saved parts are kept on the sidewalk's table with it, wherever it stands, as the sidewalk's
+  /// category that they carry says.
+  static void FileCharacterPartsWithTheirCharacters() {
+    for (Ref<Character> character : Scenes::FindAll<Character>(Search::IncludeInactive)) {
+      for (Ref<ComponentContainer> part :
+           character->GetComponentsInChildren<ComponentContainer>(Search::IncludeInactive)) {
+        if (part->IsSaved() && !part->IsBase())
+          part->MySaveState.SideWalkCategory = character->MySaveState.SideWalkCategory;
+      }
+    }
   }
 
   Data::Array Expanded(const std::vector<Blueprint>& nodes) const {

@@ -1,0 +1,143 @@
+#include "engine/physics/Collider.h"
+#include "frame/LoadingManager.h"
+#include "objects/ContentMover.h"
+#include "objects/Item.h"
+#include "objects/MovementCurve.h"
+#include "objects/PlaysetObject.h"
+#include "objects/TiltItemArea.h"
+#include "placement/CollisionArea.h"
+#include "tappables/EffectObject.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+/// A flat slide four wide and two high around the origin.
+Ref<MovementCurve> Slide() {
+  const auto node = Node::Create("Slide");
+  const auto box = node->AddComponent<CollisionArea>();
+  box->BoxTestRect = {{-2, -1}, {4, 2}};
+  const auto slide = node->AddComponent<MovementCurve>([&](MovementCurve& made) {
+    made.Constraints = box;
+    made.Curve = AnimationCurve::Constant(0.5f);
+  });
+  Frame::Step(1);
+  return slide;
+}
+
+TEST(MovementCurve, BesideOrBelowItsBoxItLeavesTheLandingToGoStraightToItsGoal) {
+  const auto slide = Slide();
+  for (const Vec2& outside : {Vec2{3, 0}, Vec2{-3, 0}, Vec2{0, -2}, Vec2{3, -2}}) {
+    EXPECT_FALSE(slide->GetNextPosition(outside, -5).has_value()) << outside.x << "," << outside.y;
+  }
+  const std::optional<Vec2> above = slide->GetNextPosition({0, 3}, -6);
+  ASSERT_TRUE(above.has_value());
+  EXPECT_NEAR(above->x, 0, 1e-5f);
+  EXPECT_NEAR(above->y, 2.9f, 1e-4f) << "above the box it falls straight down";
+}
+
+/// A thing one unit tall that can fly about.
+Ref<PlaysetObject> Thing() {
+  return Node::Create("Thing")->AddComponent<PlaysetObject>(
+      [](PlaysetObject& made) { made.ScaleComponent.Enabled = false; });
+}
+
+TEST(PlaysetObject, ALongArcDuringAFadeArrivesInOneStep) {
+  const auto thing = Thing();
+  Frame::Step(1);
+  LoadingManager::ScreenIsFading = true;
+  // Long enough that its fly time is more than the longest an arc may take.
+  thing->StartCountedRoutine(thing->ArcToGoal({}, {0, 0, 0}, {40, 0, 0}, 1, 1, /*bounce=*/false,
+                                              /*playSound=*/false, 1));
+  Frame::Step(2);
+  LoadingManager::ScreenIsFading = false;
+  EXPECT_NEAR(thing->transform()->LocalPosition().x, 40, 0.5f);
+  EXPECT_FALSE(thing->IsFalling);
+}
+
+/// A cupboard whose contents slide four to the left and shrink to half as it shuts.
+struct Cupboard {
+  Ref<Node> node = Node::Create("Cupboard");
+  Ref<EffectObject> doors = node->AddComponent<EffectObject>([](EffectObject& made) {
+    made.Tappable.Enabled = true;
+    made.DepthSorting.SortingType = DepthSort::SortType::Base;
+    made.DepthSorting.SortArea = made.node()->AddComponent<CollisionArea>();
+  });
+  Ref<Node> contents = Node::Create("Contents", node);
+  Ref<ContentMover> mover;
+
+  explicit Cupboard(bool curved) {
+    doors->Tappable.TurnOn(/*silently=*/true);
+    contents->SetLocalPosition({1, 2, 0});
+    mover = node->AddComponent<ContentMover>([&](ContentMover& made) {
+      made.Contents = contents;
+      made.closeOffsetX = -4;
+      made.closeScale = 0.5f;
+      made.closeTime = made.openTime = curved ? 2 : 1;
+      made.useAnimCurve = curved;
+      made.animCurve = AnimationCurve::Linear({{0, 0}, {1, 1}});
+    });
+    Frame::Step(2);
+  }
+
+  float X() const { return contents->LocalPosition().x; }
+  float Scale() const { return contents->LocalScale().x; }
+};
+
+TEST(ContentMover, AShutCupboardSwitchedOffAndOnKeepsItsClosedPose) {
+  Cupboard cupboard(false);
+  cupboard.doors->Tappable.TurnOff(/*silently=*/true);
+  Frame::StepSeconds(1.1f);
+  ASSERT_NEAR(cupboard.X(), -3, 1e-4f);
+  for (int i = 0; i < 3; ++i) {
+    cupboard.node->SetActive(false);
+    cupboard.node->SetActive(true);
+  }
+  EXPECT_NEAR(cupboard.X(), -3, 1e-4f);
+  EXPECT_NEAR(cupboard.Scale(), 0.5f, 1e-4f);
+
+  cupboard.doors->Tappable.TurnOn(/*silently=*/true);
+  Frame::StepSeconds(1.1f);
+  EXPECT_NEAR(cupboard.X(), 1, 1e-4f) << "it opens to where it was authored";
+  EXPECT_NEAR(cupboard.Scale(), 1, 1e-4f);
+}
+
+TEST(ContentMover, ACurvedMoveTurnedBackHalfWayTakesTheRestOfItsTimeAndEndsInPlace) {
+  Cupboard cupboard(true);  // Two seconds each way.
+  cupboard.doors->Tappable.TurnOff(/*silently=*/true);
+  Frame::StepSeconds(1);
+  ASSERT_NEAR(cupboard.Scale(), 0.75f, 0.02f);
+
+  cupboard.doors->Tappable.TurnOn(/*silently=*/true);
+  Frame::StepSeconds(0.5f);
+  EXPECT_NEAR(cupboard.Scale(), 0.875f, 0.02f) << "turned back half-way, it has a second to go";
+  Frame::StepSeconds(0.6f);
+  EXPECT_NEAR(cupboard.X(), 1, 1e-4f);
+  EXPECT_NEAR(cupboard.Scale(), 1, 1e-4f);
+}
+
+TEST(TiltItemArea, AThingThatLeavesItAtTheEndOfALandingIsDoneFalling) {
+  const auto node = Node::Create("Spoon");
+  const auto item = node->AddComponent<Item>([&](Item& made) {
+    made.ScaleComponent.ScaleTransform = Node::Create("Scale", node);
+    made.VudizCollisionDetector.GroundCollisionBox = node->AddComponent<CollisionArea>();
+  });
+  const auto area = Node::Create("Slope")->AddComponent<CollisionArea>();
+  const auto tilt = area->node()->AddComponent<TiltItemArea>([&](TiltItemArea& made) {
+    made.collisionArea = area;
+    made.angle = 30;
+  });
+  Frame::Step();
+  tilt->Report(item, true);
+  bool bounced = false;
+  item->PostBounce.Add([&](Ref<PlaysetObject>) { bounced = true; });
+  item->IsFalling = true;
+  item->StartCountedRoutine(item->Bounce({}, 0.2f, 0.5f));
+  Frame::Step();
+
+  tilt->Report(item, false);
+  EXPECT_FALSE(item->IsFalling) << "its surfaces would refuse everything";
+  Frame::StepSeconds(0.5f);
+  EXPECT_FALSE(bounced) << "the bounce was stopped, and its callbacks with it";
+}
+
+}  // namespace
