@@ -31,6 +31,9 @@ TEST(Driver, AFailureNamesItsLine) {
        "script.play:2: there is no Settings#3: the active nodes called Settings are 2"},
       {"open RidoVarirStart\nexpect node Panel/Title#5 active = false\n",
        "script.play:2: there is no Panel/Title#5: the nodes called Panel/Title are 4"},
+      {"open LoftApartment\nexpect frame drawCalls > 10\nexpect frame triangles <= 1\n",
+       "script.play:3: triangles of the last frame in LoftApartment is "},
+      {"open RidoVarirStart\nexpect frame pixels > 1\n", "script.play:2: a frame has no field pixels"},
   };
   for (const auto& [script, message] : cases) {
     const Outcome outcome = Drive(script, MakeTemporaryFolder());

@@ -34,10 +34,15 @@ TEST(Expectation, LinesSayWhatIsExpected) {
   EXPECT_EQ(Parse("node pond_duck").nth, 1);
   EXPECT_EQ(Parse("node \"pond_duck#3\"").name, "pond_duck#3");
   EXPECT_EQ(Parse("sound pop#2").name, "pop#2") << "a count is for nodes";
+  const Expectation frame = Parse("frame triangles <= 25000");
+  EXPECT_EQ(frame.subject, Expectation::Subject::Frame);
+  EXPECT_EQ(frame.field, "triangles");
+  EXPECT_EQ(frame.comparison->op, Op::LessOrEqual);
+  EXPECT_EQ(frame.comparison->value, Data(25000.0));
 
-  for (const char* line :
-       {"", "node", "no scene A", "scene A B", "node Apple position.x", "node Apple x =", "node Apple x => 3",
-        "node Apple x \"=\" 3", "car Apple", "node Apple#0", "no node Apple#x", "node Apple# x = 3"}) {
+  for (const char* line : {"", "node", "no scene A", "scene A B", "node Apple position.x", "node Apple x =",
+                           "node Apple x => 3", "node Apple x \"=\" 3", "car Apple", "node Apple#0", "no node Apple#x",
+                           "node Apple# x = 3", "frame triangles", "no frame triangles < 3", "frame triangles < 3 4"}) {
     EXPECT_THROW(Parse(line), std::invalid_argument) << line;
   }
 }

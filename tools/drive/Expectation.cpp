@@ -17,7 +17,8 @@ const std::pair<std::string_view, Operator> kOperators[] = {
     {"<=", Operator::LessOrEqual}, {">", Operator::Greater}, {">=", Operator::GreaterOrEqual}, {"~", Operator::Near}};
 
 constexpr const char* kGrammar =
-    "write expect scene S, expect [no] node N, expect node N FIELD OP VALUE or expect [no] sound S";
+    "write expect scene S, expect [no] node N, expect node N FIELD OP VALUE, expect [no] sound S or expect frame "
+    "FIELD OP VALUE";
 
 Operator OperatorOf(const Word& word) {
   for (const auto& [text, op] : kOperators) {
@@ -109,6 +110,10 @@ Expectation Expectation::Parse(std::span<const Word> words) {
     expectation.subject = Subject::Node;
     expectation.field = words[2].text;
     expectation.comparison = Comparison{OperatorOf(words[3]), ValueOf(words[4])};
+  } else if (words[0] == "frame" && !denied && words.size() == 4) {
+    expectation.subject = Subject::Frame;
+    expectation.field = words[1].text;
+    expectation.comparison = Comparison{OperatorOf(words[2]), ValueOf(words[3])};
   } else if (words[0] == "node" && !denied && words.size() > 2) {
     throw std::invalid_argument("a field needs a comparison and a value, as in: expect node Apple position.x > 3");
   } else {

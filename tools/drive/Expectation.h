@@ -33,8 +33,9 @@ struct Comparison {
 ///     expect node Apple parent = Table
 ///     expect sound pop                       heard since the last finger, key or app command
 ///     expect no sound pop
+///     expect frame triangles <= 25000        what the renderer counted in the last frame
 struct Expectation {
-  enum class Subject { Scene, Node, NoNode, Sound, NoSound };
+  enum class Subject { Scene, Node, NoNode, Sound, NoSound, Frame };
 
   Subject subject = Subject::Scene;
   std::string name;  ///< The scene, the node or the sound.

@@ -9,6 +9,7 @@
 #include "frame/PlaysetScene.h"
 #include "placement/TouchInputParser.h"
 #include "placement/TouchParserManager.h"
+#include "tools/drive/Census.h"
 #include "tools/drive/Game.h"
 
 namespace drive {
@@ -42,7 +43,7 @@ void Monkey::Play(Game& game, int frames) {
   due_ = game.Frames() + frames;
   std::map<Gesture, int> counts;
   while (game.Frames() < due_) {
-    const Gesture gesture = ChooseGesture();
+    const Gesture gesture = gesture_ = ChooseGesture();
     ++counts[gesture];
     switch (gesture) {
       case Gesture::Tap: Tap(); break;
@@ -61,6 +62,28 @@ void Monkey::Play(Game& game, int frames) {
       "background, {} presses of back and {} journeys; the scene is {}",
       frames, counts[Gesture::Tap], counts[Gesture::Drag], counts[Gesture::SeveralFingers], counts[Gesture::Rest],
       counts[Gesture::Background], counts[Gesture::Back], counts[Gesture::Journey], Scenes::ActiveName());
+  CheckWhole();
+}
+
+void Monkey::CheckWhole() {
+  // A journey or a fade that the play left under way may end first, as it would while the child waits.
+  for (int frames = 0; frames < kLongestJourneyFrames && InputBlockFailure(); ++frames) game_->Step();
+  if (const std::optional<std::string> failure = InputBlockFailure())
+    throw std::runtime_error(fmt::format("{} s after the monkey's play, {}", kLongestJourneyFrames / 60, *failure));
+  if (const std::optional<std::string> failure = CharacterCensusFailure()) throw std::runtime_error(*failure);
+}
+
+std::string_view Monkey::NameOf(Gesture gesture) {
+  switch (gesture) {
+    case Gesture::Tap: return "tap";
+    case Gesture::Drag: return "drag";
+    case Gesture::SeveralFingers: return "drag with several fingers";
+    case Gesture::Rest: return "rest";
+    case Gesture::Background: return "trip to the background";
+    case Gesture::Back: return "press of back";
+    case Gesture::Journey: return "journey";
+  }
+  return "gesture";
 }
 
 Monkey::Gesture Monkey::ChooseGesture() {
@@ -93,6 +116,10 @@ float Monkey::Chance() { return static_cast<float>(random_() >> 40) / static_cas
 bool Monkey::Step() {
   if (game_->Frames() >= due_) return false;
   game_->Step();
+  if (App::IsQuitRequested()) {
+    throw std::runtime_error(
+        fmt::format("the game asked to quit in {}, at the monkey's {}", Scenes::ActiveName(), NameOf(gesture_)));
+  }
   return true;
 }
 
@@ -143,8 +170,11 @@ void Monkey::Background() {
 }
 
 void Monkey::Back() {
-  // On the start screen the back key ends the app, as it does on a phone.
-  if (PlaysetPlugin::IsStartSceneCurrentScene()) return Rest();
+  // On the start screen the back key ends the app, as it does on a phone; so it waits until no scene is coming, since
+  // the one that comes may be the start screen.
+  const std::string& active = Scenes::ActiveName();
+  if (PlaysetPlugin::IsStartSceneCurrentScene() || active == Game::StartScene() || !Game::IsSettledIn(active))
+    return Rest();
   InputQueue::KeyDown(Key::Escape);
   Step();
   InputQueue::KeyUp(Key::Escape);
@@ -152,6 +182,8 @@ void Monkey::Back() {
 }
 
 void Monkey::Journey() {
+  // The game's ways to another place are out of reach while one scene gives way to another.
+  if (!Game::IsSettledIn(Scenes::ActiveName())) return Rest();
   List<std::string> locations = PlaysetPlugin::GetAllAppLocations();
   locations.RemoveIf(
       [](const std::string& title) { return !PlaysetScene::IsLocationLoadable(title); });  // A lift's cabin.

@@ -15,12 +15,14 @@ class Monkey {
  public:
   explicit Monkey(uint64_t seed) : random_(seed) {}
 
-  /// Plays until `frames` frames have run, and leaves no finger down.
+  /// Plays until `frames` frames have run, and leaves no finger down. Throws std::runtime_error when the game asks to
+  /// quit, or when afterwards input stays blocked or a character is lost or doubled.
   void Play(Game& game, int frames);
 
  private:
   enum class Gesture { Tap, Drag, SeveralFingers, Rest, Background, Back, Journey };
 
+  static std::string_view NameOf(Gesture gesture);
   Gesture ChooseGesture();
   /// Mostly on something that takes touches.
   Vec2 ChoosePoint();
@@ -35,6 +37,7 @@ class Monkey {
   void Background();
   void Back();
   void Journey();
+  void CheckWhole();
   /// Runs a frame, unless the budget is spent.
   bool Step();
   void StepFrames(int frames);
@@ -42,6 +45,7 @@ class Monkey {
   std::mt19937_64 random_;
   Game* game_ = nullptr;
   int due_ = 0;  ///< The frame count at which play ends.
+  Gesture gesture_ = Gesture::Rest;
 };
 
 }  // namespace drive

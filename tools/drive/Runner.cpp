@@ -57,6 +57,12 @@ Data Describe(Ref<Node> node) {
   return description;
 }
 
+/// What the renderer counted in the last frame.
+Data FrameStatistics() {
+  const RenderStatistics& drawn = Rendering::Statistics();
+  return Data::Map{{"renderers", drawn.Renderers}, {"drawCalls", drawn.DrawCalls}, {"triangles", drawn.Triangles}};
+}
+
 }  // namespace
 
 Runner::Runner(const Options& options, int run)
@@ -225,7 +231,8 @@ void Runner::Carry(const Shot& shot) {
 void Runner::Carry(const Dump& dump) {
   Data::Array nodes;
   for (const Ref<Node> root : Scenes::Roots()) nodes.push_back(Document::Dump(root));
-  const Data document = Data::Map{{"scene", Scenes::ActiveName()}, {"nodes", std::move(nodes)}};
+  const Data document =
+      Data::Map{{"scene", Scenes::ActiveName()}, {"frame", FrameStatistics()}, {"nodes", std::move(nodes)}};
   WriteFile(dump.file, document.ToJson(true) + "\n");
 }
 
@@ -241,6 +248,7 @@ void Runner::Carry(const Expect& expect) {
     case Expectation::Subject::NoNode: CheckNode(expectation); break;
     case Expectation::Subject::Sound:
     case Expectation::Subject::NoSound: CheckSound(expectation); break;
+    case Expectation::Subject::Frame: CheckFrame(expectation); break;
   }
 }
 
@@ -267,6 +275,18 @@ void Runner::CheckNode(const Expectation& expectation) {
   if (!value) throw std::runtime_error(fmt::format("{} has no field {}", node->Path(), expectation.field));
   if (const std::optional<std::string> failure = expectation.comparison->FailureOf(*value)) {
     throw std::runtime_error(fmt::format("{} of {} {}", expectation.field, node->Path(), *failure));
+  }
+}
+
+void Runner::CheckFrame(const Expectation& expectation) {
+  const std::optional<Data> value = FieldOf(FrameStatistics(), expectation.field);
+  if (!value) {
+    throw std::runtime_error(
+        fmt::format("a frame has no field {}: it has renderers, drawCalls and triangles", expectation.field));
+  }
+  if (const std::optional<std::string> failure = expectation.comparison->FailureOf(*value)) {
+    throw std::runtime_error(
+        fmt::format("{} of the last frame in {} {}", expectation.field, Scenes::ActiveName(), *failure));
   }
 }
 

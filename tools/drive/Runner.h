@@ -77,6 +77,7 @@ class Runner {
 
   void CheckNode(const Expectation& expectation);
   void CheckSound(const Expectation& expectation);
+  void CheckFrame(const Expectation& expectation);
   /// Moves a finger along a straight line, a frame at a time.
   void Slide(int finger, Vec2 to, float seconds);
 

@@ -45,8 +45,8 @@ Ref<Camera> CameraPass::CurrentCamera() { return drawingCamera; }
 void CameraPass::Cull() {
   const Mat4 worldToClip = camera_->CullingMatrix.value_or(camera_->Projection() * camera_->WorldToCamera());
   const LayerMask layers = camera_->Layers;
-  for (Renderer* renderer : Renderer::Active()) {
-    if (!(layers >> (renderer->node()->Layer & 31) & 1)) continue;
+  for (const auto [renderer, node] : Renderer::Active()) {
+    if (!(layers >> (node->Layer & 31) & 1)) continue;
     Guarded([&] {
       const Bounds bounds = renderer->WorldBounds();
       if (!ReachesIntoView(bounds.Transformed(worldToClip))) return;

@@ -10,10 +10,11 @@ DESCRIBE(Renderer, Component, Materials, SortingLayer, SortingOrder);
 
 namespace {
 
-std::vector<Renderer*> activeRenderers;
 uint32_t renderersBorn = 0;
 
 }  // namespace
+
+std::vector<Renderer::Placed> Renderer::active_;
 
 Renderer::Renderer() : birth_(renderersBorn++) {}
 
@@ -57,18 +58,18 @@ void Renderer::OnAfterAssetLoad() {
 }
 
 void Renderer::OnActivate() {
-  place_ = static_cast<int>(activeRenderers.size());
-  activeRenderers.push_back(this);
+  place_ = static_cast<int>(active_.size());
+  active_.push_back({this, node().Get()});
 }
 
 void Renderer::OnDeactivate() {
   if (place_ < 0) return;
-  activeRenderers[place_] = activeRenderers.back();
-  activeRenderers[place_]->place_ = place_;
-  activeRenderers.pop_back();
+  active_[place_] = active_.back();
+  active_[place_].renderer->place_ = place_;
+  active_.pop_back();
   place_ = -1;
 }
 
-std::span<Renderer* const> Renderer::Active() { return activeRenderers; }
+std::span<const Renderer::Placed> Renderer::Active() { return active_; }
 
 }  // namespace engine

@@ -53,7 +53,14 @@ class Renderer : public Component {
  private:
   friend class CameraPass;
 
-  static std::span<Renderer* const> Active();
+  /// The node is beside the renderer, so that culling reads its layer without touching the renderer.
+  struct Placed {
+    Renderer* renderer;
+    Node* node;
+  };
+
+  static std::span<const Placed> Active();
+  static std::vector<Placed> active_;
   void MakeOwn(Ref<Material>& material);
 
   uint32_t birth_;

@@ -1,0 +1,186 @@
+#include "bench/FrameBench.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "characters/Character.h"
+#include "characters/CharacterPool.h"
+#include "characters/PooledCharacter.h"
+#include "engine/render/Rendering.h"
+#include "frame/KeloTemplateReference.h"
+#include "frame/TemplatePathLookup.h"
+#include "objects/Item.h"
+#include "objects/VimoExtensions.h"
+#include "placement/TouchInputParser.h"
+#include "tools/drive/Game.h"
+
+namespace {
+
+constexpr const char* kLocation = "LoftApartment";
+constexpr int kCharacters = 20;
+constexpr int kSettlingFrames = 120;
+constexpr int kMeasuredFrames = 600;
+constexpr int kFinger = 1;
+constexpr float kCarryRadius = 120;  ///< Pixels: the carried character goes round in a circle.
+
+/// What one frame cost, and what its cameras saw.
+struct Sample {
+  double seconds = 0;
+  int renderers = 0;
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+std::filesystem::path ThisProgram() { return std::filesystem::canonical("/proc/self/exe"); }
+
+/// Things that a child can pick up, apart from what characters wear or hold.
+List<Ref<Item>> LooseItems() {
+  List<Ref<Item>> items = Scenes::FindAll<Item>();
+  items.RemoveIf([](Ref<Item> item) { return static_cast<bool>(item->GetComponentInParent<Character>()); });
+  return items;
+}
+
+/// The template that an item was made from, or none.
+KeloTemplateReference TemplateOf(Ref<Item> item) {
+  const SaveState& state = item->MySaveState;
+  return KeloTemplateReference(state.Instantiated ? state.TemplateGUID : TemplatePathLookup::GetGUID(state.MyID));
+}
+
+/// Fills the location with copies of its own things, spread over its whole width, up to `count`.
+void FillWithItems(int count) {
+  const List<Ref<Item>> present = LooseItems();
+  List<std::pair<Ref<Node>, std::string>> originals;
+  float left = 0, right = 0;
+  for (const Ref<Item> item : present) {
+    left = std::min(left, item->transform()->Position().x);
+    right = std::max(right, item->transform()->Position().x);
+    const KeloTemplateReference reference = TemplateOf(item);
+    if (const Ref<Node> original = reference.GetTemplate()) originals.Add({original, reference.KeloTemplateGUID});
+  }
+  if (originals.Empty()) throw std::runtime_error(fmt::format("{} has no things made from templates", kLocation));
+  for (int i = present.Count(); i < count; ++i) {
+    const auto& [original, guid] = originals[i % originals.Count()];
+    const Ref<Node> copy = VimoExtensions::SpawnUnique(original, guid);
+    const Vec3 model = present[i % present.Count()]->transform()->Position();
+    copy->SetPosition({Random::Float(left, right), model.y, model.z});
+  }
+}
+
+/// Brings the shipped characters in as the sidewalk does, taking some twice when there are fewer than `count`.
+void BringCharacters(int count) {
+  const Ref<CharacterPool> pool = CharacterPool::Instance();
+  if (!pool || !pool->CharacterPoolCache) throw std::runtime_error("the game has no character pool");
+  const List<PooledCharacter>& shipped = pool->CharacterPoolCache->PooledCharacters;
+  for (int i = 0; Character::AllInScene.Count() < count && i < 4 * count; ++i) {
+    const Ref<Node> body = pool->GetCharacter(shipped[i % shipped.Count()].TemplatePath);
+    body->SetPosition({Random::Float(-8, 8), Random::Float(-4, -1), body->Position().z});
+  }
+  if (Character::AllInScene.Count() < count) throw std::runtime_error("fewer characters came than were asked for");
+}
+
+/// A finger picks up the first character on the screen.
+Vec2 PickUpCharacter(drive::Game& game) {
+  for (const Ref<Character> character : Character::AllInScene) {
+    const std::optional<Vec2> point = drive::Fingers::ScreenPointOf(character->node());
+    if (!point || !character->TouchParser) continue;
+    game.fingers.Down(kFinger, *point);
+    game.Step(drive::Fingers::kRestFrames);
+    if (character->TouchParser->IsTouching()) return *point;
+    game.fingers.Up(kFinger);
+    game.Step();
+  }
+  throw std::runtime_error("no character could be picked up");
+}
+
+/// Plays the frames in this process and writes a line for each on standard output.
+void PlayCrowdedFrames(int items) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("wexo-bench-{}", getpid());
+  std::filesystem::create_directories(data);
+  {
+    drive::Game game(
+        {.package = ThisProgram().parent_path().parent_path() / "share/wexo", .dataFolder = data, .onboarding = false});
+    if (!game.WaitUntilSettledIn(drive::Game::StartScene(), 60))
+      throw std::runtime_error("the start scene did not come");
+    drive::Game::Travel(kLocation);
+    if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
+    BringCharacters(kCharacters);
+    FillWithItems(items);
+    game.Step(kSettlingFrames);
+    const Vec2 centre = PickUpCharacter(game) + Vec2(-kCarryRadius, 0);
+
+    std::vector<Sample> samples;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+      const float angle = static_cast<float>(frame) * 0.05f;
+      game.fingers.Move(kFinger, centre + kCarryRadius * Vec2(std::cos(angle), std::sin(angle)));
+      const auto start = std::chrono::steady_clock::now();
+      game.Step();
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      const RenderStatistics& seen = Rendering::Statistics();
+      samples.push_back({took.count(), seen.Renderers, seen.DrawCalls, seen.Triangles});
+    }
+    const int loose = LooseItems().Count();
+    game.fingers.Up(kFinger);
+    for (const Sample& sample : samples) {
+      fmt::print("frame {} {} {} {} {} {}\n", sample.seconds, sample.renderers, sample.drawCalls, sample.triangles,
+                 loose, Character::AllInScene.Count());
+    }
+    std::fflush(stdout);
+  }
+  std::filesystem::remove_all(data);
+}
+
+/// The game plays in a process of its own, as each launch does, and the benchmark takes the times that it tells.
+void MeasureFrames(benchmark::State& state, int items) {
+  const std::string command = fmt::format("'{}' {} {} 2>/dev/null", ThisProgram().string(), kPlayFramesOption, items);
+  std::vector<Sample> samples;
+  double loose = 0, characters = 0;
+  FILE* pipe = popen(command.c_str(), "r");
+  for (char line[256]; pipe && fgets(line, sizeof line, pipe);) {
+    Sample sample;
+    int itemCount = 0, characterCount = 0;
+    if (std::sscanf(line, "frame %lf %d %d %d %d %d", &sample.seconds, &sample.renderers, &sample.drawCalls,
+                    &sample.triangles, &itemCount, &characterCount) != 6)
+      continue;
+    samples.push_back(sample);
+    loose = itemCount;
+    characters = characterCount;
+  }
+  if (!pipe || pclose(pipe) != 0 || samples.size() != kMeasuredFrames) {
+    state.SkipWithError("the game did not play its frames: run wexo-bench --play-frames ITEMS to see why");
+    return;
+  }
+  size_t next = 0;
+  double renderers = 0, drawCalls = 0;
+  for (auto _ : state) {
+    const Sample& sample = samples[next++ % samples.size()];
+    state.SetIterationTime(sample.seconds);
+    renderers += sample.renderers;
+    drawCalls += sample.drawCalls;
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["items"] = loose;
+  state.counters["characters"] = characters;
+  state.counters["renderersSeen"] = renderers / frames;
+  state.counters["drawCalls"] = drawCalls / frames;
+}
+
+void Frame300(benchmark::State& state) { MeasureFrames(state, 300); }
+void Frame3000(benchmark::State& state) { MeasureFrames(state, 3000); }
+
+}  // namespace
+
+int PlayFramesInThisProcess(int items) {
+  try {
+    PlayCrowdedFrames(items);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
+
+BENCHMARK(Frame300)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
+BENCHMARK(Frame3000)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);

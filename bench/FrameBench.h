@@ -1,0 +1,8 @@
+#pragma once
+
+/// Given this option and a number of things, the benchmark program plays the frames that Frame300 and Frame3000
+/// measure, in a process of its own, and prints a line for each.
+inline constexpr const char* kPlayFramesOption = "--play-frames";
+
+/// What the program returns.
+int PlayFramesInThisProcess(int items);
