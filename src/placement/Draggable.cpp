@@ -15,8 +15,8 @@
 DESCRIBE_ENUM(Draggable::MirrorDirection, Nope, OnMoveLeft, OnMoveRight);
 DESCRIBE(Draggable, KeloComponent, Enabled, LerpToTarget, LerpTarget, LerpSpeed, LerpThreshold, Followers,
          FollowerXOffset, LockedX, LockedY, LockOnlyBase, NeverEaseIn, LocalSpace, BaseLocalPositionOnThis, MinX, MaxX,
-         MinY, MaxY, CenterTouch, dragOffset, DragOffsetLerpSpeed, WhileHoldingParticles, ClearParticlesOnDrop,
-         OnTouchAnimator, AutoScrollingEnabled, MirrorInDragDirection, PassDragEventsToSurface);
+         MinY, MaxY, originalPosition, CenterTouch, dragOffset, DragOffsetLerpSpeed, WhileHoldingParticles,
+         ClearParticlesOnDrop, OnTouchAnimator, AutoScrollingEnabled, MirrorInDragDirection, PassDragEventsToSurface);
 PERSIST(Draggable::SerializableDraggable, void, SerializableDraggable, originalPosition);
 
 constexpr float kFlickReferenceDpi = 150;
@@ -115,7 +115,8 @@ void Draggable::Tick(float deltaTime) {
     if ((LockedX || HasLerpedToTarget(Axis::X)) && (LockedY || HasLerpedToTarget(Axis::Y))) {
       LerpTo(false);
     } else {
-      target = Lerp(before, WithZ(curLerpTarget_), LerpSpeed * Time::Delta());
+      const Vec3 from = LocalSpace ? MyTransform->LocalPosition() : before;
+      target = Lerp(from, WithZ(curLerpTarget_, from.z), LerpSpeed * Time::Delta());
     }
   }
   MoveTo(XY(target));
@@ -155,7 +156,8 @@ void Draggable::LerpTo(bool on, Vec2 target) {
 }
 
 bool Draggable::HasLerpedToTarget(Axis axis, Vec2 target) const {
-  const Vec2 remaining = (target == Vec2(0) ? curLerpTarget_ : target) - XY(MyTransform->Position());
+  const Vec3 position = LocalSpace ? MyTransform->LocalPosition() : MyTransform->Position();
+  const Vec2 remaining = (target == Vec2(0) ? curLerpTarget_ : target) - XY(position);
   return std::abs(axis == Axis::X ? remaining.x : remaining.y) < LerpThreshold;
 }
 

@@ -1,5 +1,8 @@
 #include "placement/TouchParserManager.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/ui/Pointers.h"
 #include "placement/TouchInputParser.h"
 
@@ -92,13 +95,34 @@ void TouchParserManager::ChooseWinners(VTouch& touch) {
 }
 
 /// Keeps the nearest ordinary parser, and a tap-only one if that is nearest of all. Of equals, the first stays.
+///
+/// What a thing wears or holds is in front of it, whatever the depths say: a candidate below another's node stands at
+/// that one's depth if it is nearer, and the wearer drops out.
 void TouchParserManager::FilterWinners(const VTouch& touch) {
   auto& candidates = Winners.GetOrAdd(touch.TouchId);
-  auto depthOf = [](Ref<TouchInputParser> parser) { return parser->GetActiveArea()->transform()->Position().z; };
+  auto ownDepth = [](Ref<TouchInputParser> parser) { return parser->GetActiveArea()->transform()->Position().z; };
+  auto isWearer = [&](Ref<TouchInputParser> parser) {
+    return std::ranges::any_of(candidates, [&](Ref<TouchInputParser> other) {
+      return other->node() != parser->node() && other->node()->IsChildOf(parser->node());
+    });
+  };
+  auto depthOf = [&](Ref<TouchInputParser> parser) {
+    float depth = ownDepth(parser);
+    for (Ref<TouchInputParser> wearer : candidates) {
+      if (parser->node()->IsChildOf(wearer->node())) depth = std::min(depth, ownDepth(wearer));
+    }
+    return depth;
+  };
+  List<Ref<TouchInputParser>> kept;
+  std::unordered_map<TouchInputParser*, float> depths;
+  for (Ref<TouchInputParser> parser : candidates) depths[parser.Get()] = depthOf(parser);
+  for (Ref<TouchInputParser> parser : candidates) {
+    if (!isWearer(parser)) kept.Add(parser);
+  }
   float nearestOrdinary = kMaxFloat, nearest = kMaxFloat;
   List<Ref<TouchInputParser>> untied;
-  for (Ref<TouchInputParser> parser : candidates) {
-    const float depth = depthOf(parser);
+  for (Ref<TouchInputParser> parser : kept) {
+    const float depth = depths[parser.Get()];
     if (!parser->IsTapOnly) {
       if (depth == nearestOrdinary) continue;
       nearestOrdinary = std::min(nearestOrdinary, depth);
@@ -107,7 +131,7 @@ void TouchParserManager::FilterWinners(const VTouch& touch) {
     nearest = std::min(nearest, depth);
     untied.Add(parser);
   }
-  untied.RemoveIf([&](auto parser) { return depthOf(parser) > (parser->IsTapOnly ? nearest : nearestOrdinary); });
+  untied.RemoveIf([&](auto parser) { return depths[parser.Get()] > (parser->IsTapOnly ? nearest : nearestOrdinary); });
   candidates = std::move(untied);
 }
 

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/particles/ParticleSystem.h"
 #include "tests/food/Kitchen.h"
 
@@ -22,6 +24,21 @@ TEST_F(Kitchen, PouringGivesTheMeanOfEveryColourPouredIn) {
     EXPECT_TRUE(Near(held.LiquidColor, expected)) << pours.size();
     EXPECT_EQ(held.AllAmount(), amount) << pours.size();
   }
+}
+
+// A tap pours into what stands under it in every frame, for as long as it stands there: each pour must cost the same,
+// not more for every one before it.
+TEST_F(Kitchen, PouringStaysAsQuickAfterThousandsOfPours) {
+  const Ref<LiquidHolderSimple> basin = Basin();
+  Liquid red = Drink(kRed), blue = Drink(kBlue, /*clear=*/0, /*smoke=*/1);
+  basin->LiquidHolder.AddLiquid(red);
+  constexpr int kPours = 20'000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kPours; ++i) basin->LiquidHolder.LiquidComponent.Add(blue);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took.count(), 1.0);  // It takes some milliseconds.
+  const float n = kPours;
+  EXPECT_TRUE(Near(basin->LiquidHolder.LiquidComponent.LiquidColor, Color(1 / (n + 1), 0, n / (n + 1))));
 }
 
 TEST_F(Kitchen, PouringDecidesTheKindByTheClearWater) {

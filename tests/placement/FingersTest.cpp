@@ -94,6 +94,21 @@ TEST_F(Fingers, TheNearestOrdinaryObjectTakesTheFingerAndATapOnlyOneInFrontShare
   }
 }
 
+TEST_F(Fingers, WhatAnObjectWearsTakesTheFingerThoughItLiesBehindIt) {
+  Pad& wearer = AddPad(0, 3);
+  Pad& worn = AddPad(0.2f, 5);
+  Pad& behindBoth = AddPad(0.1f, 4);
+  worn.parser->node()->SetParent(wearer.parser->node());
+  Frame::Step();
+  InputQueue::FingerDown(1, On(0.1f));
+  Frame::Step();
+  InputQueue::FingerUp(1);
+  Frame::Step();
+  EXPECT_EQ(worn.heard, "pr");
+  EXPECT_EQ(wearer.heard, "");
+  EXPECT_EQ(behindBoth.heard, "");
+}
+
 TEST_F(Fingers, ElevenFingersAreAllHeardAndATwelfthLetsEverythingGo) {
   std::vector<Pad*> pads;
   for (int i = 0; i < 12; ++i) pads.push_back(&AddPad(3.0f * (i - 6)));

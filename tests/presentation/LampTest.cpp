@@ -71,4 +71,19 @@ TEST_F(LampTest, SwitchingOffDuringTheFadeLeavesItOffAndTheNextFadeStillRuns) {
   EXPECT_FLOAT_EQ(light.sceneBrightnessCurrent, light.sceneBrightnessMax);
 }
 
+// A lamp saved while it fades in is saved on, as its switch is: the next visit shows it so and saves the same.
+TEST_F(LampTest, ALampSavedWhileFadingInIsSavedAsItsSwitch) {
+  Switch(true);
+  Switch(false);
+  lamp->Tappable.TurnOn();
+  Frame::Step(3);
+  ASSERT_FALSE(lamp->lightSource.isTurnedOn) << "still fading";
+  LightSource::SerializableLightSource record;
+  record.Save(lamp->lightSource);
+  EXPECT_TRUE(record.TurnedOn);
+  lamp->Tappable.TurnOff();
+  record.Save(lamp->lightSource);
+  EXPECT_FALSE(record.TurnedOn);
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/particles/ParticleSystem.h"
 #include "frame/BehaviourUpdater.h"
+#include "frame/CSTransform.h"
 #include "frame/WaitForScene.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "objects/Item.h"
@@ -6,6 +8,7 @@
 #include "placement/TouchInputParser.h"
 #include "tappables/Dispenser.h"
 #include "tappables/EffectObject.h"
+#include "tappables/ObjectTrigger.h"
 #include "tappables/RemoteTapper.h"
 #include "tappables/UntapAfterSomeTime.h"
 #include "tests/behaviours/AnimatedProp.h"
@@ -294,6 +297,39 @@ TEST_F(TapStates, AMoverOnASwitchFollowsItsState) {
   Frame::Step();
   EXPECT_FALSE(wardrobe->Mover.HasMoved);
   EXPECT_EQ(XY(door->LocalPosition()), Vec2(0, 0));
+}
+
+// Two ice cubes glitter while they touch, and stop when they part; a trigger of another kind does not count.
+TEST_F(TapStates, TriggersOfAKindPlayTheirParticlesWhileTheyTouch) {
+  auto trigger = [](const std::string& name, ObjectTrigger::IDEnum kind, float x) {
+    const Ref<Node> node = Asleep(name);
+    CSTransform::SetX(node, x);
+    const Ref<CollisionArea> area = AreaOn(node, {-0.5f, 0}, {1, 1});
+    const Ref<ParticleSystem> particles =
+        Node::Create("Frost", node)->AddComponent<ParticleSystem>([](ParticleSystem& made) {
+          made.PlayOnActivate = false;
+        });
+    const Ref<ObjectTrigger> made = node->AddComponent<ObjectTrigger>([&](ObjectTrigger& t) {
+      t.ID = kind;
+      t.TriggerArea = area;
+      t.onTriggerParticles = particles;
+    });
+    node->SetActive(true);
+    return made;
+  };
+  const Ref<ObjectTrigger> left = trigger("Left", ObjectTrigger::IDEnum::Ice, 0);
+  const Ref<ObjectTrigger> right = trigger("Right", ObjectTrigger::IDEnum::Ice, 3);
+  trigger("Board", ObjectTrigger::IDEnum::Ouija, 0.5f);
+  Frame::Step(3);
+  EXPECT_FALSE(left->onTriggerParticles->IsEmitting()) << "only a trigger of another kind touches it";
+  CSTransform::SetX(right->node(), 0.6f);
+  Frame::Step(3);
+  EXPECT_TRUE(left->onTriggerParticles->IsEmitting());
+  EXPECT_TRUE(right->onTriggerParticles->IsEmitting());
+  CSTransform::SetX(right->node(), 3);
+  Frame::Step(3);
+  EXPECT_FALSE(left->onTriggerParticles->IsEmitting());
+  EXPECT_FALSE(right->onTriggerParticles->IsEmitting());
 }
 
 }  // namespace

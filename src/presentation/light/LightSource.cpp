@@ -62,6 +62,7 @@ void LightSource::Tick() {
 
 void LightSource::TurnOn(bool, bool) {
   if (!Enabled) return;
+  isSwitchedOn = true;
   if (!toggledOnce || ToggleTime <= 0) return TurnOnOffInstantly(true);
   if (LightSourceExtender) return LightSourceExtender->TurnOn();
   owner->StartCountedRoutine(_TurnOnOff(true));
@@ -69,6 +70,7 @@ void LightSource::TurnOn(bool, bool) {
 
 void LightSource::TurnOff(bool, bool) {
   if (!Enabled) return;
+  isSwitchedOn = false;
   if (LightSourceExtender) return LightSourceExtender->TurnOff();
   if (!toggledOnce || ToggleTime <= 0 || !MyTransform->IsActiveInHierarchy()) return TurnOnOffInstantly(false);
   owner->StartCountedRoutine(_TurnOnOff(false));

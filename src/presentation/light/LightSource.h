@@ -18,8 +18,9 @@ class LightSource : public KeloComponent {
   struct SerializableLightSource {
     bool TurnedOn = false;
 
-    void Save(const LightSource& light) { TurnedOn = light.isTurnedOn; }
-    void Load(LightSource& light) const { light.isTurnedOn = TurnedOn; }
+    /// A light fading when saved is saved as it will be at the fade's end, as its switch is.
+    void Save(const LightSource& light) { TurnedOn = light.isSwitchedOn; }
+    void Load(LightSource& light) const { light.isTurnedOn = light.isSwitchedOn = TurnedOn; }
   };
 
   bool Enabled = false;
@@ -38,7 +39,8 @@ class LightSource : public KeloComponent {
   float coneSize = 0.25f;          ///< One less the cosine of half the cone's angle.
 
   Ref<ComponentContainer> owner;
-  bool isTurnedOn = true;  ///< Changes at the end of a fade.
+  bool isTurnedOn = true;    ///< Changes at the end of a fade.
+  bool isSwitchedOn = true;  ///< Changes at its start.
   float sceneBrightnessCurrent = 0;
   Ref<::LightSourceExtender> LightSourceExtender;
   bool isDirty = false;  ///< It has moved or changed since the last drawn frame.
