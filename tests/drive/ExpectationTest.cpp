@@ -61,6 +61,10 @@ TEST(Expectation, FieldsAreFoundByTheirPathsInADump) {
       {"Edible.Bites.x.Left", 2},
       {"Tappable.IsOn", std::nullopt},
       {"name.length", std::nullopt},
+      {"Edible.Bites.count", 2},
+      {"Edible.Bites.count.x", std::nullopt},
+      {"position.count", 3},
+      {"Edible.count", std::nullopt},
   };
   for (const auto& [path, value] : cases) EXPECT_EQ(FieldOf(kApple, path), value) << path;
 }

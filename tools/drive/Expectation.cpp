@@ -134,7 +134,11 @@ std::optional<Data> FieldOf(const Data& node, std::string_view path) {
   if (!value) value = ComponentOf(node, first);
   for (size_t start = dot; value && start != path.npos;) {
     const size_t end = path.find('.', start + 1);
-    value = Step(*value, path.substr(start + 1, end == path.npos ? path.npos : end - start - 1));
+    const std::string_view step = path.substr(start + 1, end == path.npos ? path.npos : end - start - 1);
+    // The last step of a path may count a list's entries, so that a script can tell an emptied list.
+    if (end == path.npos && step == "count" && value->IsArray())
+      return Data(static_cast<int64_t>(value->AsArray().size()));
+    value = Step(*value, step);
     start = end;
   }
   return value ? std::optional(*value) : std::nullopt;
