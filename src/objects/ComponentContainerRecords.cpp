@@ -250,6 +250,12 @@ void BaseRecord::SavePlace() {
   if (parent) {
     parentID = parent->MySaveState.MyID;
     parentBaseID = parent->GetBaseObject()->MySaveState.MyID;
+    // What floats in a container's water keeps the height it bobs about, and not where the bob has it now, lest it
+    // drift a little at every visit.
+    if (auto object = MyCC.As<PlaysetObject>(); object && object->IsInWater() && object->isCurrentlyFloatingOnWater) {
+      const Vec3 position = node->Position();
+      yLocalPos = node->Parent()->InverseTransformPoint({position.x, object->GetCurWaterPosY(), position.z}).y;
+    }
     return;
   }
   NullifyParentIDs();

@@ -5,7 +5,7 @@
 #include "placement/CollisionArea.h"
 #include "presentation/light/PlaysetLitObject.h"
 
-DESCRIBE(StainReceiver, KeloComponent, Enabled, MaxStains, StainSize, StainDepthTransform);
+DESCRIBE(StainReceiver, KeloComponent, Enabled, MaxStains, StainSize, StainDepthTransform, PlacedDecals);
 
 constexpr float kScrubbedAlpha = 0.06f;
 constexpr float kFaintestStain = 0.05f;

@@ -14,7 +14,8 @@
 DESCRIBE(DrawSurface, ComponentContainer, Brushes, CurrentBrushIndex, CurrentSizeIndex, PerlinMagnitude, CanvasColor,
          PaintColor, Latency, ResolutionScaler, isChalkBoard, StartTexture, TextureSizeArea, TargetTexture, FilterMode,
          FrameSpawner, DripBrush, DripChance, DripLength, DripSpeed, DrawRandomStuffOnStart, RandomStuffSeed,
-         BrushIndexForRandomStuff, ColorForRandomStuff, eraseParticlesPrefab, DebugMode, DebugShouldPaintOnStart);
+         BrushIndexForRandomStuff, ColorForRandomStuff, eraseParticlesPrefab, DebugMode, DebugShouldPaintOnStart,
+         PictureChecksum);
 PERSIST(DrawSurface::SerializableDrawSurface, ComponentContainer::SerializableBaseCC, SerializableDrawSurface,
         DrawSurfacePixels);
 
@@ -264,7 +265,11 @@ void DrawSurface::UpdateDrips() {
 }
 
 void DrawSurface::UpdateTexture() {
-  if (std::exchange(textureNeedsUpdate, false)) CurrentTexture->SetBytes({pixelChannels.data(), pixelChannels.size()});
+  if (!std::exchange(textureNeedsUpdate, false)) return;
+  CurrentTexture->SetBytes({pixelChannels.data(), pixelChannels.size()});
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (uint8_t byte : pixelChannels) hash = (hash ^ byte) * 16777619u;
+  PictureChecksum = fmt::format("{:08x}", hash);
 }
 
 void DrawSurface::ManagedLateTick() {

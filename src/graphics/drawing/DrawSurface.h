@@ -107,6 +107,8 @@ class DrawSurface : public ComponentContainer {
   Vec2 debugPixel;
 
   Ref<Texture> CurrentTexture;  ///< The picture as of the last update.
+  /// Eight hexadecimal digits that tell the picture of the last update, so that a script can see that it is the same.
+  std::string PictureChecksum;
 
   void OnCreate() override;
   void OnDestroyed() override;

@@ -7,6 +7,7 @@
 #include "persistence/Persist.h"
 
 DESCRIBE(Decals, Behaviour);
+DESCRIBE(Decals::Decal, void, index, position, color, size, spriteIndex, rotation);
 PERSIST(Decals::Decal, void, HiddenEntityDecals, position, color, size, spriteIndex, rotation);
 PERSIST_LIST(Decals::Decal, HiddenEntityDecalsList);
 
