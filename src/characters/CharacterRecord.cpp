@@ -57,6 +57,8 @@ void Character::PostLoad() {
     if (std::optional<AvatarFeatureSet> avatar = GetAvatarSaveData()) WearAvatar(*avatar);
   }
   if (CharacterPartHelper) CharacterPartHelper->ApplyFeatureSet(FeatureSet);
+  // The body has its drawings only now: meshes collected before had no skin to find.
+  hasSetupBodySVGs_ = false;
   TrySetUpBodySVGs();
 }
 
@@ -202,7 +204,9 @@ void Character::SerializableCharacter::Load() {
         VimoExtensions::SpawnUnique(reference.GetTemplate(), reference.KeloTemplateGUID)->GetComponent<Item>();
     clothes->ClothingComponent.IsWorn = true;
     clothes->DepthSorting.AttachToParentDepthSorter(spot->transform());
-    clothes->MySaveState.ignoreSerialize = true;
+    // Nothing of them is saved, not even the containers within them, which no record would hold.
+    for (Ref<ComponentContainer> part : clothes->GetComponentsInChildren<ComponentContainer>(Search::IncludeInactive))
+      part->MySaveState.ignoreSerialize = true;
   }
   ShouldSpawnDefaultClothes = false;
   SerializableSidewalkObj::Load();

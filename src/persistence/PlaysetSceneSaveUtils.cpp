@@ -113,8 +113,11 @@ void RemoveFromPlay(const Shared<SaveRecord>& record, bool isSidewalk) {
   }
 }
 
+/// Whether a character without clothes of its own in the sidewalk's table has lost them. A shipped character comes
+/// without any until its first load, and whenever it has none it puts on the clothes of its look once loading ends;
+/// only a made character whose avatar says its clothes were made can have lost them.
 bool ShouldBeWearingClothes(const CharacterRecord& character) {
-  if (!character.IsUserCreated()) return true;
+  if (!character.IsUserCreated()) return false;
   auto avatar = AvatarSerializationManager::GetSharedInstance().GetSaveDataForCharacterID(character.ID());
   return avatar && avatar->HasInstantiatedClothes();
 }

@@ -143,7 +143,11 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
 void VimoSerialization::WriteScene(Shared<PlaysetScene> scene, Writing writing) {
   if (!scene->ActiveStateDictIsPopulated()) return;
   StoreIDCounters();  // No file may hold an id that the next run would hand out again.
-  std::string bytes = SceneFile::Encode(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID);
+  List<Shared<SaveRecord>> records = scene->GetOrPopulateActiveStateDict().Values();
+  // The sidewalk's table is saved a few characters at a time, so its order follows the visits: its file keeps the
+  // records by id, so that a save of what did not change writes the same file.
+  if (scene->IsSideWalkScene()) records.Sort([](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+  std::string bytes = SceneFile::Encode(records, scene->HighestID);
   if (writing == Writing::Direct) return StateIO::SaveActiveState(scene->Title, bytes);
 
   std::filesystem::path path = DeferredWriting().GetWritePath(FilePaths::ActiveStatePathForScene(scene->Title));

@@ -23,14 +23,16 @@ class CharacterAvatarTest : private CharacterAvatarTestLog, public Bodies {
     const std::string guid = world.AddTemplate(kOveralls, Data::FromJson(R"({"name": "Overalls", "components": [
       {"class": "CollisionArea"},
       {"class": "Item", "ClothingComponent": {"Enabled": true}, "DepthSorting": {"SortingType": "Base", "SortArea": "."}}],
-      "children": [{"name": "Drawing"}]})"));
+      "children": [{"name": "Drawing"}, {"name": "Pocket", "components": [{"class": "Container"}]}]})"));
     Ref<CharacterFeatureClothesAsset> overalls = Assets::Create<CharacterFeatureClothesAsset>();
     overalls->ID = 4242;
     overalls->TemplateReference = KeloTemplateReference(guid);
     Ref<CharacterFeatureHub> hub = Assets::Create<CharacterFeatureHub>();
     hub->items = {overalls};
     Assets::Register(CharacterFeatureHub::RESOURCE_PATH, hub);
-    Assets::Register("Data/SharedPrefabReferences", Assets::Create<SharedTemplateReferences>());
+    Ref<SharedTemplateReferences> references = Assets::Create<SharedTemplateReferences>();
+    references->DefaultClothesTemplateReference = KeloTemplateReference(guid);
+    Assets::Register("Data/SharedPrefabReferences", references);
     Ref<ClothesPoolCache> cache = Assets::Create<ClothesPoolCache>();
     PooledClothes pooled;
     pooled.TemplatePath = kOveralls;
@@ -98,6 +100,21 @@ TEST_F(CharacterAvatarTest, WhatAMadeCharacterPutsOnIsKeptInItsAvatar) {
   lina->UpdateCurrentHairID(nullptr);
   EXPECT_EQ(Avatars().GetSaveDataForCharacterID(lina->MySaveState.MyID)->GetCurrentHairID(), 77)
       << "only a made character writes to its avatar";
+}
+
+TEST_F(CharacterAvatarTest, DefaultClothesPutOnAtALoadLeaveNothingOfThemselvesInTheSave) {
+  lina->MyClothingSpot->CanRecieveClothes = true;
+  lina->BindRecord(lina->ConstructSerializableObject());
+  auto record = lina->MySICC().As<Character::SerializableCharacter>();
+  record->serializableSaveState.CurrentScene = "Park";
+  record->ShouldSpawnDefaultClothes = true;
+  record->Load();
+  EXPECT_FALSE(record->ShouldSpawnDefaultClothes);
+  ASSERT_EQ(Worn(), 1);
+  const List<Ref<ComponentContainer>> parts =
+      lina->MyClothingSpot->transform()->Child(0)->GetComponentsInChildren<ComponentContainer>(Search::IncludeInactive);
+  ASSERT_EQ(parts.Count(), 2) << "the clothes and their pocket";
+  for (Ref<ComponentContainer> part : parts) EXPECT_FALSE(part->IsSaved()) << part->NodeName();
 }
 
 }  // namespace

@@ -264,6 +264,28 @@ TEST_F(CharacterTest, ADiseaseGradientReachesTheSkinAndWhatIsDrawnOnIt) {
   }
 }
 
+TEST_F(CharacterTest, DrawingsThatCameAfterTheBodyWasReshapedAreTintedOnceItIsLoaded) {
+  UseDrawings({Svg("skin", Square("fill='white' class='skin'"))});
+  Ref<Character> ben = MakeCharacter("Ben", {.build = [](Ref<Node> root) {
+                                       WithFace(root);
+                                       Ref<Node> skin = Node::Create("Skin", root);
+                                       skin->AddComponent<SVGMeshComponent>();
+                                       skin->AddComponent<SvgMeshInterface>();
+                                     }});
+  // The pool reshapes a bare body; the part helper draws it when its record has been read.
+  ben->ReplaceCharacter(PooledCharacter{});
+  Ref<SvgMeshInterface> skin = ben->transform()->Find("Skin")->GetComponent<SvgMeshInterface>();
+  skin->SetMesh(Drawing("skin"));
+  ben->PostLoad();
+
+  ben->SetBodyShaderColor(Color32(0, 200, 0), SkinHelper::ColorTypeEnum::DiseaseColor);
+  ben->SetBodyShaderFloat(SkinHelper::ColorTypeEnum::DiseaseColor, 1);
+  const Ref<Material> material = skin->GetOrMakeOverriddenMaterials().First();
+  EXPECT_EQ(Color32(material->GetColor("_DiseaseColor")), Color32(0, 200, 0));
+  EXPECT_EQ(material->GetFloat("_DiseaseGradient"), 1);
+  EXPECT_THAT(SeenAt(0, 0), IsAbout(0, 200, 0));
+}
+
 TEST_F(CharacterTest, PickedUpFromAChairItLetsGoOfIt) {
   Ref<VudizSurface> chair = MakeSurface("Chair", SurfaceType::Chair, {-1, -0.5f, 1});
   Ref<Character> lina = MakeCharacter();

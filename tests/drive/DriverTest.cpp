@@ -170,6 +170,8 @@ TEST(Driver, EveryLocationSavesTheSameRecordsAgainAfterPlay) {
   ASSERT_EQ(visited.status, 0) << visited.output;
   const std::map<std::string, std::string> after = SavedRecords(folder / "data");
   EXPECT_GE(before.size(), 8u);
+  // Whole files compare: the sidewalk numbers its slots afresh at every load, but slots are not saved, and the
+  // default clothes that a load may put on are not saved either.
   for (const auto& [file, records] : before) EXPECT_TRUE(after.at(file) == records) << file << " changed";
 }
 

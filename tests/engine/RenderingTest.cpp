@@ -220,6 +220,17 @@ TEST_F(RenderingTest, SpritesAndLinesComeFromContent) {
   EXPECT_EQ(nodes[0]->GetComponent<Renderer>()->WorldBounds(), Bounds::FromMinMax({-4, -2, 0}, {0, 2, 0}));
 }
 
+TEST_F(RenderingTest, ASpriteOfOnlyASizeFromContentShowsWhatItsMaterialIsGiven) {
+  const auto nodes = Document::Spawn(Data::FromJson(R"([
+    {"name": "Screen", "components": [{"class": "SpriteRenderer", "Sprite": {"Size": [4, 2]}}]}])"));
+  const auto screen = nodes[0]->GetComponent<Renderer>();
+  const auto picture = screen->Own(Assets::Create<Texture>(2, 1, kPureRed));
+  picture->Filter = TextureFilter::Nearest;
+  picture->SetPixel(1, 0, kPureBlue);
+  screen->OwnMaterial()->SetMainTexture(picture);
+  EXPECT_EQ(Look({{-1.5f, 0.5f}, {1.5f, -0.5f}, {0, 1.5f}}), "FF0000 0000FF 000000");
+}
+
 TEST_F(RenderingTest, FramesWithNoWindowCullAndRunTheHooks) {
   camera->node()->AddComponent<RenderWitness>();
   for (const auto& [name, x] : {std::pair("seen", 4.f), {"aside", 6.f}, {"hidden", 0.f}}) {

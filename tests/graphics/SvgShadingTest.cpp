@@ -112,3 +112,17 @@ TEST(SvgShading, AMaskedDrawingShowsOnlyOnALakeMaskWithItsReference) {
   EXPECT_TRUE(
       log.Contains("Node failed to assign correct shader, flags: Opaque, Masked. Had shader: Custom/OpaqueMasked"));
 }
+
+TEST(SvgShading, IllnessTintsTheSkinAsItsGradientRises) {
+  UseDrawings({Svg("it", Stripe(0, "fill='white' class='skin'") + Stripe(1, "fill='white' class='hair'"))});
+  const Ref<SvgMeshInterface> svg = ShowDrawing("it");
+  svg->SetAlternateColor(Color32(240, 200, 160), UserType::Skin, true);
+  svg->SetAlternateColor(Color32(0, 200, 0), UserType::Skin, true, PropertyId("_DiseaseColor"));
+  EXPECT_THAT(SeenAt(-0.75f, 0), IsAbout(240, 200, 160));
+
+  svg->SetFloat(PropertyId("_DiseaseGradient"), 0.5f, true);
+  EXPECT_THAT(SeenAt(-0.75f, 0), IsAbout(120, 200, 80));
+  svg->SetFloat(PropertyId("_DiseaseGradient"), 1, true);
+  EXPECT_THAT(SeenAt(-0.75f, 0), IsAbout(0, 200, 0));
+  EXPECT_THAT(SeenAt(-0.25f, 0), IsAbout(255, 255, 255));
+}
