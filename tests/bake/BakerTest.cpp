@@ -465,6 +465,38 @@ TEST(Baker, ACharacterThatALocationShipsStartsInTheSidewalksDefaultState) {
   EXPECT_EQ(sidewalk[0]->serializableSaveState.SideWalkCategory, SidewalkCategoryID::Kids);
 }
 
+TEST(Baker, AThingInACharactersHandShipsAsTheCharactersBelonging) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Kid: {from: kid, id: 8, px: [900, 690]}
+  Apple: {from: apple, id: 5, on: Kid/Hand, px: [950, 590]}
+)");
+  content.Write("templates/people.yaml", R"(kid:
+  CollisionArea: {box: [0, 0, 1, 2]}
+  Character: {DepthSorting: {SortingType: Base, SortArea: .}, MySaveState: {SideWalkCategory: Kids}}
+  children: {Hand: {at: [0.5, 1], CollisionArea: {box: [-0.3, -0.3, 0.6, 0.6]}, Hand: {HandArea: ., Owner: ..}}}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"5":"Apple","8":"Kid","9":"Kid/Hand"}})");
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  records.AddRange(
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK))));
+  Shared<Item::SerializableItem> apple;
+  for (const Shared<SaveRecord>& shipped : records) {
+    if (shipped->ID() == IDcomponent("LoftApartment", 5)) apple = shipped.As<Item::SerializableItem>();
+  }
+  ASSERT_TRUE(apple);
+  // Thrown away, a belonging turns up in the storage, where a thing of the location would go home.
+  EXPECT_TRUE(apple->serializableSaveState.OwnedByCharacter);
+  EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 9));
+  EXPECT_EQ(apple->parentBaseID, IDcomponent("LoftApartment", 8));
+  EXPECT_NEAR(apple->xLocalPos, 0, 1e-5f);
+  EXPECT_NEAR(apple->yLocalPos, 0, 1e-5f);
+}
+
 struct BadContent {
   const char* name;
   const char* file;
