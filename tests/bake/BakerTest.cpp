@@ -160,6 +160,35 @@ TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   EXPECT_FLOAT_EQ(apple->yLocalPos, 1.9f);
 }
 
+TEST(Baker, APathPutsAThingOnASurfaceBelowANode) {
+  Content content;
+  content.Write("templates/shelf.yaml", R"(shelf:
+  from: fixture
+  art: loft_dining_table
+  children: {Top: {at: [0, 2], CollisionArea: {}, VudizSurface: {SurfaceCollider: {Type: Normal}}}}
+)");
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Apple: {from: apple, id: 5, on: Shelf/Top, px: [1500, 330]}
+  Shelf: {from: shelf, id: 2, px: [1400, 520]}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Shelf","5":"Apple","6":"Shelf/Top"}})");
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  Shared<ComponentContainer::SerializableBaseCC> apple;
+  for (const Shared<SaveRecord>& shipped : records) {
+    if (shipped->ID() == IDcomponent("LoftApartment", 5)) apple = shipped.As<ComponentContainer::SerializableBaseCC>();
+  }
+  ASSERT_TRUE(apple);
+  EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 6));
+  EXPECT_EQ(apple->parentBaseID, IDcomponent("LoftApartment", 2));
+  // Where the scene places it, from the surface's place: the shelf's and its top's together.
+  EXPECT_FLOAT_EQ(apple->xLocalPos, 1);
+  EXPECT_NEAR(apple->yLocalPos, -0.1f, 1e-5f);
+}
+
 /// The shipped body, characters and the creator's characters, with two of our own: a kid as the body is, and a
 /// grown-up who is another shape.
 void AddPeople(const Content& content) {
@@ -455,6 +484,38 @@ TEST(Baker, ACharacterThatALocationShipsStartsInTheSidewalksDefaultState) {
   EXPECT_EQ(sidewalk[0]->serializableSaveState.SideWalkCategory, SidewalkCategoryID::Kids);
 }
 
+TEST(Baker, AThingInACharactersHandShipsAsTheCharactersBelonging) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Kid: {from: kid, id: 8, px: [900, 690]}
+  Apple: {from: apple, id: 5, on: Kid/Hand, px: [950, 590]}
+)");
+  content.Write("templates/people.yaml", R"(kid:
+  CollisionArea: {box: [0, 0, 1, 2]}
+  Character: {DepthSorting: {SortingType: Base, SortArea: .}, MySaveState: {SideWalkCategory: Kids}}
+  children: {Hand: {at: [0.5, 1], CollisionArea: {box: [-0.3, -0.3, 0.6, 0.6]}, Hand: {HandArea: ., Owner: ..}}}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"5":"Apple","8":"Kid","9":"Kid/Hand"}})");
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  records.AddRange(
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK))));
+  Shared<Item::SerializableItem> apple;
+  for (const Shared<SaveRecord>& shipped : records) {
+    if (shipped->ID() == IDcomponent("LoftApartment", 5)) apple = shipped.As<Item::SerializableItem>();
+  }
+  ASSERT_TRUE(apple);
+  // Thrown away, a belonging turns up in the storage, where a thing of the location would go home.
+  EXPECT_TRUE(apple->serializableSaveState.OwnedByCharacter);
+  EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 9));
+  EXPECT_EQ(apple->parentBaseID, IDcomponent("LoftApartment", 8));
+  EXPECT_NEAR(apple->xLocalPos, 0, 1e-5f);
+  EXPECT_NEAR(apple->yLocalPos, 0, 1e-5f);
+}
+
 struct BadContent {
   const char* name;
   const char* file;
@@ -520,6 +581,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NothingToPutOn", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Tabel}",
                    "3: unknown node of this scene to put it on 'Tabel'; the nearest is 'Table'"},
+        BadContent{"NoSurfaceOnThePath", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Table/Top}",
+                   "3: unknown child of 'Table' to put it on 'Top'"},
         BadContent{"NewSavedChildrenWithoutRecording", "templates/pear.yaml",
                    "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}",
                    "1: the saved children of 'pear' are new: bake with --record to keep their order"},
