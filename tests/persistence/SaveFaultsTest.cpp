@@ -113,6 +113,10 @@ TEST(SaveFaults, ASaveAfterALoadThatFailedKeepsTheRecordsAsRead) {
     TestWorld::Enter("Loft");
     ASSERT_FALSE(log.errors.empty());
   }
+  // The character and clothes pools save what they take back, each on its own, between saves.
+  for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)) {
+    if (container->IsSaved()) VimoSerialization::Instance()->SaveCC(container);
+  }
   VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
 
   world.Restart();
@@ -121,6 +125,8 @@ TEST(SaveFaults, ASaveAfterALoadThatFailedKeepsTheRecordsAsRead) {
   auto saved = std::ranges::find_if(records, [&](const auto& record) { return record->ID() == table; });
   ASSERT_NE(saved, records.end());
   EXPECT_EQ(saved->template As<BaseRecord>()->xLocalPos, 9);
+  EXPECT_FALSE(std::ranges::any_of(records, [&](const auto& record) { return record->ID() == shelf; }))
+      << "the shelf never received a record, and what it holds is not the child's";
 }
 
 // A disk that fails while a location is entered costs no record either. It fails at each operation in turn.
