@@ -18,18 +18,9 @@ namespace {
 
 const IDcomponent kApple{"Loft", 3};
 
-TestWorld::Shipped Apple() {
-  Data apple = TestWorld::Prop("Apple", kApple, {3, -1}, "Item",
-                               {{"Drag", Data::Map{{"Enabled", true}}},
-                                {"Attachable", Data::Map{{"AttachToHand", true}}},
-                                {"ScaleComponent", Data::Map{{"ScaleTransform", "Look"}}}});
-  apple.Set("children", Data::Array{Data::Map{{"name", "Look"}}});
-  return {"Templates/apple", apple};
-}
-
 Shared<PlaysetScene> AddLoft(TestWorld& world) {
   return world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", {"Loft", 1}, {6, -2}, "VudizSurface")}, "",
-                           {Apple()});
+                           {TestWorld::Carriable("Apple", kApple, {3, -1})});
 }
 
 Ref<Item> FindApple() {
@@ -172,13 +163,7 @@ TEST(SaveFaults, AResetLosesNothingThatLeftTheLocation) {
   Shared<PlaysetScene> attic = world.AddLocation("Attic", Data::Array{});
   TestWorld::Enter("Loft");
   VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
-  Shared<SaveRecord> apple = loft->GetOrPopulateActiveStateDict().GetOr(kApple);
-  ASSERT_TRUE(apple);
-  loft->RemoveFromActiveDict(kApple);
-  apple->serializableSaveState.CurrentScene = "Attic";
-  attic->GetOrPopulateActiveStateDict().Set(kApple, apple);
-  VimoSerialization::Instance()->WriteScene(loft);
-  VimoSerialization::Instance()->WriteScene(attic);
+  ASSERT_TRUE(TestWorld::CarryOff(kApple, loft, attic));
 
   VimoSerialization::QueueReset(attic);
   VimoSerialization::Instance()->FlushResetTasks();
