@@ -222,15 +222,23 @@ TEST(SaveFaults, TheLegacyMetadataIsKeptInTheNewFileAtOnce) {
   EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
 }
 
-// A damaged legacy file is reported, and the JSON file serves.
+// A damaged legacy file is reported once and set aside, and the JSON file serves.
 TEST(SaveFaults, ADamagedLegacyMetadataFileGivesWayToTheJsonOne) {
   TestWorld world;
   GlobalSaveMetaData::RemotelyTrash(kApple);
   GlobalSaveMetaData::Save();
-  Files::WriteAtomically(FilePaths::GetLegacySaveMetaDataPath(), std::string("\1\0\0\0\7\0\0\0", 8));
-  LogCapture log;
-  world.Restart();
-  EXPECT_FALSE(log.errors.empty());
+  const std::string damaged("\1\0\0\0\7\0\0\0", 8);
+  Files::WriteAtomically(FilePaths::GetLegacySaveMetaDataPath(), damaged);
+  {
+    LogCapture log;
+    world.Restart();
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_TRUE(log.Contains("damaged")) << "the log must say where it went";
+  }
+  EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
+  EXPECT_EQ(SetAside(*world.Disk, FilePaths::GetLegacySaveMetaDataPath()), damaged);
+
+  world.Restart();  // Without an error.
   EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
 }
 
