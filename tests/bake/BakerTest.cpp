@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "characters/CEXLibrary.h"
 #include "characters/Character.h"
@@ -11,6 +12,8 @@
 #include "frame/SharedTemplateReferences.h"
 #include "frame/TemplatePathLookup.h"
 #include "graphics/animation/MeshAnimationAsset.h"
+#include "graphics/svg/SVGMesh.h"
+#include "graphics/svg/SVGMeshResource.h"
 #include "objects/ComponentContainer.h"
 #include "objects/Item.h"
 #include "persistence/SceneFile.h"
@@ -33,14 +36,15 @@ struct Content {
           "art/Playset/ui/button_record.svg", "art/Playset/ui/button_season_halloween_on.svg",
           "art/Playset/ui/button_season_halloween_off.svg", "art/Playset/food/apple.svg",
           "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg",
-          "templates/sidewalk.yaml"}) {
+          "templates/sidewalk.yaml", "templates/expression_bar.yaml"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
     }
-    // What every location's sidewalk draws.
+    // What every location's sidewalk and expression bar draw.
     for (const fs::path& drawing : fs::directory_iterator("content/art/Playset/ui")) {
       const std::string name = drawing.filename().string();
-      if (name.starts_with("sidewalk_") || name.starts_with("tab_") || name == "button_sidewalk.svg")
+      if (name.starts_with("sidewalk_") || name.starts_with("tab_") || name.starts_with("expression_") ||
+          name.starts_with("button_sidewalk") || name.starts_with("button_expressions"))
         fs::copy_file(drawing, folder / "art/Playset/ui" / name);
     }
     fs::copy("content/sounds", folder / "sounds");
@@ -332,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
   Content content;
-  for (const char* file : {"assets/CEXLibrary.yaml", "art/Playset/characters/face_menu_eyes.svg",
-                           "art/Playset/characters/face_menu_mouth.svg"}) {
+  for (const char* file : {"assets/CEXLibrary.yaml", "assets/SVGHardwareSettings.yaml",
+                           "art/Playset/characters/face_menu_eyes.svg", "art/Playset/characters/face_menu_mouth.svg"}) {
     fs::create_directories((content.folder / file).parent_path());
     fs::copy_file(fs::path("content") / file, content.folder / file);
   }
@@ -341,6 +345,8 @@ TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
 
   const Ref<CEXLibrary> library = CharacterExpressionHelper::GetDefaultLibrary();
   ASSERT_TRUE(library);
+  // Each age's faces are drawn, and no two expressions of an age share their eyes and mouth.
+  std::set<std::pair<uint32_t, uint32_t>> adultFaces, babyFaces;
   for (int value = 0; value < kCharacterExpressionCount; ++value) {
     const auto expression = static_cast<CharacterExpression>(value);
     SCOPED_TRACE(EnumName(expression));
@@ -348,10 +354,23 @@ TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
       EXPECT_TRUE(library->GetBaseExpression(expression));
       continue;
     }
-    for (Ref<CEXConfig> config : {library->GetAdultExpression(expression), library->GetBabyExpression(expression)}) {
+    for (auto [config, faces] : {std::pair{library->GetAdultExpression(expression), &adultFaces},
+                                 std::pair{library->GetBabyExpression(expression), &babyFaces}}) {
       ASSERT_TRUE(config);
-      EXPECT_FALSE(config->Eyes.LoopingFeatureAnimation.Empty());
-      EXPECT_FALSE(config->Mouth.LoopingFeatureAnimation.Empty());
+      ASSERT_FALSE(config->Eyes.LoopingFeatureAnimation.Empty());
+      ASSERT_FALSE(config->Mouth.LoopingFeatureAnimation.Empty());
+      for (const auto* drawings : {&config->Eyes.LoopingFeatureAnimation, &config->Mouth.LoopingFeatureAnimation}) {
+        for (const SVGMeshResource::Reference& drawing : *drawings) {
+          const auto id = drawing.ToResourceID(SVGToleranceLevel::Default, {}, false, false);
+          EXPECT_GT(SVGMeshResource::Instance().AcquireResource(id)->SubMeshCount(), 0) << "an empty frame";
+          SVGMeshResource::Instance().ReleaseResource(id);
+        }
+      }
+      EXPECT_TRUE(faces
+                      ->emplace(config->Eyes.LoopingFeatureAnimation[0].Filename32,
+                                config->Mouth.LoopingFeatureAnimation[0].Filename32)
+                      .second)
+          << "the face of another expression";
     }
   }
 }
