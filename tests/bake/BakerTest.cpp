@@ -156,6 +156,34 @@ TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   EXPECT_FLOAT_EQ(apple->yLocalPos, 1.9f);
 }
 
+TEST(Baker, AThingPutIntoAPartOfAnotherShipsInThatPartWhereItsOwnPlaceSays) {
+  // As a baby ships carried in a grown-up's hand.
+  Content content;
+  content.Write("templates/tree.yaml",
+                "tree: {from: fixture, art: apple, children: {Branch: {from: table, art: apple}}}");
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Tree: {from: tree, id: 6, px: [1400, 520]}
+  Apple: {from: apple, id: 5, on: Tree/Branch, at: [0.5, 1]}
+)");
+  content.Write("identity/scenes.yaml", kRecord);
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  Shared<ComponentContainer::SerializableBaseCC> apple, branch;
+  for (const Shared<SaveRecord>& record : records) {
+    if (record->ID() == IDcomponent("LoftApartment", 5)) apple = record.As<ComponentContainer::SerializableBaseCC>();
+  }
+  ASSERT_TRUE(apple && apple->parentID);
+  for (const Shared<SaveRecord>& record : records) {
+    if (record->ID() == *apple->parentID) branch = record.As<ComponentContainer::SerializableBaseCC>();
+  }
+  ASSERT_TRUE(branch);
+  EXPECT_EQ(branch->parentID, IDcomponent("LoftApartment", 6));
+  EXPECT_FLOAT_EQ(apple->xLocalPos, 0.5f);
+  EXPECT_FLOAT_EQ(apple->yLocalPos, 1);
+}
+
 /// The shipped body, characters and the creator's characters, with two of our own: a kid as the body is, and a
 /// grown-up who is another shape.
 void AddPeople(const Content& content) {
@@ -504,6 +532,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NothingToPutOn", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Tabel}",
                    "3: unknown node of this scene to put it on 'Tabel'; the nearest is 'Table'"},
+        BadContent{"NoPartToPutInto", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Table/Lid}",
+                   "3: unknown part of 'Table' to put it into 'Lid'"},
         BadContent{"NewSavedChildrenWithoutRecording", "templates/pear.yaml",
                    "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}",
                    "1: the saved children of 'pear' are new: bake with --record to keep their order"},

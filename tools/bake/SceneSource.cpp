@@ -36,6 +36,31 @@ Vec3 PlaceOf(const Blueprint& node) {
   return Vec3(0);
 }
 
+/// A thing put into a part of another, such as a character's hand, keeps its own place as the place in that part.
+void PutInto(std::vector<Blueprint>& nodes, size_t index, const std::string& path) {
+  const Data on = *nodes[index].keys.Find("on");
+  const std::string topName = path.substr(0, path.find('/'));
+  Blueprint thing = std::move(nodes[index]);
+  nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(index));
+  Blueprint* holder = &*std::ranges::find(nodes, topName, &Blueprint::name);
+  for (size_t start = topName.size() + 1; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string name = path.substr(start, end - start);
+    auto child = std::ranges::find(holder->children, name, &Blueprint::name);
+    if (child == holder->children.end()) {
+      std::vector<std::string> names;
+      for (const Blueprint& node : holder->children) names.push_back(node.name);
+      on.FailUnknown(fmt::format("part of '{}' to put it into", holder->name), name, names);
+    }
+    holder = &*child;
+    start = end + 1;
+  }
+  const Vec3 place = PlaceOf(thing);
+  thing.keys.Take("px");
+  thing.keys.Set("at", At(thing.keys, ToData(place)));
+  holder->children.push_back(std::move(thing));
+}
+
 }  // namespace
 
 void SceneSource::PlaceOnSurfaces() {
@@ -45,13 +70,19 @@ void SceneSource::PlaceOnSurfaces() {
       ++i;
       continue;
     }
-    auto surface = std::ranges::find(nodes, on->AsText(), &Blueprint::name);
+    const std::string onPath = on->AsText();
+    const std::string topName = onPath.substr(0, onPath.find('/'));
+    auto surface = std::ranges::find(nodes, topName, &Blueprint::name);
     if (surface == nodes.end() || &*surface == &nodes[i]) {
       std::vector<std::string> names;
       for (const Blueprint& node : nodes) {
         if (&node != &nodes[i]) names.push_back(node.name);
       }
-      on->FailUnknown("node of this scene to put it on", on->AsText(), names);
+      on->FailUnknown("node of this scene to put it on", topName, names);
+    }
+    if (topName != onPath) {
+      PutInto(nodes, i, onPath);
+      continue;
     }
     for (const char* key : {"rotation", "scale", "flip"}) {
       if (const Data* turned = surface->keys.Find(key); turned && !turned->IsNull())
