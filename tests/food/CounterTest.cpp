@@ -223,6 +223,18 @@ TEST_F(Counter, AJarDippedInAPondCatchesACreatureAndLetsItGoAgain) {
   EXPECT_FALSE(holder.Infinite);
   holder.FillAndFish(pond, {});  // Water without creatures fills nothing this way.
   EXPECT_FALSE(holder.Filled());
+
+  // Landing on stocked water, the jar that has just let its creature go stays empty; a cup is filled there.
+  const Ref<VudizSurface> water = Node::Create("Pond")->AddComponent<VudizSurface>();
+  water->SurfaceCollider.Type = SurfaceCollider::SurfaceType::Water;
+  water->WaterContents = MakeShared<Liquid>(Drink(kBlue));
+  water->FishableItemTemplateReferences = {shrimp};
+  jar->OnLandedOnSurface(water);
+  EXPECT_FALSE(holder.Filled());
+  const Ref<Item> cup = Thing("Cup", {3, 0}, [](Item& cup, Ref<Node>) { cup.LiquidHolder.Enabled = true; });
+  Frame::Step();
+  cup->OnLandedOnSurface(water);
+  EXPECT_TRUE(cup->LiquidHolder.Filled());
 }
 
 TEST_F(Counter, FoodWhereCombiningIsForbiddenIsNeverAPartner) {
