@@ -173,7 +173,7 @@ TEST_F(Counter, AStackOfThreeComesBackAfterARestartAndPeelsFromTheTop) {
   const std::string tomatoSlice = Template({"TomatoSlice", "Tomato"});
   const std::string bread = Template({"Loaf", "LoafBread", breadSlice});
   const std::string cheese = Template({"Wedge", "Cheese", cheeseSlice});
-  const std::string tomato = Template({"Tomato", "Tomato", tomatoSlice});
+  const std::string tomato = Template({"SliceableTomato", "Tomato", tomatoSlice});  // Templates outlive a test.
   const auto enter = [] {  // As a location, so that its things are saved.
     TestWorld::Enter("Kitchen");
     Make<ResourcePackageGeneral>("Sounds");
