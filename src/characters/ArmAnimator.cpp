@@ -3,7 +3,7 @@
 #include "characters/FollowLimb.h"
 #include "frame/CSTransform.h"
 
-DESCRIBE(ArmAnimator, LimbAnimator, SleepPosition);
+DESCRIBE(ArmAnimator, LimbAnimator, SleepPosition, ArmState);
 DESCRIBE_ENUM(ArmAnimator::ArmStateEnum, Straight, Holding, Sleeping);
 
 namespace {

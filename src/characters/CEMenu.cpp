@@ -17,10 +17,12 @@
 #include "graphics/animation/UISvgAnimator.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "online/config/RemoteConfigManager.h"
+#include "startscreen/ScaleRectTransformToSafeArea.h"
 
 DESCRIBE(CEMenu::ExpressionIconConfig, void, Icon, Expression, RemoteConfigFlag);
 DESCRIBE(CEMenu, Behaviour, Mover, OpenButton, CloseButton, PackPanelTemplate, EmojiConfigs, ResetIconConfig,
          OpenCloseButton, OpenAnimation, CloseAnimation, OnboardingAnimation, PageIndicatorTemplate);
+DESCRIBE_METHODS(CEMenu, Open, Close);
 
 namespace {
 
@@ -67,6 +69,8 @@ void CEMenu::OnCreate() {
     return;
   }
   BuildPages();
+  if (Ref<ScaleRectTransformToSafeArea> safeArea = GetComponentInParent<ScaleRectTransformToSafeArea>())
+    safeArea->OnInsetsApplied.Add(this, &CEMenu::OnInsetsApplied);
 }
 
 void CEMenu::BuildPages() {

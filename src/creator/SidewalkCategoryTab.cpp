@@ -67,9 +67,13 @@ void SidewalkCategoryTab::OnCategoryButtonPressed() {
       SwitchCategoryParams::SwitchCategoryParamsForCategory(categoryToSet));
 }
 
-/// Backwards undoes what forwards shows, from its end.
+/// Backwards undoes what forwards showed, from the drawing that the tab shows now: a tab at rest that loses the
+/// selection stays as it is, and one that was never shown stays away.
 void SidewalkCategoryTab::Play(Ref<MeshAnimationAsset> animation, bool forwards, float delay) {
   if (!animator) return;
+  int shownFrame = 0;
+  if (!forwards && animation && UISvgImage)
+    shownFrame = std::max(animation->frameReferences.IndexOf(UISvgImage->SvgReference()), 0);
   animator->AnimationAsset = animation;
   animator->SetAnimation(animation);
   animator->Jump(0);
@@ -77,6 +81,6 @@ void SidewalkCategoryTab::Play(Ref<MeshAnimationAsset> animation, bool forwards,
   if (forwards) {
     animator->Play(1);
   } else {
-    animator->PlayReversedFromFrame(animator->LastIndex(), 1);
+    animator->PlayReversedFromFrame(shownFrame, 1);
   }
 }

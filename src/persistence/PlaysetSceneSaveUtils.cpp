@@ -153,6 +153,9 @@ void TrashID(const IDcomponent& id, bool allowRemoteTrashing, bool searchAllScen
 
   Shared<PlaysetScene> scene = PlaysetPlugin::CurrentScene();
   if (scene && scene->IsLocation() && trashIn(*scene)) return;
+  // What rides in the lift is kept in its cabin's scene, which is loaded with the floor: trashed there at once, it
+  // is found at home on the next visit, not only once the cabin has been loaded again.
+  if (Shared<PlaysetScene> cabin = PlaysetPlugin::CurrentElevatorScene(); cabin && trashIn(*cabin)) return;
   if (trashIn(*PlaysetScene::SidewalkScene())) {
     DropFromItemCache(id);
   } else if (searchAllScenes) {

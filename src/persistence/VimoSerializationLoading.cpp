@@ -178,7 +178,16 @@ Routine VimoSerialization::LoadedAll() {
   for (Ref<ComponentContainer> container : ComponentContainersInPlay.Values()) {
     if (container) Guarded([&] { FinishLoading(*container); });
   }
-  for (Ref<Character> character : loadedCharacters_.Copy()) {
+  // A character that its location keeps off the sidewalk was loaded before the sidewalk's fill, which starts the
+  // list afresh: it is made ready here too.
+  List<Ref<Character>> characters = loadedCharacters_.Copy();
+  for (Ref<ComponentContainer> container : ComponentContainersInPlay.Values()) {
+    const auto character = container.As<Character>();
+    if (character && character->MySaveState.SideWalkCategory == SidewalkCategoryID::None &&
+        !characters.Contains(character))
+      characters.Add(character);
+  }
+  for (Ref<Character> character : characters) {
     if (character && character->FrontHairSpot) character->FrontHairSpot->Setup(character);
     if (character) character->WearOwnClothes();
   }

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "characters/CEXLibrary.h"
 #include "characters/Character.h"
@@ -11,6 +12,8 @@
 #include "frame/SharedTemplateReferences.h"
 #include "frame/TemplatePathLookup.h"
 #include "graphics/animation/MeshAnimationAsset.h"
+#include "graphics/svg/SVGMesh.h"
+#include "graphics/svg/SVGMeshResource.h"
 #include "objects/ComponentContainer.h"
 #include "objects/Item.h"
 #include "persistence/SceneFile.h"
@@ -33,14 +36,15 @@ struct Content {
           "art/Playset/ui/button_record.svg", "art/Playset/ui/button_season_halloween_on.svg",
           "art/Playset/ui/button_season_halloween_off.svg", "art/Playset/food/apple.svg",
           "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg",
-          "templates/sidewalk.yaml"}) {
+          "templates/sidewalk.yaml", "templates/expression_bar.yaml"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
     }
-    // What every location's sidewalk draws.
+    // What every location's sidewalk and expression bar draw.
     for (const fs::path& drawing : fs::directory_iterator("content/art/Playset/ui")) {
       const std::string name = drawing.filename().string();
-      if (name.starts_with("sidewalk_") || name.starts_with("tab_") || name == "button_sidewalk.svg")
+      if (name.starts_with("sidewalk_") || name.starts_with("tab_") || name.starts_with("expression_") ||
+          name.starts_with("button_sidewalk") || name.starts_with("button_expressions"))
         fs::copy_file(drawing, folder / "art/Playset/ui" / name);
     }
     fs::copy("content/sounds", folder / "sounds");
@@ -154,6 +158,35 @@ TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 2));
   EXPECT_FLOAT_EQ(apple->xLocalPos, 1);
   EXPECT_FLOAT_EQ(apple->yLocalPos, 1.9f);
+}
+
+TEST(Baker, APathPutsAThingOnASurfaceBelowANode) {
+  Content content;
+  content.Write("templates/shelf.yaml", R"(shelf:
+  from: fixture
+  art: loft_dining_table
+  children: {Top: {at: [0, 2], CollisionArea: {}, VudizSurface: {SurfaceCollider: {Type: Normal}}}}
+)");
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Apple: {from: apple, id: 5, on: Shelf/Top, px: [1500, 330]}
+  Shelf: {from: shelf, id: 2, px: [1400, 520]}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Shelf","5":"Apple","6":"Shelf/Top"}})");
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  Shared<ComponentContainer::SerializableBaseCC> apple;
+  for (const Shared<SaveRecord>& shipped : records) {
+    if (shipped->ID() == IDcomponent("LoftApartment", 5)) apple = shipped.As<ComponentContainer::SerializableBaseCC>();
+  }
+  ASSERT_TRUE(apple);
+  EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 6));
+  EXPECT_EQ(apple->parentBaseID, IDcomponent("LoftApartment", 2));
+  // Where the scene places it, from the surface's place: the shelf's and its top's together.
+  EXPECT_FLOAT_EQ(apple->xLocalPos, 1);
+  EXPECT_NEAR(apple->yLocalPos, -0.1f, 1e-5f);
 }
 
 /// The shipped body, characters and the creator's characters, with two of our own: a kid as the body is, and a
@@ -303,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
   Content content;
-  for (const char* file : {"assets/CEXLibrary.yaml", "art/Playset/characters/face_menu_eyes.svg",
-                           "art/Playset/characters/face_menu_mouth.svg"}) {
+  for (const char* file : {"assets/CEXLibrary.yaml", "assets/SVGHardwareSettings.yaml",
+                           "art/Playset/characters/face_menu_eyes.svg", "art/Playset/characters/face_menu_mouth.svg"}) {
     fs::create_directories((content.folder / file).parent_path());
     fs::copy_file(fs::path("content") / file, content.folder / file);
   }
@@ -312,6 +345,8 @@ TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
 
   const Ref<CEXLibrary> library = CharacterExpressionHelper::GetDefaultLibrary();
   ASSERT_TRUE(library);
+  // Each age's faces are drawn, and no two expressions of an age share their eyes and mouth.
+  std::set<std::pair<uint32_t, uint32_t>> adultFaces, babyFaces;
   for (int value = 0; value < kCharacterExpressionCount; ++value) {
     const auto expression = static_cast<CharacterExpression>(value);
     SCOPED_TRACE(EnumName(expression));
@@ -319,10 +354,23 @@ TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
       EXPECT_TRUE(library->GetBaseExpression(expression));
       continue;
     }
-    for (Ref<CEXConfig> config : {library->GetAdultExpression(expression), library->GetBabyExpression(expression)}) {
+    for (auto [config, faces] : {std::pair{library->GetAdultExpression(expression), &adultFaces},
+                                 std::pair{library->GetBabyExpression(expression), &babyFaces}}) {
       ASSERT_TRUE(config);
-      EXPECT_FALSE(config->Eyes.LoopingFeatureAnimation.Empty());
-      EXPECT_FALSE(config->Mouth.LoopingFeatureAnimation.Empty());
+      ASSERT_FALSE(config->Eyes.LoopingFeatureAnimation.Empty());
+      ASSERT_FALSE(config->Mouth.LoopingFeatureAnimation.Empty());
+      for (const auto* drawings : {&config->Eyes.LoopingFeatureAnimation, &config->Mouth.LoopingFeatureAnimation}) {
+        for (const SVGMeshResource::Reference& drawing : *drawings) {
+          const auto id = drawing.ToResourceID(SVGToleranceLevel::Default, {}, false, false);
+          EXPECT_GT(SVGMeshResource::Instance().AcquireResource(id)->SubMeshCount(), 0) << "an empty frame";
+          SVGMeshResource::Instance().ReleaseResource(id);
+        }
+      }
+      EXPECT_TRUE(faces
+                      ->emplace(config->Eyes.LoopingFeatureAnimation[0].Filename32,
+                                config->Mouth.LoopingFeatureAnimation[0].Filename32)
+                      .second)
+          << "the face of another expression";
     }
   }
 }
@@ -436,6 +484,38 @@ TEST(Baker, ACharacterThatALocationShipsStartsInTheSidewalksDefaultState) {
   EXPECT_EQ(sidewalk[0]->serializableSaveState.SideWalkCategory, SidewalkCategoryID::Kids);
 }
 
+TEST(Baker, AThingInACharactersHandShipsAsTheCharactersBelonging) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Kid: {from: kid, id: 8, px: [900, 690]}
+  Apple: {from: apple, id: 5, on: Kid/Hand, px: [950, 590]}
+)");
+  content.Write("templates/people.yaml", R"(kid:
+  CollisionArea: {box: [0, 0, 1, 2]}
+  Character: {DepthSorting: {SortingType: Base, SortArea: .}, MySaveState: {SideWalkCategory: Kids}}
+  children: {Hand: {at: [0.5, 1], CollisionArea: {box: [-0.3, -0.3, 0.6, 0.6]}, Hand: {HandArea: ., Owner: ..}}}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
+  EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"5":"Apple","8":"Kid","9":"Kid/Hand"}})");
+  List<Shared<SaveRecord>> records =
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  records.AddRange(
+      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK))));
+  Shared<Item::SerializableItem> apple;
+  for (const Shared<SaveRecord>& shipped : records) {
+    if (shipped->ID() == IDcomponent("LoftApartment", 5)) apple = shipped.As<Item::SerializableItem>();
+  }
+  ASSERT_TRUE(apple);
+  // Thrown away, a belonging turns up in the storage, where a thing of the location would go home.
+  EXPECT_TRUE(apple->serializableSaveState.OwnedByCharacter);
+  EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 9));
+  EXPECT_EQ(apple->parentBaseID, IDcomponent("LoftApartment", 8));
+  EXPECT_NEAR(apple->xLocalPos, 0, 1e-5f);
+  EXPECT_NEAR(apple->yLocalPos, 0, 1e-5f);
+}
+
 struct BadContent {
   const char* name;
   const char* file;
@@ -501,6 +581,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NothingToPutOn", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Tabel}",
                    "3: unknown node of this scene to put it on 'Tabel'; the nearest is 'Table'"},
+        BadContent{"NoSurfaceOnThePath", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Table/Top}",
+                   "3: unknown child of 'Table' to put it on 'Top'"},
         BadContent{"NewSavedChildrenWithoutRecording", "templates/pear.yaml",
                    "pear:\n  from: fixture\n  art: apple\n  children: {Stalk: {ComponentContainer: {}}}",
                    "1: the saved children of 'pear' are new: bake with --record to keep their order"},

@@ -1,7 +1,10 @@
 #include "characters/CEMenuSwipePanel.h"
+#include "engine/ui/Canvas.h"
+#include "engine/window/Screen.h"
 #include "frame/LoadingManager.h"
 #include "online/config/MockupRemoteConfigs.h"
 #include "online/config/RemoteConfigManager.h"
+#include "startscreen/ScaleRectTransformToSafeArea.h"
 #include "tests/characters/Menus.h"
 
 namespace {
@@ -68,6 +71,23 @@ TEST_F(CEMenuTest, OpensOnlyWhenShownAndNotRightAfterClosing) {
   Frame::StepSeconds(0.3f);
   menu->Open();
   EXPECT_TRUE(menu->IsOpen());
+}
+
+TEST_F(CEMenuTest, ClosesAboveTheBottomOfTheSafeArea) {
+  Screen::Set({.Width = 1280, .Height = 720, .SafeArea = engine::Rect{0, 30, 1280, 690}});
+  Ref<Node> canvas = Node::Create("Canvas");
+  canvas->AddComponent<UiRect>();
+  canvas->AddComponent<Canvas>();
+  Ref<UiRect> safe = Rect("Safe", canvas);
+  safe->SetAnchors({0, 0}, {1, 1});
+  safe->node()->AddComponent<ScaleRectTransformToSafeArea>();
+  Ref<CEMenu> menu = MakeMenu(Icons(3), safe->node());
+  Frame::StepSeconds(3);
+  menu->Open();
+  Frame::StepSeconds(0.5f);
+  menu->Close();
+  Frame::StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(menu->Mover->AnchoredPosition().y, -50 - 32) << "30 pixels are 32 units of a canvas 768 high";
 }
 
 TEST_F(CEMenuTest, PutsEveryFaceBackToNeutralAfterAFade) {

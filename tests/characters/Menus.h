@@ -52,8 +52,8 @@ class Menus : public Faces {
   }
 
   /// A bar with these icons, each showing `Happy`'s mouth drawing.
-  Ref<CEMenu> MakeMenu(const List<CEMenu::ExpressionIconConfig>& icons) {
-    Ref<UiRect> root = Rect("Menu", {});
+  Ref<CEMenu> MakeMenu(const List<CEMenu::ExpressionIconConfig>& icons, Ref<Node> parent = {}) {
+    Ref<UiRect> root = Rect("Menu", parent);
     root->node()->AddComponent<CEMenuAnalyticsFacade>();
     root->node()->AddComponent<CEMenuAudioFacade>();
     Ref<UiRect> page = Rect("Page", root->node());

@@ -6,9 +6,11 @@
 #include "creator/SidewalkTabsController.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/PointerTrigger.h"
+#include "graphics/animation/UISvg.h"
 #include "graphics/animation/UISvgAnimator.h"
 #include "online/config/banners/Banner.h"
 #include "tests/creator/SidewalkWorld.h"
+#include "tests/graphics/TestArt.h"
 
 namespace {
 
@@ -98,6 +100,52 @@ TEST_F(SidewalkTabsTest, TabsAppearFromTheLastAndTheCreatorButtonAfterThem) {
   for (SidewalkCategoryID category : {Favourite, Babies, Kids}) delays.Add(TabOf(category)->animator->StartDelay);
   EXPECT_THAT(delays, testing::Pointwise(testing::FloatNear(1e-5f), List<float>{0.68f, 0.62f, 0.56f}));
   EXPECT_FLOAT_EQ(Tabs()->GetMaxTabOpenDuration() + 0.15f, 0.83f);
+}
+
+// Frames 0 to 3 pop a tab in, and 3 to 6 lift it as the selected one.
+TEST_F(SidewalkTabsTest, TabsAtRestKeepTheirLookWhileTheSelectionMoves) {
+  std::string frames;
+  for (int i = 0; i < 7; ++i) frames += fmt::format("<g id='frame-{}'>{}</g>", i, Square(""));
+  UseDrawings({Svg("tab", frames)});
+  const auto animation = [](int first, int last) {
+    Ref<MeshAnimationAsset> asset = Assets::Create<MeshAnimationAsset>();
+    asset->FPS = 20;
+    for (int i = first; i <= last; ++i) asset->frameReferences.Add(Drawing(fmt::format("tab#{}", i)));
+    return asset;
+  };
+  Store(1, Babies, AgeSetting::Baby);
+  Store(2, Kids, AgeSetting::Kid);
+  Enter(TabsInterface());
+  for (SidewalkCategoryID category : {Favourite, Babies, Kids}) {
+    TabOf(category)->enableAnimation = animation(0, 3);
+    TabOf(category)->selectAnimation = animation(3, 6);
+  }
+  const auto shown = [](SidewalkCategoryID category) {
+    const SVGMeshResource::Reference drawing = TabOf(category)->UISvgImage->SvgReference();
+    for (int i = 0; i < 7; ++i) {
+      if (drawing == Drawing(fmt::format("tab#{}", i))) return std::to_string(i);
+    }
+    return std::string("?");
+  };
+  Open();
+  StepSeconds(2);
+  ASSERT_EQ(shown(Favourite) + shown(Babies) + shown(Kids), "633");
+
+  // The drawings that each tab goes through.
+  std::string favourite, babies, kids;
+  const auto note = [&](std::string& seen, SidewalkCategoryID category) {
+    if (seen.empty() || seen.back() != shown(category).back()) seen += shown(category);
+  };
+  Tabs()->SetSelectedGraphic(Babies);
+  for (int frame = 0; frame < 20; ++frame) {
+    Frame::Step(1);
+    note(favourite, Favourite);
+    note(babies, Babies);
+    note(kids, Kids);
+  }
+  EXPECT_EQ(kids, "3") << "a tab at rest never shows the selected look";
+  EXPECT_EQ(favourite, "6543");
+  EXPECT_EQ(babies, "3456");
 }
 
 TEST_F(SidewalkTabsTest, ThePresentCategoryNoneShowsFavouriteSelected) {

@@ -105,6 +105,33 @@ TEST(UISvg, EverySubmeshIsClippedByAMask) {
   EXPECT_EQ(seenAt({100, 0}), background);
 }
 
+// A paged list: the page in the window shows, and the next one, beside the window and on the screen, draws nothing:
+// the screen is the same without it.
+TEST(UISvg, APictureOutsideItsMaskDrawsNothing) {
+  UseDrawings({Svg("window", Square("fill='lime'")), Svg("icon", Square("fill='purple'"))});
+  const Ref<UISvg> window = MakeGraphic("window", {100, 100}, Make<Canvas>()->node());
+  window->node()->AddComponent<UiMask>()->ShowGraphic = false;
+  const Ref<UISvg> shown = MakeGraphic("icon", {60, 60}, window->node());
+  const Ref<UISvg> next = MakeGraphic("icon", {60, 60}, window->node());
+  next->rect()->SetAnchoredPosition({150, 0});
+  const auto seenAt = [](Ref<UISvg> picture, Vec2 local) {
+    const Vec2i pixel(picture->rect()->LocalToScreen(local));
+    return Rendering::CaptureScreen()->Pixel(pixel.x, pixel.y);
+  };
+  Frame::Step();
+  const Color32 shownMiddle = seenAt(shown, {0, 0}), windowCorner = seenAt(shown, {40, 40});
+  const Color32 nextMiddle = seenAt(next, {0, 0}), nextCorner = seenAt(next, {-25, 25});
+
+  next->node()->SetActive(false);
+  window->node()->GetComponent<UiMask>()->ShowGraphic = true;
+  Frame::Step();
+  EXPECT_THAT(shownMiddle, IsAbout(128, 0, 128));
+  EXPECT_THAT(seenAt(shown, {40, 40}), IsAbout(0, 255, 0));
+  EXPECT_NE(windowCorner, seenAt(shown, {40, 40})) << "a mask that hides its picture draws none of it";
+  EXPECT_EQ(nextMiddle, seenAt(next, {0, 0}));
+  EXPECT_EQ(nextCorner, seenAt(next, {-25, 25}));
+}
+
 TEST(UIMesh, ScalesItsHoldersMeshOrElseDrawsARectangle) {
   UseDrawings({Svg("banner", kBanner)});
   const Ref<UIMesh> graphic = Make<UIMesh>();

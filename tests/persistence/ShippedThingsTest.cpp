@@ -114,3 +114,39 @@ TEST(ShippedThings, OneCarriedAwayAndThrownAwayComesBackHomeAsShipped) {
   EXPECT_EQ(Items()[0]->MySaveState.CurrentScene, "Loft");
   EXPECT_EQ(Items()[0]->transform()->Position().x, 3);
 }
+
+TEST(ShippedThings, OneThrownAwayInTheLiftOnAnotherFloorIsHomeAtTheNextVisit) {
+  // The lift's cabin keeps what rides in it in a scene of its own, which no one enters.
+  TestWorld world;
+  auto floor = [](const std::string& title) {
+    return Data::Array{TestWorld::Prop("Table", {title, 1}, {6, -2}, "VudizSurface"),
+                       TestWorld::Prop("Cabin", {"ElevatorSceneHouse", 1}, {-6, -2}, "Elevator")};
+  };
+  world.AddLocation("ElevatorSceneHouse", Data::Array{});
+  world.AddLocation("Loft", floor("Loft"), "ElevatorSceneHouse", {Apple()});
+  world.AddLocation("Attic", floor("Attic"), "ElevatorSceneHouse");
+  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  Shared<PlaysetScene> loft = PlaysetPlugin::GetPlaysetScene("Loft");
+  Shared<PlaysetScene> cabin = PlaysetPlugin::GetPlaysetScene("ElevatorSceneHouse");
+  Shared<SaveRecord> apple = loft->GetOrPopulateActiveStateDict().GetOr(kApple);
+  ASSERT_TRUE(apple);
+  loft->RemoveFromActiveDict(kApple);
+  apple->serializableSaveState.CurrentScene = cabin->Title;
+  cabin->GetOrPopulateActiveStateDict().Set(kApple, apple);
+  VimoSerialization::Instance()->WriteScene(loft);
+  VimoSerialization::Instance()->WriteScene(cabin);
+
+  world.Restart();
+  ASSERT_EQ(Enter("Attic"), std::vector<std::string>());
+  ASSERT_EQ(Items().Count(), 1);
+  VimoDestroyer::Destroy(Items()[0]->node());
+  Frame::Step(1);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+
+  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
+  ASSERT_EQ(Items().Count(), 1);
+  EXPECT_EQ(Items()[0]->MySaveState.CurrentScene, "Loft");
+  EXPECT_EQ(Items()[0]->transform()->Position().x, 3);
+  EXPECT_FALSE(cabin->GetOrPopulateActiveStateDict().Contains(kApple));
+}

@@ -36,6 +36,42 @@ Vec3 PlaceOf(const Blueprint& node) {
   return Vec3(0);
 }
 
+std::vector<std::string> NamesOf(const std::vector<Blueprint>& nodes, const Blueprint* except = nullptr) {
+  std::vector<std::string> names;
+  for (const Blueprint& node : nodes) {
+    if (&node != except) names.push_back(node.name);
+  }
+  return names;
+}
+
+/// The node that `on` names: a top-level node, or a path from one down its children, such as `Ben/ArmRight/Wrist/
+/// HandRight`. `place` becomes that node's place in the scene. Each node on the way must stand as drawn, since a
+/// thing is put where it is placed in the scene.
+Blueprint& FindSurface(std::vector<Blueprint>& nodes, const Data& on, const Blueprint* thing, Vec3& place) {
+  const std::string& path = on.AsText();
+  std::vector<Blueprint>* level = &nodes;
+  Blueprint* surface = nullptr;
+  place = Vec3(0);
+  for (size_t begin = 0; begin <= path.size();) {
+    const size_t end = std::min(path.find('/', begin), path.size());
+    const std::string name = path.substr(begin, end - begin);
+    auto found = std::ranges::find(*level, name, &Blueprint::name);
+    if (found == level->end() || &*found == thing) {
+      if (!surface) on.FailUnknown("node of this scene to put it on", name, NamesOf(nodes, thing));
+      on.FailUnknown(fmt::format("child of '{}' to put it on", surface->name), name, NamesOf(*level));
+    }
+    surface = &*found;
+    for (const char* key : {"rotation", "scale", "flip"}) {
+      if (const Data* turned = surface->keys.Find(key); turned && !turned->IsNull())
+        on.Fail(fmt::format("'{}' has '{}', and things are put only on what stands as drawn", surface->name, key));
+    }
+    place += PlaceOf(*surface);
+    level = &surface->children;
+    begin = end + 1;
+  }
+  return *surface;
+}
+
 }  // namespace
 
 void SceneSource::PlaceOnSurfaces() {
@@ -45,26 +81,16 @@ void SceneSource::PlaceOnSurfaces() {
       ++i;
       continue;
     }
-    auto surface = std::ranges::find(nodes, on->AsText(), &Blueprint::name);
-    if (surface == nodes.end() || &*surface == &nodes[i]) {
-      std::vector<std::string> names;
-      for (const Blueprint& node : nodes) {
-        if (&node != &nodes[i]) names.push_back(node.name);
-      }
-      on->FailUnknown("node of this scene to put it on", on->AsText(), names);
-    }
-    for (const char* key : {"rotation", "scale", "flip"}) {
-      if (const Data* turned = surface->keys.Find(key); turned && !turned->IsNull())
-        on->Fail(fmt::format("'{}' has '{}', and things are put only on what stands as drawn", surface->name, key));
-    }
-    const std::string surfaceName = surface->name;
+    Vec3 surfacePlace;
+    FindSurface(nodes, *on, &nodes[i], surfacePlace);
+    const Data path = *on;
     Blueprint thing = std::move(nodes[i]);
     nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(i));
-    surface = std::ranges::find(nodes, surfaceName, &Blueprint::name);
-    Vec3 place = PlaceOf(thing) - PlaceOf(*surface);
+    Blueprint& surface = FindSurface(nodes, path, nullptr, surfacePlace);
+    Vec3 place = PlaceOf(thing) - surfacePlace;
     thing.keys.Take("px");
     thing.keys.Set("at", At(thing.keys, ToData(Vec3(place.x, place.y, 0))));
-    surface->children.push_back(std::move(thing));
+    surface.children.push_back(std::move(thing));
   }
 }
 

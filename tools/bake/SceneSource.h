@@ -13,8 +13,8 @@ struct SceneSource {
   bool IsLocation() const { return path.find("Locations/") != std::string::npos; }
   /// The sidewalk's file only lists who starts there; it is never loaded as a scene.
   bool IsSidewalk() const { return title == "SideWalk"; }
-  /// Makes each top-level node with `on: NAME` a child of the top-level node so called, where it stands as placed.
-  /// Its identity is its own, so this comes after numbering.
+  /// Makes each top-level node with `on: NAME` a child of the node so called, where it stands as placed: a top-level
+  /// node, or a path down its children (`ToyChest/Inside`). Its identity is its own, so this comes after numbering.
   void PlaceOnSurfaces();
 
   std::string title;
