@@ -2,12 +2,14 @@
 
 #include "behaviours/FadeQuad.h"
 #include "engine/audio/SoundListener.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
 #include "frame/DataAssetUtils.h"
+#include "frame/GUICamera.h"
 #include "frame/GameManager.h"
 #include "frame/Intro.h"
 #include "frame/LoadTimer.h"
@@ -53,6 +55,8 @@ void LoadingManager::OnCreate() {
   }
   instance_ = this;
   canvas_ = GetComponentInChildren<Canvas>(Search::IncludeInactive);
+  if (const Ref<GUICamera> view = GetComponentInChildren<GUICamera>(Search::IncludeInactive))
+    view_ = view->GetComponent<Camera>();
   // The flash is a plain quad.
   if (const Ref<MeshRenderer> flash = FadeQuad ? FadeQuad->meshRenderer.As<MeshRenderer>() : Ref<MeshRenderer>();
       flash && !flash->SharedMesh)

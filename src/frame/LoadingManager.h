@@ -7,6 +7,7 @@
 #include "frame/Stopwatch.h"
 
 namespace engine {
+class Camera;
 class Canvas;
 }  // namespace engine
 class FadeQuad;
@@ -115,6 +116,7 @@ class LoadingManager : public Behaviour {
   void ShowHappyFace();
   void SetFadeQuadAlpha(float alpha);
   void SetWexoLoadingGraphicsActive(bool active);
+  void WakeViewWhileShown();
 
   static inline Ref<LoadingManager> instance_;
   static inline float timeSpentInScene_ = 0;
@@ -130,5 +132,6 @@ class LoadingManager : public Behaviour {
   Table<std::string, int> eventDict_;
   bool hasSetUp_ = false;
   Ref<Canvas> canvas_;
+  Ref<Camera> view_;  ///< The screen's own camera, which draws it over the scene.
   Shared<CharacterThemeAsset> currentTheme_;
 };

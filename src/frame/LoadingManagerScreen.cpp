@@ -98,8 +98,20 @@ void LoadingManager::ShowHappyFace() { Face->SetMesh(currentTheme_->HappySVG); }
 void LoadingManager::SetFadeQuadAlpha(float alpha) {
   FadeQuad->node()->SetActive(alpha > 0);
   FadeQuad->SetAlpha(alpha);
+  WakeViewWhileShown();
 }
 
 void LoadingManager::SetWexoLoadingGraphicsActive(bool active) {
   for (Ref<Node> part : {WexoIconsRoot, WexoQuad->node(), LoadingIconRoot}) part->SetActive(active);
+  WakeViewWhileShown();
+}
+
+/// A camera looks at every renderer of the scene to find what it sees, so the screen's own sleeps while the screen
+/// and its flash are hidden, when it would see nothing.
+void LoadingManager::WakeViewWhileShown() {
+  if (!view_) return;
+  const bool shown = FadeQuad->node()->IsActiveSelf() ||
+                     std::ranges::any_of(std::array{WexoIconsRoot, WexoQuad->node(), LoadingIconRoot},
+                                         [](Ref<Node> part) { return part->IsActiveSelf(); });
+  view_->SetEnabled(shown);
 }

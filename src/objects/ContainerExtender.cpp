@@ -7,26 +7,43 @@ DESCRIBE(ContainerExtender, Behaviour, MoveParticlesTo, stepTabbableToDisableWhe
          tappableToDisableWhenHasContent);
 
 void ContainerExtender::OnCreate() {
-  container_ = GetComponent<Container>();
-  container_->MoveParticlesTo = MoveParticlesTo;
+  thisContainer = GetComponent<Container>();
+  thisContainer->MoveParticlesTo = MoveParticlesTo;
 }
 
 void ContainerExtender::OnActivate() {
-  container_->DepthSorting.OnAttachPost.Add(this, &ContainerExtender::DisableTappables);
-  container_->DepthSorting.OnDetachPre.Add(this, &ContainerExtender::EnableTappables);
+  DepthSort& sorter = thisContainer->DepthSorting;
+  if (stepTabbableToDisableWhenHasContent) {
+    sorter.OnAttachPost.Add(this, &ContainerExtender::DisableStepTappable);
+    sorter.OnDetachPre.Add(this, &ContainerExtender::EnableStepTappable);
+  }
+  if (tappableToDisableWhenHasContent) {
+    sorter.OnAttachPost.Add(this, &ContainerExtender::DisableTappable);
+    sorter.OnDetachPre.Add(this, &ContainerExtender::EnableTappable);
+  }
 }
 
 void ContainerExtender::OnDeactivate() {
-  if (!container_) return;
-  container_->DepthSorting.OnAttachPost.Remove(this, &ContainerExtender::DisableTappables);
-  container_->DepthSorting.OnDetachPre.Remove(this, &ContainerExtender::EnableTappables);
+  if (!thisContainer) return;
+  DepthSort& sorter = thisContainer->DepthSorting;
+  sorter.OnAttachPost.Remove(this, &ContainerExtender::DisableStepTappable);
+  sorter.OnDetachPre.Remove(this, &ContainerExtender::EnableStepTappable);
+  sorter.OnAttachPost.Remove(this, &ContainerExtender::DisableTappable);
+  sorter.OnDetachPre.Remove(this, &ContainerExtender::EnableTappable);
 }
 
-void ContainerExtender::DisableTappables(Ref<ComponentContainer>) { SetTappablesEnabled(false); }
+void ContainerExtender::DisableStepTappable(Ref<ComponentContainer>) {
+  stepTabbableToDisableWhenHasContent->StepTappable.MyEnabled = false;
+}
 
-void ContainerExtender::EnableTappables(Ref<ComponentContainer>) { SetTappablesEnabled(true); }
+void ContainerExtender::EnableStepTappable(Ref<ComponentContainer>) {
+  stepTabbableToDisableWhenHasContent->StepTappable.MyEnabled = true;
+}
 
-void ContainerExtender::SetTappablesEnabled(bool enabled) {
-  if (stepTabbableToDisableWhenHasContent) stepTabbableToDisableWhenHasContent->StepTappable.MyEnabled = enabled;
-  if (tappableToDisableWhenHasContent) tappableToDisableWhenHasContent->Tappable.MyEnabled = enabled;
+void ContainerExtender::DisableTappable(Ref<ComponentContainer>) {
+  tappableToDisableWhenHasContent->Tappable.MyEnabled = false;
+}
+
+void ContainerExtender::EnableTappable(Ref<ComponentContainer>) {
+  tappableToDisableWhenHasContent->Tappable.MyEnabled = true;
 }

@@ -18,9 +18,11 @@ class ContainerExtender : public Behaviour {
   void OnDeactivate() override;
 
  private:
-  void DisableTappables(Ref<ComponentContainer> attached);
-  void EnableTappables(Ref<ComponentContainer> detached);
-  void SetTappablesEnabled(bool enabled);
+  /// Each takes the object put in or taken out, and switches its item whatever else the container still holds.
+  void DisableStepTappable(Ref<ComponentContainer> attached);
+  void EnableStepTappable(Ref<ComponentContainer> detached);
+  void DisableTappable(Ref<ComponentContainer> attached);
+  void EnableTappable(Ref<ComponentContainer> detached);
 
-  Ref<Container> container_;
+  Ref<Container> thisContainer;
 };

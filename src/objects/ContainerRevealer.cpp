@@ -5,7 +5,7 @@
 #include "persistence/Persist.h"
 
 DESCRIBE(ContainerRevealer, Container, objectToReveal, requiredTag, revealParticles, revealSound, revealDelay,
-         particleDelay);
+         particleDelay, hasRevealedObject);
 PERSIST(ContainerRevealer::SerializableContainerRevealer, ComponentContainer::SerializableInternalCC,
         SerializableContainerRevealer, hasRevealedObject);
 

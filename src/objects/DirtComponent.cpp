@@ -8,7 +8,7 @@
 #include "presentation/sound/AudioManager.h"
 #include "puzzles/Pet.h"
 
-DESCRIBE(DirtComponent, KeloComponent, Offset);
+DESCRIBE(DirtComponent, KeloComponent, Offset, progress, isDirty);
 PERSIST(DirtComponent::SerializableDirtComponent, void, SerializableDirtComponent, progress);
 
 constexpr float kDirtReactionTime = 2;

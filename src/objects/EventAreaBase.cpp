@@ -3,7 +3,7 @@
 #include "objects/ActiveItemCounter.h"
 #include "objects/Item.h"
 
-DESCRIBE(EventAreaBase, Behaviour);
+DESCRIBE(EventAreaBase, Behaviour, affectedObjects);
 
 void EventAreaBase::OnCreate() { collisionArea = GetComponent<CollisionArea>(); }
 

@@ -105,7 +105,10 @@ bool Hook::Holds(Ref<Item> item) const { return item && item->transform()->Paren
 
 Routine Hook::FinishWhenStill(Ref<Item> item) {
   while (Holds(item) && (item->IsFalling || item->IsRotating)) co_await NextFrame();
-  if (!Holds(item)) co_return;
+  if (Holds(item)) OnFinishAttach(item);
+}
+
+void Hook::OnFinishAttach(Ref<Item> item) {
   OnHangSound.Play();
   if (OnHangParticle) {
     VimoExtensions::SpawnUniqueAt(OnHangParticle->node(), transform()->Position())

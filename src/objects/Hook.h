@@ -54,4 +54,6 @@ class Hook : public ComponentContainer {
   void PushInside(Ref<Item> item);
   Routine MoveToPoint(Vec2 start, Vec2 goal, Ref<Item> item);
   Routine FinishWhenStill(Ref<Item> item);
+  /// The item has come to rest on the hook: a sound, the particles, and a pin where it takes one.
+  void OnFinishAttach(Ref<Item> item);
 };

@@ -40,27 +40,28 @@ void MassTapper::OnHold() {
   if (!tapRoutine_.IsRunning()) tapRoutine_ = owner_->StartRoutine(DoTaps());
   for (Ref<CropGrower> grower : CropGrower::AllGrowers) {
     const Ref<TappableObject> planter = &grower->Tappable;
-    if (!planter->IsEnabled() || tappedInThisHold_.Contains(planter)) continue;
-    const int index = tracked_.FindIndex([&](const TrackedTappable& entry) { return entry.Tappable == planter; });
+    if (!planter->IsEnabled() || previouslyTappedTappables.Contains(planter)) continue;
+    const int index =
+        trackedTappables.FindIndex([&](const TrackedTappable& entry) { return entry.Tappable == planter; });
     if (!IsOver(*planter)) {
       if (index < 0) continue;
-      StopEffect(tracked_[index].PreTapParticles);
-      tracked_.RemoveAt(index);
-    } else if (index < 0 && tracked_.Count() < PreTapParticles.Count()) {
-      tracked_.Add({planter, Time::Now(), PlayFreeEffect(PreTapParticles, *planter)});
+      StopEffect(trackedTappables[index].PreTapParticles);
+      trackedTappables.RemoveAt(index);
+    } else if (index < 0 && trackedTappables.Count() < PreTapParticles.Count()) {
+      trackedTappables.Add({planter, Time::Now(), PlayFreeEffect(PreTapParticles, *planter)});
     }
   }
 }
 
 Routine MassTapper::DoTaps() {
   while (true) {
-    for (int i = tracked_.Count(); i-- > 0;) {
-      const TrackedTappable entry = tracked_[i];
+    for (int i = trackedTappables.Count(); i-- > 0;) {
+      const TrackedTappable entry = trackedTappables[i];
       if (!IsOver(*entry.Tappable)) {
-        StopEffect(std::exchange(tracked_[i].PreTapParticles, nullptr));
+        StopEffect(std::exchange(trackedTappables[i].PreTapParticles, nullptr));
       } else if (Time::Now() - entry.TimeHoldStart >= TapTime) {
-        tracked_.RemoveAt(i);
-        tappedInThisHold_.Add(entry.Tappable);
+        trackedTappables.RemoveAt(i);
+        previouslyTappedTappables.Add(entry.Tappable);
         entry.Tappable->SwitchState();
         StopEffect(entry.PreTapParticles);
         PlayFreeEffect(OnTapParticles, *entry.Tappable);
@@ -72,16 +73,16 @@ Routine MassTapper::DoTaps() {
 
 /// The effects are children of the item, and must stay behind when it moves.
 void MassTapper::LateTick() {
-  for (const TrackedTappable& entry : tracked_) {
+  for (const TrackedTappable& entry : trackedTappables) {
     if (entry.PreTapParticles) entry.PreTapParticles->transform()->SetPosition(entry.Tappable->MyTransform->Position());
   }
 }
 
 void MassTapper::OnRelease() {
   std::exchange(tapRoutine_, nullptr).Stop();
-  for (const TrackedTappable& entry : tracked_) StopEffect(entry.PreTapParticles);
-  tracked_.Clear();
-  tappedInThisHold_.Clear();
+  for (const TrackedTappable& entry : trackedTappables) StopEffect(entry.PreTapParticles);
+  trackedTappables.Clear();
+  previouslyTappedTappables.Clear();
 }
 
 void MassTapper::StopEffect(Ref<ParticleSystem> effect) {

@@ -36,6 +36,6 @@ class MassTapper : public KeloComponent {
 
   Ref<ComponentContainer> owner_;
   Routine tapRoutine_;
-  List<TrackedTappable> tracked_;
-  List<Ref<TappableObject>> tappedInThisHold_;
+  List<TrackedTappable> trackedTappables;
+  List<Ref<TappableObject>> previouslyTappedTappables;
 };

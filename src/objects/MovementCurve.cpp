@@ -14,7 +14,11 @@ void MovementCurve::OnFirstFrame() {
   maxX_ = Constraints->GetBottomRightVudizPoint().x;
 }
 
-float MovementCurve::Progress(float x) const { return (x - minX_) / (maxX_ - minX_); }
+float MovementCurve::Remap(float value, float low1, float high1, float low2, float high2) {
+  return (value - low1) * (high2 - low2) / (high1 - low1) + low2;
+}
+
+float MovementCurve::Progress(float x) const { return Remap(x, minX_, maxX_, 0, 1); }
 
 /// The height at a share of the box's own.
 float MovementCurve::WorldHeight(float share) const {
@@ -28,8 +32,10 @@ bool MovementCurve::ShouldSlide(Vec2 position) const {
          Progress(position.x) < Treshold;
 }
 
+void MovementCurve::RandomizeOffset() { offset_ = Random::Float(-kRideHeight, kRideHeight); }
+
 float MovementCurve::GetGoalY() {
-  offset_ = Random::Float(-kRideHeight, kRideHeight);
+  RandomizeOffset();
   return WorldHeight(Curve.Evaluate(1));
 }
 

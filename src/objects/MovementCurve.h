@@ -23,6 +23,10 @@ class MovementCurve : public Behaviour {
   /// A frame further on, at the landing's (negative) speed. Nothing for a position beside or below the box.
   std::optional<Vec2> GetNextPosition(Vec2 position, float speed) const;
   Vec2 GetDirectionVector() const;
+  /// Draws the ride height's variation for the next slide.
+  void RandomizeOffset();
+  /// Maps a value from one range on to another, in proportion and without clamping.
+  static float Remap(float value, float low1, float high1, float low2, float high2);
 
  protected:
   void OnFirstFrame() override;

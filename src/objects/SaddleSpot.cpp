@@ -55,7 +55,7 @@ void SaddleSpot::OnSaddleReachedDestination(Ref<PlaysetObject> saddle) {
   if (!ShowStrap) return;
   const AttachableComponent& attachable = saddle.As<Item>()->Attachable;
   attachable.Saddlemate(ItemAnimator::StateEnum::Held);
-  CSTransform::SetLocalXAndYVector(attachable.StrapTransform, StrapPosition);
+  if (attachable.StrapTransform) CSTransform::SetLocalXAndYVector(attachable.StrapTransform, StrapPosition);
 }
 
 void SaddleSpot::Celebrate() const {

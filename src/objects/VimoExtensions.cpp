@@ -66,7 +66,11 @@ Ref<Node> SpawnUnique(Ref<Node> original, const std::string& templateGUID) {
   return SetNewUniqueID(NamedAfterTemplate(Instantiate(original), original, templateGUID), templateGUID);
 }
 
-float FrontmostZ() { return Camera::Main()->Near + 0.01f; }
+float FrontmostZ() {
+  // The near plane lies that far ahead of the camera, wherever the camera stands.
+  Ref<Camera> camera = Camera::Main();
+  return camera->node()->Position().z + camera->Near + 0.01f;
+}
 
 Ref<Node> SpawnUniqueAt(Ref<Node> original, Vec3 position, Quat rotation, const std::string& templateGUID) {
   const Ref<Node> copy = Instantiate(original, WithZ(XY(position), FrontmostZ()), rotation);

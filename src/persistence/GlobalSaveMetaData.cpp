@@ -59,9 +59,11 @@ void Load() {
   if (legacy && ReadLegacyFormat(*legacy)) {
     Save();
     StateIO::DeleteMetaDataState(FilePaths::Format::Legacy);
-  } else if (std::optional<std::string> json = StateIO::ReadMetaData(FilePaths::Format::Current)) {
-    Read(*json);
+    return;
   }
+  // Reported once is enough: a legacy file that makes no sense is not read at every start again.
+  if (legacy) StateIO::SetAside({FilePaths::GetLegacySaveMetaDataPath()});
+  if (std::optional<std::string> json = StateIO::ReadMetaData(FilePaths::Format::Current)) Read(*json);
 }
 
 void Save() {

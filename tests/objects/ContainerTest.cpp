@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "objects/Container.h"
+#include "objects/ContainerExtender.h"
 #include "objects/Item.h"
 #include "placement/CollisionArea.h"
 #include "placement/TouchInputParser.h"
@@ -113,6 +114,24 @@ TEST(Container, SavingABoxDisabledWhileItsOwnerIsHeldLeavesWhatItHoldsInView) {
   EXPECT_TRUE(basket->node()->IsActiveSelf());
   EXPECT_FALSE(apple->node()->IsActiveSelf()) << "as it was";
   EXPECT_FALSE(egg->IsActiveSelf()) << "nested, as it was";
+}
+
+TEST(Container, ItsExtenderLocksTheTapsOfItsItemsWhileSomethingIsPutInAndFreesThemWhenItIsTakenOut) {
+  Box box;
+  const auto lamp = box.Put("Lamp"), dial = box.Put("Dial");
+  box.node->SetActive(false);
+  box.node->AddComponent<ContainerExtender>([&](ContainerExtender& made) {
+    made.tappableToDisableWhenHasContent = lamp;
+    made.stepTabbableToDisableWhenHasContent = dial;
+  });
+  box.node->SetActive(true);
+  const auto apple = box.Put("Apple");
+  EXPECT_FALSE(lamp->Tappable.MyEnabled);
+  EXPECT_FALSE(dial->StepTappable.MyEnabled);
+
+  box.container->DepthSorting.OnDetachPre.Raise(apple);
+  EXPECT_TRUE(lamp->Tappable.MyEnabled);
+  EXPECT_TRUE(dial->StepTappable.MyEnabled);
 }
 
 }  // namespace

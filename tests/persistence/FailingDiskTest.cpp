@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
 #include "objects/Item.h"
@@ -12,19 +14,11 @@ namespace {
 
 const IDcomponent kApple{"Loft", 3}, kPear{"Loft", 4};
 
-TestWorld::Shipped Fruit(const std::string& name, const IDcomponent& id, float x) {
-  Data fruit = TestWorld::Prop(name, id, {x, -1}, "Item",
-                               {{"Drag", Data::Map{{"Enabled", true}}},
-                                {"Attachable", Data::Map{{"AttachToHand", true}}},
-                                {"ScaleComponent", Data::Map{{"ScaleTransform", "Look"}}}});
-  fruit.Set("children", Data::Array{Data::Map{{"name", "Look"}}});
-  return {"Templates/" + name, fruit};
-}
-
 /// The loft ships a table, and an apple and a pear that can leave it.
 Shared<PlaysetScene> AddLoft(TestWorld& world) {
-  return world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", {"Loft", 1}, {6, -2}, "VudizSurface")}, "",
-                           {Fruit("Apple", kApple, 3), Fruit("Pear", kPear, -3)});
+  return world.AddLocation(
+      "Loft", Data::Array{TestWorld::Prop("Table", {"Loft", 1}, {6, -2}, "VudizSurface")}, "",
+      {TestWorld::Carriable("Apple", kApple, {3, -1}), TestWorld::Carriable("Pear", kPear, {-3, -1})});
 }
 
 Ref<Item> FindItem(const IDcomponent& id) {
@@ -109,6 +103,23 @@ struct Sweep {
     return disk;
   }
 
+  /// Plays, and fails the save at each of its operations in turn, once; after each failure, `then` goes on on that
+  /// disk. It ends where the save no longer reaches the failing operation.
+  void AfterEachFailedSave(const std::function<void(FakeDisk&)>& then) {
+    for (int operation = 0;; ++operation) {
+      SCOPED_TRACE(testing::Message() << "operation " << operation << " fails");
+      std::shared_ptr<FakeDisk> disk = Play();
+      disk->FailAfter(operation, FakeDisk::Failure::Once);
+      try {
+        LogCapture log;
+        VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+      } catch (const FileError&) {
+      }
+      if (!disk->HasFailed()) return;
+      then(*disk);
+    }
+  }
+
   TestWorld world;
   Shared<PlaysetScene> attic;
   std::shared_ptr<FakeDisk> saved;
@@ -160,17 +171,7 @@ TEST(FailingDisk, ASaveThatFailsAnywhereLeavesTheOldFilesOrTheNewOnes) {
 // After a failure the game plays on, and the next save must hold what the child did since, and nothing stale.
 TEST(FailingDisk, TheSaveAfterAFailedOneHoldsTheLatestState) {
   Sweep sweep;
-  for (int operation = 0;; ++operation) {
-    SCOPED_TRACE(testing::Message() << "operation " << operation << " fails");
-    std::shared_ptr<FakeDisk> disk = sweep.Play();
-    disk->FailAfter(operation, FakeDisk::Failure::Once);
-    try {
-      LogCapture log;
-      VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
-    } catch (const FileError&) {
-    }
-    if (!disk->HasFailed()) break;
-
+  sweep.AfterEachFailedSave([&](FakeDisk& disk) {
     FindItem(kApple)->transform()->SetPosition({7, -1, 0});
     VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
     sweep.world.Restart();
@@ -179,34 +180,24 @@ TEST(FailingDisk, TheSaveAfterAFailedOneHoldsTheLatestState) {
     EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 7);
     ASSERT_TRUE(FindItem(kPear)) << "what is thrown away comes back to where it is shipped";
     EXPECT_EQ(FindItem(kPear)->transform()->Position().x, -3);
-    EXPECT_EQ(std::ranges::count_if(disk->AllFiles(), [](const auto& file) { return file.extension() == ".tmp"; }), 0);
-  }
+    EXPECT_EQ(std::ranges::count_if(disk.AllFiles(), [](const auto& file) { return file.extension() == ".tmp"; }), 0);
+  });
 }
 
 // A later write of other scenes, here the one that a reset makes, must not commit what a failed save left half-written.
 TEST(FailingDisk, AFailedSaveLeavesNothingForALaterWriteToCommit) {
   Sweep sweep;
-  for (int operation = 0;; ++operation) {
-    SCOPED_TRACE(testing::Message() << "operation " << operation << " fails");
-    std::shared_ptr<FakeDisk> disk = sweep.Play();
-    disk->FailAfter(operation, FakeDisk::Failure::Once);
-    try {
-      LogCapture log;
-      VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
-    } catch (const FileError&) {
-    }
-    if (!disk->HasFailed()) break;
-
+  sweep.AfterEachFailedSave([&](FakeDisk& disk) {
     VimoSerialization::QueueReset(sweep.attic);
     VimoSerialization::Instance()->FlushResetTasks();
     sweep.world.Restart();
     std::filesystem::path loft = FilePaths::ActiveStatePathForScene("Loft");
-    std::string found = Contents(*disk)[loft];
+    std::string found = Contents(disk)[loft];
     EXPECT_TRUE(found == sweep.before[loft] || found == sweep.after[loft]);
     LogCapture log;
     TestWorld::Enter("Loft");
     EXPECT_EQ(log.errors, std::vector<std::string>());
-  }
+  });
 }
 
 }  // namespace failing_disk

@@ -18,18 +18,9 @@ namespace {
 
 const IDcomponent kApple{"Loft", 3};
 
-TestWorld::Shipped Apple() {
-  Data apple = TestWorld::Prop("Apple", kApple, {3, -1}, "Item",
-                               {{"Drag", Data::Map{{"Enabled", true}}},
-                                {"Attachable", Data::Map{{"AttachToHand", true}}},
-                                {"ScaleComponent", Data::Map{{"ScaleTransform", "Look"}}}});
-  apple.Set("children", Data::Array{Data::Map{{"name", "Look"}}});
-  return {"Templates/apple", apple};
-}
-
 Shared<PlaysetScene> AddLoft(TestWorld& world) {
   return world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", {"Loft", 1}, {6, -2}, "VudizSurface")}, "",
-                           {Apple()});
+                           {TestWorld::Carriable("Apple", kApple, {3, -1})});
 }
 
 Ref<Item> FindApple() {
@@ -113,6 +104,10 @@ TEST(SaveFaults, ASaveAfterALoadThatFailedKeepsTheRecordsAsRead) {
     TestWorld::Enter("Loft");
     ASSERT_FALSE(log.errors.empty());
   }
+  // The character and clothes pools save what they take back, each on its own, between saves.
+  for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)) {
+    if (container->IsSaved()) VimoSerialization::Instance()->SaveCC(container);
+  }
   VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
 
   world.Restart();
@@ -121,6 +116,8 @@ TEST(SaveFaults, ASaveAfterALoadThatFailedKeepsTheRecordsAsRead) {
   auto saved = std::ranges::find_if(records, [&](const auto& record) { return record->ID() == table; });
   ASSERT_NE(saved, records.end());
   EXPECT_EQ(saved->template As<BaseRecord>()->xLocalPos, 9);
+  EXPECT_FALSE(std::ranges::any_of(records, [&](const auto& record) { return record->ID() == shelf; }))
+      << "the shelf never received a record, and what it holds is not the child's";
 }
 
 // A disk that fails while a location is entered costs no record either. It fails at each operation in turn.
@@ -166,13 +163,7 @@ TEST(SaveFaults, AResetLosesNothingThatLeftTheLocation) {
   Shared<PlaysetScene> attic = world.AddLocation("Attic", Data::Array{});
   TestWorld::Enter("Loft");
   VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
-  Shared<SaveRecord> apple = loft->GetOrPopulateActiveStateDict().GetOr(kApple);
-  ASSERT_TRUE(apple);
-  loft->RemoveFromActiveDict(kApple);
-  apple->serializableSaveState.CurrentScene = "Attic";
-  attic->GetOrPopulateActiveStateDict().Set(kApple, apple);
-  VimoSerialization::Instance()->WriteScene(loft);
-  VimoSerialization::Instance()->WriteScene(attic);
+  ASSERT_TRUE(TestWorld::CarryOff(kApple, loft, attic));
 
   VimoSerialization::QueueReset(attic);
   VimoSerialization::Instance()->FlushResetTasks();
@@ -231,15 +222,23 @@ TEST(SaveFaults, TheLegacyMetadataIsKeptInTheNewFileAtOnce) {
   EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
 }
 
-// A damaged legacy file is reported, and the JSON file serves.
+// A damaged legacy file is reported once and set aside, and the JSON file serves.
 TEST(SaveFaults, ADamagedLegacyMetadataFileGivesWayToTheJsonOne) {
   TestWorld world;
   GlobalSaveMetaData::RemotelyTrash(kApple);
   GlobalSaveMetaData::Save();
-  Files::WriteAtomically(FilePaths::GetLegacySaveMetaDataPath(), std::string("\1\0\0\0\7\0\0\0", 8));
-  LogCapture log;
-  world.Restart();
-  EXPECT_FALSE(log.errors.empty());
+  const std::string damaged("\1\0\0\0\7\0\0\0", 8);
+  Files::WriteAtomically(FilePaths::GetLegacySaveMetaDataPath(), damaged);
+  {
+    LogCapture log;
+    world.Restart();
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_TRUE(log.Contains("damaged")) << "the log must say where it went";
+  }
+  EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
+  EXPECT_EQ(SetAside(*world.Disk, FilePaths::GetLegacySaveMetaDataPath()), damaged);
+
+  world.Restart();  // Without an error.
   EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
 }
 

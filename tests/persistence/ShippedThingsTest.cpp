@@ -9,14 +9,7 @@ namespace {
 const IDcomponent kApple{"Loft", 3};
 
 /// An apple that a character could carry off, so the loft ships it in its default state alone.
-TestWorld::Shipped Apple() {
-  Data apple = TestWorld::Prop("Apple", kApple, {3, -1}, "Item",
-                               {{"Drag", Data::Map{{"Enabled", true}}},
-                                {"Attachable", Data::Map{{"AttachToHand", true}}},
-                                {"ScaleComponent", Data::Map{{"ScaleTransform", "Look"}}}});
-  apple.Set("children", Data::Array{Data::Map{{"name", "Look"}}});
-  return {"Templates/apple", apple};
-}
+TestWorld::Shipped Apple() { return TestWorld::Carriable("Apple", kApple, {3, -1}); }
 
 Data Fixed(const std::string& name, const IDcomponent& id) {
   return Data::Array{TestWorld::Prop(name, id, {6, -2}, "VudizSurface")};
@@ -31,16 +24,15 @@ std::vector<std::string> Enter(const std::string& title) {
 
 List<Ref<Item>> Items() { return Scenes::FindAll<Item>(Search::IncludeInactive); }
 
-/// What carrying the apple off leaves on the disk: the loft's save without it, and the attic's with it.
-void CarryToAttic() {
-  Shared<PlaysetScene> loft = PlaysetPlugin::GetPlaysetScene("Loft"), attic = PlaysetPlugin::GetPlaysetScene("Attic");
-  Shared<SaveRecord> apple = loft->GetOrPopulateActiveStateDict().GetOr(kApple);
-  ASSERT_TRUE(apple);
-  loft->RemoveFromActiveDict(kApple);
-  apple->serializableSaveState.CurrentScene = "Attic";
-  attic->GetOrPopulateActiveStateDict().Set(kApple, apple);
-  VimoSerialization::Instance()->WriteScene(loft);
-  VimoSerialization::Instance()->WriteScene(attic);
+/// A loft that ships a table and the apple, and an attic with a shelf, where the apple has been carried off: on the
+/// disk the loft's save is without it, and the attic's with it.
+void CarryToAttic(TestWorld& world) {
+  world.AddLocation("Loft", Fixed("Table", {"Loft", 1}), "", {Apple()});
+  world.AddLocation("Attic", Fixed("Shelf", {"Attic", 1}));
+  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  ASSERT_TRUE(
+      TestWorld::CarryOff(kApple, PlaysetPlugin::GetPlaysetScene("Loft"), PlaysetPlugin::GetPlaysetScene("Attic")));
 }
 
 }  // namespace
@@ -65,11 +57,8 @@ TEST(ShippedThings, AreMadeFromTheirTemplatesAndLieWhereTheyWereLeft) {
 
 TEST(ShippedThings, OneCarriedToAnotherLocationLeavesBothWhole) {
   TestWorld world;
-  world.AddLocation("Loft", Fixed("Table", {"Loft", 1}), "", {Apple()});
-  world.AddLocation("Attic", Fixed("Shelf", {"Attic", 1}));
-  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
-  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
-  CarryToAttic();
+  CarryToAttic(world);
+  ASSERT_FALSE(HasFatalFailure());
 
   for (int run = 0; run < 2; ++run) {
     world.Restart();
@@ -90,11 +79,8 @@ TEST(ShippedThings, OneCarriedToAnotherLocationLeavesBothWhole) {
 
 TEST(ShippedThings, OneCarriedAwayAndThrownAwayComesBackHomeAsShipped) {
   TestWorld world;
-  world.AddLocation("Loft", Fixed("Table", {"Loft", 1}), "", {Apple()});
-  world.AddLocation("Attic", Fixed("Shelf", {"Attic", 1}));
-  ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
-  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
-  CarryToAttic();
+  CarryToAttic(world);
+  ASSERT_FALSE(HasFatalFailure());
 
   world.Restart();
   ASSERT_EQ(Enter("Attic"), std::vector<std::string>());
@@ -129,13 +115,7 @@ TEST(ShippedThings, OneThrownAwayInTheLiftOnAnotherFloorIsHomeAtTheNextVisit) {
   VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
   Shared<PlaysetScene> loft = PlaysetPlugin::GetPlaysetScene("Loft");
   Shared<PlaysetScene> cabin = PlaysetPlugin::GetPlaysetScene("ElevatorSceneHouse");
-  Shared<SaveRecord> apple = loft->GetOrPopulateActiveStateDict().GetOr(kApple);
-  ASSERT_TRUE(apple);
-  loft->RemoveFromActiveDict(kApple);
-  apple->serializableSaveState.CurrentScene = cabin->Title;
-  cabin->GetOrPopulateActiveStateDict().Set(kApple, apple);
-  VimoSerialization::Instance()->WriteScene(loft);
-  VimoSerialization::Instance()->WriteScene(cabin);
+  ASSERT_TRUE(TestWorld::CarryOff(kApple, loft, cabin));
 
   world.Restart();
   ASSERT_EQ(Enter("Attic"), std::vector<std::string>());

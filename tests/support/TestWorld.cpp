@@ -163,6 +163,26 @@ void TestWorld::Restart(std::shared_ptr<FakeDisk> disk) {
   VimoSerialization::Instance()->Init();
 }
 
+TestWorld::Shipped TestWorld::Carriable(const std::string& name, const IDcomponent& id, Vec2 position) {
+  Data thing = Prop(name, id, position, "Item",
+                    {{"Drag", Data::Map{{"Enabled", true}}},
+                     {"Attachable", Data::Map{{"AttachToHand", true}}},
+                     {"ScaleComponent", Data::Map{{"ScaleTransform", "Look"}}}});
+  thing.Set("children", Data::Array{Data::Map{{"name", "Look"}}});
+  return {"Templates/" + name, thing};
+}
+
+bool TestWorld::CarryOff(const IDcomponent& id, const Shared<PlaysetScene>& from, const Shared<PlaysetScene>& to) {
+  Shared<SaveRecord> record = from->GetOrPopulateActiveStateDict().GetOr(id);
+  if (!record) return false;
+  from->RemoveFromActiveDict(id);
+  record->serializableSaveState.CurrentScene = to->Title;
+  to->GetOrPopulateActiveStateDict().Set(id, record);
+  VimoSerialization::Instance()->WriteScene(from);
+  VimoSerialization::Instance()->WriteScene(to);
+  return true;
+}
+
 Data TestWorld::Prop(const std::string& name, const IDcomponent& id, Vec2 position, const std::string& containerClass,
                      Data::Map fields) {
   Data container = std::move(fields);

@@ -40,6 +40,12 @@ class TestWorld {
   /// Ends the run without saving, and begins another on the same disk, or on `disk`.
   void Restart(std::shared_ptr<FakeDisk> disk = nullptr);
 
+  /// A thing that a hand can take and carry off, with a look of its own to be scaled: what a location ships that
+  /// can leave it.
+  static Shipped Carriable(const std::string& name, const IDcomponent& id, Vec2 position);
+  /// What carrying a saved thing off from one scene to another leaves on the disk: its record moves from the one
+  /// scene's table to the other's, and both scenes are written. Returns false when `from` has no such record.
+  static bool CarryOff(const IDcomponent& id, const Shared<PlaysetScene>& from, const Shared<PlaysetScene>& to);
   /// The node of a saved base object, with further fields for its container.
   static Data Prop(const std::string& name, const IDcomponent& id, Vec2 position,
                    const std::string& containerClass = "ComponentContainer", Data::Map fields = {});

@@ -174,17 +174,19 @@ class Node final : public Object {
   template <class Visit>
   bool VisitComponents(const TypeInfo& type, Reach reach, Search search, Visit& visit) const;
 
+  // Each frame reads the layer, the pose and the components of every renderer's node, so these come right after the
+  // layer, to take as few cache lines as they can.
+  mutable bool moved_ = true;
+  mutable Mat4 localToWorld_;
+  std::vector<Component*> components_;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
-  std::vector<Component*> components_;
   Vec3 position_;
   Quat rotation_{1, 0, 0, 0};
   Vec3 eulerAngles_;
   Vec3 scale_{1};
-  mutable Mat4 localToWorld_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_;
-  mutable bool moved_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool dying_ = false;
