@@ -8,6 +8,7 @@
 #include "engine/storage/Gzip.h"
 #include "engine/storage/Preferences.h"
 #include "frame/CSTransform.h"
+#include "frame/Extensions.h"
 #include "frame/LoadVudizHandler.h"
 #include "frame/LoadingManager.h"
 #include "frame/PlaysetPlugin.h"
@@ -62,10 +63,35 @@ void LoadRecordsOf(const List<Ref<ComponentContainer>>& containers) {
   }
 }
 
+/// One carried by an object that finished loading first (a baby in the arm of a grown-up who came in before it) is
+/// counted among what its carriers carry, as it would be had it been put there in play.
+void JoinLoadedCarriers(ComponentContainer& container) {
+  if (!dynamic_cast<Character*>(&container)) return;  // Only characters come in after those who carry them.
+  List<Ref<ComponentContainer>> carriers;
+  container.GetAllParentBaseObjects(carriers);
+  for (Ref<ComponentContainer> carrier : carriers) {
+    if (carrier->LoadedThis != ComponentContainer::LoadType::LOADED) continue;
+    List<Ref<ComponentContainer>>& carried = carrier->DepthSorting.AttachedBases;
+    ListExtensions::AddDistinct(carried, Ref<ComponentContainer>(&container));
+    for (Ref<ComponentContainer> below : container.DepthSorting.AttachedBases)
+      ListExtensions::AddDistinct(carried, below);
+    // In the order that the carrier saved them, so that its next save writes the same.
+    auto carrierRecord = carrier->MySICC().As<BaseRecord>();
+    if (!carrierRecord) continue;
+    const List<IDcomponent>& saved = carrierRecord->SerializableDepthSort.AttachedBases;
+    auto rank = [&](Ref<ComponentContainer> base) {
+      const int index = saved.IndexOf(base->MySaveState.MyID);
+      return index < 0 ? saved.Count() : index;
+    };
+    std::ranges::stable_sort(carried, {}, rank);
+  }
+}
+
 void FinishLoading(ComponentContainer& container) {
   auto record = container.MySICC().As<BaseRecord>();
   if (record && container.IsBase() && container.LoadedThis != ComponentContainer::LoadType::LOADED) {
     record->SerializableDepthSort.LateLoadAttachedBases(container.DepthSorting);
+    JoinLoadedCarriers(container);
     if (!record->IsActive) container.node()->SetActive(false);
   }
   container.LoadedThis = ComponentContainer::LoadType::LOADED;

@@ -21,6 +21,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Characters find a chair or a sofa by its overlap area alone: one without it seats things but never anyone.
+void CheckSeats(const Blueprint& node) {
+  for (const Blueprint::Part& part : node.components) {
+    const Data* surface = part.fields.Find("SurfaceCollider");
+    const Data* type = surface ? surface->Find("Type") : nullptr;
+    if (!type || !type->IsText() || (type->AsText() != "Chair" && type->AsText() != "Sofa")) continue;
+    const Data* area = surface->Find("OverlapDetectionArea");
+    if (!area || area->IsNull())
+      type->Fail(fmt::format("'{}' is a seat with no OverlapDetectionArea, so no character can sit on it", node.name));
+  }
+  for (const Blueprint& child : node.children) CheckSeats(child);
+}
+
 class Baker {
  public:
   Baker(const Options& options, std::vector<std::string>& faults)
@@ -118,6 +131,7 @@ class Baker {
       Attempt(name, [&] {
         Blueprint node = sources_.templates.ComposeTemplate(name);
         identities_.CheckTemplate(name, node);
+        CheckSeats(node);
         PutTemplate("assets/" + Templates::ResourcePath(name), std::move(node));
       });
     }
