@@ -9,8 +9,10 @@ class PlaysetObject;
 /// in degrees.
 class FollowLimb : public Behaviour {
  public:
-  static constexpr float LEFT_ARM_UP_ANGLE = 115;
-  static constexpr float RIGHT_ARM_UP_ANGLE = 245;
+  // Our arms are named by the side of the screen they hang on, so each is raised out, away from the body: the left
+  // one turning clockwise past the horizontal, the right one anticlockwise.
+  static constexpr float LEFT_ARM_UP_ANGLE = 245;
+  static constexpr float RIGHT_ARM_UP_ANGLE = 115;
 
   Ref<Node> PivotTransform;
   Ref<Node> CharacterBaseTransform;       ///< The body, whose movement the limb follows.

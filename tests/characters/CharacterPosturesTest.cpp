@@ -151,7 +151,7 @@ TEST_F(CharacterPosturesTest, APooledBodyRaisesItsHandsAgainOnceItIsNoLongerAFan
   body->ResetArmAndLegAnimations();
   body->HandsUp();
   Frame::StepSeconds(2);
-  EXPECT_NEAR(DeltaAngle(body->LeftArmAnimator->transform()->LocalEulerAngles().z, 115), 0, 0.5f);
+  EXPECT_NEAR(DeltaAngle(body->LeftArmAnimator->transform()->LocalEulerAngles().z, 245), 0, 0.5f);
 }
 
 TEST_F(CharacterPosturesTest, ATwoHandedThingBendsBothArmsAndStraightensThemWhenItGoes) {

@@ -37,9 +37,9 @@ TEST_F(FollowLimbTest, RaisedHandsGoUpBeyondTheirLimitsUnlessTheyBelongToAFantas
     bool fantasy;
     float left, right;
   } kCases[] = {
-      {0, 0, false, 115, 245},
-      {100, 0, false, 100, 245},
-      {0, 200, false, 115, 200},
+      {0, 0, false, 245, 115},
+      {100, 0, false, 100, 115},
+      {0, 200, false, 245, 200},
       {0, 0, true, 0, 0},
   };
   for (const auto& [leftOverride, rightOverride, fantasy, left, right] : kCases) {
@@ -54,6 +54,20 @@ TEST_F(FollowLimbTest, RaisedHandsGoUpBeyondTheirLimitsUnlessTheyBelongToAFantas
     EXPECT_NEAR(DeltaAngle(AngleOf(Limb(lina->LeftArmAnimator)), left), 0, 0.5f) << leftOverride;
     EXPECT_NEAR(DeltaAngle(AngleOf(Limb(lina->RightArmAnimator)), right), 0, 0.5f) << rightOverride;
     DestroyNow(lina->node());
+  }
+}
+
+TEST_F(FollowLimbTest, RaisedHandsGoOutAndUpAwayFromTheBody) {
+  Ref<Character> lina = MakeCharacter();
+  for (Ref<ArmAnimator> arm : {lina->LeftArmAnimator, lina->RightArmAnimator}) Limb(arm)->SetHandsUp(true);
+  Frame::StepSeconds(2);
+  for (Ref<Hand> hand : {lina->LeftHand, lina->RightHand}) {
+    const Ref<FollowLimb> limb = hand->GetComponentInParent<FollowLimb>();
+    const Vec2 shoulder = XY(limb->PivotTransform->Position()), body = XY(lina->transform()->Position());
+    const Vec2 reach = XY(hand->transform()->Position()) - shoulder;
+    const float outwards = shoulder.x > body.x ? 1 : -1;
+    EXPECT_GT(reach.y, 0.1f) << hand->NodeName();
+    EXPECT_GT(reach.x * outwards, 0.3f) << hand->NodeName();  // Out to its own side, clear of the face.
   }
 }
 

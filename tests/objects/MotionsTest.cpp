@@ -65,7 +65,7 @@ struct Cupboard {
   Ref<Node> contents = Node::Create("Contents", node);
   Ref<ContentMover> mover;
 
-  explicit Cupboard(bool curved) {
+  explicit Cupboard(bool curved, AnimationCurve curve = AnimationCurve::Linear({{0, 0}, {1, 1}})) {
     doors->Tappable.TurnOn(/*silently=*/true);
     contents->SetLocalPosition({1, 2, 0});
     mover = node->AddComponent<ContentMover>([&](ContentMover& made) {
@@ -74,7 +74,7 @@ struct Cupboard {
       made.closeScale = 0.5f;
       made.closeTime = made.openTime = curved ? 2 : 1;
       made.useAnimCurve = curved;
-      made.animCurve = AnimationCurve::Linear({{0, 0}, {1, 1}});
+      made.animCurve = std::move(curve);
     });
     Frame::Step(2);
   }
@@ -111,6 +111,16 @@ TEST(ContentMover, ACurvedMoveTurnedBackHalfWayTakesTheRestOfItsTimeAndEndsInPla
   Frame::StepSeconds(0.5f);
   EXPECT_NEAR(cupboard.Scale(), 0.875f, 0.02f) << "turned back half-way, it has a second to go";
   Frame::StepSeconds(0.6f);
+  EXPECT_NEAR(cupboard.X(), 1, 1e-4f);
+  EXPECT_NEAR(cupboard.Scale(), 1, 1e-4f);
+}
+
+TEST(ContentMover, ACurveThatEndsShortOfItsGoalStillLeavesTheContentsInPlace) {
+  Cupboard cupboard(true, AnimationCurve::Linear({{0, 0}, {1, 0.9f}}));
+  cupboard.doors->Tappable.TurnOff(/*silently=*/true);
+  Frame::StepSeconds(2.1f);
+  cupboard.doors->Tappable.TurnOn(/*silently=*/true);
+  Frame::StepSeconds(2.1f);
   EXPECT_NEAR(cupboard.X(), 1, 1e-4f);
   EXPECT_NEAR(cupboard.Scale(), 1, 1e-4f);
 }

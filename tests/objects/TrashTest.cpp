@@ -38,6 +38,13 @@ TEST(Trash, AFeedingSpotIsNoPlaceToLandForWhatCannotBeEaten) {
 
   EXPECT_FALSE(bucket->Trashable.FindSpecialSurface(hits, false)) << "it falls on as if the spot were not there";
   EXPECT_TRUE(carrot->Trashable.FindSpecialSurface(hits, false));
+
+  // Let go with nothing else to take it, the bucket is not thrown in either.
+  for (const auto& thing : {carrot, bucket}) {
+    thing->Trashable.trashDetectionArea = thing->VudizCollisionDetector.GroundCollisionBox;
+  }
+  EXPECT_FALSE(bucket->Attachable.Attach());
+  EXPECT_TRUE(carrot->Attachable.Attach());
 }
 
 }  // namespace

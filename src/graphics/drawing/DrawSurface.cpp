@@ -267,9 +267,7 @@ void DrawSurface::UpdateDrips() {
 void DrawSurface::UpdateTexture() {
   if (!std::exchange(textureNeedsUpdate, false)) return;
   CurrentTexture->SetBytes({pixelChannels.data(), pixelChannels.size()});
-  uint32_t hash = 2166136261u;  // FNV-1a
-  for (uint8_t byte : pixelChannels) hash = (hash ^ byte) * 16777619u;
-  PictureChecksum = fmt::format("{:08x}", hash);
+  PictureChecksum = PixelsChecksum({pixelChannels.data(), pixelChannels.size()});
 }
 
 void DrawSurface::ManagedLateTick() {

@@ -7,7 +7,7 @@
 
 using PrintoutRecord = DrawSurfacePrintout::SerializableDrawSurfacePrintout;
 
-DESCRIBE(DrawSurfacePrintout, ComponentContainer);
+DESCRIBE(DrawSurfacePrintout, ComponentContainer, PictureChecksum);
 PERSIST(PrintoutRecord, ComponentContainer::SerializableBaseCC, SerializableDrawSurfacePrintout, pixels, width, height);
 
 void DrawSurfacePrintout::OnCreate() {
@@ -18,6 +18,12 @@ void DrawSurfacePrintout::OnCreate() {
   ShowPixels();  // One that starts out inactive is loaded before it is created.
 }
 
+std::string PixelsChecksum(std::span<const uint8_t> pixels) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (uint8_t byte : pixels) hash = (hash ^ byte) * 16777619u;
+  return fmt::format("{:08x}", hash);
+}
+
 void DrawSurfacePrintout::AssignTexture(Ref<Texture> texture) {
   const std::span<const uint8_t> bytes = texture->Bytes();
   ApplyPixels({bytes.begin(), bytes.end()}, texture->Width(), texture->Height());
@@ -26,6 +32,7 @@ void DrawSurfacePrintout::AssignTexture(Ref<Texture> texture) {
 void DrawSurfacePrintout::ApplyPixels(List<uint8_t> pixels, int width, int height) {
   const bool fits = width > 0 && height > 0 && pixels.size() == uint64_t{4} * width * height;
   cachedPixels = fits ? std::move(pixels) : List<uint8_t>();
+  PictureChecksum = fits ? PixelsChecksum({cachedPixels.data(), cachedPixels.size()}) : std::string();
   cachedWidth = width;
   cachedHeight = height;
   ShowPixels();

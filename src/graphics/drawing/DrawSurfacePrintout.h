@@ -1,11 +1,17 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "objects/ComponentContainer.h"
 
 namespace engine {
 class Renderer;
 class Texture;
 }  // namespace engine
+
+/// Eight hexadecimal digits that tell a picture's bytes, so that a script can see that two pictures are the same.
+std::string PixelsChecksum(std::span<const uint8_t> pixels);
 
 /// Shows and keeps a painted picture or a photo, as the main texture of the renderer beside it. Hidden until it
 /// has one.
@@ -24,6 +30,9 @@ class DrawSurfacePrintout : public ComponentContainer {
   bool HasTexture() const;
   const List<uint8_t>& GetPixels() const { return cachedPixels; }
   Vec2i GetDimensions() const { return {cachedWidth, cachedHeight}; }
+
+  /// Tells the picture kept, or is empty while there is none.
+  std::string PictureChecksum;
 
  private:
   void ShowPixels();
