@@ -3,6 +3,7 @@
 #include "characters/Character.h"
 #include "characters/FaceAnimator.h"
 #include "characters/FollowLimb.h"
+#include "creator/SidewalkCategorySign.h"
 #include "frame/CSTransform.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/ResourcePackageGeneral.h"
@@ -170,6 +171,12 @@ void Hand::RemoveItem(Ref<ComponentContainer> itemPreviouslyHeld) {
   OnRemoveObject.Raise(object, this);
   CurrentObject = nullptr;
   if (Owner.Is<Character>()) AnnounceChange();
+  // One carried by someone in the sidewalk's row and taken out of the arm by a finger has left the sidewalk.
+  auto carrier = Owner.As<Character>();
+  auto carried = object.As<Character>();
+  if (!carrier || !carrier->IsOnSideWalk || !carried || !carried->IsBeingTouched()) return;
+  if (Ref<VimoSerialization> store = VimoSerialization::Instance()) store->TakeCarriedOffSidewalk(carried);
+  if (SidewalkCategorySign::Instance) SidewalkCategorySign::Instance->UpdateCategoriesAfterRemove();
 }
 
 void Hand::AnnounceChange() const {

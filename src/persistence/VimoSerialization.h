@@ -102,6 +102,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   int LoadSideWalkObjs(bool shouldLoadSidewalkObjsInCurrentScene, bool shouldPlayWalkInAnim) override;
   bool HasCharactersInSidewalkCategory(SidewalkCategoryID category) override;
   void RemoveSidewalkObjFromChunk(Ref<SidewalkObj> object) override;
+  /// One carried by someone in the row, taken out of the arm: it now belongs to the open location.
+  void TakeCarriedOffSidewalk(Ref<SidewalkObj> carried);
   void InsertSidewalkObjIntoChunk(Ref<SidewalkObj> object, int index, bool manuallyDropped) override;
   int SidewalkObjSICCsInSidewalkCount() const override { return sortedInCategory_.Count(); }
   SidewalkCategoryID GetSidewalkCategoryFromSidewalkObjInCurrentSidewalk(int slot) const override;

@@ -221,6 +221,10 @@ void VimoSerialization::RemoveSidewalkObjFromChunk(Ref<SidewalkObj> object) {
   if (!sortedInCategory_.Empty()) UpdateChunksAbove(slot, false);
 }
 
+void VimoSerialization::TakeCarriedOffSidewalk(Ref<SidewalkObj> carried) {
+  MarkSubtree(*carried, -1, PlaysetPlugin::CurrentSceneName());
+}
+
 void VimoSerialization::InsertSidewalkObjIntoChunk(Ref<SidewalkObj> object, int index, bool manuallyDropped) {
   auto record = object->MySICC().As<SidewalkRecord>();
   bool isFirst = sortedInCategory_.Empty();
