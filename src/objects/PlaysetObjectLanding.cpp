@@ -208,7 +208,12 @@ void PlaysetObject::OnLandedOnSurface(Ref<VudizSurface> surface) {
   if (surface) {
     const bool isWater = surface->SurfaceCollider.Type == SurfaceType::Water;
     auto* item = dynamic_cast<Item*>(this);
-    if (isWater && item && item->LiquidHolder.Enabled) item->LiquidHolder.AddLiquid(*surface->WaterContents, false);
+    // A fishing jar dipped into stocked water has had its dip already: it came up with a creature and its water, or
+    // let them go together.
+    const bool dipped = item && item->LiquidHolder.CanFish && !surface->FishableItemTemplateReferences.Empty();
+    if (isWater && item && item->LiquidHolder.Enabled && !dipped) {
+      item->LiquidHolder.AddLiquid(*surface->WaterContents, false);
+    }
     if (isWater || surface->HasTag(Tag::RemoveMud)) CleanMudFromChildren();
   }
   OnObjectLandedOnSurface.Raise(surface);

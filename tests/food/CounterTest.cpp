@@ -4,6 +4,7 @@
 #include "frame/SharedTemplateReferences.h"
 #include "objects/Container.h"
 #include "objects/VimoExtensions.h"
+#include "persistence/VimoSerialization.h"
 #include "placement/VudizSurface.h"
 #include "tests/food/Kitchen.h"
 #include "tests/support/TestWorld.h"
@@ -47,11 +48,13 @@ class Counter : public Kitchen {
                          "BottomSliceTemplateReference": {{"KeloTemplateGUID": "{3}"}},
                          "TopSliceTemplateReference": {{"KeloTemplateGUID": "{4}"}}}}}}],
           "children": [
-            {{"name": "Scale", "children": [{{"name": "Mesh", "components": [{{"class": "MeshRenderer"}}]}}]}},
+            {{"name": "Scale", "components": {6}, "children": [{{"name": "Mesh", "components": [{{"class": "MeshRenderer"}}]}}]}},
             {{"name": "Combine", "components": [{{"class": "CollisionArea"}}]}},
             {{"name": "Touch", "components": [{{"class": "CollisionArea"}}]}},
             {{"name": "Top", "components": [{{"class": "CollisionArea"}}]}}]}})",
-        look.name, look.kind, h, look.bottomSlice, look.topSlice, look.name == "SliceCombo" ? R"("Top")" : "null"));
+        look.name, look.kind, h, look.bottomSlice, look.topSlice, look.name == "SliceCombo" ? R"("Top")" : "null",
+        // A stack's slices hang below its scale transform: as a container, it lets a save find their stack.
+        look.name == "SliceCombo" ? R"([{"class": "ComponentContainer"}])" : "[]"));
     const std::string guid = world.AddTemplate("Counter/" + look.name, node);  // Loaded templates outlive a test.
     // Slices measure stacks by their meshes: a unit square on the ground.
     const Ref<MeshRenderer> mesh = KeloTemplateReference(guid).GetTemplate()->GetComponentInChildren<MeshRenderer>();
@@ -164,6 +167,60 @@ TEST_F(Counter, SlicedFoodPilesUpAndIsTakenOffFromTheTop) {
   EXPECT_TRUE(bottom->IsEnabled());
 }
 
+TEST_F(Counter, AStackOfThreeComesBackAfterARestartAndPeelsFromTheTop) {
+  const std::string breadSlice = Template({"BreadSlice", "LoafBread"});
+  const std::string cheeseSlice = Template({"CheeseSlice", "Cheese"});
+  const std::string tomatoSlice = Template({"TomatoSlice", "Tomato"});
+  const std::string bread = Template({"Loaf", "LoafBread", breadSlice});
+  const std::string cheese = Template({"Wedge", "Cheese", cheeseSlice});
+  const std::string tomato = Template({"SliceableTomato", "Tomato", tomatoSlice});  // Templates outlive a test.
+  const auto enter = [] {  // As a location, so that its things are saved.
+    TestWorld::Enter("Kitchen");
+    Make<ResourcePackageGeneral>("Sounds");
+  };
+  enter();
+  const Ref<Item> loaf = Spawn(bread, {0.2f, 0});
+  Spawn(cheese, {0, 0});
+  Frame::Step();
+  const Ref<Item> stack = loaf->Combine.CombineAndReturn()->Combine.sliceCombo;
+  ASSERT_TRUE(stack);
+  const Ref<Item> fruit = Spawn(tomato, {0.1f, 0.5f});
+  Frame::Step();
+  ASSERT_TRUE(fruit->Combine.CombineAndReturn());
+  Frame::StepSeconds(0.2f);
+  ASSERT_EQ(stack->Combine.TopSlice->Combine.CombineID, Combineable::CombineIDEnum::Tomato);
+
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  world.Restart();
+  enter();
+  Frame::StepSeconds(0.2f);  // The loaded stack measures itself once.
+  Ref<Item> loaded;
+  for (Ref<Item> item : Scenes::FindAll<Item>()) {
+    if (item->Combine.IsSliceCombo) loaded = item;
+  }
+  ASSERT_TRUE(loaded);
+  const Combineable& combo = loaded->Combine;
+  using enum Combineable::CombineIDEnum;
+  ASSERT_TRUE(combo.TopSlice && combo.BottomSlice);
+  EXPECT_EQ(combo.BottomSlice->Combine.CombineID, Cheese);
+  EXPECT_EQ(combo.TopSlice->Combine.CombineID, Tomato);
+  EXPECT_TRUE(combo.TopSlice->IsEnabled());
+  EXPECT_FALSE(combo.BottomSlice->IsEnabled());  // Only the top one takes touches.
+
+  const Ref<Item> top = combo.TopSlice;
+  top->Combine.DetachSlice();
+  ASSERT_TRUE(combo.TopSlice);
+  EXPECT_EQ(combo.TopSlice->Combine.CombineID, LoafBread);
+  EXPECT_TRUE(combo.TopSlice->IsEnabled());
+  EXPECT_FALSE(top->transform()->IsChildOf(loaded->transform()));
+  const Ref<Item> bottom = combo.BottomSlice;
+  combo.TopSlice->Combine.DetachSlice();  // Two were left: the stack dissolves into its bottom slice.
+  Frame::Step();
+  EXPECT_FALSE(loaded);
+  ASSERT_TRUE(bottom);
+  EXPECT_TRUE(bottom->IsEnabled());
+}
+
 TEST_F(Counter, FoodInAPanIsCutIntoItsBottomSlice) {
   const std::string tomatoSlice = Template({"TomatoSlice", "Tomato"});
   const std::string tomato = Template({"SliceableTomato", "Tomato", tomatoSlice});
@@ -223,6 +280,18 @@ TEST_F(Counter, AJarDippedInAPondCatchesACreatureAndLetsItGoAgain) {
   EXPECT_FALSE(holder.Infinite);
   holder.FillAndFish(pond, {});  // Water without creatures fills nothing this way.
   EXPECT_FALSE(holder.Filled());
+
+  // Landing on stocked water, the jar that has just let its creature go stays empty; a cup is filled there.
+  const Ref<VudizSurface> water = Node::Create("Pond")->AddComponent<VudizSurface>();
+  water->SurfaceCollider.Type = SurfaceCollider::SurfaceType::Water;
+  water->WaterContents = MakeShared<Liquid>(Drink(kBlue));
+  water->FishableItemTemplateReferences = {shrimp};
+  jar->OnLandedOnSurface(water);
+  EXPECT_FALSE(holder.Filled());
+  const Ref<Item> cup = Thing("Cup", {3, 0}, [](Item& cup, Ref<Node>) { cup.LiquidHolder.Enabled = true; });
+  Frame::Step();
+  cup->OnLandedOnSurface(water);
+  EXPECT_TRUE(cup->LiquidHolder.Filled());
 }
 
 TEST_F(Counter, FoodWhereCombiningIsForbiddenIsNeverAPartner) {

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
+#include "engine/window/Screen.h"
 #include "graphics/animation/UIMesh.h"
 #include "graphics/animation/UISvg.h"
 #include "tests/graphics/TestArt.h"
@@ -130,6 +131,32 @@ TEST(UISvg, APictureOutsideItsMaskDrawsNothing) {
   EXPECT_NE(windowCorner, seenAt(shown, {40, 40})) << "a mask that hides its picture draws none of it";
   EXPECT_EQ(nextMiddle, seenAt(next, {0, 0}));
   EXPECT_EQ(nextCorner, seenAt(next, {-25, 25}));
+}
+
+// An icon a few pixels across is cut coarser than the same drawing large, and becomes fine again when it grows, as a
+// torn-off icon does under the finger; a drawing that keeps its art's size is cut as everything else is.
+TEST(UISvg, ADrawingShownSmallIsCutNoFinerThanItsPixelsNeed) {
+  Scenes::LoadNow("Empty", Data::Array());  // Earlier pictures would be cut anew from drawings that are gone.
+  UseDrawings({Svg("face", "<circle r='50' fill='yellow'/><circle cx='20' cy='-10' r='8' fill='black'/>")});
+  const Ref<Canvas> canvas = Make<Canvas>();
+  canvas->ReferenceSize = Screen::Size();
+  const Ref<UISvg> large = MakeGraphic("face", {400, 400}, canvas->node()),
+                   small = MakeGraphic("face", {20, 20}, canvas->node());
+  const Ref<UISvg> kept = MakeGraphic("face", {20, 20}, canvas->node());
+  kept->SetScaleMode(UISvgScaleMode::Constant);
+  kept->SetPixelsPerUnit(20);
+  Frame::Step(2);
+  const auto triangles = [](Ref<UISvg> svg) { return svg->Geometry()->AllTriangles().Count() / 3; };
+  EXPECT_EQ(large->ToleranceLevel(), SVGToleranceLevel::Default);
+  EXPECT_EQ(small->ToleranceLevel(), SVGToleranceLevel::Coarse4);
+  EXPECT_EQ(kept->ToleranceLevel(), SVGToleranceLevel::Default);
+  EXPECT_LT(triangles(small), triangles(large) / 2);
+  EXPECT_THAT(ExtentOfSubmesh(small, 0), (Rect{-10, -10, 20, 20}));
+
+  small->node()->SetLocalScale(Vec3(20));
+  Frame::Step();
+  EXPECT_EQ(small->ToleranceLevel(), SVGToleranceLevel::Default);
+  EXPECT_EQ(triangles(small), triangles(large));
 }
 
 TEST(UIMesh, ScalesItsHoldersMeshOrElseDrawsARectangle) {

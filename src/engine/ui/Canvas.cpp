@@ -69,22 +69,49 @@ void AddGraphicDraws(DrawList& list, UiGraphic& graphic, float alpha, StencilUse
   }
 }
 
-void DrawCanvasNode(DrawList& list, const Node& node, float alpha, int maskDepth) {
+/// What one enclosing mask lets through: the box around its geometry, in its own plane.
+struct Clip {
+  Mat4 fromWorld;
+  Bounds area;
+};
+
+/// Whether some of the graphic may show through every enclosing mask. Its geometry's box, seen in each mask's plane,
+/// is held against the mask's box: one that lies wholly outside any of them would only be clipped away, so it is not
+/// drawn at all. What does show is clipped to the mask's shape by the stencil.
+bool ShowsThroughMasks(UiGraphic& graphic, const List<Clip>& clips) {
+  const Ref<Mesh> geometry = graphic.Geometry();
+  if (clips.Count() == 0 || geometry->VertexCount() == 0) return true;
+  const Mat4& toWorld = graphic.node()->LocalToWorld();
+  for (const Clip& clip : clips) {
+    const Bounds seen = geometry->LocalBounds().Transformed(clip.fromWorld * toWorld);
+    const Vec2 min = XY(seen.Min()), max = XY(seen.Max()), areaMin = XY(clip.area.Min()), areaMax = XY(clip.area.Max());
+    if (!(min.x <= areaMax.x && areaMin.x <= max.x && min.y <= areaMax.y && areaMin.y <= max.y)) return false;
+  }
+  return true;
+}
+
+void DrawCanvasNode(DrawList& list, const Node& node, float alpha, List<Clip>& clips) {
   if (!IsShownOnCanvas(node)) return;
   if (const UiGroup* group = EnabledOn<UiGroup>(node)) alpha *= group->Alpha;
   if (alpha <= 0) return;
 
+  const int maskDepth = clips.Count();
   UiGraphic* graphic = EnabledOn<UiGraphic>(node);
   const UiMask* mask = graphic && maskDepth < kMaxMaskDepth ? EnabledOn<UiMask>(node) : nullptr;
   if (graphic) Guarded([graphic] { graphic->Refresh(); });
   if (mask) {
     AddGraphicDraws(list, *graphic, alpha, {maskDepth, StencilWrite::Replace, mask->ShowGraphic});
+    clips.Add({glm::inverse(node.LocalToWorld()), graphic->Geometry()->LocalBounds()});
   } else if (graphic && graphic->color.a > 0) {
-    AddGraphicDraws(list, *graphic, alpha, {graphic->Maskable ? maskDepth : 0});
+    static const List<Clip> unclipped;
+    if (ShowsThroughMasks(*graphic, graphic->Maskable ? clips : unclipped))
+      AddGraphicDraws(list, *graphic, alpha, {graphic->Maskable ? maskDepth : 0});
   }
-  for (int i = 0; i < node.ChildCount(); ++i)
-    DrawCanvasNode(list, *node.Child(i), alpha, maskDepth + (mask != nullptr));
-  if (mask) AddGraphicDraws(list, *graphic, alpha, {maskDepth, StencilWrite::Zero, false});
+  for (int i = 0; i < node.ChildCount(); ++i) DrawCanvasNode(list, *node.Child(i), alpha, clips);
+  if (mask) {
+    clips.RemoveAt(clips.Count() - 1);
+    AddGraphicDraws(list, *graphic, alpha, {maskDepth, StencilWrite::Zero, false});
+  }
 }
 
 Ref<UiGraphic> UppermostGraphic(const Node& node, Vec3 worldPoint) {
@@ -151,7 +178,10 @@ Ref<UiGraphic> Canvas::GraphicAt(Vec2 screenPoint) const {
   return TakesPointers ? UppermostGraphic(*node(), ScreenToWorld(screenPoint)) : nullptr;
 }
 
-void Canvas::DrawGraphics(DrawList& list) { DrawCanvasNode(list, *node(), 1, 0); }
+void Canvas::DrawGraphics(DrawList& list) {
+  List<Clip> clips;
+  DrawCanvasNode(list, *node(), 1, clips);
+}
 
 Bounds Canvas::LocalBounds() const {
   const Ref<UiRect> rect = GetComponent<UiRect>();

@@ -2,6 +2,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/Canvas.h"
+#include "graphics/svg/SVGRuntime.h"
 
 DESCRIBE_ENUM(UISvgScaleMode, Stretch, Fit, Fill, Constant, Sliced);
 DESCRIBE(UISvg::SliceOffset, void, Top, Right, Bottom, Left);
@@ -73,7 +75,7 @@ Shared<SVGMesh> UISvg::SvgMesh() {
 int UISvg::SvgSubMeshCount() const { return graphic.IsValid() && svgMesh ? svgMesh->SubMeshCount() : 0; }
 
 Ref<Mesh> UISvg::UpdateSvgMesh() {
-  const auto id = graphic.ToResourceID(SVGToleranceLevel::Default, {}, false, false);
+  const auto id = graphic.ToResourceID(toleranceLevel, {}, false, false);
   if (id.IsValid() && !(id == cachedResourceId && svgMesh && svgMesh->Mesh())) {
     ReleaseSvgMesh();
     cachedResourceId = id;
@@ -126,6 +128,38 @@ void UISvg::MatchSourcePivot() {
 
 void UISvg::CheckForChanges() {
   if (Tint != builtTint) MarkMaterialsDirty();
+  if (const SVGToleranceLevel level = LevelForScreen(); level != toleranceLevel) {
+    toleranceLevel = level;
+    MarkGeometryDirty();
+  }
+}
+
+SVGToleranceLevel UISvg::LevelForScreen() const {
+  // Edges may stray half a pixel of the screen from their curves. Drawings that keep their art's own size, and
+  // those of a canvas that cannot tell its pixels, are cut as everything else is.
+  const Ref<Canvas> canvas = Canvas::Of(node());
+  const Ref<Mesh> mesh = svgMesh ? svgMesh->Mesh() : nullptr;
+  if (scaleMode == UISvgScaleMode::Constant || scaleMode == UISvgScaleMode::Sliced || !canvas || !mesh ||
+      SvgSubMeshCount() == 0 || canvas->node()->WorldScale().y == 0)
+    return SVGToleranceLevel::Default;
+  const Vec2 size = XY(mesh->LocalBounds().Size());
+  if (size.x <= 0 || size.y <= 0) return SVGToleranceLevel::Default;
+
+  const Vec2 onScreen = ScaleFor(size) * glm::abs(XY(node()->WorldScale())) *
+                        (canvas->ScaleFactor() / std::abs(canvas->node()->WorldScale().y));
+  const float pixelsPerUnit = std::max(onScreen.x, onScreen.y);
+  if (!(pixelsPerUnit > 0)) return SVGToleranceLevel::Default;
+  const float allowed = 0.5f / pixelsPerUnit,
+              finest = Kelo::SVGRuntime::GetToleranceForLevel(SVGToleranceLevel::Default);
+  // The level in use is kept a little longer, so that a coarser cut that changes the drawing's bounds by a hair
+  // cannot send it back and forth.
+  const auto fits = [&](SVGToleranceLevel level, float factor) {
+    return finest * factor * (level == toleranceLevel ? 1 : 1.05f) <= allowed;
+  };
+  if (fits(SVGToleranceLevel::Coarse8, 8)) return SVGToleranceLevel::Coarse8;
+  if (fits(SVGToleranceLevel::Coarse4, 4)) return SVGToleranceLevel::Coarse4;
+  if (fits(SVGToleranceLevel::Coarse2, 2)) return SVGToleranceLevel::Coarse2;
+  return SVGToleranceLevel::Default;
 }
 
 void UISvg::RebuildGeometry() {

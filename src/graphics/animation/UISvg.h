@@ -49,6 +49,8 @@ class UISvg : public UiGraphic {
 
   void FitRectToBounds();
   void MatchSourcePivot();
+  /// How finely the drawing is cut: no finer than the screen's pixels need where it is shown now.
+  SVGToleranceLevel ToleranceLevel() const { return toleranceLevel; }
 
  protected:
   void CheckForChanges() override;
@@ -65,10 +67,12 @@ class UISvg : public UiGraphic {
   Vec2 ScaleFor(Vec2 svgSize) const;
   List<Vec3> PlacedVertices(const Mesh& mesh) const;
   List<Color32> TintedColors(const Mesh& mesh) const;
+  SVGToleranceLevel LevelForScreen() const;
 
   std::optional<SVGMeshResource::ResourceID> cachedResourceId;
   Shared<SVGMesh> svgMesh;
   bool holdsUse = false;
   std::map<uint8_t, Color32> userTypeColors;
   Color builtTint = Color::White();
+  SVGToleranceLevel toleranceLevel = SVGToleranceLevel::Default;
 };

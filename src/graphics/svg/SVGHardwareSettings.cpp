@@ -2,7 +2,7 @@
 
 namespace Kelo {
 
-DESCRIBE_ENUM(SVGToleranceLevel, Default, HighDetail);
+DESCRIBE_ENUM(SVGToleranceLevel, Default, HighDetail, Coarse2, Coarse4, Coarse8);
 DESCRIBE(SVGHardwareSettings::Setting, void, defaultTolerance, highDetailTolerance);
 DESCRIBE(SVGHardwareSettings, Asset, zOffset, hardware);
 

@@ -5,7 +5,8 @@
 
 namespace Kelo {
 
-enum class SVGToleranceLevel { Default, HighDetail };
+/// How finely a drawing is cut. The coarse levels are for drawings shown small: each doubles the default tolerance.
+enum class SVGToleranceLevel { Default, HighDetail, Coarse2, Coarse4, Coarse8 };
 
 /// How finely drawings are cut into triangles.
 class SVGHardwareSettings : public Asset {
@@ -16,7 +17,14 @@ class SVGHardwareSettings : public Asset {
     float highDetailTolerance = 0;
 
     float GetToleranceForLevel(SVGToleranceLevel level) const {
-      return level == SVGToleranceLevel::HighDetail ? highDetailTolerance : defaultTolerance;
+      switch (level) {
+        case SVGToleranceLevel::Default: return defaultTolerance;
+        case SVGToleranceLevel::HighDetail: return highDetailTolerance;
+        case SVGToleranceLevel::Coarse2: return defaultTolerance * 2;
+        case SVGToleranceLevel::Coarse4: return defaultTolerance * 4;
+        case SVGToleranceLevel::Coarse8: return defaultTolerance * 8;
+      }
+      return defaultTolerance;
     }
   };
 

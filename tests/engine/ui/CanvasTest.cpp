@@ -100,6 +100,41 @@ TEST_F(CanvasTest, NestedMasksClipDrawingAndTouches) {
   }
 }
 
+// A paged tray: a picture that lies wholly beside its window costs no draw, one across the window's edge draws the
+// part within, and one that no mask clips draws wherever it is.
+TEST_F(CanvasTest, APictureWhollyOutsideItsMaskIssuesNoDraw) {
+  const Ref<UiImage> window = Add({0, 0, 200, 200}, {}, kUiRed);
+  window->node()->AddComponent<UiMask>();
+  const Ref<UiImage> inner = Add({20, 20, 160, 160}, window);
+  inner->node()->AddComponent<UiMask>()->ShowGraphic = false;
+  Add({150, 50, 100, 50}, inner, kUiGreen);
+  const Ref<UiImage> beside = Add({250, 50, 100, 50}, inner, kUiBlue);
+  Add({250, 120, 100, 50}, inner, kUiBlue)->Maskable = false;
+
+  for (CanvasMode mode : {CanvasMode::Overlay, CanvasMode::Camera}) {
+    canvas->Mode = mode;
+    canvas->Camera = camera;
+    const auto place = [&](float left) {
+      beside->rect()->SetOffsetMin({left, 50});
+      beside->rect()->SetOffsetMax({left + 100, 100});
+    };
+    place(250);
+    const Ref<Texture> picture = Picture();
+    const int drawsBeside = Rendering::Statistics().DrawCalls;
+    const std::pair<Vec2i, Color32> expected[] = {{{175, 75}, kUiGreen},
+                                                  {{190, 75}, kUiRed},
+                                                  {{225, 75}, kUiBlack},
+                                                  {{300, 75}, kUiBlack},
+                                                  {{300, 145}, kUiBlue}};
+    for (const auto& [at, color] : expected) EXPECT_EQ(picture->Pixel(at.x, at.y), color) << at.x << ", " << at.y;
+
+    // Just within the inner window, by less than a pixel, it draws again.
+    place(159.5f);
+    Frame::Step();
+    EXPECT_EQ(Rendering::Statistics().DrawCalls, drawsBeside + 1) << EnumName(mode);
+  }
+}
+
 TEST_F(CanvasTest, GroupsFadeAndTheImmediatePassDrawsOverAll) {
   Add({0, 0, 400, 200})->node()->AddComponent<UiGroup>()->Alpha = 0.5f;
   Gui::OnDraw.Add(canvas, [] {
