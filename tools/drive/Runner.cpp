@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/input/InputQueue.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Document.h"
@@ -54,6 +55,9 @@ Data Describe(Ref<Node> node) {
   const std::optional<Vec2> screen = Fingers::ScreenPointOf(node);
   description.Set("screen", screen ? ToData(*screen) : Data());
   description.Set("activeInHierarchy", node->IsActiveInHierarchy());
+  if (const Ref<ParticleSystem> particles = node->GetComponent<ParticleSystem>()) {
+    description.Set("particles", Data::Map{{"playing", particles->IsPlaying()}, {"count", particles->ParticleCount()}});
+  }
   return description;
 }
 

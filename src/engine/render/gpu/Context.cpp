@@ -6,6 +6,14 @@
 
 #include "engine/core/Log.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+/// The software driver now and then loses a block of its own, allocated where none of our calls is on the stack, so
+/// no start-up guard of ours can cover it. The leak checker leaves the drivers' blocks to them, and still reports ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\n"; }
+#endif
+#endif
+
 namespace engine::gpu {
 namespace {
 
