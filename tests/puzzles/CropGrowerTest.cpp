@@ -98,6 +98,26 @@ class Crops : public Yard {
     return seed;
   }
 
+  /// A seed or a fertilizer held just above the hole, ready to be let go over it.
+  static Ref<Item> HeldOver(const char* name, bool fertilizer) {
+    const Ref<Node> node = Asleep(name);
+    node->SetPosition({0, 0.1f, 0});
+    const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
+    const Ref<Item> item = node->AddComponent<Item>([&](Item& made) {
+      made.DepthSorting.SortingType = DepthSort::SortType::Base;
+      made.DepthSorting.SortArea = area;
+      made.VudizCollisionDetector.GroundCollisionBox = area;
+      made.ScaleComponent.ScaleTransform = Node::Create("Look", node);
+      made.Attachable.AttachToContainer = true;
+      made.Attachable.AttachDetectionArea = area;
+      made.Seed.Enabled = !fertilizer;
+      made.Seed.IsFertilizer = fertilizer;
+    });
+    node->SetActive(true);
+    Frame::Step();
+    return item;
+  }
+
   /// Waters it, and lets a step run to its end.
   static void Water(Ref<CropGrower> hole, float seconds = 1) {
     Liquid water;
@@ -131,20 +151,7 @@ TEST_F(Crops, EachWateringGrowsOneStageAndTheHoleClosesAndLocks) {
 
 TEST_F(Crops, ASeedLetGoOverTheOpenHoleGoesIn) {
   const Ref<CropGrower> hole = MakeHole();
-  const Ref<Node> node = Asleep("Seed");
-  node->SetPosition({0, 0.1f, 0});
-  const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
-  const Ref<Item> seed = node->AddComponent<Item>([&](Item& item) {
-    item.DepthSorting.SortingType = DepthSort::SortType::Base;
-    item.DepthSorting.SortArea = area;
-    item.VudizCollisionDetector.GroundCollisionBox = area;
-    item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
-    item.Attachable.AttachToContainer = true;
-    item.Attachable.AttachDetectionArea = area;
-    item.Seed.Enabled = true;
-  });
-  node->SetActive(true);
-  Frame::Step();
+  const Ref<Item> seed = HeldOver("Seed", false);
   LogCapture log;
   EXPECT_TRUE(seed->MiddleOnRelease(VTouch()));
   Frame::StepSeconds(1);
@@ -262,20 +269,7 @@ TEST_F(Crops, AGrowingCropBackFromASaveStillTakesFertilizerLetGoOverIt) {
   EXPECT_TRUE(hole->GrowContainer->IsEnabled());
   hole->GrowContainer->CanBeFertilized = true;
 
-  const Ref<Node> node = Asleep("Fertilizer");
-  node->SetPosition({0, 0.1f, 0});
-  const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
-  const Ref<Item> fertilizer = node->AddComponent<Item>([&](Item& item) {
-    item.DepthSorting.SortingType = DepthSort::SortType::Base;
-    item.DepthSorting.SortArea = area;
-    item.VudizCollisionDetector.GroundCollisionBox = area;
-    item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
-    item.Attachable.AttachToContainer = true;
-    item.Attachable.AttachDetectionArea = area;
-    item.Seed.IsFertilizer = true;
-  });
-  node->SetActive(true);
-  Frame::Step();
+  const Ref<Item> fertilizer = HeldOver("Fertilizer", true);
   LogCapture log;
   EXPECT_TRUE(fertilizer->MiddleOnRelease(VTouch()));
   Frame::StepSeconds(1);
