@@ -209,8 +209,12 @@ void DepthSort::DetachFromParentDepthSorter() {
   CalculateBaseThickness();
   BaseDepthHandlers.Add(baseNode_);
   MyTransform->SetParent(nullptr);
-  // A body of the pool outlives every scene, also after it has sat on something of one.
-  if (owner.Is<Character>() && CharacterPool::HasInstance()) MyTransform->KeepAcrossScenes();
+  // A body of the pool outlives every scene, also after it has sat on something of one. A thing taken from a body's
+  // hand belongs to the scene again: its record is saved with the scene, and it must end with it.
+  if (owner.Is<Character>() && CharacterPool::HasInstance())
+    MyTransform->KeepAcrossScenes();
+  else if (MyTransform->IsKeptAcrossScenes())
+    MyTransform->MoveToActiveScene();
   CurrentBaseSorter = parentBaseSorter = nullptr;
   prevParentCC_ = std::exchange(parentCc, nullptr);
   if (outermostCarrier) outermostCarrier->UpdateWaterStuffWhenDetachThing(owner);
