@@ -108,7 +108,10 @@ Ref<Item> Character::SpawnWorn(const KeloTemplateReference& reference, Ref<Compo
   Ref<Node> node = VimoExtensions::SpawnUnique(reference.GetTemplate(), reference.KeloTemplateGUID);
   auto item = node->GetComponent<Item>();
   item->StartWrappedTemplateReference = {};
+  // Dressing is not play: the character keeps its place among those played with most recently.
+  const double playedWith = InteractedWithTimeStamp;
   item->DepthSorting.AttachToParentDepthSorter(spot->transform());
+  InteractedWithTimeStamp = playedWith;
   return item;
 }
 

@@ -286,7 +286,11 @@ void BaseRecord::Load() {
     MyCC->DepthSorting.SortAtFutureY(node->Position().y);
     CSTransform::SetLocalEulerAngleZ(node, zRot);
   }
-  if (isBase && xLocalScale != 0) CSTransform::SetLocalScaleX(node, xLocalScale);
+  // The record keeps only whether the object is mirrored; its width is the one it was made with.
+  if (isBase && xLocalScale != 0) {
+    const float width = std::abs(node->LocalScale().x);
+    CSTransform::SetLocalScaleX(node, xLocalScale * (width > 0 ? width : 1));
+  }
   VimoSerialization::SetupDepth(MyCC);
 
   if (auto wrapper = MyCC->ParentContainer().As<Item>(); wrapper && isBase && !IsActive) {

@@ -407,9 +407,11 @@ void Item::OnDetachFrom(Ref<ComponentContainer> oldParent) {
   for (Ref<VudizSurface> surface : MyVudizSurfaces) surface->OnOwnerItemDetachedFromCC(oldParent);
 }
 
-void Item::OnAttachToWater(Ref<VudizSurface> water) {
-  PlaysetObject::OnAttachToWater(water);
-  LiquidHolder.FillAndFish(*water->WaterContents, water->FishableItemTemplateReferences);
+/// Only a holder put into the water fills, and a fishing jar dips: one that starts its visit there keeps what it
+/// holds, as it was saved.
+void Item::OnAttachToWater(Ref<VudizSurface> water, bool immediate) {
+  PlaysetObject::OnAttachToWater(water, immediate);
+  if (!immediate) LiquidHolder.FillAndFish(*water->WaterContents, water->FishableItemTemplateReferences);
 }
 
 // Queries and switches.

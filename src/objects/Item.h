@@ -124,7 +124,7 @@ class Item : public PlaysetObject {
   std::optional<float> ForcedRotation(SurfaceCollider::ForceRotationEnum kind) const;
   void OnAttachTo(Ref<ComponentContainer> newParent) override;
   void OnDetachFrom(Ref<ComponentContainer> oldParent) override;
-  void OnAttachToWater(Ref<VudizSurface> water) override;
+  void OnAttachToWater(Ref<VudizSurface> water, bool immediate) override;
 
   /// With `recurse`, it also travels when the item that carries it does.
   bool IsTransferableBetweenLocations(bool recurse = true) const;

@@ -191,7 +191,8 @@ class PlaysetObject : public ComponentContainer {
   void AttachToWater(Ref<SurfaceCollider> water, bool immediate);
   void DetachFromWater(bool silently = false, bool immediately = false);
   void TryDetachingFromWater();
-  virtual void OnAttachToWater(Ref<VudizSurface> water);
+  /// `immediate` as for `AttachToWater`: the object was in the water already, and only now finds it.
+  virtual void OnAttachToWater(Ref<VudizSurface> water, bool immediate);
   void UpdateWaterShader(bool forceDepthOffset);
   void SetWaterShader(bool on);
   float UpdateWaterLineHeight(bool forceDepthOffset);

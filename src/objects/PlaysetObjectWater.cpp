@@ -251,7 +251,7 @@ void PlaysetObject::AttachToWater(Ref<SurfaceCollider> water, bool immediate) {
   for (auto drawing : DrawingsOf(*this)) {
     if (!waterLineInstance || !drawing->transform()->IsChildOf(waterLineInstance)) drawing->UpdateWaterShader(true);
   }
-  OnAttachToWater(water->GetVudizSurface());
+  OnAttachToWater(water->GetVudizSurface(), immediate);
   isCurrentlyFloatingOnWater = ShouldIFloat();
   UpdateWaterShader(wasInWater || immediate);
   AddWaterline();
@@ -259,7 +259,7 @@ void PlaysetObject::AttachToWater(Ref<SurfaceCollider> water, bool immediate) {
   DepthSorting.Sort();
 }
 
-void PlaysetObject::OnAttachToWater(Ref<VudizSurface>) { OnAttachedToWater.Raise(); }
+void PlaysetObject::OnAttachToWater(Ref<VudizSurface>, bool) { OnAttachedToWater.Raise(); }
 
 void PlaysetObject::AddWaterline() {
   if (waterLineInstance) return;

@@ -1,10 +1,14 @@
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 
+#include "characters/Character.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
+#include "objects/Item.h"
 #include "persistence/SceneFile.h"
+#include "persistence/VimoSerialization.h"
 #include "tests/support/Drive.h"
 #include "tests/support/Support.h"
 
@@ -149,6 +153,14 @@ TEST(Driver, AShotIsTheRenderersPictureOfTheScreenAsked) {
       << "the scene is drawn over its background";
 }
 
+/// The records of every scene file in the data folder, by file name, as they stand in it.
+std::map<std::string, List<Shared<SaveRecord>>> SavedScenes(const std::filesystem::path& data) {
+  std::map<std::string, List<Shared<SaveRecord>>> scenes;
+  for (const auto& entry : std::filesystem::directory_iterator(data / "active_state"))
+    scenes[entry.path().filename()] = SceneFile::Decode(Files::Read(entry.path()));
+  return scenes;
+}
+
 /// The records of every scene file in the data folder, by file name. The sidewalk's table is saved a few characters
 /// at a time, so the order of its file follows the visits (and its loads need that order): its records are compared
 /// by id, whatever their order.
@@ -167,19 +179,47 @@ std::map<std::string, std::string> SavedRecords(const std::filesystem::path& dat
   return records;
 }
 
+TEST(Driver, AVisitThatNobodyPlaysKeepsTheOrderOfThoseLastPlayedWith) {
+  // On a first visit every character puts on the clothes of its look: being dressed is not being played with. The
+  // sidewalk gives each character a time of 1 to 100 s since its epoch when the first one comes, in a random order;
+  // only play gives one the present.
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const std::filesystem::path data = folder / "data";
+  ASSERT_EQ(Drive("open LoftApartment\nrestart\n", folder, "--data-dir '" + data.string() + "'").status, 0);
+  int dressed = 0;
+  const std::map<std::string, List<Shared<SaveRecord>>> saved = SavedScenes(data);
+  for (const Shared<SaveRecord>& record : saved.at("SideWalk.dqxs")) {
+    if (auto character = record.As<Character::SerializableCharacter>())
+      EXPECT_LT(character->InteractedWithTimeStamp, 100) << record->ID().ToString();
+    auto item = record.As<Item::SerializableItem>();
+    dressed += item && item->SerializableClothing.IsWorn && record->serializableSaveState.Instantiated;
+  }
+  EXPECT_GT(dressed, 0);
+}
+
+/// Plays every shipped location with the monkey, then visits each twice. The first visit brings home what was
+/// trashed elsewhere, in its shipped state, and lets what was still moving come to rest; the second, with no play
+/// since, must save the same records. MONKEY_SEED plays another game than the first.
 TEST(Driver, EveryLocationSavesTheSameRecordsAgainAfterPlay) {
   std::string play, visit;
+  List<std::string> titles;
   for (const auto& entry : std::filesystem::directory_iterator("content/scenes/Locations")) {
     const std::string title = entry.path().stem();
     if (title.starts_with("ElevatorScene")) continue;  // Ridden from its floors, never opened.
+    titles.Add(title);
     play += fmt::format("open {}\nmonkey 600\nrestart\n", title);
     visit += fmt::format("open {}\nrestart\n", title);
   }
+  const char* seed = std::getenv("MONKEY_SEED");
   const std::filesystem::path folder = MakeTemporaryFolder();
   const std::string data = "--data-dir '" + (folder / "data").string() + "'";
-  const Outcome played = Drive(play, folder, data);
+  const Outcome played = Drive(play, folder, data + " --seed " + (seed ? seed : "1"));
   ASSERT_EQ(played.status, 0) << played.output;
+  const std::map<std::string, List<Shared<SaveRecord>>> trashed = SavedScenes(folder / "data");
+  const Outcome settled = Drive(visit, folder, data);
+  ASSERT_EQ(settled.status, 0) << settled.output;
   const std::map<std::string, std::string> before = SavedRecords(folder / "data");
+  const std::map<std::string, List<Shared<SaveRecord>>> home = SavedScenes(folder / "data");
   const Outcome visited = Drive(visit, folder, data);
   ASSERT_EQ(visited.status, 0) << visited.output;
   const std::map<std::string, std::string> after = SavedRecords(folder / "data");
@@ -187,6 +227,27 @@ TEST(Driver, EveryLocationSavesTheSameRecordsAgainAfterPlay) {
   // Whole files compare: the sidewalk numbers its slots afresh at every load, but slots are not saved, and the
   // default clothes that a load may put on are not saved either.
   for (const auto& [file, records] : before) EXPECT_TRUE(after.at(file) == records) << file << " changed";
+
+  // A thing is saved once, in one place; only the lift's floor and seat stand on every floor it serves.
+  std::map<IDcomponent, List<std::string>> holders;
+  for (const auto& [file, records] : home) {
+    for (const Shared<SaveRecord>& record : records) {
+      if (!VimoSerialization::IDIsElevatorConstant(record->ID())) holders[record->ID()].Add(file);
+    }
+  }
+  for (const auto& [id, files] : holders) {
+    if (files.Count() == 1) continue;
+    // A character's belongings in the trash wait in the storage and stay parked.
+    const bool stored = files.Count() == 2 && files.Contains("CacheScene.dqxs") && files.Contains("VudizStorage.dqxs");
+    EXPECT_TRUE(stored) << id.ToString() << " is saved in " << fmt::format("{}", fmt::join(files, ", "));
+  }
+  // What was trashed after its location's visit waited in the trash, and now lies at home.
+  for (const Shared<SaveRecord>& record : trashed.at("CacheScene.dqxs")) {
+    const std::string& origin = record->ID().OriginalScene;
+    if (record->serializableSaveState.OwnedByCharacter || !titles.Contains(origin)) continue;
+    const List<std::string>& files = holders[record->ID()];
+    EXPECT_TRUE(files.Count() == 1 && files[0] == origin + ".dqxs") << record->ID().ToString() << " did not come home";
+  }
 }
 
 }  // namespace

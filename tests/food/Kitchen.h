@@ -73,7 +73,20 @@ class Kitchen : public testing::Test {
     });
   }
 
- public:
+  /// Food that cooks where it is heated.
+  static Ref<Item> Steak(Vec2 at) {
+    return Thing("Steak", at, [](Item& steak, Ref<Node>) { steak.CookableComponent.Enabled = true; });
+  }
+
+  /// A pot of red water, which boils where it is heated.
+  static Ref<Item> Pot(Vec2 at) {
+    return Thing("Pot", at, [](Item& pot, Ref<Node>) {
+      pot.LiquidHolder.Enabled = true;
+      pot.LiquidHolder.LiquidComponent.ClearAmount = 1;
+      pot.LiquidHolder.LiquidComponent.LiquidColor = kRed;
+    });
+  }
+
   static Liquid Drink(Color color, int clear = 1, int smoke = 0) {
     Liquid liquid;
     liquid.LiquidColor = color;

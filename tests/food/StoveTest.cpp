@@ -20,18 +20,6 @@ class Stove : public Kitchen {
     });
   }
 
-  static Ref<Item> Steak(Vec2 at) {
-    return Thing("Steak", at, [](Item& steak, Ref<Node>) { steak.CookableComponent.Enabled = true; });
-  }
-
-  static Ref<Item> Pot(Vec2 at) {
-    return Thing("Pot", at, [](Item& pot, Ref<Node>) {
-      pot.LiquidHolder.Enabled = true;
-      pot.LiquidHolder.LiquidComponent.ClearAmount = 1;
-      pot.LiquidHolder.LiquidComponent.LiquidColor = kRed;
-    });
-  }
-
   static void DragTo(Ref<Item> item, Vec2 at) {
     CSTransform::SetXAndY(item->transform(), at.x, at.y);
     item->CookableComponent.OnMove();

@@ -130,3 +130,21 @@ TEST(ShippedThings, OneThrownAwayInTheLiftOnAnotherFloorIsHomeAtTheNextVisit) {
   EXPECT_EQ(Items()[0]->transform()->Position().x, 3);
   EXPECT_FALSE(cabin->GetOrPopulateActiveStateDict().Contains(kApple));
 }
+
+// A record keeps only whether a thing is mirrored: a shelf made smaller in its scene keeps its width, mirrored or not,
+// when its record is loaded, also after a restart.
+TEST(ShippedThings, KeepTheWidthTheirSceneGivesThem) {
+  TestWorld world;
+  Data small = TestWorld::Prop("Small", {"Loft", 1}, {6, -2}, "VudizSurface");
+  small.Set("scale", ToData(Vec3(0.8f, 0.8f, 1)));
+  Data mirrored = TestWorld::Prop("Mirrored", {"Loft", 2}, {-6, -2}, "VudizSurface");
+  mirrored.Set("scale", ToData(Vec3(-0.8f, 0.8f, 1)));
+  world.AddLocation("Loft", Data::Array{small, mirrored});
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_EQ(Enter("Loft"), std::vector<std::string>());
+    EXPECT_FLOAT_EQ(Scenes::FindNode("Small")->LocalScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("Mirrored")->LocalScale().x, -0.8f);
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+    world.Restart();
+  }
+}

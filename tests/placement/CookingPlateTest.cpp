@@ -32,17 +32,6 @@ class CookingPlate : public Kitchen {
 
   static Ref<SoundClip> Clip() { return Assets::Create<SoundClip>(Waveform{.Samples = std::vector<int16_t>(44100)}); }
 
-  static Ref<Item> Steak(Vec2 at) {
-    return Thing("Steak", at, [](Item& steak, Ref<Node>) { steak.CookableComponent.Enabled = true; });
-  }
-
-  static Ref<Item> Pot(Vec2 at) {
-    return Thing("Pot", at, [](Item& pot, Ref<Node>) {
-      pot.LiquidHolder.Enabled = true;
-      pot.LiquidHolder.LiquidComponent.ClearAmount = 1;
-    });
-  }
-
   bool Smokes() const {
     return static_cast<bool>(plate->GetComponentInChildren<ParticleSystem>(Search::IncludeInactive));
   }
