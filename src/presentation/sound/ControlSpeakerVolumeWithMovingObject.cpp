@@ -2,7 +2,7 @@
 
 #include "objects/Item.h"
 
-DESCRIBE(ControlSpeakerVolumeWithMovingObject, Behaviour, MovingObject, MovingFromX, MovingToX);
+DESCRIBE(ControlSpeakerVolumeWithMovingObject, Behaviour, MovingObject, MovingFromX, MovingToX, audioMod);
 
 void ControlSpeakerVolumeWithMovingObject::OnCreate() {
   speaker = GetComponent<Item>();
@@ -12,5 +12,6 @@ void ControlSpeakerVolumeWithMovingObject::OnCreate() {
 void ControlSpeakerVolumeWithMovingObject::LateTick() {
   const Ref<AudioParams> loop = speaker->Tappable.OnSoundLoop.AudioParams;
   if (!loop || !loop->Source) return;
-  loop->Source->SetVolume(originalVolume * InverseLerp(MovingFromX, MovingToX, MovingObject->LocalPosition().x));
+  audioMod = InverseLerp(MovingFromX, MovingToX, MovingObject->LocalPosition().x);
+  loop->Source->SetVolume(originalVolume * audioMod);
 }

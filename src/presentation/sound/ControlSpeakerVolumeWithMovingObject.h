@@ -10,6 +10,7 @@ class ControlSpeakerVolumeWithMovingObject : public Behaviour {
   Ref<Node> MovingObject;
   float MovingFromX = 0;  ///< The local x that means silence.
   float MovingToX = 1;    ///< The local x that means full volume.
+  float audioMod = 0;     ///< The share of the loop's own volume that it was last given, from 0 to 1.
 
  protected:
   void OnCreate() override;
