@@ -67,6 +67,22 @@ struct Content {
     return faults;
   }
 
+  /// The records of a scene's baked default state.
+  List<Shared<SaveRecord>> DefaultState(const std::string& scene) const {
+    return SceneFile::Decode(Files::Read(package / SceneFile::DefaultStatePathInPackage(scene)));
+  }
+
+  /// The record of that number in the loft's default state, or in the sidewalk's, as a `T`.
+  template <class T>
+  Shared<T> ShippedRecord(uint32_t number) const {
+    List<Shared<SaveRecord>> records = DefaultState("LoftApartment");
+    records.AddRange(DefaultState(PlaysetPlugin::SIDE_WALK));
+    for (const Shared<SaveRecord>& shipped : records) {
+      if (shipped->ID() == IDcomponent("LoftApartment", number)) return shipped.As<T>();
+    }
+    return nullptr;
+  }
+
   fs::path folder = MakeTemporaryFolder();
   fs::path package = MakeTemporaryFolder() / "package";
 };
@@ -87,8 +103,7 @@ TEST(Baker, ALocationShipsItsObjectsInItsDefaultStateUnderTheirNumbers) {
   content.Write("identity/scenes.yaml", kRecord);
   ASSERT_EQ(content.Bake(), "");
 
-  List<Shared<SaveRecord>> records =
-      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  List<Shared<SaveRecord>> records = content.DefaultState("LoftApartment");
   ASSERT_EQ(records.Count(), 2);
   auto apple = records[1].As<ComponentContainer::SerializableBaseCC>();
   ASSERT_TRUE(apple);
@@ -149,8 +164,7 @@ TEST(Baker, AThingPutOnASurfaceShipsOnIt) {
   content.Write("identity/scenes.yaml", kRecord);
   ASSERT_EQ(content.Bake(), "");
 
-  List<Shared<SaveRecord>> records =
-      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  List<Shared<SaveRecord>> records = content.DefaultState("LoftApartment");
   ASSERT_EQ(records.Count(), 2);
   auto apple = records[1].As<ComponentContainer::SerializableBaseCC>();
   ASSERT_TRUE(apple);
@@ -175,12 +189,7 @@ TEST(Baker, APathPutsAThingOnASurfaceBelowANode) {
 
   Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
   EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"2":"Shelf","5":"Apple","6":"Shelf/Top"}})");
-  List<Shared<SaveRecord>> records =
-      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
-  Shared<ComponentContainer::SerializableBaseCC> apple;
-  for (const Shared<SaveRecord>& shipped : records) {
-    if (shipped->ID() == IDcomponent("LoftApartment", 5)) apple = shipped.As<ComponentContainer::SerializableBaseCC>();
-  }
+  auto apple = content.ShippedRecord<ComponentContainer::SerializableBaseCC>(5);
   ASSERT_TRUE(apple);
   EXPECT_EQ(apple->parentID, IDcomponent("LoftApartment", 6));
   EXPECT_EQ(apple->parentBaseID, IDcomponent("LoftApartment", 2));
@@ -438,8 +447,7 @@ TEST(Baker, WhatCanLeaveALocationShipsInItsDefaultStateAndNotInItsScene) {
   EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "Stone", "Stone/Look", "Stone/Foot", "UniqueIDcounter"));
   // Its counter holds the highest number that the location ships, which every save of it writes.
   EXPECT_EQ(scene.AsArray().back()["components"].AsArray().front()["currentUniqueID"].AsInteger(), 7);
-  List<Shared<SaveRecord>> records =
-      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  List<Shared<SaveRecord>> records = content.DefaultState("LoftApartment");
   ASSERT_EQ(records.Count(), 4);
   auto apple = records[1].As<Item::SerializableItem>();
   ASSERT_TRUE(apple);
@@ -472,11 +480,9 @@ TEST(Baker, ACharacterThatALocationShipsStartsInTheSidewalksDefaultState) {
 
   Data scene = Data::FromJson(Files::Read(content.package / "scenes/LoftApartment.json"));
   EXPECT_THAT(NodesOf(scene), testing::ElementsAre("Table", "UniqueIDcounter"));
-  List<Shared<SaveRecord>> loft =
-      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
+  List<Shared<SaveRecord>> loft = content.DefaultState("LoftApartment");
   ASSERT_EQ(loft.Count(), 1);
-  List<Shared<SaveRecord>> sidewalk =
-      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK)));
+  List<Shared<SaveRecord>> sidewalk = content.DefaultState(PlaysetPlugin::SIDE_WALK);
   ASSERT_EQ(sidewalk.Count(), 1);
   EXPECT_TRUE(sidewalk[0].Is<Character::SerializableCharacter>());
   EXPECT_EQ(sidewalk[0]->ID(), IDcomponent("LoftApartment", 8));
@@ -499,14 +505,7 @@ TEST(Baker, AThingInACharactersHandShipsAsTheCharactersBelonging) {
 
   Data record = bake::ReadYaml(content.folder / "identity/scenes.yaml");
   EXPECT_EQ(record.ToJson(), R"({"LoftApartment":{"5":"Apple","8":"Kid","9":"Kid/Hand"}})");
-  List<Shared<SaveRecord>> records =
-      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage("LoftApartment")));
-  records.AddRange(
-      SceneFile::Decode(Files::Read(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK))));
-  Shared<Item::SerializableItem> apple;
-  for (const Shared<SaveRecord>& shipped : records) {
-    if (shipped->ID() == IDcomponent("LoftApartment", 5)) apple = shipped.As<Item::SerializableItem>();
-  }
+  auto apple = content.ShippedRecord<Item::SerializableItem>(5);
   ASSERT_TRUE(apple);
   // Thrown away, a belonging turns up in the storage, where a thing of the location would go home.
   EXPECT_TRUE(apple->serializableSaveState.OwnedByCharacter);

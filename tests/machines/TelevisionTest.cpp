@@ -187,13 +187,7 @@ class DiscPlayer : public Television {
     node->SetPosition({-3, 0, 0});
     node->AddComponent<MeshRenderer>();
     const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.1f});
-    const Ref<Item> disc = node->AddComponent<Item>([&](Item& item) {
-      item.DepthSorting.SortingType = DepthSort::SortType::Base;
-      item.DepthSorting.SortArea = area;
-      item.VudizCollisionDetector.GroundCollisionBox = area;
-      item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
-      item.Attachable.VideoFileName = Clip(clip);
-    });
+    const Ref<Item> disc = ItemOn(node, area, [&](Item& item) { item.Attachable.VideoFileName = Clip(clip); });
     node->AddComponent<TouchInputParser>();
     node->SetActive(true);
     Frame::Step();

@@ -32,12 +32,7 @@ class Wrappings : public Yard {
     const Ref<Node> node = Asleep("Ball");
     node->SetPosition({0.5f, 0.2f, 0});
     const Ref<CollisionArea> area = AreaOn(node, {-0.3f, 0}, {0.6f, 0.6f});
-    const Ref<Item> ball = node->AddComponent<Item>([&](Item& item) {
-      item.DepthSorting.SortingType = DepthSort::SortType::Base;
-      item.DepthSorting.SortArea = area;
-      item.VudizCollisionDetector.GroundCollisionBox = area;
-      item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
-    });
+    const Ref<Item> ball = ItemOn(node, area);
     node->SetActive(true);
     Frame::Step();
     ball->DepthSorting.AttachToParentDepthSorter(shelf->transform());

@@ -81,11 +81,7 @@ class Crops : public Yard {
   static Ref<Item> Sow(Ref<CropGrower> hole, bool fertilizer = false, bool fromSave = false) {
     const Ref<Node> node = Asleep(fertilizer ? "Fertilizer" : "Seed");
     const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
-    const Ref<Item> seed = node->AddComponent<Item>([&](Item& item) {
-      item.DepthSorting.SortingType = DepthSort::SortType::Base;
-      item.DepthSorting.SortArea = area;
-      item.VudizCollisionDetector.GroundCollisionBox = area;
-      item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
+    const Ref<Item> seed = ItemOn(node, area, [&](Item& item) {
       item.Seed.Enabled = true;
       item.Seed.IsFertilizer = fertilizer;
     });
@@ -103,11 +99,7 @@ class Crops : public Yard {
     const Ref<Node> node = Asleep(name);
     node->SetPosition({0, 0.1f, 0});
     const Ref<CollisionArea> area = AreaOn(node, {-0.2f, 0}, {0.4f, 0.4f});
-    const Ref<Item> item = node->AddComponent<Item>([&](Item& made) {
-      made.DepthSorting.SortingType = DepthSort::SortType::Base;
-      made.DepthSorting.SortArea = area;
-      made.VudizCollisionDetector.GroundCollisionBox = area;
-      made.ScaleComponent.ScaleTransform = Node::Create("Look", node);
+    const Ref<Item> item = ItemOn(node, area, [&](Item& made) {
       made.Attachable.AttachToContainer = true;
       made.Attachable.AttachDetectionArea = area;
       made.Seed.Enabled = !fertilizer;

@@ -21,13 +21,9 @@ class Pets : public Yard {
   Ref<Pet> MakePet(std::optional<Tag> tag = {}) {
     const Ref<Node> root = Asleep("Kitten");
     const Ref<CollisionArea> area = AreaOn(root, {-0.5f, -0.5f}, {1, 1});
-    const Ref<Pet> pet = root->AddComponent<Pet>([&](Pet& made) {
-      made.DepthSorting.SortingType = DepthSort::SortType::Base;
-      made.DepthSorting.SortArea = area;
-      made.VudizCollisionDetector.GroundCollisionBox = area;
+    const Ref<Pet> pet = ItemOn<Pet>(root, area, [&](Pet& made) {
       made.Attachable.AttachDetectionArea = area;
       made.Drag.Enabled = true;
-      made.ScaleComponent.ScaleTransform = Node::Create("Look", root);
       made.SleepParticles = sleepEffect;
       made.SleepRotation = 30;
       if (!tag) return;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "frame/BehaviourUpdater.h"
 #include "frame/ResourcePackageGeneral.h"
+#include "objects/Item.h"
 #include "placement/CollisionArea.h"
 #include "presentation/sound/AudioManager.h"
 #include "tests/support/Support.h"
@@ -48,6 +49,19 @@ class Yard : public testing::Test {
 
   static Ref<CollisionArea> AreaOn(Ref<Node> node, Vec2 bottomLeft, Vec2 size) {
     return node->AddComponent<CollisionArea>([&](CollisionArea& area) { area.BoxTestRect = {bottomLeft, size}; });
+  }
+
+  /// A thing to pick up on a sleeping node: it stands on `area`, sorts as a base by it, and has a look of its own to be
+  /// scaled. `configure` sets the rest before it wakes.
+  template <class T = Item, class Configure = void (*)(T&)>
+  static Ref<T> ItemOn(Ref<Node> node, Ref<CollisionArea> area, Configure configure = [](T&) {}) {
+    return node->AddComponent<T>([&](T& item) {
+      item.DepthSorting.SortingType = DepthSort::SortType::Base;
+      item.DepthSorting.SortArea = area;
+      item.VudizCollisionDetector.GroundCollisionBox = area;
+      item.ScaleComponent.ScaleTransform = Node::Create("Look", node);
+      configure(item);
+    });
   }
 
   static Ref<SoundClip> Clip(const std::string& name) {

@@ -36,13 +36,7 @@ class TapStates : public Yard {
   static Ref<Item> Thing(const std::string& name, Ref<Node> parent, Configure configure) {
     const Ref<Node> node = Asleep(name, parent);
     const Ref<CollisionArea> ground = AreaOn(node, {-0.5f, 0}, {1, 1});
-    const Ref<Item> item = node->AddComponent<Item>([&](Item& made) {
-      made.ScaleComponent.ScaleTransform = Node::Create("Look", node);
-      made.VudizCollisionDetector.GroundCollisionBox = ground;
-      made.DepthSorting.SortingType = DepthSort::SortType::Base;
-      made.DepthSorting.SortArea = ground;
-      configure(made);
-    });
+    const Ref<Item> item = ItemOn(node, ground, configure);
     node->SetActive(true);
     return item;
   }
