@@ -57,7 +57,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
   void LoadVudiz();
   /// Files the records of a save file's contents into the state tables, then repairs and migrates an active state.
-  void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents);
+  /// The file's name tells its format: that of old versions for ".dat" and ".sav", else compressed JSON.
+  void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents,
+                 const std::filesystem::path& file = {});
   void AddToComponentContainersInPlay(const IDcomponent& id, Ref<ComponentContainer> container);
   static void RemoveCC(Ref<ComponentContainer> container);
   void AddToLoadedSidewalkObjs(Ref<SidewalkObj> object) { loadedSidewalkObjs_.Add(object); }
