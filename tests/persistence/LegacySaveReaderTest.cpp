@@ -267,6 +267,33 @@ std::string FailureOf(std::string_view bytes) {
   return "no failure";
 }
 
+/// A thing that a location ships and that can be carried off, as an old version saved it: in the palette's first
+/// scene, on the floor or on a base object of that scene.
+void WriteCarriable(LegacySaveFile& file, uint32_t number, std::optional<uint32_t> carrier, Vec2 position) {
+  file.Record(2);
+  file.Bool(false).Int(0).Int(0).Int(0).Int(0).Bool(true).Bool(false).Int(0).Int(0);    // Light to cooking
+  file.Bool(false).Bool(false).Int(-1).Bool(false).Int(0).Int(0).Int(0).Int(0).Int(0);  // Liquid
+  file.Byte(0).Byte(0).Byte(0).Byte(0);
+  file.Bool(false).Int(0).Color(0, 0, 0, 0).Color(0, 0, 0, 0).Bool(false).Int(0).Bool(false).Bool(false).Int(0);
+  file.Bool(true).Bool(false).NoId().Int(-1).Bool(true).Bool(true).Bool(false).NoId().Bool(false);
+  file.Bool(false).NoId().Vector2(position.x, position.y);  // Untouched, in no hand
+  file.Bool(true).Int(0).Int(0).Int(2).Float(0).Int(0).Float(position.x).Float(position.y);
+  for (int i = 0; i < 2; ++i) carrier ? file.Id(*carrier, 0) : file.NoId();
+  file.Float(0).Float(1);
+  file.Id(number, 0).Palette(0).Int(0).Bool(false).Bool(false);
+}
+
+const std::filesystem::path kLoftFixture = "tests/play/files/LoftApartment.dat";
+
+/// The file of the loft that a script plays: the apple lies on the dining table, and the teddy on the floor by the
+/// window.
+std::string LoftFixture() {
+  LegacySaveFile file(kVersion, {"LoftApartment"});
+  WriteCarriable(file, 3, 2, {0.75f, 1.9f});
+  WriteCarriable(file, 244, std::nullopt, {45, -6.5f});
+  return file.Bytes();
+}
+
 }  // namespace
 
 // Each type of record reads from the old format as the same record reads from JSON.
@@ -294,15 +321,18 @@ TEST(LegacySaves, EveryRecordReadsAsFromJson) {
   }
 }
 
-// The fuzzer starts from the files of the table.
-TEST(LegacySaves, TheCorpusHoldsTheTablesFiles) {
+// The fuzzer starts from the files of the table, and a script plays the loft's file.
+TEST(LegacySaves, TheCorpusAndTheScriptsFileAreWrittenHere) {
   for (const Case& each : Cases()) EXPECT_EQ(ReadFile(kSeeds / each.name), each.Legacy()) << each.name;
+  EXPECT_EQ(ReadFile(kLoftFixture), LoftFixture());
 }
 
-// Writes the seeds of the test above, after a change to the table: --gtest_also_run_disabled_tests.
-TEST(LegacySaves, DISABLED_WriteTheCorpus) {
+// Writes the files of the test above, after a change: --gtest_also_run_disabled_tests.
+TEST(LegacySaves, DISABLED_WriteTheFiles) {
   std::filesystem::create_directories(kSeeds);
   for (const Case& each : Cases()) std::ofstream(kSeeds / each.name, std::ios::binary) << each.Legacy();
+  std::filesystem::create_directories(kLoftFixture.parent_path());
+  std::ofstream(kLoftFixture, std::ios::binary) << LoftFixture();
 }
 
 TEST(LegacySaves, OlderVersionsLayFieldsOutOtherwise) {
@@ -475,14 +505,7 @@ TEST(LegacySaves, ALocationSavedInTheOldFormatIsEnteredAndSavedAnew) {
                     {TestWorld::Carriable("Apple", apple, {3, -1})});
   // The apple, carried over to the left; the table's record comes from what the location ships.
   LegacySaveFile file(kVersion, {"Loft"});
-  file.Record(2);
-  file.Bool(false).Int(0).Int(0).Int(0).Int(0).Bool(true).Bool(true).Int(0).Int(0);
-  file.Bool(false).Bool(false).Int(-1).Bool(false).Int(0).Int(0).Int(0).Int(0).Int(0).Byte(0).Byte(0).Byte(0).Byte(0);
-  file.Bool(false).Int(0).Color(0, 0, 0, 0).Color(0, 0, 0, 0).Bool(false).Int(0).Bool(false).Bool(false).Int(0);
-  file.Bool(true).Bool(false).NoId().Int(-1).Bool(true).Bool(true).Bool(false).NoId().Bool(false);
-  file.Bool(false).NoId().Vector2(3, -1);
-  file.Bool(true).Int(0).Int(0).Int(2).Float(0).Int(0).Float(-4.5f).Float(-1.25f).NoId().NoId().Float(0).Float(1);
-  file.Id(3, 0).Palette(0).Int(0).Bool(false).Bool(false);
+  WriteCarriable(file, 3, std::nullopt, {-4.5f, -1.25f});
   const std::filesystem::path legacyFile = FilePaths::ActiveStatePathForScene("Loft", FilePaths::Format::Legacy);
   Files::WriteAtomically(legacyFile, file.Bytes());
   world.Restart();
