@@ -30,6 +30,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   static constexpr const char* HD_INSTANTIATED = IDcomponent::kHDInstantiatedScene;
   static constexpr const char* SAVE_FILE_EXTENSION = ".dqxs";
   static constexpr int CURRENT_SAVE_FILE_VERSION = 39;
+  /// The first version of the old binary files whose ids are ids, and not hashes.
+  static constexpr int HASH_MIGRATION_BINARY_VERSION_NUMBER = 21;
   static constexpr uint32_t ELEVATOR_FLOOR_ID = 1;
   static constexpr uint32_t ELEVATOR_SEAT_ID = 2;
 

@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "characters/Character.h"
+#include "characters/CharacterFeatureHub.h"
+#include "characters/HairSpot.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
 #include "homedesigner/interior/HDPaintableSurface.h"
@@ -338,6 +340,14 @@ TEST(LegacySaves, DISABLED_WriteTheFiles) {
 TEST(LegacySaves, OlderVersionsLayFieldsOutOtherwise) {
   TestWorld world;
   world.AddLocation("Loft", Data::Array{});
+  Ref<CharacterFeatureHub> hub = Assets::Create<CharacterFeatureHub>();
+  for (const auto& [name, id] : {std::pair{"Long012", 12}, std::pair{"Beard003", 33}}) {
+    Ref<CharacterFeatureHairAsset> hair = Assets::Create<CharacterFeatureHairAsset>();
+    hair->Name = name;
+    hair->ID = id;
+    hub->items.Add(hair);
+  }
+  Assets::Register(CharacterFeatureHub::RESOURCE_PATH, hub);
   struct Older {
     const char* name;
     int version;
@@ -387,6 +397,20 @@ TEST(LegacySaves, OlderVersionsLayFieldsOutOtherwise) {
        },
        [](const SaveRecord& record) {
          EXPECT_EQ(dynamic_cast<const Character::SerializableCharacter&>(record).Age, SidewalkObj::AgeSetting::None);
+       }},
+      {"hair was named by its style and its place among the hair of that style", 12, 9,
+       [&](LegacySaveFile& f) {
+         f.Int(1).Int(12).Int(3).Color32(1, 2, 3, 4).Color32(5, 6, 7, 8).Bool(true);
+         saveState(f, 0);
+         f.Bool(false).Bool(false);
+       },
+       [](const SaveRecord& record) {
+         const auto& hair = dynamic_cast<const HairSpot::SerializableHairSpot&>(record);
+         EXPECT_EQ(hair.HairAssetID, 12);
+         EXPECT_EQ(hair.BeardAssetID, 33);
+         EXPECT_EQ(hair.PreviousColor, Color32(5, 6, 7, 8));
+         EXPECT_EQ(hair.DyeType, HairSpot::DyeTypeEnum::Real);
+         EXPECT_EQ(hair.PreviousDyeType, HairSpot::DyeTypeEnum::Real);
        }},
       {"a seed's id was a hash", 20, 16,
        [&](LegacySaveFile& f) {

@@ -6,6 +6,7 @@
 #include "objects/SaveState.h"
 #include "objects/ToggleableItemSurface.h"
 #include "persistence/IDComponentHashesMigrationHelper.h"
+#include "persistence/VimoSerialization.h"
 #include "tappables/TappableObject.h"
 
 namespace VudizState::Persistence {
@@ -103,12 +104,12 @@ class BinarySaveDataReader::Filling {
   /// Passes the value through the field's migration unless `direct`.
   template <class T>
   void Set(std::string_view key, const T& value, bool direct = false) {
-    Store(key, &value, direct);
+    MigrateAndSet(key, &value, direct);
   }
   /// No value leaves the field empty.
   template <class T>
   void Set(std::string_view key, const std::optional<T>& value, bool direct = false) {
-    Store(key, value ? &*value : nullptr, direct);
+    MigrateAndSet(key, value ? &*value : nullptr, direct);
   }
 
   /// Fills the record that the field holds: `read` is called with the reader and the part's filling.
@@ -136,7 +137,7 @@ class BinarySaveDataReader::Filling {
 
  private:
   template <class T>
-  void Store(std::string_view key, const T* value, bool direct) {
+  void MigrateAndSet(std::string_view key, const T* value, bool direct) {
     const PersistentObjectBuilder::Field& field = FieldOf(key);
     VudizState::Persistence::Store(*field.type, field.In(object_), value);
     if (!direct) Migrate(field);
@@ -176,11 +177,7 @@ SaveFileMetadata BinarySaveDataReader::ReadSaveData(std::string_view bytes, cons
   BinarySaveDataReader reader(bytes, context);
   reader.version_ = reader.reader_.Read<int32_t>();
   reader.ReadStringPalette();
-  // Each record begins with its type id.
-  const int count = reader.reader_.Read<int32_t>();
-  if (count > 0 && static_cast<size_t>(count) > reader.reader_.Rest().size() / sizeof(uint32_t))
-    throw FormatError(fmt::format("{} records are more than the file holds", count));
-  for (int i = 0; i < count; ++i) onRecreated(reader.ReadObject(reader.reader_.Read<uint32_t>()));
+  reader.ReadObjects(onRecreated);
   return {reader.version_, 0};
 }
 
@@ -188,6 +185,14 @@ void BinarySaveDataReader::ReadStringPalette() {
   // A text takes 4 bytes at least.
   for (int count = reader_.ReadCount(sizeof(int32_t)); count > 0; --count)
     stringPalette_.Add(ReadInt32PrefixedString());
+}
+
+void BinarySaveDataReader::ReadObjects(const ObjectRecreatedDelegate& onRecreated) {
+  // Each record begins with its type id.
+  const int count = reader_.Read<int32_t>();
+  if (count > 0 && static_cast<size_t>(count) > reader_.Rest().size() / sizeof(uint32_t))
+    throw FormatError(fmt::format("{} records are more than the file holds", count));
+  for (int i = 0; i < count; ++i) onRecreated(ReadObject(reader_.Read<uint32_t>()));
 }
 
 Shared<SaveRecord> BinarySaveDataReader::ReadObject(uint32_t typeId) {
@@ -512,7 +517,7 @@ std::optional<IDcomponent> BinarySaveDataReader::ReadIDComponent() {
 }
 
 std::optional<IDcomponent> BinarySaveDataReader::ReadHashedIDComponent() {
-  if (version_ >= HASH_MIGRATION_BINARY_VERSION_NUMBER) return ReadIDComponent();
+  if (version_ >= VimoSerialization::HASH_MIGRATION_BINARY_VERSION_NUMBER) return ReadIDComponent();
   return IDComponentHashesMigrationHelper::ReverseIDHash(reader_.Read<int32_t>());
 }
 

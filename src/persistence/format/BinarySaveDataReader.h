@@ -23,8 +23,6 @@ namespace VudizState::Persistence {
 class BinarySaveDataReader {
  public:
   using ObjectRecreatedDelegate = std::function<void(Shared<SaveRecord>)>;
-  /// The first version whose ids are ids, and not hashes.
-  static constexpr int HASH_MIGRATION_BINARY_VERSION_NUMBER = 21;
 
   /// Whether a file of this name is in this format.
   static bool IsBinarySaveFile(const std::filesystem::path& path);
@@ -39,6 +37,7 @@ class BinarySaveDataReader {
       : reader_(bytes), context_(context) {}
 
   void ReadStringPalette();
+  void ReadObjects(const ObjectRecreatedDelegate& onRecreated);
   Shared<SaveRecord> ReadObject(uint32_t typeId);
   void ReadOwnFields(uint32_t typeId, Filling& record);
 
