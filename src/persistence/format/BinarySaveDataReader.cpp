@@ -54,17 +54,21 @@ void Store(const TypeInfo& type, void* slot, const T* value) {
   throw FormatError(fmt::format("Cannot store a {} as a {}", TypeName<T>(), type.name));
 }
 
-/// The record that a slot holds, made afresh when the slot is empty.
+/// A value that may be absent.
+template <class T>
+void StoreValue(const TypeInfo& type, void* slot, const T& value) {
+  Store(type, slot, &value);
+}
+template <class T>
+void StoreValue(const TypeInfo& type, void* slot, const std::optional<T>& value) {
+  Store(type, slot, value ? &*value : nullptr);
+}
+
+/// The record that a slot holds, which is made when the slot is an empty optional one.
 std::pair<const TypeInfo*, void*> OpenRecord(const TypeInfo& type, void* slot) {
   if (type.kind == TypeInfo::Kind::Optional) {
     type.reset(slot, 1);
     return OpenRecord(*type.element(), type.at(slot, 0));
-  }
-  if (type.kind == TypeInfo::Kind::Shared) {
-    const TypeInfo& record = *type.element();
-    if (!record.makeShared) throw Fault(fmt::format("A {} cannot be made", record.name));
-    type.setShared(slot, record.makeShared(), record);
-    return {&record, type.at(slot, 0)};
   }
   return {&type, slot};
 }
@@ -101,15 +105,12 @@ class BinarySaveDataReader::Filling {
   Filling(BinarySaveDataReader& reader, const TypeInfo& type, void* object)
       : reader_(reader), type_(type), object_(object), builder_(reader.context_.GetBuilderForType(type)) {}
 
-  /// Passes the value through the field's migration unless `direct`.
+  /// Passes the value through the field's migration unless `direct`. No value leaves the field empty.
   template <class T>
   void Set(std::string_view key, const T& value, bool direct = false) {
-    MigrateAndSet(key, &value, direct);
-  }
-  /// No value leaves the field empty.
-  template <class T>
-  void Set(std::string_view key, const std::optional<T>& value, bool direct = false) {
-    MigrateAndSet(key, value ? &*value : nullptr, direct);
+    const PersistentObjectBuilder::Field& field = FieldOf(key);
+    StoreValue(*field.type, field.In(object_), value);
+    if (!direct) Migrate(field);
   }
 
   /// Fills the record that the field holds: `read` is called with the reader and the part's filling.
@@ -131,18 +132,15 @@ class BinarySaveDataReader::Filling {
     for (int i = 0; i < count; ++i) fill(*type->element(), type->at(list, i));
     if (!direct) Migrate(field);
   }
-
-  const TypeInfo& Type() const { return type_; }
-  void* Object() const { return object_; }
-
- private:
-  template <class T>
-  void MigrateAndSet(std::string_view key, const T* value, bool direct) {
-    const PersistentObjectBuilder::Field& field = FieldOf(key);
-    VudizState::Persistence::Store(*field.type, field.In(object_), value);
-    if (!direct) Migrate(field);
+  /// A list of `count` values, each of which `read` gives.
+  template <class Read>
+  void SetValues(std::string_view key, int count, Read read) {
+    SetList(key, count, [&](const TypeInfo& type, void* slot) { StoreValue(type, slot, read()); });
   }
 
+  const TypeInfo& Type() const { return type_; }
+
+ private:
   static std::pair<const TypeInfo*, void*> OpenList(const TypeInfo& type, void* slot) {
     if (type.kind == TypeInfo::Kind::Optional) {
       type.reset(slot, 1);
@@ -270,10 +268,7 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       record.Set("currentGrowthStage", reader_.Read<int32_t>());
       record.Set("framesPerStage", reader_.Read<int32_t>());
       record.Set("hasBeenFertilized", reader_.Read<bool>());
-      record.SetList("producePlucked", ReadListCount(sizeof(bool)), [&](const TypeInfo& type, void* slot) {
-        const bool plucked = reader_.Read<bool>();
-        Store(type, slot, &plucked);
-      });
+      record.SetValues("producePlucked", reader_.ReadCount(sizeof(bool)), [&] { return reader_.Read<bool>(); });
       return ReadInternalCC(record);
     }
     case SerializableToggleableItemSurface:
@@ -282,7 +277,7 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       return ReadBaseCC(record);
     case SerializableStainMaker:
       // A decal takes 44 bytes.
-      record.SetList("PlacedStainDecals", ReadListCount(44), [&](const TypeInfo& type, void* slot) {
+      record.SetList("PlacedStainDecals", reader_.ReadCount(44), [&](const TypeInfo& type, void* slot) {
         Filling decal(*this, type, slot);
         ReadDecal(decal);
       });
@@ -557,27 +552,16 @@ Vec2 BinarySaveDataReader::ReadVector2() {
   return {x, reader_.Read<float>()};
 }
 
-int BinarySaveDataReader::ReadListCount(size_t smallestElement) { return reader_.ReadCount(smallestElement); }
-
 void BinarySaveDataReader::ReadIDList(Filling& record, std::string_view key) {
-  record.SetList(key, ReadListCount(sizeof(uint32_t)), [&](const TypeInfo& type, void* slot) {
-    const std::optional<IDcomponent> id = ReadIDComponent();
-    Store(type, slot, id ? &*id : nullptr);
-  });
+  record.SetValues(key, reader_.ReadCount(sizeof(uint32_t)), [&] { return ReadIDComponent(); });
 }
 
 void BinarySaveDataReader::ReadHashedIDList(Filling& record, std::string_view key) {
-  record.SetList(key, ReadListCount(sizeof(uint32_t)), [&](const TypeInfo& type, void* slot) {
-    const std::optional<IDcomponent> id = ReadHashedIDComponent();
-    Store(type, slot, id ? &*id : nullptr);
-  });
+  record.SetValues(key, reader_.ReadCount(sizeof(uint32_t)), [&] { return ReadHashedIDComponent(); });
 }
 
 void BinarySaveDataReader::ReadIntList(Filling& record, std::string_view key) {
-  record.SetList(key, ReadListCount(sizeof(int32_t)), [&](const TypeInfo& type, void* slot) {
-    const int32_t number = reader_.Read<int32_t>();
-    Store(type, slot, &number);
-  });
+  record.SetValues(key, reader_.ReadCount(sizeof(int32_t)), [&] { return reader_.Read<int32_t>(); });
 }
 
 void BinarySaveDataReader::ReadBytes(Filling& record, std::string_view key, bool direct) {

@@ -83,9 +83,6 @@ class BinarySaveDataReader {
   Color ReadColor();
   Color32 ReadColor32();
   Vec2 ReadVector2();
-  /// Of a list whose elements take at least this many bytes each.
-  int ReadListCount(size_t smallestElement);
-
   void ReadIDList(Filling& record, std::string_view key);
   void ReadHashedIDList(Filling& record, std::string_view key);
   void ReadIntList(Filling& record, std::string_view key);
