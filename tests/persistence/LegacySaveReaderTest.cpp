@@ -514,6 +514,13 @@ TEST(LegacySaves, ACountBeyondTheBytesLeftFailsBeforeAnythingIsMade) {
   EXPECT_TRUE(log.Contains("more than"));
 }
 
+TEST(LegacySaves, TheFilesNameTellsItsFormat) {
+  for (const char* name : {"active_state/Loft.dat", "Loft.sav"})
+    EXPECT_TRUE(BinarySaveDataReader::IsBinarySaveFile(name)) << name;
+  for (const char* name : {"active_state/Loft.dqxs", "Loft.default.dqxs", "Loft.dat.tmp", ""})
+    EXPECT_FALSE(BinarySaveDataReader::IsBinarySaveFile(name)) << name;
+}
+
 TEST(LegacySaves, AnEmptyFileOfRecordsReadsAsNone) {
   LegacySaveFile file(5, {});
   SaveFileMetadata metadata;
