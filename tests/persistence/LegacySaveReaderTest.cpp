@@ -412,7 +412,7 @@ TEST(LegacySaves, OlderVersionsLayFieldsOutOtherwise) {
          EXPECT_EQ(hair.DyeType, HairSpot::DyeTypeEnum::Real);
          EXPECT_EQ(hair.PreviousDyeType, HairSpot::DyeTypeEnum::Real);
        }},
-      {"a seed's id was a hash", 20, 16,
+      {"a dispenser's ids were hashes", 20, 16,
        [&](LegacySaveFile& f) {
          f.Int(1).Int(1).Int(IDComponentHashesMigrationHelper::GetIDComponentHashCode_LegacyV2({"Loft", 40}));
          saveState(f, 0);
@@ -444,17 +444,14 @@ TEST(LegacySaves, AnUnknownSidewalkDrawerIsKeptAndLogged) {
 
 // A text's length counts UTF-16 code units, and what is no UTF-8 reads as the replacement character.
 TEST(LegacySaves, TextsCountUtf16UnitsAndReplaceWhatIsNoUtf8) {
-  LegacySaveFile file(kVersion, {"a\xFF"
-                                 "b"});
+  LegacySaveFile file(kVersion, {"a\xFF\x62"});
   file.Record(47).Int(0).Text("Caf\xC3\xA9 \xF0\x9F\xA6\x86", 7);
   file.Id(1, 0).Palette(0).Int(0).Bool(false).Bool(false);
   List<Shared<SaveRecord>> records = ReadLegacy(file.Bytes());
   ASSERT_EQ(records.Count(), 1);
   const auto& surface = dynamic_cast<const HDPaintableSurface::SerializableHDPaintableSurface&>(*records[0]);
   EXPECT_EQ(surface.catalogSwatchInfo.Id, "Caf\xC3\xA9 \xF0\x9F\xA6\x86");
-  EXPECT_EQ(records[0]->serializableSaveState.CurrentScene,
-            "a\xEF\xBF\xBD"
-            "b");
+  EXPECT_EQ(records[0]->serializableSaveState.CurrentScene, "a\xEF\xBF\xBD\x62");
 }
 
 // A damaged file is refused as a whole, with a message that says why.
