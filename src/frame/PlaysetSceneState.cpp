@@ -25,17 +25,17 @@ StateDict& PlaysetScene::GetOrPopulateActiveStateDict() {
 }
 
 bool PlaysetScene::ReadActiveState() {
-  std::filesystem::path file = FilePaths::ActiveStatePathForScene(Title);
+  std::filesystem::path legacy;
   std::optional<std::string> contents = StateIO::ReadActiveState(Title);
   if (!contents && HasLegacySaveFile(Title)) {
     // Older versions wrote another format. The next save writes the current one, which is read from then on.
-    file = FilePaths::ActiveStatePathForScene(Title, FilePaths::Format::Legacy);
-    contents = StateIO::ReadDataAtPath(file);
+    legacy = FilePaths::ActiveStatePathForScene(Title, FilePaths::Format::Legacy);
+    contents = StateIO::ReadDataAtPath(legacy);
   }
   if (!contents || contents->empty()) return false;
 
   try {
-    VimoSerialization::Instance()->ReadScene(shared_from_this(), false, *contents, file);
+    VimoSerialization::Instance()->ReadScene(shared_from_this(), false, *contents, legacy);
     if (IsSideWalkScene()) PlaysetSceneSaveUtils::DetectNakedCharacters();
     return true;
   } catch (const FileError&) {
