@@ -61,8 +61,7 @@ TestWorld::TestWorld() {
   RegisterEmpty<DistrictHub>();
   RegisterEmpty<TemplatePathLookup>()->guidLookup = Assets::Create<GUIDTemplatePathLookup>();
 
-  auto app =
-      MakeShared<PlaysetApp>(PlaysetApp{.Title = "Kelo Wexo", .ConfigurationId = PlaysetPlugin::MEGA_APP_IDENTIFIER});
+  auto app = MakeShared<PlaysetApp>(PlaysetApp{.Title = "Wexo", .ConfigurationId = PlaysetPlugin::MEGA_APP_IDENTIFIER});
   for (std::string title : {"Intro", "RidoVarirStart", "GlobeMap"}) {
     app->Scenes.Add(MakeShared<PlaysetScene>(title));
     SetDocument("scenes/" + title + ".json", Data::Array());
