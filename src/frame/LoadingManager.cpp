@@ -130,6 +130,11 @@ Routine LoadingManager::RunTransition(Routine load, bool skipFadeout) {
   BlockInput();
   if (SkipOverlay) {
     InstaClear();
+  } else if (isFirstLoad_ && !IsFullyShown()) {
+    // The intro movie gives way to the loading screen itself: a flash between the two would only blink.
+    StartingFadedIn.RaiseGuarded();
+    ShowAtOnce();
+    FadedIn.RaiseGuarded();
   } else if (!IsFullyShown()) {
     StartingFadedIn.RaiseGuarded();
     co_await RunFade(Fade::In);

@@ -112,6 +112,8 @@ class LoadingManager : public Behaviour {
   float BackgroundAlpha() const;
   bool IsFullyShown() const { return BackgroundAlpha() == 1; }
   Routine RunFade(Fade fade);
+  /// A theme, shown with no flash.
+  void ShowAtOnce();
   void SetRandomIcon();
   void ShowHappyFace();
   void SetFadeQuadAlpha(float alpha);

@@ -48,6 +48,12 @@ void LoadingManager::InstaShow() {
   SetWexoLoadingGraphicsActive(true);
 }
 
+void LoadingManager::ShowAtOnce() {
+  Guarded([this] { SetRandomIcon(); });
+  SetFadeQuadAlpha(0);
+  SetWexoLoadingGraphicsActive(true);
+}
+
 Routine LoadingManager::RunFade(Fade fade) {
   if (fade == Fade::In) {
     Guarded([this] { SetRandomIcon(); });
