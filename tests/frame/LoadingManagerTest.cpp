@@ -1,3 +1,4 @@
+#include "behaviours/FadeQuad.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Files.h"
@@ -26,8 +27,39 @@ class LoadingManagerTest : public testing::Test {
     return Files::Disk().Exists(file) ? Files::Read(file) : "";
   }
 
+  struct Look {
+    bool screen;
+    float flash;
+  };
+
+  /// What each frame of a transition to the map shows, until it has ended.
+  static std::vector<Look> Transition() {
+    LoadingManager::TransitionToScene(PlaysetPlugin::GetMap());
+    std::vector<Look> looks;
+    for (int frame = 0; frame < 600 && (looks.size() < 10 || LoadingManager::LockGuiInteractions); ++frame) {
+      Frame::Step();
+      looks.push_back({LoadingManager::IsLoadingScreenVisible(), LoadingManager::Instance()->FadeQuad->GetAlpha()});
+    }
+    EXPECT_EQ(Scenes::ActiveName(), "GlobeMap");
+    return looks;
+  }
+
   TestWorld world_;
 };
+
+TEST_F(LoadingManagerTest, TheIntroGivesWayToTheLoadingScreenWithNoFlashAndLaterScenesChangeBehindOne) {
+  LoadingManager::PreviousSceneName.clear();  // As at launch.
+  std::vector<Look> looks = Transition();
+  auto firstScreen = std::ranges::find_if(looks, &Look::screen);
+  ASSERT_NE(firstScreen, looks.end());
+  for (auto look = looks.begin(); look <= firstScreen; ++look) EXPECT_EQ(look->flash, 0) << look - looks.begin();
+  EXPECT_EQ(std::ranges::max(looks, {}, &Look::flash).flash, 1) << "the start scene comes behind a flash";
+
+  looks = Transition();
+  firstScreen = std::ranges::find_if(looks, &Look::screen);
+  ASSERT_NE(firstScreen, looks.end());
+  EXPECT_EQ(std::ranges::max(std::ranges::subrange(looks.begin(), firstScreen), {}, &Look::flash).flash, 1);
+}
 
 TEST_F(LoadingManagerTest, ALocationsEntryReportsItsWholeLoadingSeconds) {
   const std::pair<double, int> cases[] = {{0.4, 0}, {5.9, 5}, {65.2, 65}, {3725, 3725}};
