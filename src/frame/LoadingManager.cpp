@@ -18,6 +18,7 @@
 #include "frame/PlaysetPlugin.h"
 #include "globemap/District.h"
 #include "globemap/DistrictHub.h"
+#include "graphics/animation/MeshAnimator.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "kit/locale/LocaleService.h"
 #include "kit/reachkit/Facade.h"
@@ -27,8 +28,8 @@
 #include "placement/TouchParserManager.h"
 #include "qa/diagnostics/LogTrail.h"
 
-DESCRIBE(LoadingManager, Behaviour, WexoQuad, Face, Clock, HoursHand, MinutesHand, ClockMiddle, WexoIcons,
-         WexoIconShadows, WexoIconsRoot, LoadingIconRoot, FadeQuad);
+DESCRIBE(LoadingManager, Behaviour, QuadRenderer, IconSceneObject, IconAnimator, WexoQuad, Face, Clock, HoursHand,
+         MinutesHand, ClockMiddle, WexoIcons, WexoIconShadows, WexoIconsRoot, LoadingIconRoot, FadeQuad);
 
 constexpr int kMeshesWorthFlushing = 1000;
 
@@ -54,13 +55,16 @@ void LoadingManager::OnCreate() {
     return;
   }
   instance_ = this;
+  iconMaterialColorPropertyID_ = PropertyId("_Color");
+  quadMaterialColorPropertyID_ = PropertyId("_TintColor");
   canvas_ = GetComponentInChildren<Canvas>(Search::IncludeInactive);
   if (const Ref<GUICamera> view = GetComponentInChildren<GUICamera>(Search::IncludeInactive))
     view_ = view->GetComponent<Camera>();
-  // The flash is a plain quad.
-  if (const Ref<MeshRenderer> flash = FadeQuad ? FadeQuad->meshRenderer.As<MeshRenderer>() : Ref<MeshRenderer>();
-      flash && !flash->SharedMesh)
-    flash->SharedMesh = Mesh::UnitQuad();
+  // The flash and the tint are plain quads.
+  for (const Ref<MeshRenderer> quad :
+       {FadeQuad ? FadeQuad->meshRenderer.As<MeshRenderer>() : Ref<MeshRenderer>(), QuadRenderer}) {
+    if (quad && !quad->SharedMesh) quad->SharedMesh = Mesh::UnitQuad();
+  }
   SoundListener::SetVolume(0);  // Until the first scene clears.
   node()->KeepAcrossScenes();
   FindAndAttachToGUICamera();

@@ -14,11 +14,13 @@
 namespace {
 
 constexpr const char* kBareLoadingScreen = R"({"name": "LoadingManager",
-  "components": [{"class": "LoadingManager", "WexoQuad": "Picture", "Face": "Picture", "Clock": "Picture",
-                  "HoursHand": "Picture", "MinutesHand": "Picture", "ClockMiddle": "Picture",
+  "components": [{"class": "LoadingManager", "IconSceneObject": "Icon", "IconAnimator": "Icon",
+                  "WexoQuad": "Picture", "Face": "Picture", "Clock": "Picture", "HoursHand": "Picture", "MinutesHand": "Picture", "ClockMiddle": "Picture",
                   "WexoIconsRoot": "Picture", "LoadingIconRoot": "Picture", "FadeQuad": "Flash"}],
   "children": [
     {"name": "Picture", "components": [{"class": "SVGMeshComponent"}, {"class": "SvgMeshInterface"}]},
+    {"name": "Icon", "components": [{"class": "MeshRenderer"}, {"class": "SVGMeshComponent"},
+                                    {"class": "SvgMeshInterface"}, {"class": "MeshAnimator"}]},
     {"name": "Flash", "components": [{"class": "MeshRenderer", "Materials": [{"ShaderName": "Basic/Transparent"}]},
                                      {"class": "FadeQuad", "meshRenderer": "."}]}]})";
 
