@@ -17,15 +17,6 @@ static path MetaDataPath(FilePaths::Format format) {
                                              : FilePaths::GetSaveMetaDataPath();
 }
 
-static path UnusedDamagedFolder() {
-  DateTime now = Time::ToDateTime(Time::Utc());
-  std::string time =
-      fmt::format("{}-{:02}-{:02}T{:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
-  path folder = Files::DataFolder() / "damaged" / time;
-  for (int n = 2; Files::Disk().FolderExists(folder); ++n) folder.replace_filename(fmt::format("{}_{}", time, n));
-  return folder;
-}
-
 std::optional<std::string> ReadDataAtPath(const path& file) {
   auto open = VimoSerialization::FilePool().Acquire(file);
   return open ? std::optional(open.Stream().ReadToEnd()) : std::nullopt;
@@ -56,13 +47,13 @@ static void MoveAside(const path& from, const path& folder, const std::string& n
 
 void SetAside(std::initializer_list<path> paths) {
   VimoSerialization::FilePool().ReleaseAll();
-  path folder = UnusedDamagedFolder();
+  path folder = Files::UnusedDamagedFolder();
   for (const path& from : paths) MoveAside(from, folder, from.filename());
 }
 
 void SetAsideAs(const path& file, const std::string& name) {
   VimoSerialization::FilePool().ReleaseAll();
-  MoveAside(file, UnusedDamagedFolder(), name);
+  MoveAside(file, Files::UnusedDamagedFolder(), name);
 }
 
 std::optional<std::string> ReadActiveState(std::string_view sceneTitle) {
