@@ -198,7 +198,10 @@ TEST(DamagedSaves, CostOnlyTheFileThatIsDamaged) {
 
     const Outcome outcome =
         Drive(VisitEverywhere(each.error), copy.folder, fmt::format("--data-dir '{}'", copy.data.string()));
-    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    if (outcome.status != 0) {
+      ADD_FAILURE() << outcome.output;
+      continue;
+    }
 
     std::map<std::filesystem::path, std::string> aside = SetAside(copy.data);
     if (each.setAsideAs.empty()) {
