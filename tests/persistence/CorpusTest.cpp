@@ -109,6 +109,7 @@ TEST(Corpus, EverySaveOfEarlierBuildsLoadsAsTheChildLeftIt) {
     const std::filesystem::path folder = MakeTemporaryFolder(), data = folder / "data";
     std::filesystem::copy(entry.path(), data, std::filesystem::copy_options::recursive);
     const std::map<IDcomponent, Place> before = PlacesIn(data);
+    const Data cameras = Data::FromJson(Files::Read(data / "meta_data/save_meta_data.json"))["cameraPositions"];
 
     const auto start = std::chrono::steady_clock::now();
     const Outcome outcome = Drive(VisitEverywhere(), folder, fmt::format("--data-dir '{}'", data.string()));
@@ -116,6 +117,8 @@ TEST(Corpus, EverySaveOfEarlierBuildsLoadsAsTheChildLeftIt) {
     RecordProperty("seconds", fmt::format("{:.1f}", took.count()));
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_FALSE(std::filesystem::exists(data / "damaged"));
+    EXPECT_EQ(Data::FromJson(Files::Read(data / "meta_data/save_meta_data.json"))["cameraPositions"], cameras)
+        << "each location opens where the child last looked";
 
     const std::map<IDcomponent, Place> after = PlacesIn(data);
     for (const auto& [id, place] : before) {
