@@ -134,7 +134,7 @@ Routine LoadingManager::RunTransition(Routine load, bool skipFadeout) {
   BlockInput();
   if (SkipOverlay) {
     InstaClear();
-  } else if (isFirstLoad_ && !IsFullyShown()) {
+  } else if (Scenes::ActiveName() == PlaysetPlugin::GetIntroScene()->Title && !IsFullyShown()) {
     // The intro movie gives way to the loading screen itself: a flash between the two would only blink.
     StartingFadedIn.RaiseGuarded();
     ShowAtOnce();

@@ -52,7 +52,7 @@ class LoadingManagerTest : public testing::Test {
 };
 
 TEST_F(LoadingManagerTest, TheIntroGivesWayToTheLoadingScreenWithNoFlashAndLaterScenesChangeBehindOne) {
-  LoadingManager::PreviousSceneName.clear();  // As at launch.
+  TestWorld::Enter("Intro");
   std::vector<Look> looks = Transition();
   auto firstScreen = std::ranges::find_if(looks, &Look::screen);
   ASSERT_NE(firstScreen, looks.end());
