@@ -16,6 +16,7 @@
 #include "frame/LocalAppMetrics.h"
 #include "frame/LowMemoryManager.h"
 #include "frame/PlaysetPlugin.h"
+#include "frame/RoutineUtils.h"
 #include "globemap/District.h"
 #include "globemap/DistrictHub.h"
 #include "graphics/animation/MeshAnimator.h"
@@ -135,13 +136,17 @@ Routine LoadingManager::RunTransition(Routine load, bool skipFadeout) {
   if (SkipOverlay) {
     InstaClear();
   } else if (Scenes::ActiveName() == PlaysetPlugin::GetIntroScene()->Title && !IsFullyShown()) {
-    // The intro movie gives way to the loading screen itself: a flash between the two would only blink.
+    // The intro movie gives way to the loading screen itself: a flash between the two would only blink. The screen
+    // stays for as long as the flash would have taken, so that the launch keeps its pace.
     StartingFadedIn.RaiseGuarded();
     ShowAtOnce();
+    for (int half = 0; half < 2; ++half) {
+      for ([[maybe_unused]] float t : RoutineUtils::ZeroToOne(FADE_DURATION)) co_await NextFrame();
+    }
     FadedIn.RaiseGuarded();
   } else if (!IsFullyShown()) {
     StartingFadedIn.RaiseGuarded();
-    co_await RunFade(Fade::In);
+    co_await FadeWhite(Fade::In);
     FadedIn.RaiseGuarded();
   }
 
@@ -155,7 +160,7 @@ Routine LoadingManager::RunTransition(Routine load, bool skipFadeout) {
     SoundListener::SetVolume(1);
   } else if (!skipFadeout) {
     ShowHappyFace();
-    co_await RunFade(Fade::Out);
+    co_await FadeWhite(Fade::Out);
     FadedOut.RaiseGuarded();
   }
 

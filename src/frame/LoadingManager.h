@@ -111,7 +111,7 @@ class LoadingManager : public Behaviour {
   /// Each sets only the alpha, of the quad's "_TintColor" or of the icon's "_Color".
   void SetQuadAlpha(float alpha);
   void SetIconAlpha(float alpha);
-  /// Fades the quad and the icon as `RunFade` fades the flash, in one half.
+  /// Fades the quad and the icon as `FadeWhite` fades the flash, in one half.
   Routine FadeAlpha(float startAlpha, float endAlpha, Fade fade, bool isLastFade);
 
  protected:
@@ -135,7 +135,7 @@ class LoadingManager : public Behaviour {
   void FindAndAttachToGUICamera();
   float BackgroundAlpha() const;
   bool IsFullyShown() const { return BackgroundAlpha() == 1; }
-  Routine RunFade(Fade fade);
+  Routine FadeWhite(Fade fade);
   /// A theme, shown with no flash.
   void ShowAtOnce();
   void SetRandomIcon();

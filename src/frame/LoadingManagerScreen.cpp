@@ -76,7 +76,7 @@ void LoadingManager::ShowAtOnce() {
   SetWexoLoadingGraphicsActive(true);
 }
 
-Routine LoadingManager::RunFade(Fade fade) {
+Routine LoadingManager::FadeWhite(Fade fade) {
   if (fade == Fade::In) {
     Guarded([this] { SetRandomIcon(); });
   } else if (FadeQuad->GetAlpha() == 0) {
