@@ -19,6 +19,18 @@ DESCRIBE(AvatarCategoryListController, Behaviour, keloView, categoryGroupTemplat
 
 using SoundEffect = AvatarCategoryListController::CategorySoundEffect;
 
+namespace {
+
+std::string CategoryName(const Ref<AvatarFeatureCategory>& category) {
+  if (!category) return "None";
+  const std::string& path = category->ResourcePath();
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+}  // namespace
+
+constexpr float kMenuMargin = 0.6f;  ///< Units left free at the screen's sides.
+
 void AvatarCategoryGroupController::OnEditorValidate() {
   if (!collisionArea) collisionArea = GetComponent<CollisionArea>();
   if (!background) background = node()->GetComponentInChildren<AvatarSubcategoryDrawerBG>(Search::IncludeInactive);
@@ -133,6 +145,7 @@ const AvatarMenuGroup* AvatarCategoryListController::PopulateCategoryList(Ref<Av
   if (!first.Nodes.Empty()) firstCategory = first.Nodes[0].Category;
   for (const AvatarMenuGroup& group : categoryMenu->groups) {
     const Ref<AvatarCategoryGroupController> groupView = Instantiate(categoryGroupTemplate, categoryButtonList->node());
+    groupView->node()->Name = fmt::format("Group{}", &group - &categoryMenu->groups[0] + 1);
     groupView->SetBackgroundColor(group.BackgroundColor);
     const Ref<KeloView> list = groupView->GetListView();
     for (int i = 0; i < group.Nodes.Count(); ++i) {
@@ -162,6 +175,7 @@ void AvatarCategoryListController::AddSingleItem(const AvatarMenuNode& node, con
 void AvatarCategoryListController::AddDrawer(const AvatarMenuTopNode& node, const AvatarMenuGroup& group,
                                              Ref<KeloView> parent, bool isFirst, bool isLast) {
   const Ref<AvatarSubcategoryDrawerController> drawer = Instantiate(categoryDrawerTemplate, parent->node());
+  drawer->node()->Name = "Drawer" + CategoryName(node.Category);
   AvatarInterfaceManager::Instance->AddFeatureCategoryListener(drawer);
   const Ref<KeloView> list = drawer->GetListView();
   AddSingleItem(node, group, list, true, node.Children.Empty(), drawer);
@@ -182,6 +196,7 @@ void AvatarCategoryListController::AddColorDrawer(const AvatarMenuNode& node, co
                                                   Ref<KeloView> parent, bool isFirst, bool isLast,
                                                   Ref<AvatarSubcategoryDrawerController> parentDrawer) {
   const Ref<AvatarSubcategoryDrawerController> drawer = Instantiate(colorDrawerTemplate, parent->node());
+  drawer->node()->Name = "Colors" + CategoryName(node.Category);
   AvatarInterfaceManager::Instance->AddFeatureCategoryListener(drawer);
   drawer->ShouldAddOutlinePaddingLeft = !isFirst;
   drawer->ShouldAddOutlinePaddingRight = !isLast;
@@ -201,6 +216,7 @@ Ref<AvatarFeatureCategoryButtonController> AvatarCategoryListController::AddButt
                                                                                    Ref<KeloView> parent,
                                                                                    bool isColorPicker) {
   const Ref<AvatarFeatureCategoryButtonController> button = Instantiate(categoryButtonTemplate, parent->node());
+  button->node()->Name = CategoryName(node.Category) + (isColorPicker ? "Color" : "");
   button->Setup(node, group, isColorPicker);
   AvatarInterfaceManager::Instance->AddFeatureCategoryListener(button);
   return button;
@@ -225,6 +241,15 @@ void AvatarCategoryListController::Hide(float duration) {
                       .OnComplete([list = Ref<AvatarCategoryListController>(this)] { list->node()->SetActive(false); })
                       .SetAutoKill(false);
   }
+}
+
+// However many buttons the menu holds, it fits between the screen's edges.
+void AvatarCategoryListController::LateTick() {
+  if (!categoryButtonList || !categoryButtonList->rect || !AvatarInterfaceManager::Instance) return;
+  const float available = AvatarInterfaceManager::Instance->InterfaceRect.width - kMenuMargin;
+  const float width = categoryButtonList->rect->GetWidth();
+  const float scale = width > available ? available / width : 1;
+  categoryButtonList->node()->SetLocalScale({scale, scale, 1});
 }
 
 void AvatarCategoryListController::RequestSoundEffect(CategorySoundEffect effect) {

@@ -88,6 +88,7 @@ class AvatarCategoryListController : public Behaviour {
  protected:
   void OnEditorValidate() override;
   void OnFirstFrame() override;
+  void LateTick() override;
 
  private:
   void AddSingleItem(const AvatarMenuNode& node, const AvatarMenuGroup& group, Ref<KeloView> parent, bool isFirst,

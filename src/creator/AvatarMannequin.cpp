@@ -3,6 +3,7 @@
 #include "characters/CharacterFeatureSet.h"
 #include "characters/CharacterPartHelper.h"
 #include "characters/CharacterPool.h"
+#include "characters/CharacterExpression.h"
 #include "characters/FaceAnimator.h"
 #include "creator/CharacterItemHelper.h"
 #include "frame/BehaviourUpdater.h"
@@ -90,6 +91,8 @@ void AvatarMannequin::Dress(const CharacterFeatureSet& features, bool showHat, b
   if (!PartHelper) return;
   PartHelper->UpdateOriginalPositions();
   PartHelper->ApplyFeatureSet(features);
+  // New drawings start at their first frame: the face takes its look again.
+  if (FaceAnimator) FaceAnimator->SetExpression(CharacterExpression::Neutral, false, true);
   if (!ItemHelper) return;
   ItemHelper->ApplyItemsFromFeatureSet(features, showHat, showMask);
   if (!ItemHelper->ShouldShowHairAndEars()) PartHelper->HideHairAndEars();

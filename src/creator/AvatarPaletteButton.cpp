@@ -37,8 +37,10 @@ namespace {
 
 constexpr int kPreviewLayer = AvatarInterfaceManager::MANNEQUIN_COPY_CAMERA_LAYER;
 constexpr int kPreviewStencilBits = AvatarPaletteController::PREVIEW_BUTTON_STENCIL_LAYER;
-constexpr float kPreviewMannequinZ = 0.4f;
+constexpr float kPreviewMannequinZ = -0.1f;  ///< Just in front of the button's window.
 constexpr float kPreviewMargin = 0.2f;
+constexpr int kAllStencilBits = 255;
+constexpr float kPreviewWindow = 1.64f;  ///< The width of a button's window, which a preview fills.
 constexpr float kDragScale = 2;
 
 void PlayPaletteClip(Ref<SoundClip> clip) {
@@ -305,6 +307,7 @@ void AvatarPalettePreviewButton::UpdateStencilProperties() {
   for (Ref<SvgMeshInterface> shape : thumbnailSVGInterfaces) {
     if (!shape) continue;
     shape->SetStencilReference(stencilReference + kPaletteStencil);
+    shape->SetStencilReadMask(kAllStencilBits);
   }
   if (previewMannequin && previewMannequin->ItemHelper)
     previewMannequin->ItemHelper->UpdateMasking(true, stencilReference + kPaletteStencil);
@@ -331,7 +334,8 @@ void AvatarPalettePreviewButton::RepositionMannequin() {
   const Category category = feature ? feature->Category : Category::Head;
   const Bounds bounds = previewMannequin->GetBoundsForFeatureCategory(category);
   const Vec3 size = bounds.Size();
-  const float scale = std::min(1 / (std::max(size.x, size.y) + kPreviewMargin), MaxScale);
+  const float window = maskSVGInterface && maskSVGInterface->MeshComponent() ? kPreviewWindow : 1;
+  const float scale = std::min(window / (std::max(size.x, size.y) + kPreviewMargin), MaxScale);
   previewMannequin->ScaleTransform->SetLocalScale({scale, scale, 1});
   const Vec3 at = previewMannequin->node()->LocalPosition();
   previewMannequin->node()->SetLocalPosition({-bounds.center.x * scale, -bounds.center.y * scale, at.z});

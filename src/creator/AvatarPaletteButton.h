@@ -120,8 +120,8 @@ class AvatarPaletteClothesButton : public AvatarPalettePreviewButton {
 /// The character as the age variant that the entry stands for.
 class AvatarPaletteBodyTypeButton : public AvatarPalettePreviewButton {
  public:
-  static constexpr float kScale = 0.8f;
-  static constexpr Vec2 kPosition{0, -1.6f};
+  static constexpr float kScale = 0.62f;
+  static constexpr Vec2 kPosition{0, -1.45f};
 
   void UpdatePreview(const AvatarFeatureSet& featureSet) override;
   void RepositionMannequin() override;

@@ -43,6 +43,10 @@ void AvatarPaletteRow::PrepareButtons(ButtonType buttonType, Color selectedColor
     if (!button) continue;
     button->SelectedColor = selectedColor;
     Buttons.Add(button);
+    // The columns share the row's width evenly.
+    const float width = keloView && keloView->rect ? keloView->rect->GetWidth() : 0;
+    const float x = width * ((i + 0.5f) / rowSize - 0.5f);
+    copy->SetUIPosition({x, 0});
   }
   if (keloView) keloView->UpdateHierarchy();
 }
@@ -75,11 +79,18 @@ void AvatarPaletteController::OnEditorValidate() {
   if (PaletteItemsContainer && PaletteItemsContainer->rect) containerBaseWidth = PaletteItemsContainer->rect->GetWidth();
 }
 
+void AvatarPaletteController::OnCreate() {
+  OnEditorValidate();
+  if (AuxillaryButtonsDrawer && AuxillaryButtonsDrawer->rect)
+    auxillaryButtonsMargin = -(AuxillaryButtonsDrawer->GetUIPositionX() + AuxillaryButtonsDrawer->rect->GetWidth());
+}
+
 void AvatarPaletteController::OnFirstFrame() {
   OnEditorValidate();
   if (PaletteResetButtonTemplate) {
     const Ref<KeloView> copy = Instantiate(PaletteResetButtonTemplate, node());
     paletteResetButtonAnchor = copy->node();
+    paletteResetButtonAnchor->Name = "ResetEntry";
     paletteResetButton = paletteResetButtonAnchor->GetComponentInChildren<AvatarPaletteResetButton>(Search::IncludeInactive);
     paletteResetButtonAnchor->SetActive(false);
   }
@@ -89,10 +100,7 @@ void AvatarPaletteController::OnFirstFrame() {
     ScrollViewMaskSvgInterface->SetStencilReference(CONTAINER_STENCIL_LAYER);
     ScrollViewMaskSvgInterface->SetStencilWriteMask(CONTAINER_STENCIL_LAYER);
   }
-  if (AuxillaryButtonsDrawer) {
-    auxillaryButtonsMargin = -(AuxillaryButtonsDrawer->GetUIPositionX() + AuxillaryButtonsDrawer->rect->GetWidth());
-    AuxillaryButtonsDrawer->SetUIPositionX(0);
-  }
+  if (AuxillaryButtonsDrawer && !Tweens::IsTweening(AuxillaryButtonsDrawer)) AuxillaryButtonsDrawer->SetUIPositionX(0);
   keloView->SetUIPositionX(hiddenXPos);
   node()->SetActive(false);
 }
@@ -231,7 +239,11 @@ void AvatarPaletteController::MakeResetButton(Ref<AvatarPaletteButton> button, c
   paletteResetButtonAnchor->SetSiblingIndex(buttonRoot->SiblingIndex());
   paletteResetButtonAnchor->SetLocalPosition(buttonRoot->LocalPosition());
   paletteResetButtonAnchor->SetActive(true);
-  if (const Ref<KeloView> view = paletteResetButtonAnchor->GetComponent<KeloView>()) view->UpdateHierarchy();
+  const Ref<KeloView> holder = buttonRoot->GetComponent<KeloView>();
+  if (const Ref<KeloView> view = paletteResetButtonAnchor->GetComponent<KeloView>()) {
+    if (holder) view->SetUIPosition(holder->GetUIPosition());
+    view->UpdateHierarchy();
+  }
   button->Hide();
 }
 
@@ -279,11 +291,13 @@ void AvatarPaletteController::ActivateFreshRows(IndexRange range) {
 
 void AvatarPaletteController::ActivateRow(int index) {
   const Ref<AvatarPaletteRow> row = rowPool.TakeLast();
+  row->node()->Name = fmt::format("Row{}", index);
   row->node()->SetActive(true);
   row->SetPosition(-CONTAINER_PADDING - rowHeight * index);
   for (int column = 0; column < row->Buttons.Count(); ++column) {
     const Ref<AvatarPaletteButton> button = row->Buttons[column];
     const int entry = index * itemsPerRow + column;
+    if (const Ref<Node> holder = button->node()->Parent()) holder->Name = fmt::format("Entry{}", entry);
     if (entry >= paletteItems.Count()) {
       button->Hide();
     } else if (paletteItems[entry].Is<AvatarPaletteResetItem>()) {

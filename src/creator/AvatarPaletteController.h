@@ -83,6 +83,7 @@ class AvatarPaletteController : public Behaviour {
 
  protected:
   void OnEditorValidate() override;
+  void OnCreate() override;
   void OnFirstFrame() override;
   void Tick() override;
 

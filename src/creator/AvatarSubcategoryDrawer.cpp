@@ -62,6 +62,8 @@ void AvatarSubcategoryDrawerBG::SetOutlineThickness(int outlineIndex, float thic
   if (Outlines.HasIndex(outlineIndex)) Outlines[outlineIndex].Thickness = thickness;
 }
 
+constexpr float kTuckDepth = 0.05f;
+
 void AvatarSubcategoryDrawerLayoutGroup::AlignFromAnchor(Anchor anchor) {
   const AnchorValues values = GetAnchorValues(anchor);
   const Ref<KeloView> view = GetKeloView();
@@ -70,13 +72,15 @@ void AvatarSubcategoryDrawerLayoutGroup::AlignFromAnchor(Anchor anchor) {
   for (Ref<KeloView> child : children) total += child->rect->GetVudizWidth();
   total += spacing * std::max(children.Count() - 1, 0);
   float x = view->rect->GetVudizWidth() - paddingRight - total;
+  // Closed, the later buttons tuck in behind the first.
+  float depth = 0;
   for (Ref<KeloView> child : children) {
-    const float width = child->rect->GetVudizWidth();
     const Vec3 at = child->node()->Position();
-    // A child hangs from its middle: its left edge goes where the running x says.
-    child->node()->SetPosition({values.point.x + std::max(x, paddingLeft) + width / 2,
+    child->node()->SetPosition({values.point.x + std::max(x, paddingLeft),
                                 values.point.y + paddingBottom + child->GetUIPositionY(), at.z});
-    x += width + spacing;
+    child->node()->SetLocalPosition(WithZ(XY(child->node()->LocalPosition()), depth));
+    depth += kTuckDepth;
+    x += child->rect->GetVudizWidth() + spacing;
   }
 }
 
