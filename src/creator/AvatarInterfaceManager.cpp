@@ -97,15 +97,20 @@ AvatarInterfaceManager::AvatarInterfaceManager()
 
 AvatarInterfaceManager::~AvatarInterfaceManager() = default;
 
-void AvatarInterfaceManager::OnCreate() {
+void AvatarInterfaceManager::MeasureScreen() {
   const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
   const Rect safe = Screen::SafeArea();
   InterfaceRect = ToVudizRect(camera, {safe.x, safe.y}, {safe.x + safe.width, safe.y + safe.height});
   ScreenVudizRect = ToVudizRect(camera, {0, 0}, {static_cast<float>(Screen::Width()), Screen::Height()});
+}
+
+void AvatarInterfaceManager::OnCreate() {
+  Instance = this;
+  MeasureScreen();
   if (MannequinPreviewCopyCamera) MannequinPreviewCopyCamera->SetEnabled(false);
   frontFeatureSet = adultFeatureSet;
   backFeatureSet = babyFeatureSet;
-  Instance = this;
   HasMadeChangesToCharacters = false;
   LoadingManager::Instance()->CompletelyLoadedScene.Add(this, &AvatarInterfaceManager::OnLoadingCompleted);
 }
@@ -117,6 +122,7 @@ void AvatarInterfaceManager::OnDestroyed() {
 }
 
 void AvatarInterfaceManager::OnFirstFrame() {
+  if (ScreenVudizRect.width == 0) MeasureScreen();
   InitiatePools::InitPools();
   if (MannequinTemplate) MannequinPool.InitPool(MannequinTemplate, kMannequinPoolSize);
   if (MannequinTemplate && MannequinAnchor) {

@@ -118,6 +118,8 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   void OnDestroyed() override;
 
  private:
+  /// The safe area and the whole screen, in the world, once there is a camera.
+  void MeasureScreen();
   void OnLoadingCompleted(Shared<LoadingManager::LoadArgs> args);
   void AddDragDropTargetsToMannequin();
   void LoadCharacterForEditing(const IDcomponent& characterID);

@@ -139,21 +139,21 @@ Routine TransitionToCustomization(Ref<AvatarPaletteController> paletteController
   co_await NextFrame();
   if (slotsView && slotsView->SlotsController) slotsView->SlotsController->SetFocusedSlot(-1);
   co_await Seconds{kFirstStepWait};
-  mannequinAnchor->node()->SetActive(true);
+  if (mannequinAnchor) mannequinAnchor->node()->SetActive(true);
   if (particleEffect) {
     particleEffect->Stop();
     particleEffect->Play();
   }
-  if (slotsView) {
-    const Vec2 spot = slotsView->ExpandSlot(characterID, kExpandTime);
-    mannequinAnchor->SetUIPosition(ToAnchorUI(mannequinAnchor, spot));
-  } else {
-    mannequinAnchor->SetUIPosition(mannequinEndPosition);
+  const Vec2 spot = slotsView ? slotsView->ExpandSlot(characterID, kExpandTime) : Vec2();
+  if (mannequinAnchor) {
+    mannequinAnchor->SetUIPosition(slotsView ? ToAnchorUI(mannequinAnchor, spot) : mannequinEndPosition);
+    mannequinAnchor->node()->SetLocalScale(Vec3(1));
   }
-  mannequinAnchor->node()->SetLocalScale(Vec3(1));
   if (particleEffect) co_await Seconds{kSmokeWait};
-  UI::DOMove(mannequinAnchor, mannequinEndPosition, kMoveTime);
-  Tweens::Scale(mannequinAnchor->node(), kCustomizationScale, kMoveTime);
+  if (mannequinAnchor) {
+    UI::DOMove(mannequinAnchor, mannequinEndPosition, kMoveTime);
+    Tweens::Scale(mannequinAnchor->node(), kCustomizationScale, kMoveTime);
+  }
   if (slotsView && slotsView->SlotsButtons()) slotsView->SlotsButtons()->Hide(kButtonsHideTime);
   co_await Seconds{kStepWait};
   if (categoryListController) categoryListController->Show(kMenuShowTime);
@@ -171,16 +171,16 @@ Routine TransitionToSlots(Ref<AvatarPaletteController> paletteController,
   AvatarInterfaceManager::Instance->SetIsTransitioning(true);
   if (slotsView) slotsView->SetVisible(true);
   if (vavavevBackground) vavavevBackground->DoWave();
-  if (slotsView) {
-    const Vec2 spot = slotsView->ContractSlot(characterID, kBackTime);
-    UI::DOMove(mannequinAnchor, ToAnchorUI(mannequinAnchor, spot), kBackTime);
+  const Vec2 spot = slotsView ? slotsView->ContractSlot(characterID, kBackTime) : Vec2();
+  if (mannequinAnchor) {
+    if (slotsView) UI::DOMove(mannequinAnchor, ToAnchorUI(mannequinAnchor, spot), kBackTime);
+    Tweens::Scale(mannequinAnchor->node(), Vec3(1), kBackTime);
   }
-  Tweens::Scale(mannequinAnchor->node(), Vec3(1), kBackTime);
   if (categoryListController) categoryListController->Hide(kBackTime);
   if (paletteController) paletteController->Hide(kBackTime);
   co_await Seconds{kBackTime};
   if (slotsView && slotsView->SlotsButtons()) slotsView->SlotsButtons()->Show(kBackTime);
-  mannequinAnchor->node()->SetActive(false);
+  if (mannequinAnchor) mannequinAnchor->node()->SetActive(false);
   if (slotsView && slotsView->SlotsController) {
     if (AvatarSlotController* slot = slotsView->SlotsController->GetSlotController(characterID))
       slotsView->SlotsController->SetFocusedSlot(slot->SlotIndex);

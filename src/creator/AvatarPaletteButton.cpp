@@ -272,6 +272,7 @@ void AvatarPalettePreviewButton::OnCreate() {
 
 void AvatarPalettePreviewButton::TakeMannequin() {
   if (previewMannequin || !AvatarInterfaceManager::Instance) return;
+  if (!AvatarInterfaceManager::Instance->MannequinPool.HasTemplate()) return;
   const Ref<Node> parent = maskSVGInterface ? maskSVGInterface->node() : node();
   previewMannequin = AvatarInterfaceManager::Instance->MannequinPool.AcquireObject(parent);
   previewMannequin->node()->SetLocalPosition({0, 0, kPreviewMannequinZ});
@@ -355,6 +356,8 @@ void AvatarPalettePreviewButton::CleanUp() {
     shape->node()->Layer = 0;
     shape->isMasked = false;
     shape->SetStencilReference(1);
+    shape->SetStencilReadMask(kAllStencilBits);
+    shape->RefreshMesh();
   }
   if (!previewMannequin) return;
   if (previewMannequin->ItemHelper) previewMannequin->ItemHelper->ReturnItems();

@@ -138,7 +138,7 @@ void AvatarRandomization::RandomizeColors(AvatarFeatureSet& featureSet) const {
 void AvatarRandomizationButton::OnFirstFrame() {
   KeloButton::OnFirstFrame();
   const Ref<AvatarInterfaceManager> manager = AvatarInterfaceManager::Instance;
-  if (!manager) return;
+  if (!manager || !manager->MannequinPool.HasTemplate()) return;
   previewMannequin = manager->MannequinPool.AcquireObject(node());
   mannequinSvgInterfaces =
       previewMannequin->node()->GetComponentsInChildren<SvgMeshInterface>(Search::IncludeInactive);

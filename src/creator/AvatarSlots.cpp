@@ -190,6 +190,7 @@ void AvatarSlotView::RefreshMannequin(const std::optional<AvatarFeatureSet>& fea
 
 void AvatarSlotView::AddMannequin() {
   if (!AvatarInterfaceManager::Instance || !_mannequinAnchor) return;
+  if (!AvatarInterfaceManager::Instance->MannequinPool.HasTemplate()) return;
   _mannequin = AvatarInterfaceManager::Instance->MannequinPool.AcquireObject(_mannequinAnchor->node());
   _mannequin->node()->SetLocalPosition({});
   _mannequin->ScaleTransform->SetLocalScale({MannequinScale, MannequinScale, 1});
