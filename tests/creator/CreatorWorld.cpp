@@ -69,7 +69,12 @@ void CreatorWorld::Enter(Data::Array extraNodes) {
                      {"DefaultLegID", kLeg},          {"DefaultWrinklesID", kWrinkles}, {"DefaultBabyHeadID", kHead},
                      {"DefaultBabyHairID", kHair},    {"DefaultBabyArmID", kBabyArm},   {"DefaultBabyLegID", kBabyLeg},
                      {"class", "AvatarInterfaceManager"}};
-  Data::Array nodes{Data::Map{{"name", "Manager"}, {"components", Data::Array{defaults}}}};
+  Data::Array nodes{Data::Map{{"name", "Views"}, {"components", Data::Array{Data::Map{{"class", "KeloUIManager"}}}}},
+                    Data::Map{{"name", "Touches"},
+                              {"components", Data::Array{Data::Map{{"class", "CollisionArea"}},
+                                                         Data::Map{{"class", "VimoUITouchInputParser"}, {"CBArea", "."}},
+                                                         Data::Map{{"class", "VimoUITouches"}}}}},
+                    Data::Map{{"name", "Manager"}, {"components", Data::Array{defaults}}}};
   for (Data& node : extraNodes) nodes.push_back(std::move(node));
   Onboarding::SetEnabled(false);
   world.AddLocation("Studio", nodes);

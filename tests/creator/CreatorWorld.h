@@ -6,10 +6,10 @@
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
-/// A location that holds the creator's manager, with three slots, a small feature hub and a few swatches.
+/// A location that holds the creator's manager, with the thirty slots, a small feature hub and a few swatches.
 class CreatorWorld : public testing::Test {
  public:
-  static constexpr int kSlots = 3;
+  static constexpr int kSlots = 30;
   // The defaults that the manager gives a new character.
   static constexpr int kHead = 101, kHair = 1001, kOtherHair = 1002, kArm = 3001, kOtherArm = 3002, kLeg = 4001;
   static constexpr int kBabyArm = 3003, kBabyLeg = 4002, kWrinkles = 801, kFreckles = 901;
