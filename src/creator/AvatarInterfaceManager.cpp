@@ -25,6 +25,7 @@
 #include "graphics/animation/MeshAnimator.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/CollisionArea.h"
+#include "placement/SceneDepthHandler.h"
 #include "presentation/sound/AudioManager.h"
 #include "presentation/sound/AudioParams.h"
 
@@ -133,6 +134,10 @@ void AvatarInterfaceManager::OnFirstFrame() {
     AddDragDropTargetsToMannequin();
   }
   if (MannequinSmokeEffect) MannequinSmokeEffect->node()->SetSiblingIndex(-1);
+  if (mannequin) {
+    VimoSerialization::SetupDepth(mannequin);
+    SceneDepthHandler::Instance()->AddToPendingThickness(mannequin->DepthSorting);
+  }
   if (MannequinAnchor) mannequinCustomizationPosition = MannequinAnchor->GetUIPosition();
   if (CategoryListController) {
     firstCategoryGroup = CategoryListController->PopulateCategoryList(firstCategory);
