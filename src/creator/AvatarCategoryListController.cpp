@@ -74,10 +74,11 @@ void AvatarFeatureCategoryButtonController::Setup(const AvatarMenuNode& menuNode
   SelectedColor = group.SelectedItemColor;
   SetHighlight(false);
   if (colorPicker) {
-    if (AvatarInterfaceManager::Instance && AvatarInterfaceManager::Instance->CategoryListController) UseIcon(AvatarInterfaceManager::Instance->CategoryListController->ColorPickerIcon);
+    if (AvatarInterfaceManager::Instance && AvatarInterfaceManager::Instance->CategoryListController)
+      UseIcon(AvatarInterfaceManager::Instance->CategoryListController->ColorPickerIcon);
     if (AvatarInterfaceManager::Instance && featureCategory) {
-      if (auto selection = AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).GetSelectedColorByCategory(
-              featureCategory->ColorCategory))
+      if (auto selection = AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None)
+                               .GetSelectedColorByCategory(featureCategory->ColorCategory))
         PaintColorIcon(selection->GetColor());
     }
   } else if (featureCategory) {
@@ -131,8 +132,7 @@ void AvatarCategoryListController::OnFirstFrame() {
   if (!keloView || !AvatarInterfaceManager::Instance) return;
   const Rect& screen = AvatarInterfaceManager::Instance->ScreenVudizRect;
   const Ref<KeloView> parent = keloView->GetParentView();
-  const Vec2 bottom = parent ? parent->TransformVudizToUIPosition({0, screen.y, 0})
-                             : Vec2(0, screen.y);
+  const Vec2 bottom = parent ? parent->TransformVudizToUIPosition({0, screen.y, 0}) : Vec2(0, screen.y);
   shownYPos = keloView->GetUIPositionY();
   hiddenYPos = bottom.y - keloView->rect->GetHeight();
   keloView->SetUIPositionY(hiddenYPos);
@@ -227,7 +227,8 @@ void AvatarCategoryListController::Show(float duration) {
   if (showTweener) {
     showTweener.RestartFromCurrent();
   } else {
-    showTweener = KeloUITweeningExtensions::DOMoveY(keloView, shownYPos, duration).SetEase(Ease::OutBack).SetAutoKill(false);
+    showTweener =
+        KeloUITweeningExtensions::DOMoveY(keloView, shownYPos, duration).SetEase(Ease::OutBack).SetAutoKill(false);
   }
   node()->SetActive(true);
 }

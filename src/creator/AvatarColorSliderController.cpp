@@ -10,8 +10,7 @@
 #include "graphics/svg/SvgMeshInterface.h"
 #include "placement/CollisionArea.h"
 
-DESCRIBE(AvatarColorSliderController, Behaviour, colorSlider, knobSVGInterface, trackMeshComponent,
-         BackgroundRenderer);
+DESCRIBE(AvatarColorSliderController, Behaviour, colorSlider, knobSVGInterface, trackMeshComponent, BackgroundRenderer);
 
 void AvatarColorSliderController::OnEditorValidate() {
   if (!colorSlider) colorSlider = GetComponent<KeloSlider>();

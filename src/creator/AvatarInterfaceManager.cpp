@@ -50,18 +50,27 @@ struct TargetPart {
 // The drop targets of the big mannequin. Limbs, the torso and the head take their drawings' bounds; the face's
 // parts, the hair, the shirt and the hat share one box about the head.
 constexpr TargetPart kFittedTargets[] = {
-    {"ArmLeft/ArmLeftMesh", Category::ArmLeft},     {"ArmRight/ArmRightMesh", Category::ArmRight},
-    {"LegLeft/LegLeftMesh", Category::LegLeft},     {"LegRight/LegRightMesh", Category::LegRight},
-    {"Torso", Category::Torso},                     {"HeadPivot/Head", Category::Head},
+    {"ArmLeft/ArmLeftMesh", Category::ArmLeft},
+    {"ArmRight/ArmRightMesh", Category::ArmRight},
+    {"LegLeft/LegLeftMesh", Category::LegLeft},
+    {"LegRight/LegRightMesh", Category::LegRight},
+    {"Torso", Category::Torso},
+    {"HeadPivot/Head", Category::Head},
     {"HeadPivot/MaskSpot", Category::Mask},
 };
 constexpr TargetPart kBoxTargets[] = {
-    {"HeadPivot/Face/Eyebrows", Category::Eyebrows}, {"HeadPivot/Face/Eyes", Category::Eyes},
-    {"HeadPivot/Ears", Category::Ears},              {"HeadPivot/EarsAccessory", Category::EarsAccessory},
-    {"HeadPivot/Face/Nose", Category::Nose},         {"HeadPivot/Face/Mouth", Category::Mouth},
-    {"HeadPivot/Face/Blush", Category::Blush},       {"HeadPivot/Face/Freckles", Category::Freckles},
-    {"HeadPivot/Face/Wrinkles", Category::Wrinkles}, {"HeadPivot/Face/HairFacialFront", Category::Beard},
-    {"HeadPivot/HairFront", Category::Hair},         {"Torso/ShirtFront", Category::Clothes},
+    {"HeadPivot/Face/Eyebrows", Category::Eyebrows},
+    {"HeadPivot/Face/Eyes", Category::Eyes},
+    {"HeadPivot/Ears", Category::Ears},
+    {"HeadPivot/EarsAccessory", Category::EarsAccessory},
+    {"HeadPivot/Face/Nose", Category::Nose},
+    {"HeadPivot/Face/Mouth", Category::Mouth},
+    {"HeadPivot/Face/Blush", Category::Blush},
+    {"HeadPivot/Face/Freckles", Category::Freckles},
+    {"HeadPivot/Face/Wrinkles", Category::Wrinkles},
+    {"HeadPivot/Face/HairFacialFront", Category::Beard},
+    {"HeadPivot/HairFront", Category::Hair},
+    {"Torso/ShirtFront", Category::Clothes},
     {"HeadPivot/HatSpot", Category::Hat},
 };
 constexpr float kBoxTargetSize = 2;
@@ -149,8 +158,8 @@ void AvatarInterfaceManager::OnFirstFrame() {
   if (MannequinAnchor) MannequinAnchor->node()->SetActive(false);
   if (BackButton) BackButton->AddListener(this);
   if (AudioManager::AllowedToPlayMusic() && ResourcePackageCharacterCreatorUI::IsPresent()) {
-    AudioManager::Play(AudioParams::Create(ResourcePackageCharacterCreatorUI::Instance()->SFX_Music, {}, 1, true,
-                                           true));
+    AudioManager::Play(
+        AudioParams::Create(ResourcePackageCharacterCreatorUI::Instance()->SFX_Music, {}, 1, true, true));
   }
 }
 
@@ -187,9 +196,8 @@ void AvatarInterfaceManager::Tick() {
     checkIfSlotsViewShouldBeSkipped = false;
     const Ref<UserCreatedCharacterReferences> references = UserCreatedCharacterReferences::GetSharedInstance();
     const AvatarSerializationManager& avatars = AvatarSerializationManager::GetSharedInstance();
-    const bool anyStored = references->References.FindIndex([&](const IDcomponent& id) {
-      return avatars.HasSaveDataForCharacter(id);
-    }) >= 0;
+    const bool anyStored = references->References.FindIndex(
+                               [&](const IDcomponent& id) { return avatars.HasSaveDataForCharacter(id); }) >= 0;
     if (!anyStored && !references->References.Empty()) {
       TransitionToCustomizationScreen(references->References[0]);
       interfaceState = InterfaceState::Customization;
@@ -252,9 +260,8 @@ void AvatarInterfaceManager::TransitionToCustomizationScreen(const IDcomponent& 
 
 void AvatarInterfaceManager::TransitionToCharacterSlots(const IDcomponent& characterID) {
   SaveCustomizationChanges();
-  StartRoutine(AvatarInterfaceTransitionDriver::TransitionToSlots(PaletteController, CategoryListController,
-                                                                  SlotsView, VavavevBackground, MannequinAnchor,
-                                                                  characterID));
+  StartRoutine(AvatarInterfaceTransitionDriver::TransitionToSlots(PaletteController, CategoryListController, SlotsView,
+                                                                  VavavevBackground, MannequinAnchor, characterID));
 }
 
 void AvatarInterfaceManager::LoadCharacterForEditing(const IDcomponent& characterID) {
@@ -327,12 +334,11 @@ void AvatarInterfaceManager::ApplyFeatureSet(AvatarFeatureSet featureSet) {
   b.HairID = f.HairID;
   b.HatID = f.HatID;
   b.MaskID = f.MaskID;
-  for (auto color : {&CharacterFeatureSet::SkinColor, &CharacterFeatureSet::BlushColor,
-                     &CharacterFeatureSet::NoseColor, &CharacterFeatureSet::FrecklesColor,
-                     &CharacterFeatureSet::WrinklesColor, &CharacterFeatureSet::ScarColor,
-                     &CharacterFeatureSet::HairColor, &CharacterFeatureSet::EyebrowsColor,
-                     &CharacterFeatureSet::ArmHairColor, &CharacterFeatureSet::BodyHairColor,
-                     &CharacterFeatureSet::FacialHairColor})
+  for (auto color :
+       {&CharacterFeatureSet::SkinColor, &CharacterFeatureSet::BlushColor, &CharacterFeatureSet::NoseColor,
+        &CharacterFeatureSet::FrecklesColor, &CharacterFeatureSet::WrinklesColor, &CharacterFeatureSet::ScarColor,
+        &CharacterFeatureSet::HairColor, &CharacterFeatureSet::EyebrowsColor, &CharacterFeatureSet::ArmHairColor,
+        &CharacterFeatureSet::BodyHairColor, &CharacterFeatureSet::FacialHairColor})
     b.*color = f.*color;
   back.CopySelectionsFrom(front);
 
@@ -399,8 +405,7 @@ int AvatarInterfaceManager::GetSelectedFeatureID(Category category) const {
 }
 
 void AvatarInterfaceManager::TransitionToCategory(Ref<AvatarFeatureCategory> nextCategory,
-                                                  const AvatarMenuGroup& menuGroup, bool goToColorPicker,
-                                                  bool silent) {
+                                                  const AvatarMenuGroup& menuGroup, bool goToColorPicker, bool silent) {
   if (nextCategory == currentCategory && goToColorPicker == isCurrentlyInColorPicker) return;
   currentCategory = nextCategory;
   isCurrentlyInColorPicker = goToColorPicker;

@@ -65,9 +65,9 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   Ref<AvatarVavavevField> VavavevBackground;
   Ref<KeloButton> BackButton;
 
-  int DefaultBabyHeadID = 0, DefaultBabyEarsID = 0, DefaultBabyTorsoID = 0, DefaultBabyLegID = 0,
-      DefaultBabyArmID = 0, DefaultBabyEyebrowsID = 0, DefaultBabyEyesID = 0, DefaultBabyMouthID = 0,
-      DefaultBabyNoseID = 0, DefaultBabyHairID = 0, DefaultBabyClothingID = 0;
+  int DefaultBabyHeadID = 0, DefaultBabyEarsID = 0, DefaultBabyTorsoID = 0, DefaultBabyLegID = 0, DefaultBabyArmID = 0,
+      DefaultBabyEyebrowsID = 0, DefaultBabyEyesID = 0, DefaultBabyMouthID = 0, DefaultBabyNoseID = 0,
+      DefaultBabyHairID = 0, DefaultBabyClothingID = 0;
   int DefaultHeadID = 0, DefaultEarsID = 0, DefaultTorsoID = 0, DefaultLegID = 0, DefaultArmID = 0,
       DefaultEyebrowsID = 0, DefaultEyesID = 0, DefaultMouthID = 0, DefaultNoseID = 0, DefaultHairID = 0,
       DefaultClothingID = 0, DefaultWrinklesID = 0;

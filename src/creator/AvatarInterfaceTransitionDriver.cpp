@@ -46,7 +46,8 @@ void AvatarVavavevField::OnFirstFrame() {
   if (!vavavevFaceTemplate || !AvatarInterfaceManager::Instance) return;
   const Bounds bounds = RecursiveAdditions::TotalBounds(vavavevFaceTemplate);
   vavavevFaceSize = XY(bounds.Size());
-  const Vec2 screen{AvatarInterfaceManager::Instance->ScreenVudizRect.width, AvatarInterfaceManager::Instance->ScreenVudizRect.height};
+  const Vec2 screen{AvatarInterfaceManager::Instance->ScreenVudizRect.width,
+                    AvatarInterfaceManager::Instance->ScreenVudizRect.height};
   const float rowStep = vavavevFaceSize.y + VERTICAL_SPACING;
   const float columnStep = vavavevFaceSize.x + HORIZONTAL_SPACING;
   const int rows = static_cast<int>(std::ceil(screen.y / rowStep) + kExtraRows);
@@ -108,9 +109,8 @@ void AvatarInterfaceBackground::AdaptToScreenSize(const Rect& interfaceRect, con
   const float inset = interfaceRect.y - screenRect.y;
   backgroundView->SetUIPositionY(inset);
   const Vec2 center = backgroundView->rect->GetVudizCenter() - Vec2(0, inset / 2);
-  BackgroundNineSlice->ResizeMesh(
-      Bounds::FromSize({center.x, center.y, BackgroundNineSlice->node()->Position().z},
-                       {screenRect.width, floorBaseHeight + inset, 0}));
+  BackgroundNineSlice->ResizeMesh(Bounds::FromSize({center.x, center.y, BackgroundNineSlice->node()->Position().z},
+                                                   {screenRect.width, floorBaseHeight + inset, 0}));
 }
 
 namespace AvatarInterfaceTransitionDriver {

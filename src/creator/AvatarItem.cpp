@@ -29,8 +29,8 @@ void AvatarItem::Setup(Ref<CharacterFeatureItemAsset> asset) {
   Vec3 size = total.Size();
   size.x = std::max(size.x, kLeastSize);
   size.y = std::max(size.y, kLeastSize);
-  LocalBounds = Bounds::FromSize(copy->InverseTransformPoint(total.center),
-                                 glm::abs(copy->InverseTransformVector(size)));
+  LocalBounds =
+      Bounds::FromSize(copy->InverseTransformPoint(total.center), glm::abs(copy->InverseTransformVector(size)));
 }
 
 Bounds AvatarItem::GetVudizBounds() const {

@@ -1,16 +1,16 @@
 #include "creator/AvatarMannequin.h"
 
+#include "characters/CharacterExpression.h"
 #include "characters/CharacterFeatureSet.h"
 #include "characters/CharacterPartHelper.h"
 #include "characters/CharacterPool.h"
-#include "characters/CharacterExpression.h"
 #include "characters/FaceAnimator.h"
 #include "creator/CharacterItemHelper.h"
+#include "engine/render/MeshRenderer.h"
 #include "frame/BehaviourUpdater.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "placement/CollisionArea.h"
-#include "engine/render/MeshRenderer.h"
 #include "placement/DepthSort.h"
 
 DESCRIBE(AvatarMannequin, ComponentContainer, BlinkBehaviour, FaceAnimator, PartHelper, ItemHelper, ScaleTransform,
@@ -127,8 +127,8 @@ Bounds AvatarMannequin::GetBoundsForFeatureCategory(Category category) {
     case Category::Clothes: {
       const Bounds shirt = EncapsulateAnimator({}, parts.ShirtFrontAnimator);
       bounds = EncapsulateAnimator(shirt, parts.ShirtBackAnimator);
-      for (Ref<MeshAnimator> animator : {parts.ArmLeftAnimator, parts.ArmRightAnimator, parts.LegLeftAnimator,
-                                         parts.LegRightAnimator})
+      for (Ref<MeshAnimator> animator :
+           {parts.ArmLeftAnimator, parts.ArmRightAnimator, parts.LegLeftAnimator, parts.LegRightAnimator})
         bounds = EncapsulateAnimator(bounds, animator);
       Vec3 center = bounds.center;
       center.x = shirt.center.x;

@@ -181,9 +181,7 @@ void AvatarPaletteButton::EndTouch() {
   currentTouch.reset();
 }
 
-bool AvatarPaletteButton::ShouldRelayout() {
-  return currentTouch && currentTouch->state != KeloTouchState::Updated;
-}
+bool AvatarPaletteButton::ShouldRelayout() { return currentTouch && currentTouch->state != KeloTouchState::Updated; }
 
 void AvatarPaletteButton::OnDroppedOnTarget(const List<Ref<CharacterFeatureDragDropTarget>>& hitTargets) {
   if (PaletteSounds()) PlayPaletteClip(PaletteSounds()->SFX_ItemDrop);
@@ -367,7 +365,8 @@ void AvatarPalettePreviewButton::CleanUp() {
 
 void AvatarPaletteClothesButton::UpdatePreview(const AvatarFeatureSet& featureSet) {
   AvatarFeatureSet shown = Item ? Item->GetFeatureSet() : AvatarFeatureSet{};
-  const bool baby = AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).CharacterFeatureSet.Age == AgeSetting::Baby;
+  const bool baby =
+      AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).CharacterFeatureSet.Age == AgeSetting::Baby;
   shown.CharacterFeatureSet.Age = baby ? AgeSetting::Baby : AgeSetting::Adult;
   AvatarFeatureSet dressed = AvatarInterfaceManager::Instance->GetFeatureSet(shown.CharacterFeatureSet.Age);
   dressed.OverrideWithFeatureSet(shown);
@@ -435,7 +434,8 @@ void AvatarPaletteItemButton::FitItemBounds() {
 
 // Only a button that showed an entry holds a copy to give back.
 void AvatarPaletteItemButton::CleanUp() {
-  if (featureInstance && AvatarInterfaceManager::Instance) AvatarInterfaceManager::Instance->GetAvatarItemCache().ReturnItem(featureInstance);
+  if (featureInstance && AvatarInterfaceManager::Instance)
+    AvatarInterfaceManager::Instance->GetAvatarItemCache().ReturnItem(featureInstance);
   featureInstance = nullptr;
 }
 

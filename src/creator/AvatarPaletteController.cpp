@@ -23,7 +23,7 @@ namespace UI = KeloUITweeningExtensions;
 namespace {
 
 constexpr float kPanelWidthShare = 0.5f;
-constexpr float kContainerInset = 0.4f;    ///< Of the rows' width, within the panel.
+constexpr float kContainerInset = 0.4f;     ///< Of the rows' width, within the panel.
 constexpr float kBackgroundOverlap = 0.1f;  ///< The background reaches a little below the panel.
 constexpr float kSliderOverlap = 0.2f;
 constexpr int kMaskLayer = AvatarInterfaceManager::MANNEQUIN_COPY_CAMERA_LAYER;
@@ -76,7 +76,8 @@ Ref<KeloView> AvatarPaletteController::TemplateFor(ButtonType type) const {
 
 void AvatarPaletteController::OnEditorValidate() {
   if (!keloView) keloView = GetComponent<KeloView>();
-  if (PaletteItemsContainer && PaletteItemsContainer->rect) containerBaseWidth = PaletteItemsContainer->rect->GetWidth();
+  if (PaletteItemsContainer && PaletteItemsContainer->rect)
+    containerBaseWidth = PaletteItemsContainer->rect->GetWidth();
 }
 
 void AvatarPaletteController::OnCreate() {
@@ -91,7 +92,8 @@ void AvatarPaletteController::OnFirstFrame() {
     const Ref<KeloView> copy = Instantiate(PaletteResetButtonTemplate, node());
     paletteResetButtonAnchor = copy->node();
     paletteResetButtonAnchor->Name = "ResetEntry";
-    paletteResetButton = paletteResetButtonAnchor->GetComponentInChildren<AvatarPaletteResetButton>(Search::IncludeInactive);
+    paletteResetButton =
+        paletteResetButtonAnchor->GetComponentInChildren<AvatarPaletteResetButton>(Search::IncludeInactive);
     paletteResetButtonAnchor->SetActive(false);
   }
   if (ScrollViewMaskSvgInterface) {
@@ -124,11 +126,13 @@ void AvatarPaletteController::AdaptToScreenSize(const Rect& interfaceRect) {
   containerScale = (width - kContainerInset) / containerBaseWidth;
   if (PaletteItemsContainer) PaletteItemsContainer->node()->SetLocalScale({containerScale, containerScale, 1});
   const Ref<KeloView> parent = keloView->GetParentView();
-  const float rightEdge = parent ? parent->TransformVudizToUIPosition({AvatarInterfaceManager::Instance->ScreenVudizRect.x +
-                                                                           AvatarInterfaceManager::Instance->ScreenVudizRect.width,
-                                                                       0, 0})
-                                       .x
-                                 : 0;
+  const float rightEdge =
+      parent ? parent
+                   ->TransformVudizToUIPosition({AvatarInterfaceManager::Instance->ScreenVudizRect.x +
+                                                     AvatarInterfaceManager::Instance->ScreenVudizRect.width,
+                                                 0, 0})
+                   .x
+             : 0;
   hiddenXPos = width + rightEdge;
   shownXPos = keloView->GetUIPositionX();
   featurePaletteContentHeight = area->GetHeight() - kContainerInset;
@@ -173,9 +177,8 @@ void AvatarPaletteController::TransitionToCategory(Ref<AvatarFeatureCategory> ca
   } else {
     List<Ref<CharacterFeatureAsset>>& features = category->GetFilter().GetFeatures(front.CharacterFeatureSet.Age);
     if (featuresSorting) {
-      std::stable_sort(features.begin(), features.end(), [this](const auto& a, const auto& b) {
-        return featuresSorting->SortComparer(*a, *b) < 0;
-      });
+      std::stable_sort(features.begin(), features.end(),
+                       [this](const auto& a, const auto& b) { return featuresSorting->SortComparer(*a, *b) < 0; });
     }
     if (category->CanReset) paletteItems.Add(MakeShared<AvatarPaletteResetItem>(category->FeatureCategories));
     for (Ref<CharacterFeatureAsset> feature : features) {
@@ -348,8 +351,7 @@ Tween AvatarPaletteController::SlideDrawerTo(float x) {
 }
 
 void AvatarPaletteController::ShowAuxillaryButtons() {
-  if (AuxillaryButtonsDrawer)
-    SlideDrawerTo(-(AuxillaryButtonsDrawer->rect->GetWidth() + auxillaryButtonsMargin));
+  if (AuxillaryButtonsDrawer) SlideDrawerTo(-(AuxillaryButtonsDrawer->rect->GetWidth() + auxillaryButtonsMargin));
 }
 
 void AvatarPaletteController::HideAuxillaryButtons() { SlideDrawerTo(0); }

@@ -59,14 +59,12 @@ class AvatarPaletteController : public Behaviour {
   Ref<KeloView> AuxillaryButtonsDrawer;
   Ref<AvatarPaletteRow> PaletteRowTemplate;
   Ref<KeloView> PaletteSimpleButtonTemplate, PalettePreviewButtonTemplate, PaletteClothesButtonTemplate,
-      PaletteBodyTypeButtonTemplate, PaletteItemsButtonTemplate, PaletteColorButtonTemplate,
-      PaletteResetButtonTemplate;
+      PaletteBodyTypeButtonTemplate, PaletteItemsButtonTemplate, PaletteColorButtonTemplate, PaletteResetButtonTemplate;
   Ref<CharacterFeaturesSortOrder> featuresSorting;
   float containerBaseWidth = 1;
 
   void AdaptToScreenSize(const Rect& interfaceRect);
-  void TransitionToCategory(Ref<AvatarFeatureCategory> category, const AvatarMenuGroup& menuGroup,
-                            bool isColorPicker);
+  void TransitionToCategory(Ref<AvatarFeatureCategory> category, const AvatarMenuGroup& menuGroup, bool isColorPicker);
   void OnMannequinChanged(const AvatarFeatureSet& featureSet);
   void Show(float duration);
   void Hide(float duration);

@@ -22,10 +22,12 @@ AvatarFeatureSet AvatarPaletteLimbsFeatureItem::GetFeatureSet() const {
   const bool arm = CharacterFeatureCategoryEnumExtension::IsArm(Feature->Category);
   const bool leg = CharacterFeatureCategoryEnumExtension::IsLeg(Feature->Category);
   if (!arm && !leg) return set;
-  const CharacterFeatureSet& front = AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).CharacterFeatureSet;
+  const CharacterFeatureSet& front =
+      AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).CharacterFeatureSet;
   const Category leftCategory = arm ? Category::ArmLeft : Category::LegLeft;
   const Category rightCategory = arm ? Category::ArmRight : Category::LegRight;
-  const int fallback = arm ? AvatarInterfaceManager::Instance->DefaultArmID : AvatarInterfaceManager::Instance->DefaultLegID;
+  const int fallback =
+      arm ? AvatarInterfaceManager::Instance->DefaultArmID : AvatarInterfaceManager::Instance->DefaultLegID;
   const int id = Feature->ID;
   const bool left = front.GetFeatureByCategory(leftCategory) == id;
   const bool right = front.GetFeatureByCategory(rightCategory) == id;
@@ -49,15 +51,18 @@ bool AvatarPaletteBodyTypeItem::IsSelected() const {
 AvatarFeatureSet AvatarPaletteBodyTypeItem::GetFeatureSet() const {
   AvatarFeatureSet set = AvatarInterfaceManager::Instance->GetFeatureSet(Age);
   set.CharacterFeatureSet.Age = Age;
-  set.CharacterFeatureSet.WrinklesID =
-      Age == AgeSetting::Old ? AvatarInterfaceManager::Instance->DefaultWrinklesID : CharacterFeatureSet::kRemoveFeature;
+  set.CharacterFeatureSet.WrinklesID = Age == AgeSetting::Old ? AvatarInterfaceManager::Instance->DefaultWrinklesID
+                                                              : CharacterFeatureSet::kRemoveFeature;
   return set;
 }
 
 AvatarFeatureSet AvatarPaletteResetItem::GetFeatureSet() const {
-  const bool baby = AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).CharacterFeatureSet.Age == AgeSetting::Baby;
-  const int leg = baby ? AvatarInterfaceManager::Instance->DefaultBabyLegID : AvatarInterfaceManager::Instance->DefaultLegID;
-  const int arm = baby ? AvatarInterfaceManager::Instance->DefaultBabyArmID : AvatarInterfaceManager::Instance->DefaultArmID;
+  const bool baby =
+      AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).CharacterFeatureSet.Age == AgeSetting::Baby;
+  const int leg =
+      baby ? AvatarInterfaceManager::Instance->DefaultBabyLegID : AvatarInterfaceManager::Instance->DefaultLegID;
+  const int arm =
+      baby ? AvatarInterfaceManager::Instance->DefaultBabyArmID : AvatarInterfaceManager::Instance->DefaultArmID;
   AvatarFeatureSet set;
   for (Category category : FeatureCategories) {
     int id = CharacterFeatureSet::kRemoveFeature;
@@ -71,7 +76,8 @@ AvatarFeatureSet AvatarPaletteResetItem::GetFeatureSet() const {
 bool AvatarPaletteColorItem::IsSelected() const {
   if (!ColorSwatch) return false;
   const std::optional<AvatarColorSelection> selection =
-      AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).GetSelectedColorByCategory(ColorSwatch->Category);
+      AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None)
+          .GetSelectedColorByCategory(ColorSwatch->Category);
   return selection && selection->ColorSwatch == ColorSwatch;
 }
 

@@ -35,9 +35,8 @@ void AvatarRandomization::Init() {
   FilterCharacterFeatures(all, babyFeatures, true);
   FilterCharacterFeatures(all, adultFeatures, false);
   List<Ref<AvatarColorSwatch>> swatches = AvatarColorSwatchHub::GetSharedInstance()->items;
-  std::stable_sort(swatches.begin(), swatches.end(), [](const auto& a, const auto& b) {
-    return a->ResourcePath() < b->ResourcePath();
-  });
+  std::stable_sort(swatches.begin(), swatches.end(),
+                   [](const auto& a, const auto& b) { return a->ResourcePath() < b->ResourcePath(); });
   FilterColorSwatches(swatches);
 }
 
@@ -140,8 +139,7 @@ void AvatarRandomizationButton::OnFirstFrame() {
   const Ref<AvatarInterfaceManager> manager = AvatarInterfaceManager::Instance;
   if (!manager || !manager->MannequinPool.HasTemplate()) return;
   previewMannequin = manager->MannequinPool.AcquireObject(node());
-  mannequinSvgInterfaces =
-      previewMannequin->node()->GetComponentsInChildren<SvgMeshInterface>(Search::IncludeInactive);
+  mannequinSvgInterfaces = previewMannequin->node()->GetComponentsInChildren<SvgMeshInterface>(Search::IncludeInactive);
   if (maskSvgInterface) {
     maskSvgInterface->isLakeMask = true;
     maskSvgInterface->SetStencilReference(kStencil);
@@ -163,8 +161,8 @@ void AvatarRandomizationButton::ReRollFeatureSet() {
   }
   previewMannequin->ScaleTransform->SetLocalScale(Vec3(1));
   CharacterFeatureSet shown = set;
-  for (int* id : {&shown.BlushID, &shown.FrecklesID, &shown.WrinklesID, &shown.FacialHairID, &shown.HatID,
-                  &shown.MaskID}) {
+  for (int* id :
+       {&shown.BlushID, &shown.FrecklesID, &shown.WrinklesID, &shown.FacialHairID, &shown.HatID, &shown.MaskID}) {
     if (*id == CharacterFeatureSet::kRemoveFeature) *id = 0;
   }
   previewMannequin->Dress(shown);
@@ -176,7 +174,8 @@ void AvatarRandomizationButton::ReRollFeatureSet() {
   }
   if (previewMannequin->ItemHelper) previewMannequin->ItemHelper->UpdateMasking(true, kStencil);
   previewMannequin->ScaleTransform->SetLocalScale({kPreviewScale, kPreviewScale, 1});
-  previewMannequin->node()->SetLocalPosition({0, -kPreviewDrop * kPreviewScale, previewMannequin->node()->LocalPosition().z});
+  previewMannequin->node()->SetLocalPosition(
+      {0, -kPreviewDrop * kPreviewScale, previewMannequin->node()->LocalPosition().z});
 }
 
 bool AvatarRandomizationButton::WantsTouch(Vec3 touchPosition) {

@@ -94,7 +94,9 @@ AvatarSlotController* AvatarSlotsController::GetSlotController(const IDcomponent
 }
 
 void AvatarSlotsController::SelectSlot(AvatarSlotController& slotController, bool forceSelect) {
-  if (!AvatarInterfaceManager::Instance || AvatarInterfaceManager::Instance->GetInterfaceState() != AvatarInterfaceManager::InterfaceState::Slots) return;
+  if (!AvatarInterfaceManager::Instance ||
+      AvatarInterfaceManager::Instance->GetInterfaceState() != AvatarInterfaceManager::InterfaceState::Slots)
+    return;
   if (!slotController.HasFocus) {
     SetFocusedSlot(slotController.SlotIndex);
     if (!forceSelect) return;
@@ -104,7 +106,7 @@ void AvatarSlotsController::SelectSlot(AvatarSlotController& slotController, boo
 
 void AvatarSlotsController::SendToCustomization(AvatarSlotController& slotController) {
   AvatarInterfaceManager::Instance->TransitionToInterfaceState(AvatarInterfaceManager::InterfaceState::Customization,
-                                        slotController.CharacterID);
+                                                               slotController.CharacterID);
   if (ResourcePackageCharacterCreatorUI::IsPresent()) {
     if (const Ref<SoundClip> clip = ResourcePackageCharacterCreatorUI::Instance()->SFX_SlotEnter)
       AudioManager::Play(AudioParams::Create(clip));
@@ -214,10 +216,9 @@ void AvatarSlotView::OnFocusChanged(bool hasFocus) {
   _mannequinTween.Kill();
   if (hasFocus) SetFloopHoleVisible(true);
   if (!_mannequinAnchor) return;
-  _mannequinTween = UI::DOMoveY(_mannequinAnchor, hasFocus ? FocusPosition : 0, ShowHideMannequinDuration)
-                        .SetEase(Ease::InOutQuad);
-  if (!hasFocus)
-    _mannequinTween.OnComplete([view = Ref<AvatarSlotView>(this)] { view->SetFloopHoleVisible(false); });
+  _mannequinTween =
+      UI::DOMoveY(_mannequinAnchor, hasFocus ? FocusPosition : 0, ShowHideMannequinDuration).SetEase(Ease::InOutQuad);
+  if (!hasFocus) _mannequinTween.OnComplete([view = Ref<AvatarSlotView>(this)] { view->SetFloopHoleVisible(false); });
 }
 
 void AvatarSlotView::SetFloopHoleVisible(bool visible) {
@@ -343,8 +344,8 @@ void AvatarSlotsView::OnFocusedSlotChanged(int index) {
 }
 
 void AvatarSlotsView::UpdatePlusSignPlacement() {
-  const bool onSlots =
-      AvatarInterfaceManager::Instance && AvatarInterfaceManager::Instance->GetInterfaceState() == AvatarInterfaceManager::InterfaceState::Slots;
+  const bool onSlots = AvatarInterfaceManager::Instance && AvatarInterfaceManager::Instance->GetInterfaceState() ==
+                                                               AvatarInterfaceManager::InterfaceState::Slots;
   if (!onSlots) {
     for (Ref<AvatarSlotView> view : _slotViews) view->SetPlusSignVisible(false, false);
     return;
@@ -367,6 +368,8 @@ void AvatarSlotsView::SetVisible(bool visible) {
   if (visible == _isVisible) return;
   _isVisible = visible;
   node()->SetActive(visible);
+  // The views hang from the interface's root view, wherever this node is.
+  if (_scrollView) _scrollView->node()->SetActive(visible);
 }
 
 Vec2 AvatarSlotsView::ExpandSlot(const IDcomponent& characterID, float duration) {

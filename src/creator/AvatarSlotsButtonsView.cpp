@@ -114,10 +114,12 @@ void AvatarClearCharacterSlotButton::Reset(bool skipAnimation) {
     return;
   }
   const float duration = activationFactor * kWindBackRate;
-  resetTweener = Tweens::To(
-      this, [button = Ref<AvatarClearCharacterSlotButton>(this)] { return button->GetActivationFactor(); },
-      [button = Ref<AvatarClearCharacterSlotButton>(this)](float value) { button->SetActivationFactor(value); }, 0.f,
-      duration).SetEase(Ease::Linear);
+  resetTweener =
+      Tweens::To(
+          this, [button = Ref<AvatarClearCharacterSlotButton>(this)] { return button->GetActivationFactor(); },
+          [button = Ref<AvatarClearCharacterSlotButton>(this)](float value) { button->SetActivationFactor(value); },
+          0.f, duration)
+          .SetEase(Ease::Linear);
   scaleTweener = Tweens::Scale(node(), Vec3(1), duration);
 }
 

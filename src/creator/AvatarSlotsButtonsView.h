@@ -2,8 +2,8 @@
 
 #include "creator/AvatarFeatureSet.h"
 #include "engine/animation/Tween.h"
-#include "kit/view/KeloView.h"
 #include "kit/view/KeloTouch.h"
+#include "kit/view/KeloView.h"
 
 class AvatarSlotsController;
 namespace engine {

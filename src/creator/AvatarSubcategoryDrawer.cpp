@@ -7,8 +7,8 @@
 #include "placement/CollisionArea.h"
 
 DESCRIBE(AvatarSubcategoryDrawerBG::Outline, void, LeftCircle, RightCircle, MidSection, Thickness);
-DESCRIBE(AvatarSubcategoryDrawerBG, Behaviour, leftCircle, rightCircle, midSection, keloView,
-         leftCircleSvgInterface, rightCircleSvgInterface, midSectionSvgInterface, Outlines);
+DESCRIBE(AvatarSubcategoryDrawerBG, Behaviour, leftCircle, rightCircle, midSection, keloView, leftCircleSvgInterface,
+         rightCircleSvgInterface, midSectionSvgInterface, Outlines);
 DESCRIBE(AvatarSubcategoryDrawerLayoutGroup, KeloLayoutGroup);
 DESCRIBE(AvatarSubcategoryDrawerController, Behaviour, collisionArea, background, itemsLayoutGroup,
          ShouldAddOutlinePaddingLeft, ShouldAddOutlinePaddingRight);
@@ -16,8 +16,7 @@ DESCRIBE(AvatarSubcategoryDrawerController, Behaviour, collisionArea, background
 void AvatarSubcategoryDrawerBG::OnEditorValidate() {
   if (!keloView) keloView = GetComponent<KeloView>();
   if (leftCircle && !leftCircleSvgInterface) leftCircleSvgInterface = leftCircle->GetComponent<SvgMeshInterface>();
-  if (rightCircle && !rightCircleSvgInterface)
-    rightCircleSvgInterface = rightCircle->GetComponent<SvgMeshInterface>();
+  if (rightCircle && !rightCircleSvgInterface) rightCircleSvgInterface = rightCircle->GetComponent<SvgMeshInterface>();
   if (midSection && !midSectionSvgInterface) midSectionSvgInterface = midSection->GetComponent<SvgMeshInterface>();
 }
 
@@ -76,8 +75,8 @@ void AvatarSubcategoryDrawerLayoutGroup::AlignFromAnchor(Anchor anchor) {
   float depth = 0;
   for (Ref<KeloView> child : children) {
     const Vec3 at = child->node()->Position();
-    child->node()->SetPosition({values.point.x + std::max(x, paddingLeft),
-                                values.point.y + paddingBottom + child->GetUIPositionY(), at.z});
+    child->node()->SetPosition(
+        {values.point.x + std::max(x, paddingLeft), values.point.y + paddingBottom + child->GetUIPositionY(), at.z});
     child->node()->SetLocalPosition(WithZ(XY(child->node()->LocalPosition()), depth));
     depth += kTuckDepth;
     x += child->rect->GetVudizWidth() + spacing;

@@ -25,10 +25,10 @@ bool CharacterFeatureDragDropTarget::TryGetHitTargets(Vec2 position,
     if (target && target->area && target->area->Contains(position)) hitTargets.Add(target);
   }
   if (hitTargets.Count() >= 2) {
-    hitTargets.Sort([position](const Ref<CharacterFeatureDragDropTarget>& a,
-                               const Ref<CharacterFeatureDragDropTarget>& b) {
-      return SqrLength(position - a->area->GetVudizCenter()) < SqrLength(position - b->area->GetVudizCenter());
-    });
+    hitTargets.Sort(
+        [position](const Ref<CharacterFeatureDragDropTarget>& a, const Ref<CharacterFeatureDragDropTarget>& b) {
+          return SqrLength(position - a->area->GetVudizCenter()) < SqrLength(position - b->area->GetVudizCenter());
+        });
   }
   return !hitTargets.Empty();
 }

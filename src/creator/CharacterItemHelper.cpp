@@ -40,8 +40,7 @@ void CharacterItemHelper::OnEditorValidate() {
   if (!MaskSpotSceneObject) MaskSpotSceneObject = node()->Find("HeadPivot/MaskSpot");
 }
 
-void CharacterItemHelper::ApplyItemsFromFeatureSet(const CharacterFeatureSet& featureSet, bool showHat,
-                                                   bool showMask) {
+void CharacterItemHelper::ApplyItemsFromFeatureSet(const CharacterFeatureSet& featureSet, bool showHat, bool showMask) {
   hatInstance = UpdatedAvatarItem(showHat ? ItemAsset(featureSet.HatID) : nullptr, hatInstance);
   maskInstance = UpdatedAvatarItem(showMask ? ItemAsset(featureSet.MaskID) : nullptr, maskInstance);
   AttachSorter(hatInstance, HatSpotSceneObject);
@@ -88,9 +87,7 @@ bool CharacterItemHelper::ShouldShowHairAndEars() const {
 }
 
 Bounds CharacterItemHelper::GetHatBounds() const { return hatInstance ? hatInstance->GetVudizBounds() : Bounds{}; }
-Bounds CharacterItemHelper::GetMaskBounds() const {
-  return maskInstance ? maskInstance->GetVudizBounds() : Bounds{};
-}
+Bounds CharacterItemHelper::GetMaskBounds() const { return maskInstance ? maskInstance->GetVudizBounds() : Bounds{}; }
 
 void CharacterItemHelper::SetSVGTolerance(SVGToleranceLevel level) {
   for (const Shared<AvatarItem>& item : {hatInstance, maskInstance}) {

@@ -30,8 +30,8 @@ void CreatorToolsEventTracker::OnCreate() {
 void CreatorToolsEventTracker::OnDestroyed() {
   if (const Ref<LoadingManager> loading = LoadingManager::Instance())
     loading->CompletelyLoadedScene.Remove(this, &CreatorToolsEventTracker::OnLoadingCompleted);
-  TrackEvent("Tool Exit", {{"Tool Name", toolName},
-                           {"Duration", std::to_string(static_cast<int64_t>(Time::Now() - startTime))}});
+  TrackEvent("Tool Exit",
+             {{"Tool Name", toolName}, {"Duration", std::to_string(static_cast<int64_t>(Time::Now() - startTime))}});
   if (Instance == this) Instance = nullptr;
 }
 
@@ -52,7 +52,8 @@ void CreatorToolsEventTracker::TrackEvent(const std::string& eventName, const Da
   Kelo::ReachKit::Facade::TrackEvent(kEventPrefix + eventName, eventInfo, !PlaysetPlugin::HasCustomTrackingPrefix());
   if (!printEvents) return;
   std::string text = "Tracked event: " + eventName;
-  for (const auto& [key, value] : eventInfo) text += fmt::format("\n{}: {}", key, value.IsText() ? value.AsText() : value.ToJson());
+  for (const auto& [key, value] : eventInfo)
+    text += fmt::format("\n{}: {}", key, value.IsText() ? value.AsText() : value.ToJson());
   Log::Info("{}", text);
 }
 
@@ -90,11 +91,13 @@ void CreatorToolsEventTracker::TrackSaveCharacterEvent(const AvatarFeatureSet& f
   TryAddFeature(look.ArmRightID, "Arm Right", info, arm);
   TryAddFeature(look.LegLeftID, "Leg Left", info, leg);
   TryAddFeature(look.LegRightID, "Leg Right", info, leg);
-  const std::tuple<int, const char*, ColorOf> coloured[] = {
-      {look.HairID, "Hair", ColorOf::Hair},          {look.FacialHairID, "Facial Hair", ColorOf::FacialHair},
-      {look.NoseID, "Nose", ColorOf::Nose},          {look.EyebrowsID, "Eyebrows", ColorOf::Eyebrows},
-      {look.FrecklesID, "Freckles", ColorOf::Freckles}, {look.BlushID, "Blush", ColorOf::Blush},
-      {look.WrinklesID, "Wrinkles", ColorOf::Wrinkles}};
+  const std::tuple<int, const char*, ColorOf> coloured[] = {{look.HairID, "Hair", ColorOf::Hair},
+                                                            {look.FacialHairID, "Facial Hair", ColorOf::FacialHair},
+                                                            {look.NoseID, "Nose", ColorOf::Nose},
+                                                            {look.EyebrowsID, "Eyebrows", ColorOf::Eyebrows},
+                                                            {look.FrecklesID, "Freckles", ColorOf::Freckles},
+                                                            {look.BlushID, "Blush", ColorOf::Blush},
+                                                            {look.WrinklesID, "Wrinkles", ColorOf::Wrinkles}};
   for (const auto& [id, key, category] : coloured) {
     if (TryAddFeature(id, key, info))
       TryAddColorSelection(featureSet.GetSelectedColorByCategory(category), std::string(key) + " Color", info);

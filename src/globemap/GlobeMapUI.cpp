@@ -244,8 +244,7 @@ void GlobeMapUI::ShowCCShortcutBanner() {
   bannerSystemController->RequestBanner(name, surface, url);
   if (!ccShortcutBannerEventsListenerHaveBeenSetup) {
     ccShortcutBannerEventsListenerHaveBeenSetup = true;
-    if (ccBannerSurfaceView)
-      ccBannerSurfaceView->AddClickEventListener({this, &GlobeMapUI::HandleClickCCBanner});
+    if (ccBannerSurfaceView) ccBannerSurfaceView->AddClickEventListener({this, &GlobeMapUI::HandleClickCCBanner});
     if (ccShortcutButtonEventTriggers) {
       ccShortcutButtonEventTriggers->On(PointerEventType::Click)
           .Add(this, [ui = Ref<GlobeMapUI>(this)](const PointerEvent&) { ui->HandleClickCCShorcutButtonOrBanner(); });

@@ -68,8 +68,7 @@ TEST_F(AvatarInterfaceManagerTest, TapsOnALimbGoRightBothLeftAndNeither) {
   arm->ID = kOtherArm;
   arm->Category = CharacterFeatureCategoryEnum::ArmRight;
   const AvatarPaletteLimbsFeatureItem item(arm);
-  const std::pair<int, int> expected[] = {
-      {kArm, kOtherArm}, {kOtherArm, kOtherArm}, {kOtherArm, kArm}, {kArm, kArm}};
+  const std::pair<int, int> expected[] = {{kArm, kOtherArm}, {kOtherArm, kOtherArm}, {kOtherArm, kArm}, {kArm, kArm}};
   for (const auto& [left, right] : expected) {
     Apply(item);
     EXPECT_EQ(Front().ArmLeftID, left);

@@ -21,8 +21,7 @@ class AvatarSlotsTest : public CreatorWorld {
     Avatars().SaveAvatarData(Stored(0, kHair), false);
     Avatars().SaveAvatarData(Stored(1, kOtherHair), false);
     Data clear = SlotNode("Clear", {SlotComponent("CollisionArea"), SlotComponent("AvatarClearCharacterSlotButton")});
-    Enter({SlotNode("Buttons",
-                    {SlotComponent("AvatarSlotsButtonsView", {{"_clearAnchor", "Buttons/Anchor"}})},
+    Enter({SlotNode("Buttons", {SlotComponent("AvatarSlotsButtonsView", {{"_clearAnchor", "Buttons/Anchor"}})},
                     {SlotNode("Anchor", {}, {clear})})});
     slots = &Manager().GetSlotsController();
     buttons = Scenes::Find<AvatarSlotsButtonsView>();

@@ -7,9 +7,9 @@
 namespace {
 
 Ref<CharacterFeatureAsset> Feature(int id, CharacterFeatureCategoryEnum category, bool babies, bool adults) {
-  Ref<CharacterFeatureAsset> feature =
-      category == CharacterFeatureCategoryEnum::Hair ? Assets::Create<CharacterFeatureHairAsset>()
-                                                     : Assets::Create<CharacterFeatureAsset>();
+  Ref<CharacterFeatureAsset> feature = category == CharacterFeatureCategoryEnum::Hair
+                                           ? Assets::Create<CharacterFeatureHairAsset>()
+                                           : Assets::Create<CharacterFeatureAsset>();
   feature->ID = id;
   feature->Category = category;
   feature->Metadata = {true, babies, adults};
@@ -30,10 +30,10 @@ Ref<AvatarColorSwatch> Swatch(int id, AvatarColorCategory category) {
 CreatorWorld::CreatorWorld() {
   using enum CharacterFeatureCategoryEnum;
   Ref<CharacterFeatureHub> hub = Assets::Create<CharacterFeatureHub>();
-  hub->items = {Feature(kHead, Head, true, true),         Feature(kHair, Hair, true, true),
-                Feature(kOtherHair, Hair, false, true),   Feature(kArm, ArmRight, false, true),
+  hub->items = {Feature(kHead, Head, true, true),          Feature(kHair, Hair, true, true),
+                Feature(kOtherHair, Hair, false, true),    Feature(kArm, ArmRight, false, true),
                 Feature(kOtherArm, ArmRight, false, true), Feature(kBabyArm, ArmRight, true, false),
-                Feature(kLeg, LegRight, false, true),     Feature(kBabyLeg, LegRight, true, false),
+                Feature(kLeg, LegRight, false, true),      Feature(kBabyLeg, LegRight, true, false),
                 Feature(kWrinkles, Wrinkles, false, true), Feature(kFreckles, Freckles, true, true)};
   Assets::Register(CharacterFeatureHub::RESOURCE_PATH, hub);
 
@@ -65,16 +65,18 @@ AvatarFeatureSet CreatorWorld::Stored(int slot, int hairID) {
 }
 
 void CreatorWorld::Enter(Data::Array extraNodes) {
-  Data::Map defaults{{"DefaultHeadID", kHead},        {"DefaultHairID", kHair},        {"DefaultArmID", kArm},
-                     {"DefaultLegID", kLeg},          {"DefaultWrinklesID", kWrinkles}, {"DefaultBabyHeadID", kHead},
-                     {"DefaultBabyHairID", kHair},    {"DefaultBabyArmID", kBabyArm},   {"DefaultBabyLegID", kBabyLeg},
-                     {"class", "AvatarInterfaceManager"}};
-  Data::Array nodes{Data::Map{{"name", "Views"}, {"components", Data::Array{Data::Map{{"class", "KeloUIManager"}}}}},
-                    Data::Map{{"name", "Touches"},
-                              {"components", Data::Array{Data::Map{{"class", "CollisionArea"}},
-                                                         Data::Map{{"class", "VimoUITouchInputParser"}, {"CBArea", "."}},
-                                                         Data::Map{{"class", "VimoUITouches"}}}}},
-                    Data::Map{{"name", "Manager"}, {"components", Data::Array{defaults}}}};
+  Data::Map defaults{{"DefaultHeadID", kHead},         {"DefaultHairID", kHair},
+                     {"DefaultArmID", kArm},           {"DefaultLegID", kLeg},
+                     {"DefaultWrinklesID", kWrinkles}, {"DefaultBabyHeadID", kHead},
+                     {"DefaultBabyHairID", kHair},     {"DefaultBabyArmID", kBabyArm},
+                     {"DefaultBabyLegID", kBabyLeg},   {"class", "AvatarInterfaceManager"}};
+  Data::Array nodes{
+      Data::Map{{"name", "Views"}, {"components", Data::Array{Data::Map{{"class", "KeloUIManager"}}}}},
+      Data::Map{{"name", "Touches"},
+                {"components", Data::Array{Data::Map{{"class", "CollisionArea"}},
+                                           Data::Map{{"class", "VimoUITouchInputParser"}, {"CBArea", "."}},
+                                           Data::Map{{"class", "VimoUITouches"}}}}},
+      Data::Map{{"name", "Manager"}, {"components", Data::Array{defaults}}}};
   for (Data& node : extraNodes) nodes.push_back(std::move(node));
   Onboarding::SetEnabled(false);
   world.AddLocation("Studio", nodes);
