@@ -143,10 +143,7 @@ void AvatarInterfaceManager::OnFirstFrame() {
     AddDragDropTargetsToMannequin();
   }
   if (MannequinSmokeEffect) MannequinSmokeEffect->node()->SetSiblingIndex(-1);
-  if (mannequin) {
-    VimoSerialization::SetupDepth(mannequin);
-    SceneDepthHandler::Instance()->AddToPendingThickness(mannequin->DepthSorting);
-  }
+  if (mannequin) SceneDepthHandler::Instance()->AddToPendingThickness(mannequin->DepthSorting);
   if (MannequinAnchor) mannequinCustomizationPosition = MannequinAnchor->GetUIPosition();
   if (CategoryListController) {
     firstCategoryGroup = CategoryListController->PopulateCategoryList(firstCategory);

@@ -23,6 +23,11 @@ namespace {
 /// Below the root, whose place and scale the creator sets, the body takes each age's joints.
 constexpr int kFirstAgedNode = 1;
 
+constexpr std::pair<const char*, float> kPartDepths[] = {
+    {"HeadPivot", -0.6f}, {"HeadPivot/Face", -0.3f}, {"ArmRight", -0.4f}, {"ArmLeft", -0.4f},
+    {"Torso", 0},         {"LegRight", 0.3f},        {"LegLeft", 0.3f},
+};
+
 Bounds AreaBounds(Ref<CollisionArea> area) { return area ? area->GetBounds() : Bounds{}; }
 
 Bounds Grown(Bounds bounds, Bounds more) {
@@ -88,6 +93,7 @@ void AvatarMannequin::Dress(const CharacterFeatureSet& features, bool showHat, b
   if (ItemHelper) ItemHelper->DetachFromHierarchy();
   if (CharacterPool::HasInstance())
     CharacterPool::Instance()->ApplyTransformDataForAge(node(), features.Age, kFirstAgedNode);
+  LayParts();
   if (!PartHelper) return;
   PartHelper->UpdateOriginalPositions();
   PartHelper->ApplyFeatureSet(features);
@@ -96,6 +102,14 @@ void AvatarMannequin::Dress(const CharacterFeatureSet& features, bool showHat, b
   if (!ItemHelper) return;
   ItemHelper->ApplyItemsFromFeatureSet(features, showHat, showMask);
   if (!ItemHelper->ShouldShowHairAndEars()) PartHelper->HideHairAndEars();
+}
+
+// A mannequin is no thing of a room, which the room's sorting would lay out: its parts take their depths here, the
+// head and its face in front, the arms before the body and the legs behind it.
+void AvatarMannequin::LayParts() {
+  for (const auto& [path, z] : kPartDepths) {
+    if (const Ref<Node> part = node()->Find(path)) part->SetLocalPosition(WithZ(XY(part->LocalPosition()), z));
+  }
 }
 
 Bounds AvatarMannequin::EncapsulateAnimator(Bounds bounds, Ref<MeshAnimator> animator) {

@@ -32,6 +32,7 @@ class AvatarMannequin : public ComponentContainer {
   static Bounds EncapsulateAnimator(Bounds bounds, Ref<MeshAnimator> animator);
   /// The body of the age, drawn with the set, its hat and mask on; hair and ears hide where those ask for it.
   void Dress(const CharacterFeatureSet& features, bool showHat = true, bool showMask = true);
+  void LayParts();
 
   void ManagedTick() override;
   void ManagedLateTick() override;

@@ -345,9 +345,15 @@ void AvatarPaletteController::HideColorSlider() {
   isColorSliderShown = false;
 }
 
+// Tucked away behind the panel, the drawer rests: what it shows would otherwise show through the panel's mask.
 Tween AvatarPaletteController::SlideDrawerTo(float x) {
   if (!AuxillaryButtonsDrawer) return {};
-  return UI::DOMoveX(AuxillaryButtonsDrawer, x, kSlideTime);
+  const Ref<Node> drawer = AuxillaryButtonsDrawer->node();
+  Tweens::Kill(AuxillaryButtonsDrawer);
+  drawer->SetActive(true);
+  Tween slide = UI::DOMoveX(AuxillaryButtonsDrawer, x, kSlideTime);
+  if (x == 0) slide.OnComplete([drawer] { drawer->SetActive(false); });
+  return slide;
 }
 
 void AvatarPaletteController::ShowAuxillaryButtons() {
