@@ -1,4 +1,6 @@
+#include "creator/AvatarFeatureCategory.h"
 #include "creator/AvatarPaletteItem.h"
+#include "creator/AvatarRandomization.h"
 #include "tests/creator/CreatorWorld.h"
 
 namespace {
@@ -102,6 +104,30 @@ TEST_F(AvatarInterfaceManagerTest, AColourEntryIsSelectedForItsSwatchWhateverThe
   first.LerpAmount = 0.1f;
   EXPECT_TRUE(first.IsSelected());
   EXPECT_FALSE(second.IsSelected());
+}
+
+TEST_F(AvatarInterfaceManagerTest, RandomCharactersAreNeverOldNorBeardedAndBabiesWearOnlyWhatBabiesMay) {
+  for (int i = 0; i < 200; ++i) {
+    AvatarFeatureSet random;
+    Manager().GetRandomizer().RandomizeFeatureSet(random, AgeSetting::None);
+    const CharacterFeatureSet& look = random.CharacterFeatureSet;
+    ASSERT_NE(look.Age, AgeSetting::Old);
+    ASSERT_EQ(look.FacialHairID, 0);
+    if (look.Age == AgeSetting::Baby) ASSERT_EQ(look.HairID, kHair);
+    ASSERT_TRUE(random.GetSelectedColorByCategory(AvatarColorCategory::Hair));
+  }
+}
+
+TEST_F(AvatarInterfaceManagerTest, ACategoryOffersEachAgeWhatItMayWear) {
+  Ref<AvatarFeatureCategory> hair = Assets::Create<AvatarFeatureCategory>();
+  hair->FeatureCategories = {CharacterFeatureCategoryEnum::Hair};
+  auto ids = [&](AgeSetting age) {
+    List<int> found;
+    for (const Ref<CharacterFeatureAsset>& feature : hair->GetFilter().GetFeatures(age)) found.Add(feature->ID);
+    return found;
+  };
+  EXPECT_EQ(ids(AgeSetting::Baby), List<int>{kHair});
+  EXPECT_EQ(ids(AgeSetting::Adult), (List<int>{kHair, kOtherHair}));
 }
 
 }  // namespace
