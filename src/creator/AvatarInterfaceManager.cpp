@@ -287,32 +287,28 @@ void AvatarInterfaceManager::LoadCharacterForEditing(const IDcomponent& characte
 }
 
 void AvatarInterfaceManager::AddDefaultFeatures(AvatarFeatureSet& featureSet) const {
-  CharacterFeatureSet& set = featureSet.CharacterFeatureSet;
-  if (set.Age == AgeSetting::Baby) {
-    set.HeadID = DefaultBabyHeadID;
-    set.EarsID = DefaultBabyEarsID;
-    set.TorsoID = DefaultBabyTorsoID;
-    set.LegLeftID = set.LegRightID = DefaultBabyLegID;
-    set.ArmLeftID = set.ArmRightID = DefaultBabyArmID;
-    set.EyebrowsID = DefaultBabyEyebrowsID;
-    set.EyesID = DefaultBabyEyesID;
-    set.MouthID = DefaultBabyMouthID;
-    set.NoseID = DefaultBabyNoseID;
-    set.HairID = DefaultBabyHairID;
-    set.ClothingID = DefaultBabyClothingID;
-    return;
-  }
-  set.HeadID = DefaultHeadID;
-  set.EarsID = DefaultEarsID;
-  set.TorsoID = DefaultTorsoID;
-  set.LegLeftID = set.LegRightID = DefaultLegID;
-  set.ArmLeftID = set.ArmRightID = DefaultArmID;
-  set.EyebrowsID = DefaultEyebrowsID;
-  set.EyesID = DefaultEyesID;
-  set.MouthID = DefaultMouthID;
-  set.NoseID = DefaultNoseID;
-  set.HairID = DefaultHairID;
-  set.ClothingID = DefaultClothingID;
+  using Set = CharacterFeatureSet;
+  using Manager = AvatarInterfaceManager;
+  // Each feature with its default for babies and for everyone else.
+  static constexpr std::tuple<int Set::*, int Manager::*, int Manager::*> kDefaults[] = {
+      {&Set::HeadID, &Manager::DefaultBabyHeadID, &Manager::DefaultHeadID},
+      {&Set::EarsID, &Manager::DefaultBabyEarsID, &Manager::DefaultEarsID},
+      {&Set::TorsoID, &Manager::DefaultBabyTorsoID, &Manager::DefaultTorsoID},
+      {&Set::LegLeftID, &Manager::DefaultBabyLegID, &Manager::DefaultLegID},
+      {&Set::LegRightID, &Manager::DefaultBabyLegID, &Manager::DefaultLegID},
+      {&Set::ArmLeftID, &Manager::DefaultBabyArmID, &Manager::DefaultArmID},
+      {&Set::ArmRightID, &Manager::DefaultBabyArmID, &Manager::DefaultArmID},
+      {&Set::EyebrowsID, &Manager::DefaultBabyEyebrowsID, &Manager::DefaultEyebrowsID},
+      {&Set::EyesID, &Manager::DefaultBabyEyesID, &Manager::DefaultEyesID},
+      {&Set::MouthID, &Manager::DefaultBabyMouthID, &Manager::DefaultMouthID},
+      {&Set::NoseID, &Manager::DefaultBabyNoseID, &Manager::DefaultNoseID},
+      {&Set::HairID, &Manager::DefaultBabyHairID, &Manager::DefaultHairID},
+      {&Set::ClothingID, &Manager::DefaultBabyClothingID, &Manager::DefaultClothingID},
+  };
+  Set& set = featureSet.CharacterFeatureSet;
+  const bool baby = set.Age == AgeSetting::Baby;
+  for (const auto& [feature, babyDefault, otherDefault] : kDefaults)
+    set.*feature = this->*(baby ? babyDefault : otherDefault);
   if (set.Age == AgeSetting::Old) set.WrinklesID = DefaultWrinklesID;
 }
 
