@@ -149,7 +149,10 @@ void AvatarInterfaceManager::OnFirstFrame() {
     firstCategoryGroup = CategoryListController->PopulateCategoryList(firstCategory);
   }
   Randomizer->Init();
-  if (RootView) RootView->RelayoutRecursively();
+  if (RootView) {
+    if (RootView->rect) RootView->rect->SetSize(InterfaceRect.width, InterfaceRect.height);
+    RootView->RelayoutRecursively();
+  }
   if (BackgroundView) BackgroundView->AdaptToScreenSize(InterfaceRect, ScreenVudizRect);
   if (PaletteController) PaletteController->AdaptToScreenSize(InterfaceRect);
   if (MannequinAnchor) MannequinAnchor->node()->SetActive(false);

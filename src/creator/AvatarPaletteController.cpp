@@ -111,8 +111,11 @@ void AvatarPaletteController::AdaptToScreenSize(const Rect& interfaceRect) {
   const Ref<CollisionArea> area = keloView->rect;
   area->SetSize(interfaceRect.width * kPanelWidthShare - (MARGIN_LEFT + MARGIN_RIGHT),
                 interfaceRect.height - (MARGIN_TOP + MARGIN_BOTTOM));
+  keloView->Relayout();  // The rect hangs from its anchor again at its new size.
   if (BackgroundNineSlice) {
     const Bounds bounds = area->GetBounds();
+    const Ref<Node> background = BackgroundNineSlice->node();
+    background->SetPosition(WithZ(XY(bounds.center), background->Position().z));
     Vec3 size = bounds.Size();
     size.y += kBackgroundOverlap;
     BackgroundNineSlice->ResizeMesh(Bounds::FromSize(bounds.center, size));
