@@ -3,8 +3,8 @@
 #include "engine/storage/Files.h"
 
 DESCRIBE(ServiceSettings, void, GameServer, GameServerStaging, GameServerDevelopment, GameServerGrowth, Mix, News,
-         CrossPromotion, CrossPromotionStaging, ConnectivityProbes, ParentsPage, StorePage, AnalyticsTokenDebug,
-         AnalyticsTokenRelease, RemoteConfig);
+         QASaveServer, QASaveServerPort, CrossPromotion, CrossPromotionStaging, ConnectivityProbes, ParentsPage,
+         StorePage, AnalyticsTokenDebug, AnalyticsTokenRelease, RemoteConfig);
 
 ServiceSettings& ServiceSettings::Current() {
   // The error of a damaged file reaches log listeners that ask for the settings in turn, and must find them.

@@ -13,6 +13,10 @@ struct ServiceSettings {
   std::string News;
   std::string CrossPromotion;
   std::string CrossPromotionStaging;
+  /// The testers' save server on the test network.
+  std::string QASaveServer;
+  /// Of the testers' save server on this machine.
+  int QASaveServerPort = 3000;
 
   // Whole addresses.
   List<std::string> ConnectivityProbes;

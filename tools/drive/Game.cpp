@@ -51,6 +51,7 @@ Game::Game(const Setup& setup) : lock_(UsePackage(setup)), log_(setup.dataFolder
   }
   Host::Install(std::make_unique<DesktopHost>(
       DesktopHost::Options{.attended = false, .systemLanguage = !setup.language.empty()}));
+  Host::Instance().ForTesters = setup.testers;
   if (!setup.onboarding) Onboarding::SetEnabled(false);
   if (Scenes::Names().Empty()) throw std::runtime_error("the package has no scenes: content/scenes is empty");
   App::Start();

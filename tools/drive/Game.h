@@ -21,6 +21,7 @@ class Game {
     Vec2i size{1280, 720};
     std::string language;  ///< The system's locale name, which the game then follows; empty for English.
     bool onboarding = true;
+    bool testers = false;
   };
 
   /// Throws std::runtime_error when the game cannot start.

@@ -161,6 +161,16 @@ Action ReadRestart(Words words) {
   }
   return restart;
 }
+/// tap TARGET [fingers N]
+Action ReadTap(Words words) {
+  constexpr int kMostFingers = 10;
+  if (words.size() >= 3 && words[words.size() - 2] == "fingers" && !words[words.size() - 2].quoted) {
+    const int fingers = FingerOf(words.back());
+    if (fingers > kMostFingers) throw std::invalid_argument("a tap takes 1 to 10 fingers");
+    return Tap{ParseTarget(words.first(words.size() - 2)), fingers};
+  }
+  return Tap{ParseTarget(words)};
+}
 /// setting KEY VALUE
 Action ReadSetting(Words words) {
   Exactly(words, 2, "setting KEY VALUE");
@@ -184,7 +194,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
        if (words.empty() || words.size() > 2) throw std::invalid_argument("write wait-scene TITLE [SECONDS]");
        return WaitScene{words[0].text, words.size() == 2 ? SecondsOf(words[1]) : WaitScene().timeout};
      }},
-    {"tap", [](Words words) -> Action { return Tap{ParseTarget(words)}; }},
+    {"tap", ReadTap},
     {"drag", ReadDrag},
     {"down",
      [](Words words) -> Action {
@@ -195,9 +205,11 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"up", [](Words words) -> Action { return Up{FingerOf(Exactly(words, 1, "up FINGER")[0])}; }},
     {"key",
      [](Words words) -> Action {
-       if (words.size() != 1 || words[0] != "back") throw std::invalid_argument("the one key is back: write key back");
+       if (words.size() == 1 && words[0] == "return") return ReturnKey{};
+       if (words.size() != 1 || words[0] != "back") throw std::invalid_argument("the keys are back and return");
        return BackKey{};
      }},
+    {"type", [](Words words) -> Action { return Type{RestOf(words, "type TEXT")}; }},
     {"pause", [](Words words) { return Alone<Pause>(words, "pause"); }},
     {"resume", [](Words words) { return Alone<Resume>(words, "resume"); }},
     {"restart", ReadRestart},
