@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -36,8 +37,18 @@ class UiDropdown : public Behaviour, public IPointerPressHandler {
   void OnActivate() override;
 
  private:
+  /// Where the list belongs while it is closed.
+  struct Home {
+    Ref<Node> parent;
+    int siblingIndex = 0;
+    Vec2 anchorMin, anchorMax, pivot, sizeDelta, position;
+  };
+
   void ShowValue();
   void BuildOptions();
+  void LiftList();
+
+  std::optional<Home> home_;
 
   engine::List<Ref<Node>> optionNodes_;
 };

@@ -6,7 +6,8 @@ DESCRIBE(Timer, Behaviour, text);
 
 constexpr float kCountInterval = 0.5f;  ///< Seconds.
 
-void Timer::OnFirstFrame() {
+// The count restarts whenever the page that holds it shows again, since routines end with their node.
+void Timer::OnActivate() {
   if (!text) text = node()->GetComponent<UiText>();
   if (!text) {
     Log::Error("{} has a Timer without a text to show", node()->Path());

@@ -14,5 +14,5 @@ class Timer : public Behaviour {
   void CountTime();
 
  protected:
-  void OnFirstFrame() override;
+  void OnActivate() override;
 };

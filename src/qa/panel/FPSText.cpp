@@ -2,7 +2,7 @@
 
 #include "engine/ui/UiText.h"
 
-DESCRIBE(FPSText, Behaviour, updateInterval);
+DESCRIBE(FPSText, Behaviour, updateInterval, lowestFPS);
 
 void FPSText::OnFirstFrame() {
   text = node()->GetComponent<UiText>();

@@ -7,7 +7,8 @@ DESCRIBE(ItemCounter, Behaviour);
 
 constexpr float kCountInterval = 1;  ///< Seconds.
 
-void ItemCounter::OnFirstFrame() {
+// The count restarts whenever the page that holds it shows again, since routines end with their node.
+void ItemCounter::OnActivate() {
   text = node()->GetComponent<UiText>();
   if (!text) {
     Log::Error("{} has an ItemCounter without a text", node()->Path());

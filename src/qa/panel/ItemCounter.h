@@ -14,5 +14,5 @@ class ItemCounter : public Behaviour {
   void Count();
 
  protected:
-  void OnFirstFrame() override;
+  void OnActivate() override;
 };

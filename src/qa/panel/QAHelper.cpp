@@ -26,7 +26,7 @@ DESCRIBE(QAHelper, Behaviour, Green, Cyan, Red, Grey, Plain, QATextTemplate, QAB
          SaveStateInfoPanel_LoadButton, LeftPosition, RightPosition, BottomPosition, TopPosition,
          DistanceBetweenCharacters, PluxPuzzleItemsLoaderTemplate, CurrentItemText, RotateLocaleButtonText,
          keloServerModeDropdown, VimoServerAccountInfoPanel, VimoServerAccountText, TimeScroll, ScaleScroll,
-         FarFieldInputField);
+         FarFieldInputField, TimeScale);
 DESCRIBE_METHODS(QAHelper, ToggleObjectDebugWindow, SaveToServer, LoadListOfSavesFromServer, RemoveFromServer,
                  HideSaveStateInfoPanel, ToggleFilter, GoToNextItem, GoToPreviousItem, ShowNextItem, ShowPreviousItem,
                  ShowNextCharacter, SpawnCharacter, SpawnCharacterInRow, SpawnObject, SpawnObjectsInRow,

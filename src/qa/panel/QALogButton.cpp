@@ -49,7 +49,7 @@ void QALogButton::ColorText() {
   if (!ErrorMessage) return;
   ErrorMessage->color = Type == LogType::Warning ? Color(1, 0.92f, 0.016f)
                         : Type == LogType::Log   ? Color::White()
-                                                 : Color(1, 0, 0);
+                                                 : Color(1, 0.36f, 0.32f);  // A red that reads on the dark rows.
 }
 
 const std::string& QALogButton::GetErrorMessage() const {
