@@ -42,7 +42,7 @@ void LogViewer::InstantiateQueued() {
     if (++entries > kMostEntries && !logViewList.empty()) {
       Destroy(logViewList.front().Go);
       logViewList.pop_front();
-      if (node) node = *node > 0 ? std::optional(*node - 1) : std::nullopt;
+      if (layoutNode) layoutNode = *layoutNode > 0 ? std::optional(*layoutNode - 1) : std::nullopt;
     }
     LogEntryView entry = std::move(instantiateQueue.front());
     instantiateQueue.pop_front();
@@ -57,21 +57,21 @@ void LogViewer::InstantiateQueued() {
 
 void LogViewer::LayOut() {
   if (logViewList.empty()) return;
-  if (!node || !logViewList[*node].Go) node = 0;
+  if (!layoutNode || !logViewList[*layoutNode].Go) layoutNode = 0;
   while (!reachedEnd) {
-    LogEntryView& entry = logViewList[*node];
+    LogEntryView& entry = logViewList[*layoutNode];
     const Ref<LogEntry> view = entry.Go ? entry.Go->GetComponent<LogEntry>() : Ref<LogEntry>();
     if (view) {
       const Color icon = entry.Type == LogLevel::Info ? Log : entry.Type == LogLevel::Warning ? Warning : Error;
       view->Setup(entry.Log, icon, IsError(entry.Type), StackTraceText, entry.Stack);
     }
     if (entry.Go && Content) entry.Go->SetParent(Content->node(), Keep::LocalPose);
-    if (*node + 1 < logViewList.size()) {
-      ++*node;
+    if (*layoutNode + 1 < logViewList.size()) {
+      ++*layoutNode;
     } else {
       reachedEnd = true;
     }
-    if (*node + 1 == logViewList.size()) {
+    if (*layoutNode + 1 == logViewList.size()) {
       if (view) view->SetStackTraceText();
       if (Content) Content->SetAnchoredPosition({Content->AnchoredPosition().x, Content->Size().y + kScrollPastEnd});
     }

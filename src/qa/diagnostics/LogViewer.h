@@ -50,7 +50,7 @@ class LogViewer : public Behaviour {
   std::deque<LogEntryView> logViewList;
   std::deque<LogEntryView> instantiateQueue;
   int entries = 0;
-  std::optional<size_t> node;  ///< Of `logViewList`: laid out up to here.
+  std::optional<size_t> layoutNode;  ///< Of `logViewList`: laid out up to here.
   std::atomic<bool> reachedEnd = false;
   std::optional<LogListener> listener_;
 };

@@ -15,7 +15,8 @@ constexpr double kTicksPerSecond = 1e7;
 double Now() { return FromDate(Time::Utc()); }
 
 double FromDate(UtcTime date) {
-  const Ticks ticks = std::chrono::duration_cast<Ticks>(date.time_since_epoch() + kUnixEpoch);
+  // In ticks, which reach to the year 1 where nanoseconds would not.
+  const Ticks ticks = std::chrono::duration_cast<Ticks>(date.time_since_epoch()) + Ticks(kUnixEpoch);
   return static_cast<double>(ticks.count()) / kTicksPerSecond;
 }
 

@@ -152,7 +152,9 @@ Routine QAHelper::LoadList() {
       const std::string id = TextOf(entry.Find("id"));
       const std::string label = fmt::format("{}\nID: {}\nSave version: {}", TextOf(entry.Find("title")),
                                             JsonOf(entry.Find("id")), JsonOf(entry.Find("binaryVersionNumber")));
-      MakeButton(label, [this, id] { LoadSaveId(id); }, SaveListScrollViewTransform, Green);
+      const Ref<QAButton> button =
+          MakeButton(label, [this, id] { LoadSaveId(id); }, SaveListScrollViewTransform, Green);
+      if (button) button->node()->Name = "Save " + id;
     }
   } catch (const std::exception& error) {
     Log::Error("The save server's list cannot be read: {}", error.what());
