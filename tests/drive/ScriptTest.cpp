@@ -36,6 +36,11 @@ TEST(Script, CommandsReadTheirWords) {
   EXPECT_EQ(std::get<Drag>(ActionOf("drag Pond/pond_duck#12 +0,5 to Table#1")).from,
             (Target{.kind = Target::Kind::Node, .node = "Pond/pond_duck", .offset = {0, 5}, .nth = 12}));
   EXPECT_EQ(std::get<Drag>(ActionOf("drag Apple to Table#1")).to, (Target{Target::Kind::Node, "Table"}));
+  const Tap hand = std::get<Tap>(ActionOf("tap 30%,50% fingers 5"));
+  EXPECT_EQ(hand.fingers, 5);
+  EXPECT_EQ(hand.at, (Target{Target::Kind::Shares, "", {0.3f, 0.5f}}));
+  EXPECT_EQ(std::get<Type>(ActionOf("type a://b.c/Loft")).text, "a://b.c/Loft");
+  EXPECT_TRUE(std::holds_alternative<ReturnKey>(ActionOf("key return")));
 }
 
 TEST(Script, QuotesHoldBlanksAndCommentsEndLines) {
@@ -75,7 +80,8 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"down 0 Apple", "from 1 to 10"},
       {"down 1.5 Apple", "from 1 to 10"},
       {"up", "write up FINGER"},
-      {"key home", "write key back"},
+      {"key home", "the keys are back and return"},
+      {"tap Apple fingers 11", "from 1 to 10"},
       {"pause now", "write pause"},
       {"restart now", "write restart [size WxH] [language LOCALE]"},
       {"restart size 1024", "a size is WIDTHxHEIGHT"},

@@ -106,6 +106,7 @@ TEST_F(LaunchTest, ABadOptionGetsOneLine) {
       {{"--loud"}, "unknown option '--loud'"},        {{"--window", "800"}, "--window takes a size"},
       {{"--window=800x1"}, "--window takes a size"},  {{"--lang", "../x"}, "--lang takes a language code"},
       {{"--lang", "--mute"}, "--lang needs a value"}, {{"--mute=yes"}, "--mute takes no value"},
+      {{"--qa=yes"}, "--qa takes no value"},
   };
   for (const auto& [arguments, message] : cases) {
     EXPECT_EXIT(Exit(Run(arguments)), ExitedWithCode(2), "^game: " + message + "[^\n]*\n$");

@@ -163,11 +163,8 @@ Action ReadRestart(Words words) {
 }
 /// tap TARGET [fingers N]
 Action ReadTap(Words words) {
-  constexpr int kMostFingers = 10;
   if (words.size() >= 3 && words[words.size() - 2] == "fingers" && !words[words.size() - 2].quoted) {
-    const int fingers = FingerOf(words.back());
-    if (fingers > kMostFingers) throw std::invalid_argument("a tap takes 1 to 10 fingers");
-    return Tap{ParseTarget(words.first(words.size() - 2)), fingers};
+    return Tap{ParseTarget(words.first(words.size() - 2)), FingerOf(words.back())};
   }
   return Tap{ParseTarget(words)};
 }
