@@ -160,6 +160,8 @@ class QAHelper : public Behaviour {
   void ShowNextItem();
   void ShowPreviousItem();
   void ShowNextCharacter();
+  /// Names the catalogue's current item and the filter.
+  void ShowCurrentItem();
   static Vec3 GetSpawnPosition();
   static Vec3 GetCameraCenterPosition();
   Vec3 GetRandomPositionOnScreen() const;
@@ -235,10 +237,11 @@ class QAHelper : public Behaviour {
   Routine RemoveSave(std::string id);
 
   Ref<Item> SpawnItem(int index, Vec3 position);
+  /// A copy of the item, put on the spot in place of what it held.
+  Ref<Item> WearOnSpot(Ref<Item> original, Ref<Node> spot);
   void SpawnRandomItem();
   Ref<Item> NextStackableItem();
   void StepToNextOfFilter(ItemType filter);
-  void ShowCurrentItem();
   void PutOnEveryone(ItemType filter, const std::function<void(Ref<Item>, Ref<Character>)>& put);
   static Routine AttachAfterFrame(Ref<Item> item, std::function<void(Ref<Item>)> then = {});
   static Routine CombineAfterFrame(Ref<Node> target);

@@ -319,27 +319,26 @@ void QAHelper::LoadPluxPuzzleItems() {
   if (PluxPuzzleItemsLoaderTemplate) Instantiate(PluxPuzzleItemsLoaderTemplate)->SetActive(true);
 }
 
+Ref<Item> QAHelper::WearOnSpot(Ref<Item> original, Ref<Node> spot) {
+  for (const Ref<Node> child : spot->Children()) Destroy(child);
+  const int index = GetAllItems().IndexOf(original);
+  const Ref<Item> worn = SpawnCopy(original, index >= 0 ? itemGUIDs[index] : std::string(), spot->Position());
+  if (!worn) return {};
+  worn->FallOnStart = false;
+  StartRoutine(AttachAfterFrame(worn));
+  return worn;
+}
+
 void QAHelper::PutHatOnCharacter(Ref<Item> hatTemplate, Ref<Character> character) {
   const Ref<HatSpot> spot = character->node()->GetComponentInChildren<HatSpot>(Search::IncludeInactive);
-  if (!spot || !hatTemplate) return;
-  for (const Ref<Node> child : spot->node()->Children()) Destroy(child);
-  const int index = GetAllItems().IndexOf(hatTemplate);
-  hat = SpawnCopy(hatTemplate, index >= 0 ? itemGUIDs[index] : std::string(), spot->node()->Position());
-  if (hat) hat->FallOnStart = false;
-  StartRoutine(AttachAfterFrame(hat));
+  if (spot && hatTemplate) hat = WearOnSpot(hatTemplate, spot->node());
 }
 
 void QAHelper::PutMaskOnCharacter(Ref<Item> maskTemplate, Ref<Character> character) {
   const Ref<MaskSpot> spot = character->node()->GetComponentInChildren<MaskSpot>(Search::IncludeInactive);
   if (!spot || !maskTemplate) return;
-  if (spot->node()->ChildCount() > 0) {
-    if (const Ref<Item> worn = spot->GetCurrentMask()) spot->RemoveMask(worn);
-    for (const Ref<Node> child : spot->node()->Children()) Destroy(child);
-  }
-  const int index = GetAllItems().IndexOf(maskTemplate);
-  mask = SpawnCopy(maskTemplate, index >= 0 ? itemGUIDs[index] : std::string(), spot->node()->Position());
-  if (mask) mask->FallOnStart = false;
-  StartRoutine(AttachAfterFrame(mask));
+  if (const Ref<Item> worn = spot->GetCurrentMask(); worn && spot->node()->ChildCount() > 0) spot->RemoveMask(worn);
+  mask = WearOnSpot(maskTemplate, spot->node());
 }
 
 void QAHelper::PutClothingOnCharacter(Ref<Item> clothingTemplate, Ref<Character> character) {
