@@ -3,7 +3,8 @@
 #include "engine/ui/UiText.h"
 
 DESCRIBE(QAToggler, Behaviour, QATool, ObjectDebugWindow, pages, LogConsole, pageText);
-DESCRIBE_METHODS(QAToggler, TurnPage, TurnToPage, TurnBackPage, ToggleConsole, ToggleObjectDebugWindow, DisableQATool);
+// The object debug window answers the panel's own toggle, which also fills it; two toggles on one node would cancel.
+DESCRIBE_METHODS(QAToggler, TurnPage, TurnToPage, TurnBackPage, ToggleConsole, DisableQATool);
 
 namespace {
 
