@@ -25,13 +25,17 @@ StateDict& PlaysetScene::GetOrPopulateActiveStateDict() {
 }
 
 bool PlaysetScene::ReadActiveState() {
+  std::filesystem::path legacy;
   std::optional<std::string> contents = StateIO::ReadActiveState(Title);
-  if (!contents && HasLegacySaveFile(Title))
-    Log::Error("The save file of {} is in the legacy format, which cannot be read. It is left untouched.", Title);
+  if (!contents && HasLegacySaveFile(Title)) {
+    // Older versions wrote another format. The next save writes the current one, which is read from then on.
+    legacy = FilePaths::ActiveStatePathForScene(Title, FilePaths::Format::Legacy);
+    contents = StateIO::ReadDataAtPath(legacy);
+  }
   if (!contents || contents->empty()) return false;
 
   try {
-    VimoSerialization::Instance()->ReadScene(shared_from_this(), false, *contents);
+    VimoSerialization::Instance()->ReadScene(shared_from_this(), false, *contents, legacy);
     if (IsSideWalkScene()) PlaysetSceneSaveUtils::DetectNakedCharacters();
     return true;
   } catch (const FileError&) {
@@ -84,7 +88,7 @@ void PlaysetScene::ReadOriginalState(const std::filesystem::path& path) {
   std::optional<std::string> contents = StateIO::ReadDataAtPath(path);
   if (!contents) return Log::Warning("{} scene did not find default save file at path {}", Title, path.string());
   try {
-    VimoSerialization::Instance()->ReadScene(shared_from_this(), true, *contents);
+    VimoSerialization::Instance()->ReadScene(shared_from_this(), true, *contents, path);
   } catch (...) {
     ClearOriginalStateDict();
     throw;

@@ -42,9 +42,10 @@ void ReadLegacy(std::string_view bytes) {
   BinaryReader reader(bytes);
   reader.Read<int32_t>();  // The version.
   List<std::string> palette;
-  for (int count = reader.ReadCount(); count > 0; --count) palette.Add(reader.ReadText());
+  // A text and an id each take 4 bytes at least.
+  for (int count = reader.ReadCount(sizeof(int32_t)); count > 0; --count) palette.Add(reader.ReadText());
 
-  for (int count = reader.ReadCount(); count > 0; --count) {
+  for (int count = reader.ReadCount(sizeof(uint32_t)); count > 0; --count) {
     auto number = reader.Read<uint32_t>();
     if (number == kLegacyAbsent) continue;
     auto scene = reader.Read<uint32_t>();

@@ -30,6 +30,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   static constexpr const char* HD_INSTANTIATED = IDcomponent::kHDInstantiatedScene;
   static constexpr const char* SAVE_FILE_EXTENSION = ".dqxs";
   static constexpr int CURRENT_SAVE_FILE_VERSION = 39;
+  /// The first version of the old binary files whose ids are ids, and not hashes.
+  static constexpr int HASH_MIGRATION_BINARY_VERSION_NUMBER = 21;
   static constexpr uint32_t ELEVATOR_FLOOR_ID = 1;
   static constexpr uint32_t ELEVATOR_SEAT_ID = 2;
 
@@ -57,7 +59,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
   void LoadVudiz();
   /// Files the records of a save file's contents into the state tables, then repairs and migrates an active state.
-  void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents);
+  /// The file's name tells its format: that of old versions for ".dat" and ".sav", else compressed JSON.
+  void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents,
+                 const std::filesystem::path& file = {});
   void AddToComponentContainersInPlay(const IDcomponent& id, Ref<ComponentContainer> container);
   static void RemoveCC(Ref<ComponentContainer> container);
   void AddToLoadedSidewalkObjs(Ref<SidewalkObj> object) { loadedSidewalkObjs_.Add(object); }

@@ -17,6 +17,7 @@
 #include "persistence/PlaysetSceneSaveUtils.h"
 #include "persistence/VimoSaveMigration.h"
 #include "persistence/VimoSerialization.h"
+#include "persistence/format/BinarySaveDataReader.h"
 #include "persistence/format/HomeDesignerEncoders.h"
 #include "persistence/format/JsonSaveDataReader.h"
 
@@ -99,7 +100,8 @@ void FinishLoading(ComponentContainer& container) {
 
 }  // namespace
 
-void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents) {
+void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents,
+                                  const std::filesystem::path& file) {
   using namespace VudizState::Persistence;
   EncoderOverridingPersistenceContext context(PersistenceContext::OfGame());
   HomeDesignerIDComponentEncoder furnitureIds;
@@ -109,9 +111,12 @@ void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalSta
     context.RegisterOverridingEncoder(TypeOf<SaveState::SerializableSaveState>(), furnitureStates);
   }
 
-  SaveFileMetadata metadata = JsonSaveDataReader::ReadSaveData(Gzip::Decompress(contents), context, [&](auto record) {
+  auto fileRecord = [&](Shared<SaveRecord> record) {
     SaveRecord::SelectSaveDict(record, scene, isOriginalState, true);
-  });
+  };
+  SaveFileMetadata metadata = BinarySaveDataReader::IsBinarySaveFile(file)
+                                  ? BinarySaveDataReader::ReadSaveData(contents, context, fileRecord)
+                                  : JsonSaveDataReader::ReadSaveData(Gzip::Decompress(contents), context, fileRecord);
   if (isOriginalState) {
     scene->HighestID = metadata.HighestId;
     return;

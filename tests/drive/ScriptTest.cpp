@@ -96,6 +96,9 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"setting RemoteConfig..HALLOWEEN true", "'RemoteConfig..HALLOWEEN' is not a key"},
       {"setting .HALLOWEEN true", "is not a key"},
       {"setting RemoteConfig. true", "is not a key"},
+      {"file active_state/Loft.dat", "write file PATH FROM"},
+      {"file /etc/Loft.dat files/Loft.dat", "'/etc/Loft.dat' is not a path within its folder"},
+      {"file active_state/Loft.dat ../Loft.dat", "'../Loft.dat' is not a path within its folder"},
   };
   for (const auto& [line, message] : cases) {
     try {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "engine/core/Time.h"
 
@@ -183,6 +185,18 @@ Action ReadSetting(Words words) {
   return setting;
 }
 
+/// file PATH FROM
+Action ReadPlaceFile(Words words) {
+  Exactly(words, 2, "file PATH FROM");
+  for (const Word& word : words) {
+    const std::filesystem::path path(word.text);
+    if (path.empty() || path.is_absolute() || std::ranges::find(path, "..") != path.end()) {
+      throw std::invalid_argument(fmt::format("'{}' is not a path within its folder", word.text));
+    }
+  }
+  return PlaceFile{words[0].text, words[1].text};
+}
+
 const std::pair<std::string_view, Reader> kCommands[] = {
     {"open", [](Words words) -> Action { return Open{Exactly(words, 1, "open SCENE")[0].text}; }},
     {"wait", [](Words words) -> Action { return Wait{SecondsOf(Exactly(words, 1, "wait SECONDS")[0])}; }},
@@ -217,6 +231,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
     {"monkey", ReadMonkey},
     {"setting", ReadSetting},
+    {"file", ReadPlaceFile},
 };
 
 Action ReadAction(const Word& verb, Words words) {
