@@ -70,3 +70,7 @@ endif()
 if(TARGET drive-tests)
   add_dependencies(drive-tests wexo-drive)
 endif()
+# So does the test of the corpus of old saves.
+if(TARGET persistence-tests)
+  add_dependencies(persistence-tests wexo-drive)
+endif()

@@ -88,7 +88,7 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"restart size 0x768", "sides of 1 to 8192"},
       {"restart size 4x3 size 16x9", "not 'size'"},
       {"restart colour red", "not 'colour'"},
-      {"monkey 0", "whole number"},
+      {"monkey -1", "whole number"},
       {"shot \"a.png", "not closed"},
       {"expect-error", "write expect-error TEXT"},
       {"setting RemoteConfig.HALLOWEEN", "write setting KEY VALUE"},

@@ -133,8 +133,8 @@ Action ReadMove(Words words) {
 
 Action ReadMonkey(Words words) {
   const float frames = NumberOf(Exactly(words, 1, "monkey FRAMES")[0], "the frames");
-  if (frames != std::floor(frames) || frames < 1 || frames > kLongestWait * Time::kFramesPerSecond) {
-    throw std::invalid_argument("the frames must be a whole number from 1 to 216000");
+  if (frames != std::floor(frames) || frames < 0 || frames > kLongestWait * Time::kFramesPerSecond) {
+    throw std::invalid_argument("the frames must be a whole number from 0 to 216000");
   }
   return MonkeyPlay{static_cast<int>(frames)};
 }
