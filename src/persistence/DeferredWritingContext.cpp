@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/storage/Files.h"
 #include "persistence/FilePaths.h"
 #include "persistence/VimoSerialization.h"
@@ -26,6 +27,39 @@ void DeferredWritingContext::PerformOverwrites() {
   Files::Disk().SyncFolder(marker.parent_path());
   Files::Disk().Rename(TemporaryPathOf(marker), marker);
   FinishPendingCommit();
+}
+
+void DeferredWritingContext::Forget() {
+  List<std::filesystem::path> temporaries;
+  for (const std::filesystem::path& target : std::exchange(targets_, {})) temporaries.Add(TemporaryPathOf(target));
+  RemoveUnlessCommitting(temporaries);
+}
+
+void DeferredWritingContext::RemoveLeftovers() {
+  List<std::filesystem::path> temporaries;
+  try {
+    for (const std::filesystem::path& file : Files::Disk().List(FilePaths::BasePathForActiveStates())) {
+      if (file.extension() == ".tmp") temporaries.Add(file);
+    }
+  } catch (const FileError&) {
+    return;
+  }
+  RemoveUnlessCommitting(temporaries);
+}
+
+void DeferredWritingContext::RemoveUnlessCommitting(const List<std::filesystem::path>& temporaries) {
+  FileSystem& disk = Files::Disk();
+  std::filesystem::path marker = CommitMarkerPath();
+  try {
+    if (disk.Exists(marker)) return;
+    for (const std::filesystem::path& temporary : temporaries) {
+      VimoSerialization::FilePool().Close(temporary);
+      disk.Remove(temporary);
+    }
+    disk.Remove(TemporaryPathOf(marker));  // A marker that never stood in place names no save.
+  } catch (const FileError&) {
+    // They take room, and nothing more: the next try, or the next launch, removes them.
+  }
 }
 
 void DeferredWritingContext::FinishPendingCommit() {

@@ -39,6 +39,8 @@ void VimoSerialization::Init() {
   hdInstantiatedUniqueIDcounter_ = Preferences::GetInt(kFurnitureIdCounterKey);
   VudizState::Persistence::PersistenceContext::OfGame();
   DeferredWriting().FinishPendingCommit();
+  DeferredWriting().RemoveLeftovers();
+  StateIO::RemoveLeftovers();
 }
 
 CachedFileStreamPool& VimoSerialization::FilePool() {
@@ -97,6 +99,7 @@ void VimoSerialization::FlushResetTasks() {
   for (const Shared<PlaysetScene>& location : pendingResetTasks_) {
     StateIO::DeleteActiveState(location->Title);
     location->ClearActiveStateDict();
+    unwrittenScenes_.Remove(location);
   }
   pendingResetTasks_.Clear();
 }
@@ -106,6 +109,7 @@ void VimoSerialization::ResetData() {
   PlaysetScene::SidewalkScene()->ClearActiveStateDict();
   PlaysetScene::CacheScene()->ClearActiveStateDict();
   pendingResetTasks_.Clear();
+  unwrittenScenes_.Clear();
 
   if (CharacterPool::HasInstance()) CharacterPool::Instance()->RemoveItemsFromCacheIfNeeded();
   instantiatedUniqueIDcounter_ = 0;

@@ -126,7 +126,12 @@ void VimoSerialization::LoadVudiz() {
   builtScene_ = nullptr;
   liveObjectsDistrusted_ = false;
   try {
-    FlushResetTasks();
+    try {
+      FlushResetTasks();
+    } catch (const FileError& error) {
+      // The resets wait for the next save; the location is built as its tables stand.
+      Log::Warning("The locations to reset are not reset yet: {}", error.what());
+    }
     Diagnostics::Save();
     Preferences::Flush();
     BuildLocation(PlaysetPlugin::CurrentScene());

@@ -38,7 +38,7 @@ Routine BackButton::LoadLevel() {
   co_await NextFrame();
   co_await WaitForScene(kSceneSettleTimeout);
   FadeRoutineComplete.Raise();
-  VimoSerialization::Instance()->SaveVudiz(false);
+  VimoSerialization::Instance()->SaveVudizBeforeLeaving();
   LoadingManager::Load(PlaysetPlugin::GLOBAL_MAP);
   co_await NextFrame();
 }

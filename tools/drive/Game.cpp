@@ -117,7 +117,8 @@ void Game::Travel(const std::string& scene) {
 Routine Game::LeaveFor(std::string scene) {
   // The game's own ways out of a location (its back button, a lift) save it first, and so put its characters back.
   const Shared<PlaysetScene> current = PlaysetPlugin::CurrentScene();
-  if (current && current->IsLocation() && VimoSerialization::IsLoaded) VimoSerialization::Instance()->SaveVudiz(false);
+  if (current && current->IsLocation() && VimoSerialization::IsLoaded)
+    VimoSerialization::Instance()->SaveVudizBeforeLeaving();
   LoadingManager::Load(scene);
   co_return;
 }
