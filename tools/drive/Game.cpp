@@ -41,6 +41,7 @@ bool InputIsBlocked() {
 
 Game::Game(const Setup& setup) : lock_(UsePackage(setup)), log_(setup.dataFolder / "wexo-drive.log") {
   Files::SetDataFolder(setup.dataFolder);
+  Files::Replace(disk_);
   Log::Info("The game starts under the driver, with the seed {}", setup.seed);
   Screen::Set({.Width = setup.size.x, .Height = setup.size.y});
   Random::Seed(setup.seed);
@@ -60,6 +61,7 @@ Game::~Game() {
   fingers.Forget();
   App::Shutdown();
   SoundOutput::Close();
+  Files::Replace(nullptr);
 }
 
 void Game::Step(int frames) {

@@ -77,6 +77,10 @@ struct Restart {
 };
 /// Ends the game's process at once, saving nothing; the next command launches it afresh.
 struct Kill {};
+/// Fills the disk of the data folder up, or frees it, until the end of the run.
+struct DiskSpace {
+  bool full = false;
+};
 struct Shot {
   std::string file;
 };
@@ -100,7 +104,7 @@ struct Setting {
 };
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Kill,
-                            Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting>;
+                            DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting>;
 
 struct Command {
   int line = 0;
