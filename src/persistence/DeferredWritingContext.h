@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "engine/core/List.h"
 
@@ -10,6 +12,14 @@
 /// moment the save counts, and whoever finds the marker finishes the renames.
 class DeferredWritingContext {
  public:
+  /// What a commit marker says: the save files that it names, and how many of its lines name none, as a damaged
+  /// marker's may.
+  struct Marker {
+    engine::List<std::string> files;
+    int unusable = 0;
+  };
+  static Marker ReadMarker(std::string_view text);
+
   /// Where to write and sync what is to replace `target`, a file of the active-state folder.
   std::filesystem::path GetWritePath(const std::filesystem::path& target);
   void PerformOverwrites();

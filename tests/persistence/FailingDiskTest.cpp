@@ -298,4 +298,22 @@ TEST(FailingDisk, TemporaryFilesThatNoSaveCanUseGoAtLaunch) {
   EXPECT_EQ(Contents(*world.Disk)[FilePaths::ActiveStatePathForScene("Loft")], "{}");
 }
 
+// A damaged marker may name what no rename can finish, such as the folder above. Its save files are finished, and it
+// goes: left in place, it would fail every later save. On the real disk, which refuses to put a file over a folder.
+TEST(FailingDisk, AMarkerThatNamesNoSaveFileStandsInTheWayOfNoSave) {
+  TestWorld world;
+  Files::Replace(nullptr);
+  const std::filesystem::path folder = FilePaths::BasePathForActiveStates();
+  Files::Write(folder / "...tmp", "not a save");
+  Files::Write(folder / "Loft.dqxs.tmp", "new");
+  Files::Write(folder / "commit", "..\nLoft.dqxs\n");
+  {
+    LogCapture log;
+    EXPECT_NO_THROW(VimoSerialization::DeferredWriting().FinishPendingCommit());
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "commit"));
+  EXPECT_EQ(Files::Read(folder / "Loft.dqxs"), "new");
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace failing_disk
