@@ -208,6 +208,15 @@ void SaveToLeave() {
   }
 }
 
+/// The apple is moved in the loft, and the disk is full when the child goes to the attic.
+void LeaveTheLoftOnAFullDisk(TestWorld& world) {
+  TestWorld::Enter("Loft");
+  FindItem(kApple)->transform()->SetPosition({5, -1, 0});
+  world.Disk->SetFull(true);
+  SaveToLeave();
+  TestWorld::Enter("Attic");
+}
+
 bool HasTemporaryFiles(const FakeDisk& disk) {
   return std::ranges::any_of(disk.AllFiles(), [](const auto& file) { return file.extension() == ".tmp"; });
 }
@@ -223,13 +232,9 @@ TEST(FailingDisk, AFullDiskCostsNothingOnceItHasRoomAgain) {
   const std::filesystem::path loft = FilePaths::ActiveStatePathForScene("Loft");
   const std::string lastGood = Contents(*world.Disk)[loft];
 
-  TestWorld::Enter("Loft");
-  FindItem(kApple)->transform()->SetPosition({5, -1, 0});
-  world.Disk->SetFull(true);
   {
     LogCapture log;
-    SaveToLeave();
-    TestWorld::Enter("Attic");
+    LeaveTheLoftOnAFullDisk(world);
     EXPECT_THROW(VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true), FileError);
     EXPECT_THROW(VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true), FileError);
     EXPECT_EQ(log.errors.size(), 1u) << "a disk that stays full is told of once";
@@ -250,13 +255,9 @@ TEST(FailingDisk, ALocationLeftOnAFullDiskIsFoundAsItWasLeft) {
   TestWorld world;
   AddLoft(world);
   world.AddLocation("Attic", Data::Array{});
-  TestWorld::Enter("Loft");
-  FindItem(kApple)->transform()->SetPosition({5, -1, 0});
-  world.Disk->SetFull(true);
   {
     LogCapture log;
-    SaveToLeave();
-    TestWorld::Enter("Attic");
+    LeaveTheLoftOnAFullDisk(world);
     SaveToLeave();
     TestWorld::Enter("Loft");
     ASSERT_TRUE(FindItem(kApple));
