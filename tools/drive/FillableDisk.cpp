@@ -13,8 +13,8 @@ namespace {
 
 class FillableDisk::Stream final : public engine::FileStream {
  public:
-  Stream(const FillableDisk& disk, std::filesystem::path path, std::unique_ptr<engine::FileStream> stream)
-      : disk_(disk), path_(std::move(path)), stream_(std::move(stream)) {}
+  Stream(std::shared_ptr<const bool> full, std::filesystem::path path, std::unique_ptr<engine::FileStream> stream)
+      : full_(std::move(full)), path_(std::move(path)), stream_(std::move(stream)) {}
 
   size_t ReadAt(uint64_t offset, std::span<char> buffer) override { return stream_->ReadAt(offset, buffer); }
 
@@ -34,20 +34,20 @@ class FillableDisk::Stream final : public engine::FileStream {
 
  private:
   void NeedRoomFor(uint64_t length) {
-    if (disk_.full_ && length > stream_->Length()) ThrowFull(path_);
+    if (*full_ && length > stream_->Length()) ThrowFull(path_);
   }
 
-  const FillableDisk& disk_;
+  std::shared_ptr<const bool> full_;
   std::filesystem::path path_;
   std::unique_ptr<engine::FileStream> stream_;
 };
 
 std::unique_ptr<engine::FileStream> FillableDisk::Open(const std::filesystem::path& file, engine::OpenMode mode) {
-  return std::make_unique<Stream>(*this, file, disk_.Open(file, mode));
+  return std::make_unique<Stream>(full_, file, disk_.Open(file, mode));
 }
 
 void FillableDisk::CreateFolder(const std::filesystem::path& folder) {
-  if (full_ && !folder.empty() && !disk_.FolderExists(folder)) ThrowFull(folder);
+  if (*full_ && !folder.empty() && !disk_.FolderExists(folder)) ThrowFull(folder);
   disk_.CreateFolder(folder);
 }
 

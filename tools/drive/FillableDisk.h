@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/storage/DiskFileSystem.h"
 
 namespace drive {
@@ -8,7 +10,7 @@ namespace drive {
 /// writing past a file's end, growing a file, making a folder. Reading, renaming, removing and syncing work.
 class FillableDisk final : public engine::FileSystem {
  public:
-  void SetFull(bool full) { full_ = full; }
+  void SetFull(bool full) { *full_ = full; }
 
   std::unique_ptr<engine::FileStream> Open(const std::filesystem::path& file, engine::OpenMode mode) override;
   bool Exists(const std::filesystem::path& file) override { return disk_.Exists(file); }
@@ -23,7 +25,8 @@ class FillableDisk final : public engine::FileSystem {
   class Stream;
 
   engine::DiskFileSystem disk_;
-  bool full_ = false;
+  /// Shared with the open files, which may outlive the disk in a pool.
+  std::shared_ptr<bool> full_ = std::make_shared<bool>(false);
 };
 
 }  // namespace drive
