@@ -18,9 +18,13 @@ ServiceSettings ServiceSettings::Read() {
   if (Files::DataFolder().empty()) return {};
   const std::filesystem::path file = Files::DataFolder() / "settings.json";
   try {
-    if (Files::Disk().Exists(file)) return FromData<ServiceSettings>(Data::FromJson(Files::Read(file)));
+    if (Files::Disk().Exists(file)) return Parse(Files::Read(file));
   } catch (const std::runtime_error& error) {
     Log::Error("{} is not used: {}", file.string(), error.what());
   }
   return {};
+}
+
+ServiceSettings ServiceSettings::Parse(std::string_view json) {
+  return FromData<ServiceSettings>(Data::FromJson(json));
 }

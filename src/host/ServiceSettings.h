@@ -32,4 +32,6 @@ struct ServiceSettings {
   /// Read on first use. A damaged file is a logged error, and sets nothing. Tests assign to it.
   static ServiceSettings& Current();
   static ServiceSettings Read();
+  /// Throws std::runtime_error for a text that is no such file.
+  static ServiceSettings Parse(std::string_view json);
 };

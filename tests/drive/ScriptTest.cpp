@@ -16,6 +16,8 @@ TEST(Script, CommandsReadTheirWords) {
   EXPECT_EQ(std::get<MonkeyPlay>(ActionOf("monkey 600")).frames, 600);
   EXPECT_EQ(std::get<ExpectError>(ActionOf("expect-error can't   read it")).text, "can't read it");
   EXPECT_EQ(std::get<Shot>(ActionOf("shot \"a room.png\"")).file, "a room.png");
+  EXPECT_TRUE(std::get<DiskSpace>(ActionOf("disk full")).full);
+  EXPECT_FALSE(std::get<DiskSpace>(ActionOf("disk free")).full);
 
   const Drag drag = std::get<Drag>(ActionOf("drag Apple to world 1.5,-2 in 2"));
   EXPECT_EQ(drag.from, (Target{Target::Kind::Node, "Apple"}));
@@ -60,6 +62,7 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {"jump 3", "unknown command 'jump'"},
       {"wait", "write wait SECONDS"},
+      {"disk half", "write disk full, or disk free"},
       {"wait soon", "must be a number, not 'soon'"},
       {"wait -1", "0 to 3600"},
       {"tap", "a target is missing"},

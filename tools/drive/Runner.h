@@ -71,6 +71,7 @@ class Runner {
   void Carry(const Resume&);
   void Carry(const Restart&) {}
   void Carry(const Kill&);
+  void Carry(const DiskSpace& space) { TheGame().SetDiskFull(space.full); }
   void Carry(const Shot& shot);
   void Carry(const Dump& dump);
   void Carry(const Expect& expect);

@@ -225,6 +225,12 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"resume", [](Words words) { return Alone<Resume>(words, "resume"); }},
     {"restart", ReadRestart},
     {"kill", [](Words words) { return Alone<Kill>(words, "kill"); }},
+    {"disk",
+     [](Words words) -> Action {
+       if (words.size() != 1 || (words[0] != "full" && words[0] != "free"))
+         throw std::invalid_argument("write disk full, or disk free");
+       return DiskSpace{words[0] == "full"};
+     }},
     {"shot", [](Words words) -> Action { return Shot{Exactly(words, 1, "shot FILE.png")[0].text}; }},
     {"dump", [](Words words) -> Action { return Dump{Exactly(words, 1, "dump FILE.json")[0].text}; }},
     {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},

@@ -84,6 +84,10 @@ struct Restart {
 };
 /// Ends the game's process at once, saving nothing; the next command launches it afresh.
 struct Kill {};
+/// Fills the disk of the data folder up, or frees it, until the end of the run.
+struct DiskSpace {
+  bool full = false;
+};
 struct Shot {
   std::string file;
 };
@@ -114,7 +118,7 @@ struct PlaceFile {
 };
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,
-                            Restart, Kill, Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting, PlaceFile>;
+                            Restart, Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting, PlaceFile>;
 
 struct Command {
   int line = 0;
