@@ -88,7 +88,11 @@ void LoadingManager::OnAppPause(bool paused) {
   Guarded([] { TrackSceneExit(true); });  // Nothing may stand in the way of the save.
   // The creator keeps the character being made, and the tables that it changes, before the rest is saved.
   if (AvatarInterfaceManager::Instance) Guarded([] { AvatarInterfaceManager::Instance->SaveChanges(true); });
-  VimoSerialization::Instance()->SaveVudiz(true);
+  try {
+    VimoSerialization::Instance()->SaveVudiz(true);
+  } catch (const FileError&) {
+    // Logged already: the next save writes what this one could not.
+  }
   SendTrackedEvents();
 }
 
