@@ -3,8 +3,10 @@
 #include "frame/PlaysetPlugin.h"
 #include "persistence/VimoSerialization.h"
 
+DESCRIBE_ENUM(CharacterCreatorLoadArgs::EntryButton, NotSet, VavavevTV, Sidewalk, GlobeMap);
+
 void CharacterCreatorLoadArgs::OpenCreator(EntryButton from, bool returnToVavavevCentral) {
-  VimoSerialization::Instance()->SaveVudiz(false);
+  VimoSerialization::Instance()->SaveVudizBeforeLeaving();
   auto args = MakeShared<CharacterCreatorLoadArgs>();
   args->PreviousLocation = PlaysetPlugin::CurrentSceneName();
   args->ReturnToVavavevCentral = returnToVavavevCentral;
