@@ -500,6 +500,15 @@ void Character::SetupForStartMenu(bool swimming) {
   Health.LoadDiseases();
 }
 
+void Character::LeaveStartMenu() {
+  for (Ref<FollowLimb> limb : Limbs()) limb->IsOnStartMenu = false;
+  WalkingComponent.WalkStepLengthMin = Walking::kStepLengthMin;
+  WalkingComponent.WalkStepLengthMax = Walking::kStepLengthMax;
+  SetDefaultWalkSpeed();
+  WalkingComponent.IsStartScreenSwimming = false;
+  SetBobFrequency(0);
+}
+
 Routine Character::TryStartInWater() {
   co_await EndOfFrame();
   if (transform()->Parent() && transform()->Parent()->GetComponent<ComponentContainer>()) {

@@ -457,11 +457,17 @@ void StartScreenCharacters::SetShadowActive(Ref<::Character> character, bool act
   if (Shadows.HasIndex(index) && Shadows[index]) Shadows[index]->SetActive(active);
 }
 
+/// The parade changed its looks and its walk, and none of that is the character's own.
+void StartScreenCharacters::ReturnToPool(Ref<::Character> character) {
+  if (!character) return;
+  character->LeaveStartMenu();
+  CharacterPool::Instance()->ReturnCharacter(character, false, true);
+  CharacterPool::Instance()->ForgetLook(character);
+}
+
 void StartScreenCharacters::ReturnCharacters() {
   if (Characters.Empty() || returned_) return;
   returned_ = true;
-  for (Ref<::Character> character : Characters) {
-    if (character) CharacterPool::Instance()->ReturnCharacter(character, false, true);
-  }
+  for (Ref<::Character> character : Characters) ReturnToPool(character);
   if (Ref<StartScreenTractor> tractor = Scenes::Find<StartScreenTractor>()) tractor->ReturnDriver();
 }

@@ -66,6 +66,8 @@ class StartScreenCharacters : public Behaviour {
   void ReturnCharacters();
   /// Readies the character and clothes pools, which a location's loading readies elsewhere.
   static void LoadPools();
+  /// Gives one back, as the pool gave it.
+  static void ReturnToPool(Ref<::Character> character);
 
   // For the animal and vehicle members. The getters give none when nobody waits.
   Ref<::Character> GetCharacterFromWaitingList();

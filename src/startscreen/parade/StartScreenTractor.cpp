@@ -134,6 +134,6 @@ void StartScreenTractor::EmptyHarvester() {
 }
 
 void StartScreenTractor::ReturnDriver() {
-  if (driverCharacter) CharacterPool::Instance()->ReturnCharacter(driverCharacter, false, true);
+  StartScreenCharacters::ReturnToPool(driverCharacter);
   driverCharacter = nullptr;
 }
