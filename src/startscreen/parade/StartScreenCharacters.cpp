@@ -57,11 +57,13 @@ Vec3 At(Ref<Node> node) { return node ? node->Position() : Vec3{}; }
 }  // namespace
 
 void StartScreenCharacters::OnActivate() {
+  ParadeDraw::showing = true;
   if (Ref<LoadingManager> loading = LoadingManager::Instance())
     loading->BeginSceneLoad.Add(this, &StartScreenCharacters::OnLeavingScene);
 }
 
 void StartScreenCharacters::OnDeactivate() {
+  ParadeDraw::showing = false;
   if (Ref<LoadingManager> loading = LoadingManager::Instance())
     loading->BeginSceneLoad.Remove(this, &StartScreenCharacters::OnLeavingScene);
 }
@@ -70,6 +72,7 @@ void StartScreenCharacters::OnDeactivate() {
 void StartScreenCharacters::OnLeavingScene(Shared<LoadingManager::LoadArgs> /*args*/) { ReturnCharacters(); }
 
 void StartScreenCharacters::OnFirstFrame() {
+  const auto aside = ParadeDraw::Aside();
   if (!shadowParent) Log::Error("{} is missing it's shadowparent!", node()->Name);
   startScreenHorses = Scenes::Find<StartScreenHorses>();
   FixUpSceneItems();
@@ -189,6 +192,7 @@ void StartScreenCharacters::InstantiateAndAttachItem(const std::string& path, Re
 Routine StartScreenCharacters::UpdateWaterThingsDelayed(Ref<::Character> character) {
   co_await NextFrame();
   if (!character) co_return;
+  const auto aside = ParadeDraw::Aside();
   if (!character->IsInWater() && WaterCollider)
     character->AttachToWaterForStartScreenHack(&WaterCollider->SurfaceCollider);
   co_await NextFrame();
@@ -224,6 +228,7 @@ void StartScreenCharacters::PopulateLineup() {
 }
 
 void StartScreenCharacters::StartCharacter(Ref<::Character> character) {
+  const auto aside = ParadeDraw::Aside();
   if (!character) return;
   const Vec3 end = At(EndPosition) + Offset;
   character->SetSidewalkPosition({end.x, end.y}, kWalkerSpeedModifier);
@@ -238,6 +243,7 @@ Routine StartScreenCharacters::StartCharacterAfterDelay(float delay, Ref<::Chara
 }
 
 void StartScreenCharacters::Tick() {
+  const auto aside = ParadeDraw::Aside();
   if (Characters.Empty()) return;
   UpdateShadows();
   DoSimulateDragging();
@@ -364,6 +370,7 @@ void StartScreenCharacters::ChangeClothesOf(Ref<::Character> character) {
   lastCharacter = character;
   changeClothes = false;
   if (wearable.Empty()) return;
+  if (!restyled_.Contains(character)) restyled_.Add(character);
   character->MyClothingSpot->Enable();
   character->MyClothingSpot->React(ParadeDraw::Any(wearable)->GetComponent<Item>()->ClothingComponent, false, false);
   PlayPoofSound();
@@ -372,6 +379,7 @@ void StartScreenCharacters::ChangeClothesOf(Ref<::Character> character) {
 }
 
 void StartScreenCharacters::ChangeHairOf(Ref<::Character> character) {
+  if (!restyled_.Contains(character)) restyled_.Add(character);
   PlayPoofSound();
   if (character->FaceAnimator)
     character->FaceAnimator->SetExpressionTemporarily(
@@ -442,7 +450,10 @@ void StartScreenCharacters::SetEscorted(Ref<::Character> character, bool escorte
   if (escorted && character) escorted_.Add(character);
 }
 
-void StartScreenCharacters::LateTick() { DeferredPutBackInWaitingList(); }
+void StartScreenCharacters::LateTick() {
+  const auto aside = ParadeDraw::Aside();
+  DeferredPutBackInWaitingList();
+}
 
 void StartScreenCharacters::DeferredPutBackInWaitingList() {
   for (Ref<::Character> character : charactersToPutBack) {
@@ -457,10 +468,12 @@ void StartScreenCharacters::SetShadowActive(Ref<::Character> character, bool act
   if (Shadows.HasIndex(index) && Shadows[index]) Shadows[index]->SetActive(active);
 }
 
-/// The parade changed its looks and its walk, and none of that is the character's own.
-void StartScreenCharacters::ReturnToPool(Ref<::Character> character) {
+/// The parade changes walks and looks, and things that it hands out mark their holders as played with: none of that
+/// is the character's own.
+void StartScreenCharacters::ReturnToPool(Ref<::Character> character, double playedAt, bool /*restyled*/) {
   if (!character) return;
   character->LeaveStartMenu();
+  character->InteractedWithTimeStamp = playedAt;
   CharacterPool::Instance()->ReturnCharacter(character, false, true);
   CharacterPool::Instance()->ForgetLook(character);
 }
@@ -468,6 +481,8 @@ void StartScreenCharacters::ReturnToPool(Ref<::Character> character) {
 void StartScreenCharacters::ReturnCharacters() {
   if (Characters.Empty() || returned_) return;
   returned_ = true;
-  for (Ref<::Character> character : Characters) ReturnToPool(character);
+  for (Ref<::Character> character : Characters) {
+    if (character) ReturnToPool(character, playedAt_.GetOr(character), restyled_.Contains(character));
+  }
   if (Ref<StartScreenTractor> tractor = Scenes::Find<StartScreenTractor>()) tractor->ReturnDriver();
 }

@@ -66,8 +66,8 @@ class StartScreenCharacters : public Behaviour {
   void ReturnCharacters();
   /// Readies the character and clothes pools, which a location's loading readies elsewhere.
   static void LoadPools();
-  /// Gives one back, as the pool gave it.
-  static void ReturnToPool(Ref<::Character> character);
+  /// Gives one back as the pool gave it: last played with when it was before, and with its own look when `restyled`.
+  static void ReturnToPool(Ref<::Character> character, double playedAt, bool restyled);
 
   // For the animal and vehicle members. The getters give none when nobody waits.
   Ref<::Character> GetCharacterFromWaitingList();
@@ -118,5 +118,7 @@ class StartScreenCharacters : public Behaviour {
   void OnLeavingScene(Shared<LoadingManager::LoadArgs> args);
 
   List<Ref<::Character>> escorted_;
+  List<Ref<::Character>> restyled_;           ///< Those whose clothes or hair changed.
+  Table<Ref<::Character>, double> playedAt_;  ///< When each was last played with, before the parade.
   bool returned_ = false;
 };

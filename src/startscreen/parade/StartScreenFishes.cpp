@@ -20,6 +20,7 @@ constexpr float kIntervalMin = 1.5f, kIntervalMax = 3;
 }  // namespace
 
 void StartScreenFishes::OnFirstFrame() {
+  const auto aside = ParadeDraw::Aside();
   fishes.Reserve(LeftFacingFish.Count() + RightFacingFish.Count());
   for (const std::string& name : LeftFacingFish) AddFish(name, true);
   for (const std::string& name : RightFacingFish) AddFish(name, false);
@@ -50,6 +51,7 @@ void StartScreenFishes::SetUpFish(Ref<Pet> fish) {
 
 Routine StartScreenFishes::SetUpWaterDelayed(Ref<Pet> fish) {
   co_await NextFrame();
+  const auto aside = ParadeDraw::Aside();
   const Ref<StartScreenCharacters> parade = Scenes::Find<StartScreenCharacters>();
   if (fish && parade && parade->WaterCollider) fish->AttachToWater(&parade->WaterCollider->SurfaceCollider, true);
   co_await NextFrame();
@@ -77,6 +79,7 @@ void StartScreenFishes::PopulateLineup() {
 }
 
 void StartScreenFishes::Tick() {
+  const auto aside = ParadeDraw::Aside();
   timer += Time::Delta();
   for (Ref<Pet> fish : visibleFishes) {
     CSTransform::SetLocalX(fish->transform(), fish->transform()->LocalPosition().x + Time::Delta() * fish->SwimSpeed);

@@ -57,6 +57,7 @@ Routine StartScreenHorses::SetUp() {
 }
 
 void StartScreenHorses::SetUpHorse(const std::string& name) {
+  const auto aside = ParadeDraw::Aside();
   const Ref<Node> original = VimoSerialization::LoadFromBundle(kTemplateFolder + name + ".prefab");
   const Ref<Pet> horse = original ? Instantiate(original, node())->GetComponent<Pet>() : nullptr;
   if (!horse) return;
@@ -80,6 +81,7 @@ void StartScreenHorses::SetUpHorse(const std::string& name) {
 }
 
 Ref<Item> StartScreenHorses::SetUpAccessory(const std::string& name) {
+  const auto aside = ParadeDraw::Aside();
   const Ref<Node> original = VimoSerialization::LoadFromBundle(kAccessoryFolder + name + ".prefab");
   const Ref<Item> item = original ? Instantiate(original, node())->GetComponent<Item>() : nullptr;
   if (!item) return nullptr;
@@ -91,6 +93,7 @@ Ref<Item> StartScreenHorses::SetUpAccessory(const std::string& name) {
 }
 
 void StartScreenHorses::PopulateLineup() {
+  const auto aside = ParadeDraw::Aside();
   if (!StartPosition || !EndPosition) return;
   const Vec3 start = StartPosition->Position();
   for (float x = start.x + InitialHorseDistance; x < EndPosition->Position().x; x += InitialHorseDistance) {
@@ -180,6 +183,7 @@ void StartScreenHorses::UpdateShadows() {
 }
 
 void StartScreenHorses::Tick() {
+  const auto aside = ParadeDraw::Aside();
   if (!setUp_) return;
   UpdateShadows();
   timer += Time::Delta();

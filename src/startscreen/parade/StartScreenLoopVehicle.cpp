@@ -5,11 +5,15 @@
 #include "objects/Item.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/TouchInputParser.h"
+#include "startscreen/parade/ParadeDraw.h"
 #include "startscreen/parade/StartScreenCharacters.h"
 
 DESCRIBE(StartScreenLoopVehicle, Behaviour, ShadowTemplate, StartPosition, EndPosition);
 
-void StartScreenLoopVehicle::OnFirstFrame() { StartRoutine(SetUp()); }
+void StartScreenLoopVehicle::OnFirstFrame() {
+  const auto aside = ParadeDraw::Aside();
+  StartRoutine(SetUp());
+}
 
 Routine StartScreenLoopVehicle::SetUp() {
   startScreenCharacters = Scenes::Find<StartScreenCharacters>();
@@ -17,10 +21,12 @@ Routine StartScreenLoopVehicle::SetUp() {
     co_await NextFrame();
     if (!startScreenCharacters) startScreenCharacters = Scenes::Find<StartScreenCharacters>();
   }
+  const auto aside = ParadeDraw::Aside();
   SetUpVehicle();
 }
 
 void StartScreenLoopVehicle::Tick() {
+  const auto aside = ParadeDraw::Aside();
   if (!startScreenCharacters || !startScreenCharacters->Started || !IsSetUp()) return;
   timer += Time::Delta();
   FollowShadows();

@@ -24,6 +24,7 @@ float FootOffset(const Pet& pet) {
 }  // namespace
 
 void StartScreenPets::OnFirstFrame() {
+  const auto aside = ParadeDraw::Aside();
   SetupPets();
   if (shadowParent) {
     if (Ref<ComponentContainer> container = shadowParent->GetComponent<ComponentContainer>())
@@ -86,6 +87,7 @@ Ref<Pet> StartScreenPets::GetPetFromWaitingList() {
 }
 
 void StartScreenPets::StartPet(Ref<Pet> pet) {
+  const auto aside = ParadeDraw::Aside();
   if (pet->Drag.MirrorInDragDirection == Draggable::MirrorDirection::OnMoveRight) pet->ScaleComponent.Mirror(true);
   Walking& walk = pet->WalkingComponent;
   walk.TransformToRotate = PivotOf(pet);
@@ -106,6 +108,7 @@ Routine StartScreenPets::StartPetAfterDelay(float delay, Ref<Pet> pet) {
 }
 
 void StartScreenPets::Tick() {
+  const auto aside = ParadeDraw::Aside();
   if (Pets.Empty()) return;
   UpdateShadows();
   timer += Time::Delta();
@@ -139,7 +142,10 @@ void StartScreenPets::PutBackInWaitingList(Ref<Pet> pet) {
   if (!petsToPutBack.Contains(pet)) petsToPutBack.Add(pet);
 }
 
-void StartScreenPets::LateTick() { DeferredPutBackInWaitingList(); }
+void StartScreenPets::LateTick() {
+  const auto aside = ParadeDraw::Aside();
+  DeferredPutBackInWaitingList();
+}
 
 void StartScreenPets::DeferredPutBackInWaitingList() {
   for (Ref<Pet> pet : petsToPutBack) {

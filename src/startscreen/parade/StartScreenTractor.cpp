@@ -13,6 +13,7 @@
 #include "puzzles/CropGrower.h"
 #include "rides/TractorSpot.h"
 #include "rides/TractorStop.h"
+#include "startscreen/parade/ParadeDraw.h"
 
 DESCRIBE(StartScreenTractor, Behaviour, TractorStops, CropHoles, Driver, TractorPath, TractorHarvesterPath);
 
@@ -40,6 +41,7 @@ Ref<Item> InstantiateItem(const std::string& path) {
 }  // namespace
 
 void StartScreenTractor::OnFirstFrame() {
+  const auto aside = ParadeDraw::Aside();
   StartScreenCharacters::LoadPools();
   const Ref<StartScreenCharacters> parade = Scenes::Find<StartScreenCharacters>();
   tractor = InstantiateItem(TractorPath);
@@ -67,6 +69,7 @@ void StartScreenTractor::OnFirstFrame() {
 void StartScreenTractor::SetUpDriver(StartScreenCharacters& parade) {
   if (Driver.Character.empty()) return;
   driverCharacter = CharacterPool::Instance()->GetCharacter(Driver.Character)->GetComponent<Character>();
+  driverPlayedAt_ = driverCharacter->InteractedWithTimeStamp;
   if (driverCharacter->TouchParser) driverCharacter->TouchParser->TouchBusy = true;
   parade.SetUpStartScreenCharacterValues(driverCharacter, Driver);
   driverCharacter->DepthSorting.OverrideAddToBaseDepthHandlers();
@@ -74,6 +77,7 @@ void StartScreenTractor::SetUpDriver(StartScreenCharacters& parade) {
   if (Ref<VudizSurface> seat = tractor->GetComponentInChildren<VudizSurface>()) {
     driverCharacter->DepthSorting.AttachToParentDepthSorter(seat->node(), false);
     CSTransform::SetLocalXAndY(driverCharacter->transform(), kDriverSeat.x, kDriverSeat.y);
+    seat->OnReachedCollider(driverCharacter);  // The driver sits.
   }
 }
 
@@ -86,6 +90,7 @@ Routine StartScreenTractor::SortDelayed() {
 }
 
 void StartScreenTractor::Tick() {
+  const auto aside = ParadeDraw::Aside();
   for (int i = thingsToCLeanUp.Count() - 1; i >= 0; --i) Destroy(thingsToCLeanUp[i]);
   thingsToCLeanUp.Clear();
   if (!tractor || TractorStops.Empty()) return;
@@ -134,6 +139,6 @@ void StartScreenTractor::EmptyHarvester() {
 }
 
 void StartScreenTractor::ReturnDriver() {
-  StartScreenCharacters::ReturnToPool(driverCharacter);
+  StartScreenCharacters::ReturnToPool(driverCharacter, driverPlayedAt_, false);
   driverCharacter = nullptr;
 }

@@ -41,4 +41,6 @@ class StartScreenTractor : public Behaviour {
   void AtStop();
   void EmptyHarvester();
   Routine SortDelayed();
+
+  double driverPlayedAt_ = 0;  ///< When the driver was last played with, before the parade.
 };
