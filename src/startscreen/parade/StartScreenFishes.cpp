@@ -34,6 +34,7 @@ void StartScreenFishes::AddFish(const std::string& name, bool mirrored) {
   const Ref<Node> original = VimoSerialization::LoadFromBundle(kTemplateFolder + name + ".prefab");
   const Ref<Pet> fish = original ? Instantiate(original, node())->GetComponent<Pet>() : nullptr;
   if (!fish) return;
+  fish->ScaleComponent.Mirrored = mirrored;  // Kept at its first frame too.
   if (mirrored) fish->ScaleComponent.Mirror(true);
   fishes.Add(fish);
   SetUpFish(fish);
@@ -53,7 +54,11 @@ Routine StartScreenFishes::SetUpWaterDelayed(Ref<Pet> fish) {
   co_await NextFrame();
   const auto aside = ParadeDraw::Aside();
   const Ref<StartScreenCharacters> parade = Scenes::Find<StartScreenCharacters>();
-  if (fish && parade && parade->WaterCollider) fish->AttachToWater(&parade->WaterCollider->SurfaceCollider, true);
+  if (fish && parade && parade->WaterCollider) {
+    const bool mirrored = fish->ScaleComponent.Mirrored;  // Leaving its parent for the water unmirrors it.
+    fish->AttachToWater(&parade->WaterCollider->SurfaceCollider, true);
+    fish->ScaleComponent.Mirror(mirrored);
+  }
   co_await NextFrame();
   if (fish) fish->UpdateWaterShader(false);
 }
