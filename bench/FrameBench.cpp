@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 #include "characters/Character.h"
 #include "characters/CharacterPool.h"
@@ -114,8 +115,8 @@ Sample TimedStep(drive::Game& game) {
   return {took.count(), seen.Renderers, seen.DrawCalls, seen.Triangles};
 }
 
-/// Plays the frames in this process and writes a line for each on standard output.
-void PlayCrowdedFrames(int items) {
+/// A game launched on a data folder of its own, as the driver launches it, at the start scene; the folder goes after.
+void PlayFromTheStartScene(const std::function<void(drive::Game&)>& play) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("wexo-bench-{}", getpid());
   std::filesystem::create_directories(data);
   {
@@ -123,6 +124,14 @@ void PlayCrowdedFrames(int items) {
         {.package = ThisProgram().parent_path().parent_path() / "share/wexo", .dataFolder = data, .onboarding = false});
     if (!game.WaitUntilSettledIn(drive::Game::StartScene(), 60))
       throw std::runtime_error("the start scene did not come");
+    play(game);
+  }
+  std::filesystem::remove_all(data);
+}
+
+/// Plays the frames in this process and writes a line for each on standard output.
+void PlayCrowdedFrames(int items) {
+  PlayFromTheStartScene([items](drive::Game& game) {
     drive::Game::Travel(kLocation);
     if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
     BringCharacters(kCharacters);
@@ -139,25 +148,17 @@ void PlayCrowdedFrames(int items) {
     const int loose = LooseItems().Count();
     game.fingers.Up(kFinger);
     PrintSamples(samples, loose, Character::AllInScene.Count());
-  }
-  std::filesystem::remove_all(data);
+  });
 }
 
 /// The start screen as it opens, with everything of its street parade walking and rolling, while nothing touches it.
 void PlayParadeFrames() {
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("wexo-bench-{}", getpid());
-  std::filesystem::create_directories(data);
-  {
-    drive::Game game(
-        {.package = ThisProgram().parent_path().parent_path() / "share/wexo", .dataFolder = data, .onboarding = false});
-    if (!game.WaitUntilSettledIn(drive::Game::StartScene(), 60))
-      throw std::runtime_error("the start scene did not come");
+  PlayFromTheStartScene([](drive::Game& game) {
     game.Step(kParadeWarmUpFrames);
     std::vector<Sample> samples;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) samples.push_back(TimedStep(game));
     PrintSamples(samples, LooseItems().Count(), Character::AllInScene.Count());
-  }
-  std::filesystem::remove_all(data);
+  });
 }
 
 /// The game plays in a process of its own, as each launch does, and the benchmark takes the times that it tells.
