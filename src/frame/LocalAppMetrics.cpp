@@ -42,7 +42,7 @@ void LocalAppMetrics::IncrementSceneLoadCount(const std::string& sceneName) {
   SetSceneLoadCount(sceneName, GetSceneLoadCount(sceneName) + 1);
   if (Shared<PlaysetScene> scene = PlaysetPlugin::GetPlaysetScene(sceneName)) {
     if (scene->IsLocation()) SetLocationLoadCount(LocationLoadCount() + 1);
-    if (scene == PlaysetPlugin::GetStartScene() && GetSceneLoadCount(PlaysetPlugin::GLOBAL_MAP) > 0)
+    if (sceneName.find("Start") != std::string::npos && GetSceneLoadCount(PlaysetPlugin::GLOBAL_MAP) > 0)
       Preferences::SetInt(kHasReturnedKey, 1);
   }
   Preferences::Flush();

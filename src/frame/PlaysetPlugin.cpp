@@ -1,5 +1,7 @@
 #include "frame/PlaysetPlugin.h"
 
+#include <chrono>
+
 #include "frame/DataAssetUtils.h"
 #include "frame/PlaysetSceneMetadata.h"
 #include "frame/Tools.h"
@@ -61,6 +63,14 @@ Shared<PlaysetScene> FirstSceneContaining(std::string_view word) {
 }
 
 bool IsCurrent(const Shared<PlaysetScene>& scene) { return scene && scene->Title == CurrentSceneName(); }
+
+bool IsStartTitle(std::string_view title) { return title.find("Start") != std::string::npos; }
+
+/// Days since the epoch, by the calendar of the device.
+long long DayNumber(const DateTime& date) {
+  using namespace std::chrono;
+  return sys_days(year(date.year) / month(date.month) / day(date.day)).time_since_epoch().count();
+}
 
 }  // namespace
 
@@ -146,12 +156,18 @@ List<std::string> GetAllHomeDesignerLocations() {
 }
 
 Shared<PlaysetScene> GetIntroScene() { return FirstSceneContaining("Intro"); }
-Shared<PlaysetScene> GetStartScene() { return FirstSceneContaining("Start"); }
+Shared<PlaysetScene> GetStartScene() {
+  List<Shared<PlaysetScene>> starts = GetCurrentApp()->Scenes;
+  starts.RemoveIf([](const Shared<PlaysetScene>& scene) { return !IsStartTitle(scene->Title); });
+  if (starts.Empty()) return {};
+  // Each day opens on the next of the start screens: over a few days a child meets them all.
+  return starts[static_cast<int>(DayNumber(Time::Local()) % starts.Count())];
+}
 Shared<PlaysetScene> GetPostOfficeScene() { return FirstSceneContaining("PostOffice"); }
 Shared<PlaysetScene> GetWebViewScene() { return FirstSceneContaining("NolliNews"); }
 Shared<PlaysetScene> GetMap() { return GetCurrentApp()->FindScene(GLOBAL_MAP); }
 
-bool IsStartSceneCurrentScene() { return IsCurrent(GetStartScene()); }
+bool IsStartSceneCurrentScene() { return IsStartTitle(CurrentSceneName()); }
 bool IsMapCurrentScene() { return IsCurrent(GetMap()); }
 bool IsPostOfficeCurrentScene() { return IsCurrent(GetPostOfficeScene()); }
 

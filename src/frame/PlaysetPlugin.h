@@ -62,10 +62,12 @@ List<std::string> GetAllAppLocations();
 List<std::string> GetAllHomeDesignerLocations();
 
 Shared<PlaysetScene> GetIntroScene();
+/// The start screen the game opens on today: one of the app's scenes whose title holds "Start", by turns.
 Shared<PlaysetScene> GetStartScene();
 Shared<PlaysetScene> GetPostOfficeScene();
 Shared<PlaysetScene> GetWebViewScene();
 Shared<PlaysetScene> GetMap();
+/// True on any of the start screens.
 bool IsStartSceneCurrentScene();
 bool IsMapCurrentScene();
 bool IsPostOfficeCurrentScene();
