@@ -124,6 +124,15 @@ TEST_F(QASaveTransfer, ADamagedOrEmptySaveLeavesTheLocalSavesAsTheyAre) {
   EXPECT_EQ(Files::Read(ActiveState("ArtWorkshop.dqxs")), "the child's world");
 }
 
+// Without a saved state there is nothing to send: the upload says so and sends nothing.
+TEST_F(QASaveTransfer, AnUploadWithoutASavedStateSendsNothing) {
+  std::filesystem::create_directories(data / "active_state");
+  const Outcome outcome = Play(std::string("expect-error \"no saved state\"\nwait-scene RidoVarirStart\n") +
+                               kOpenSavePage + "tap \"Save states\"\nwait 2\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_TRUE(uploads.empty());
+}
+
 // Each save of the list also opens its details, which warn of another build's save and remove it from the server.
 TEST_F(QASaveTransfer, ASavesDetailsTellWhetherItSuitsThisBuildAndRemoveIt) {
   list = R"([{"id": "old", "title": "Before the update", "binaryVersionNumber": 39, "apptitle": "Wexo",
