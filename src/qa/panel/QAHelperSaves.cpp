@@ -289,7 +289,7 @@ void QAHelper::ViewSaveStateItemInPanel(Ref<QAToolSaveStateListItem> row) {
   show(SaveStateInfoPanel_Status,
        compatible ? std::string() : fmt::format("Warning! NOT compatible. (\"{}\" != \"{}\")", build, BuildVersion()));
   if (const Ref<UiButton> load = SaveStateInfoPanel_LoadButton) {
-    if (load->TintedGraphic) load->TintedGraphic->color = compatible ? CompatibleLoadButtonColor : kIncompatibleGrey;
+    load->SetUntintedColor(compatible ? CompatibleLoadButtonColor : kIncompatibleGrey);
     load->SetInteractable(compatible);
   }
 }

@@ -142,6 +142,8 @@ TEST_F(QASaveTransfer, ASavesDetailsTellWhetherItSuitsThisBuildAndRemoveIt) {
                                "expect node SaveDetail/Lines/SaveTitle UiText.Text = \"Before the update\"\n"
                                "expect node SaveDetail/Lines/App UiText.Text = Wexo\n"
                                "expect node SaveDetail/Buttons/Load UiButton.Interactable = false\n"
+                               "expect node SaveDetail/Buttons/Load UiImage.color.x ~ 0.4\n"
+                               "expect node SaveDetail/Buttons/Load UiImage.color.y ~ 0.4\n"
                                "shot details.png\ntap SaveDetail/Buttons/Remove\nwait 1\n"
                                "expect no node SaveDetail/Lines\n");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
