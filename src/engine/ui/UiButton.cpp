@@ -56,11 +56,6 @@ void UiButton::OnDeactivate() {
   DoStateTransition(shownState_ = SelectionState::Normal, true);
 }
 
-void UiButton::SetUntintedColor(Color color) {
-  untintedColor_ = color;
-  DoStateTransition(shownState_, true);
-}
-
 void UiButton::DoStateTransition(SelectionState state, bool /*instant*/) {
   if (!TintedGraphic) return;
   if (!untintedColor_) untintedColor_ = TintedGraphic->color;

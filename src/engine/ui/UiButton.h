@@ -24,7 +24,10 @@ class UiButton : public Behaviour, public IPointerHoverHandler, public IPointerP
   bool IsInteractable() const;
   void SetInteractable(bool interactable);
   /// The colour that the states tint, in place of the one that the graphic had when the button first showed.
-  void SetUntintedColor(Color color);
+  void SetUntintedColor(Color color) {
+    untintedColor_ = color;
+    DoStateTransition(shownState_, true);
+  }
   SelectionState CurrentState() const;
 
   void OnPointerEnter(const PointerEvent& event) override;
