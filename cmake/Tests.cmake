@@ -53,7 +53,7 @@ target_sources(wexo-bench PRIVATE tests/support/FakeDisk.cpp tests/support/TestW
 
 # With WEXO_FUZZ, each folder of tests/fuzz/corpus has a program: see scripts/fuzz.
 if(WEXO_FUZZ)
-  foreach(reader location metadata avatar gift)
+  foreach(reader location legacy metadata avatar gift)
     wexo_program(fuzz-${reader} tests/fuzz/main.cpp ${game})
     target_sources(fuzz-${reader} PRIVATE tests/support/FakeDisk.cpp tests/support/TestWorld.cpp)
     target_compile_definitions(fuzz-${reader} PRIVATE WEXO_FUZZED_READER="${reader}")
@@ -64,4 +64,8 @@ endif()
 # The driver's tests run the program itself.
 if(TARGET drive-tests)
   add_dependencies(drive-tests wexo-drive)
+endif()
+# So does the test of the corpus of old saves.
+if(TARGET persistence-tests)
+  add_dependencies(persistence-tests wexo-drive)
 endif()

@@ -11,6 +11,14 @@
 #include "persistence/StateDict.h"
 
 class Character;
+
+/// A scene's save file that a newer build wrote, which this one must not read, overwrite or downgrade.
+class NewerSaveFile : public std::runtime_error {
+ public:
+  explicit NewerSaveFile(int version)
+      : std::runtime_error(fmt::format("it was written at version {}", version)), Version(version) {}
+  const int Version;
+};
 class LoadVudizHandler;
 class PlaysetScene;
 
@@ -30,6 +38,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   static constexpr const char* HD_INSTANTIATED = IDcomponent::kHDInstantiatedScene;
   static constexpr const char* SAVE_FILE_EXTENSION = ".dqxs";
   static constexpr int CURRENT_SAVE_FILE_VERSION = 39;
+  /// The first version of the old binary files whose ids are ids, and not hashes.
+  static constexpr int HASH_MIGRATION_BINARY_VERSION_NUMBER = 21;
   static constexpr uint32_t ELEVATOR_FLOOR_ID = 1;
   static constexpr uint32_t ELEVATOR_SEAT_ID = 2;
 
@@ -57,7 +67,10 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
   void LoadVudiz();
   /// Files the records of a save file's contents into the state tables, then repairs and migrates an active state.
-  void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents);
+  /// The file's name tells its format: that of old versions for ".dat" and ".sav", else compressed JSON. Nothing is
+  /// filed from a file that cannot be read whole. Throws `NewerSaveFile` for an active state of a newer version.
+  void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents,
+                 const std::filesystem::path& file = {});
   void AddToComponentContainersInPlay(const IDcomponent& id, Ref<ComponentContainer> container);
   static void RemoveCC(Ref<ComponentContainer> container);
   void AddToLoadedSidewalkObjs(Ref<SidewalkObj> object) { loadedSidewalkObjs_.Add(object); }
@@ -87,6 +100,10 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   // Ids, resets and templates.
 
   static IDcomponent GetNewInstantiatedID(InstantiatedType type = InstantiatedType::Regular);
+  /// The last ids handed out, of things made in play and of furniture.
+  static std::pair<int, int> IDCounters() { return {instantiatedUniqueIDcounter_, hdInstantiatedUniqueIDcounter_}; }
+  /// Keeps the counters from handing out again an id that a save holds.
+  static void RaiseIDCountersAbove(const IDcomponent& id);
   /// Has a location start from its shipped state again, at the next load or save.
   static void QueueReset(Shared<PlaysetScene> scene);
   void FlushResetTasks();

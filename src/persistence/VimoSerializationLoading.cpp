@@ -17,6 +17,7 @@
 #include "persistence/PlaysetSceneSaveUtils.h"
 #include "persistence/VimoSaveMigration.h"
 #include "persistence/VimoSerialization.h"
+#include "persistence/format/BinarySaveDataReader.h"
 #include "persistence/format/HomeDesignerEncoders.h"
 #include "persistence/format/JsonSaveDataReader.h"
 
@@ -99,7 +100,8 @@ void FinishLoading(ComponentContainer& container) {
 
 }  // namespace
 
-void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents) {
+void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents,
+                                  const std::filesystem::path& file) {
   using namespace VudizState::Persistence;
   EncoderOverridingPersistenceContext context(PersistenceContext::OfGame());
   HomeDesignerIDComponentEncoder furnitureIds;
@@ -109,17 +111,34 @@ void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalSta
     context.RegisterOverridingEncoder(TypeOf<SaveState::SerializableSaveState>(), furnitureStates);
   }
 
-  SaveFileMetadata metadata = JsonSaveDataReader::ReadSaveData(Gzip::Decompress(contents), context, [&](auto record) {
-    SaveRecord::SelectSaveDict(record, scene, isOriginalState, true);
-  });
+  // A file that breaks off half-way must leave no records behind in the tables of other scenes.
+  List<Shared<SaveRecord>> records;
+  auto collect = [&](Shared<SaveRecord> record) { records.Add(record); };
+  SaveFileMetadata metadata;
+  if (BinarySaveDataReader::IsBinarySaveFile(file)) {
+    metadata = BinarySaveDataReader::ReadSaveData(contents, context, collect);
+  } else {
+    const std::string json = Gzip::Decompress(contents);
+    if (!isOriginalState) {
+      const int version = JsonSaveDataReader::ReadVersion(json);
+      if (version > CURRENT_SAVE_FILE_VERSION) throw NewerSaveFile(version);
+    }
+    metadata = JsonSaveDataReader::ReadSaveData(json, context, collect);
+  }
+  for (const Shared<SaveRecord>& record : records) SaveRecord::SelectSaveDict(record, scene, isOriginalState, true);
   if (isOriginalState) {
     scene->HighestID = metadata.HighestId;
     return;
   }
+  for (const Shared<SaveRecord>& record : records) RaiseIDCountersAbove(record->ID());
 
   PlaysetSceneSaveUtils::DestroyInvalidSICCHierarchies(scene->GetOrPopulateActiveStateDict(), scene->IsSideWalkScene());
-  if (metadata.VersionNumber != CURRENT_SAVE_FILE_VERSION)
+  if (metadata.VersionNumber != CURRENT_SAVE_FILE_VERSION) {
     VimoSaveMigration::DoMigration(scene, metadata.VersionNumber);
+  } else {
+    PlaysetSceneSaveUtils::DropRecordsOfRemovedObjects(scene);
+    if (!scene->IsLocation()) PlaysetSceneSaveUtils::BringBackMissingShippedCharacters(scene);
+  }
 }
 
 void VimoSerialization::LoadVudiz() {
@@ -165,6 +184,7 @@ void VimoSerialization::BindPlacedContainers(PlaysetScene& location) {
     if (!container->IsBase()) continue;
 
     Shared<SaveRecord> record = location.GetOrPopulateActiveStateDict().GetOr(container->MySaveState.MyID);
+    if (!record) record = PlaysetSceneSaveUtils::TakeShippedRecord(location, container->MySaveState.MyID);
     if (!record) FailForMissingRecord(*container, location);
     if (!record.Is<BaseRecord>())
       throw std::runtime_error(fmt::format("The record of {} is no base record", container->node()->Path()));

@@ -82,7 +82,7 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"restart size 0x768", "sides of 1 to 8192"},
       {"restart size 4x3 size 16x9", "not 'size'"},
       {"restart colour red", "not 'colour'"},
-      {"monkey 0", "whole number"},
+      {"monkey -1", "whole number"},
       {"shot \"a.png", "not closed"},
       {"expect-error", "write expect-error TEXT"},
       {"setting RemoteConfig.HALLOWEEN", "write setting KEY VALUE"},
@@ -90,6 +90,9 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"setting RemoteConfig..HALLOWEEN true", "'RemoteConfig..HALLOWEEN' is not a key"},
       {"setting .HALLOWEEN true", "is not a key"},
       {"setting RemoteConfig. true", "is not a key"},
+      {"file active_state/Loft.dat", "write file PATH FROM"},
+      {"file /etc/Loft.dat files/Loft.dat", "'/etc/Loft.dat' is not a path within its folder"},
+      {"file active_state/Loft.dat ../Loft.dat", "'../Loft.dat' is not a path within its folder"},
   };
   for (const auto& [line, message] : cases) {
     try {

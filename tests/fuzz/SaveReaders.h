@@ -18,7 +18,8 @@ class SaveReaders {
   bool Read(std::string_view reader, std::string_view bytes) {
     try {
       if (reader == "metadata") return ReadMetaData(bytes);
-      if (reader == "location") ReadLocation(bytes);
+      if (reader == "location") ReadLocation(bytes, "Park.dqxs");
+      if (reader == "legacy") ReadLocation(bytes, "Park.dat");
       if (reader == "gift") GiftsSaveData::Load(bytes).Save();
       if (AvatarSerializationManager::Avatars avatars; reader == "avatar")
         AvatarSerializationManager::Parse(bytes, avatars);
@@ -36,12 +37,12 @@ class SaveReaders {
     return accepted;
   }
 
-  /// A JSON text is compressed first, so that a fuzzer gets past the checksum.
-  void ReadLocation(std::string_view bytes) {
+  /// A JSON text is compressed first, so that a fuzzer gets past the checksum. The file's name tells its format.
+  void ReadLocation(std::string_view bytes, const std::filesystem::path& file) {
     world_.Restart(shipped_->Copy());
     park_->GetOrPopulateActiveStateDict().Clear();
-    VimoSerialization::Instance()->ReadScene(park_, false,
-                                             bytes.starts_with('{') ? Gzip::Compress(bytes) : std::string(bytes));
+    const bool compress = bytes.starts_with('{') && file.extension() == ".dqxs";
+    VimoSerialization::Instance()->ReadScene(park_, false, compress ? Gzip::Compress(bytes) : std::string(bytes), file);
     PlaysetSceneSaveUtils::ResolveRemoteTrashes(park_);
 
     std::string written = SceneFile::Encode(park_->GetOrPopulateActiveStateDict().Values(), 0);

@@ -93,8 +93,12 @@ TEST(SaveFaults, ASaveAfterALoadThatFailedKeepsTheRecordsAsRead) {
   TestWorld::Enter("Loft");
   VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
   loft->GetOrPopulateActiveStateDict().GetOr(table).As<BaseRecord>()->xLocalPos = 9;
-  loft->RemoveFromActiveDict(shelf);  // The table is bound to its record, and then the shelf finds none.
+  loft->RemoveFromActiveDict(shelf);  // The table is bound to its record, and then the shelf finds none,
   VimoSerialization::Instance()->WriteScene(loft);
+  const std::filesystem::path shipped = Files::DataFolder() / SceneFile::DefaultStatePathInPackage("Loft");
+  List<Shared<SaveRecord>> defaults = SceneFile::Decode(*ReadFile(*world.Disk, shipped));
+  defaults.RemoveIf([&](const Shared<SaveRecord>& record) { return record->ID() == shelf; });
+  Files::WriteAtomically(shipped, SceneFile::Encode(defaults, 2));  // not even in the location's shipped state.
 
   world.Restart();
   TestWorld::Enter("Attic");  // Some location was built in this run.

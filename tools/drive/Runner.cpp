@@ -20,13 +20,13 @@ bool ActsOnTheGame(const Action& action) {
   return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
          !std::holds_alternative<Shot>(action) && !std::holds_alternative<Dump>(action) &&
          !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action) &&
-         !std::holds_alternative<Setting>(action);
+         !std::holds_alternative<Setting>(action) && !std::holds_alternative<PlaceFile>(action);
 }
 
 /// What comes before the launch of a run.
 bool PrecedesTheLaunch(const Action& action) {
   return std::holds_alternative<ExpectError>(action) || std::holds_alternative<Restart>(action) ||
-         std::holds_alternative<Setting>(action);
+         std::holds_alternative<Setting>(action) || std::holds_alternative<PlaceFile>(action);
 }
 
 /// Fingers and keys reach no app in the background, and no scene comes.
@@ -325,6 +325,19 @@ void Runner::Carry(const Setting& setting) {
   place->Set(setting.key.back(), setting.value);
   std::filesystem::create_directories(options_.dataFolder);
   WriteFile(file, settings.ToJson(true));
+}
+
+void Runner::Carry(const PlaceFile& file) {
+  if (game_) throw std::runtime_error("the game has launched: a file goes before the first command of its run");
+  const std::filesystem::path scripts = options_.script == "-"
+                                            ? std::filesystem::current_path()
+                                            : std::filesystem::absolute(options_.script).parent_path();
+  const std::filesystem::path to = options_.dataFolder / file.path;
+  std::filesystem::create_directories(to.parent_path());
+  std::error_code error;
+  std::filesystem::copy_file(scripts / file.from, to, std::filesystem::copy_options::overwrite_existing, error);
+  if (error)
+    throw std::runtime_error(fmt::format("cannot copy {}: {}", (scripts / file.from).string(), error.message()));
 }
 
 }  // namespace drive

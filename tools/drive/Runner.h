@@ -74,6 +74,7 @@ class Runner {
   void Carry(const ExpectError& expect);
   void Carry(const MonkeyPlay& monkey);
   void Carry(const Setting& setting);
+  void Carry(const PlaceFile& file);
 
   void CheckNode(const Expectation& expectation);
   void CheckSound(const Expectation& expectation);

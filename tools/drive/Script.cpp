@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "engine/core/Time.h"
 
@@ -131,8 +133,8 @@ Action ReadMove(Words words) {
 
 Action ReadMonkey(Words words) {
   const float frames = NumberOf(Exactly(words, 1, "monkey FRAMES")[0], "the frames");
-  if (frames != std::floor(frames) || frames < 1 || frames > kLongestWait * Time::kFramesPerSecond) {
-    throw std::invalid_argument("the frames must be a whole number from 1 to 216000");
+  if (frames != std::floor(frames) || frames < 0 || frames > kLongestWait * Time::kFramesPerSecond) {
+    throw std::invalid_argument("the frames must be a whole number from 0 to 216000");
   }
   return MonkeyPlay{static_cast<int>(frames)};
 }
@@ -176,6 +178,18 @@ Action ReadSetting(Words words) {
   return setting;
 }
 
+/// file PATH FROM
+Action ReadPlaceFile(Words words) {
+  Exactly(words, 2, "file PATH FROM");
+  for (const Word& word : words) {
+    const std::filesystem::path path(word.text);
+    if (path.empty() || path.is_absolute() || std::ranges::find(path, "..") != path.end()) {
+      throw std::invalid_argument(fmt::format("'{}' is not a path within its folder", word.text));
+    }
+  }
+  return PlaceFile{words[0].text, words[1].text};
+}
+
 const std::pair<std::string_view, Reader> kCommands[] = {
     {"open", [](Words words) -> Action { return Open{Exactly(words, 1, "open SCENE")[0].text}; }},
     {"wait", [](Words words) -> Action { return Wait{SecondsOf(Exactly(words, 1, "wait SECONDS")[0])}; }},
@@ -208,6 +222,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
     {"monkey", ReadMonkey},
     {"setting", ReadSetting},
+    {"file", ReadPlaceFile},
 };
 
 Action ReadAction(const Word& verb, Words words) {

@@ -99,8 +99,15 @@ struct Setting {
   Data value;
 };
 
+/// A file for the data folder, for the next launch: `path` is where it goes there, and `from` the file to copy, from
+/// the script's folder.
+struct PlaceFile {
+  std::string path;
+  std::string from;
+};
+
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Kill,
-                            Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting>;
+                            Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting, PlaceFile>;
 
 struct Command {
   int line = 0;

@@ -57,9 +57,11 @@ Values ReadValues() {
   try {
     return ParseValues(Files::Read(StoreFile()));
   } catch (const FormatError& error) {
-    const std::string aside = StoreFile().string() + ".damaged";
+    // Each damage keeps a copy of its own.
+    const std::filesystem::path aside = Files::UnusedDamagedFolder() / StoreFile().filename();
+    Files::Disk().CreateFolder(aside.parent_path());
     Files::Disk().Rename(StoreFile(), aside);
-    Log::Error("The preferences are damaged ({}) and were moved to {}", error.what(), aside);
+    Log::Error("The preferences are damaged ({}) and were moved to {}", error.what(), aside.string());
     return {};
   }
 }
