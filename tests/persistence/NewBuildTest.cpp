@@ -107,4 +107,22 @@ TEST(NewBuild, TheIdCounterOutlivesLostPreferences) {
   }
 }
 
+// Saves of builds that kept no copy of the counter in the metadata: with the preferences lost, the counter comes from
+// every save on the disk at launch, before a thing is made in a location whose file holds no such ids.
+TEST(NewBuild, TheIdCounterOutlivesLostPreferencesWithNoCopyInTheMetadata) {
+  TestWorld world;
+  Shared<PlaysetScene> loft = VisitedLoft(world);
+  world.AddLocation("Attic", Data::Array{});
+  Shared<SaveRecord> made = loft->GetOrPopulateOriginalStateDict().GetOr(kShelf)->Clone();
+  made->serializableSaveState.IDComponent = VimoSerialization::GetNewInstantiatedID();
+  made->serializableSaveState.Instantiated = true;
+  ChangeSave([&](List<Shared<SaveRecord>>& records) { records.Add(made); });
+
+  Files::Disk().Remove(Files::DataFolder() / "preferences.json");
+  Files::Disk().Remove(FilePaths::GetSaveMetaDataPath());
+  world.Restart();
+  TestWorld::Enter("Attic");
+  EXPECT_GT(VimoSerialization::GetNewInstantiatedID().SceneID, made->ID().SceneID);
+}
+
 }  // namespace new_build
