@@ -60,6 +60,40 @@ TEST(NewBuild, AFixedObjectWithoutARecordTakesItsShippedOne) {
   EXPECT_TRUE(again.warnings.empty()) << "the record was saved, and is read the next time";
 }
 
+// A build that adds a part to a fixed object, here a drawer to a shelf, finds saves whose record of the shelf lists
+// no such part: the shelf takes its shipped parts, and no save is set aside.
+TEST(NewBuild, AFixedObjectWithANewPartTakesItsShippedParts) {
+  const IDcomponent drawer{"Loft", 3};
+  TestWorld world;
+  Data shelf = TestWorld::Prop("Shelf", kShelf, {-6, -2}, "VudizSurface");
+  Data container = Data::Map{{"class", "ComponentContainer"},
+                             {"MySaveState", Data::Map{{"MyID", ToData(drawer)}}},
+                             {"DepthSorting", Data::Map{{"SortingType", "Internal"}}}};
+  shelf.Set("children", Data::Array{Data::Map{{"name", "Drawer"}, {"components", Data::Array{container}}}});
+  world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", kTable, {6, -2}, "VudizSurface"), shelf});
+  TestWorld::Enter("Loft");
+  Scenes::FindNode("Table")->SetPosition({4, -2, 0});
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  ChangeSave([&](List<Shared<SaveRecord>>& records) {
+    ASSERT_EQ(records.RemoveIf([&](const Shared<SaveRecord>& record) { return record->ID() == drawer; }), 1);
+    for (const Shared<SaveRecord>& record : records) {
+      if (record->ID() == kShelf) ASSERT_EQ(record.As<BaseRecord>()->Hierarchy.Remove(drawer), true);
+    }
+  });
+
+  world.Restart();
+  LogCapture log;
+  TestWorld::Enter("Loft");
+  EXPECT_EQ(log.errors, std::vector<std::string>());
+  EXPECT_FALSE(Files::Disk().FolderExists(Files::DataFolder() / "damaged"));
+  EXPECT_EQ(Scenes::FindNode("Table")->Position().x, 4);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  world.Restart();
+  LogCapture again;
+  TestWorld::Enter("Loft");
+  EXPECT_TRUE(again.warnings.empty()) << "the shelf's parts were saved, and are read the next time";
+}
+
 // A build that removes a fixed object finds its record in saves: the record is dropped, and the rest loads.
 TEST(NewBuild, ARecordOfAnObjectThatIsNoLongerShippedIsDropped) {
   const IDcomponent removed{"Loft", 9};
