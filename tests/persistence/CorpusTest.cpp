@@ -215,9 +215,13 @@ TEST(DamagedSaves, CostOnlyTheFileThatIsDamaged) {
     const std::map<IDcomponent, Place> after = PlacesIn(copy.data);
     const std::string title = std::filesystem::path(each.file).stem();
     for (const auto& [id, place] : before) {
-      if ((place.file == title && !each.setAsideAs.empty()) ||
-          (place.parent && std::ranges::count(kMovers, *place.parent)))
+      if (place.file == title && !each.setAsideAs.empty()) {
+        // What a build ships comes back, where it ships it; only what was made in play is lost with the file.
+        if (id.OriginalScene != VimoSerialization::INSTANTIATED && !after.contains(id))
+          ADD_FAILURE() << fmt::format("{}", id) << " is lost with the damaged file; it was " << place;
         continue;
+      }
+      if (place.parent && std::ranges::count(kMovers, *place.parent)) continue;
       const auto found = after.find(id);
       if (found == after.end()) {
         ADD_FAILURE() << fmt::format("{}", id) << " is lost; it was " << place;

@@ -28,6 +28,11 @@ Ref<Item> FindItem(const IDcomponent& id) {
   return nullptr;
 }
 
+int CountItems(const IDcomponent& id) {
+  return static_cast<int>(std::ranges::count_if(Scenes::FindAll<Item>(Search::IncludeInactive),
+                                                [&](Ref<Item> item) { return item->MySaveState.MyID == id; }));
+}
+
 bool IsAtOrBelow(const std::filesystem::path& file, const std::filesystem::path& folder) {
   return !file.lexically_relative(folder).string().starts_with("..");
 }
@@ -272,9 +277,7 @@ TEST(FailingDisk, ALocationLeftOnAFullDiskIsFoundAsItWasLeft) {
   TestWorld::Enter("Loft");
   ASSERT_TRUE(FindItem(kApple));
   EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 6);
-  EXPECT_EQ(std::ranges::count_if(Scenes::FindAll<Item>(Search::IncludeInactive),
-                                  [](Ref<Item> item) { return item->MySaveState.MyID == kApple; }),
-            1);
+  EXPECT_EQ(CountItems(kApple), 1);
 }
 
 // A save that fails for a fault of the game, not of the disk, must not keep the child in either: the location is left,
@@ -303,9 +306,7 @@ TEST(FailingDisk, ARecordThatCannotBeSavedDoesNotKeepTheChildIn) {
   TestWorld::Enter("Attic");
   TestWorld::Enter("Loft");
   EXPECT_EQ(log.errors, std::vector<std::string>());
-  EXPECT_EQ(std::ranges::count_if(Scenes::FindAll<Item>(Search::IncludeInactive),
-                                  [](Ref<Item> item) { return item->MySaveState.MyID == kApple; }),
-            1);
+  EXPECT_EQ(CountItems(kApple), 1);
 }
 
 // What a save that the game did not live to finish left behind goes at the next launch, unless its commit counts.

@@ -34,6 +34,15 @@ int CountIn(const std::vector<std::string>& lines, std::string_view text) {
       std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
+/// Saves the loft as it is left, and enters it again in the next run.
+std::vector<std::string> WarningsOfTheNextVisit(TestWorld& world) {
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  world.Restart();
+  LogCapture log;
+  TestWorld::Enter("Loft");
+  return log.warnings;
+}
+
 }  // namespace
 
 // A build that adds a fixed object finds saves without its record: it takes the record that the location ships, and
@@ -53,11 +62,7 @@ TEST(NewBuild, AFixedObjectWithoutARecordTakesItsShippedOne) {
   EXPECT_EQ(Scenes::FindNode("Shelf")->Position().x, -6);
   EXPECT_EQ(Scenes::FindNode("Table")->Position().x, 4);
 
-  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
-  world.Restart();
-  LogCapture again;
-  TestWorld::Enter("Loft");
-  EXPECT_TRUE(again.warnings.empty()) << "the record was saved, and is read the next time";
+  EXPECT_TRUE(WarningsOfTheNextVisit(world).empty()) << "the record was saved, and is read the next time";
 }
 
 // A build that adds a part to a fixed object, here a drawer to a shelf, finds saves whose record of the shelf lists
@@ -87,11 +92,7 @@ TEST(NewBuild, AFixedObjectWithANewPartTakesItsShippedParts) {
   EXPECT_EQ(log.errors, std::vector<std::string>());
   EXPECT_FALSE(Files::Disk().FolderExists(Files::DataFolder() / "damaged"));
   EXPECT_EQ(Scenes::FindNode("Table")->Position().x, 4);
-  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
-  world.Restart();
-  LogCapture again;
-  TestWorld::Enter("Loft");
-  EXPECT_TRUE(again.warnings.empty()) << "the shelf's parts were saved, and are read the next time";
+  EXPECT_TRUE(WarningsOfTheNextVisit(world).empty()) << "the shelf's parts were saved, and are read the next time";
 }
 
 // A build that removes a fixed object finds its record in saves: the record is dropped, and the rest loads.
