@@ -1,6 +1,7 @@
 #include "frame/LoadingManager.h"
 
 #include "behaviours/FadeQuad.h"
+#include "creator/AvatarInterfaceManager.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -85,6 +86,8 @@ void LoadingManager::Tick() {
 void LoadingManager::OnAppPause(bool paused) {
   if (!paused) return Kelo::Locale::LocaleService::Instance().UpdatePreferredLanguage();
   Guarded([] { TrackSceneExit(true); });  // Nothing may stand in the way of the save.
+  // The creator keeps the character being made, and the tables that it changes, before the rest is saved.
+  if (AvatarInterfaceManager::Instance) Guarded([] { AvatarInterfaceManager::Instance->SaveChanges(true); });
   try {
     VimoSerialization::Instance()->SaveVudiz(true);
   } catch (const FileError&) {
