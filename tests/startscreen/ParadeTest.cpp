@@ -200,4 +200,22 @@ TEST_F(Parade, TheSpawnTickLeavesTheGurneysDoctorAloneUntilTheLapEnds) {
   EXPECT_LE(std::ranges::count(parade->waitingList, doctor), 1) << "the old doctor is listed once at most";
 }
 
+TEST_F(Parade, ABabyNeverPushesTheGurney) {
+  AddGurneyTemplate();
+  MakeParade(4, -10, 10, [](StartScreenCharacters& made) { made.DistanceBetweenCharacters = 100; });
+  ASSERT_GE(parade->waitingList.Count(), 3);
+  for (int i = 1; i < parade->waitingList.Count(); ++i) parade->waitingList[i]->FeatureSet.Age = AgeSetting::Baby;
+  const Ref<Character> grownUp = parade->waitingList[0];
+  const Ref<Node> shadow = Asleep("GurneyShadow");
+  const Ref<StartScreenGurney> gurney =
+      MakeMember<StartScreenGurney>(-10, 10, [&](StartScreenGurney& made) { made.ShadowTemplate = shadow; });
+  Frame::Step(3);
+  EXPECT_EQ(gurney->doctor, grownUp);
+
+  // Only babies wait now: there is no pusher, and nobody is taken.
+  const int babies = parade->waitingList.Count();
+  EXPECT_FALSE(parade->GetPusherFromWaitingList());
+  EXPECT_EQ(parade->waitingList.Count(), babies);
+}
+
 }  // namespace

@@ -429,6 +429,16 @@ Ref<Character> StartScreenCharacters::GetCharacterFromWaitingList() {
   return character;
 }
 
+Ref<Character> StartScreenCharacters::GetPusherFromWaitingList() {
+  List<Ref<::Character>> pushers = waitingList;
+  pushers.RemoveIf([](const Ref<::Character>& character) { return character->IsBaby(); });
+  const Ref<::Character> character = ParadeDraw::Any(pushers);
+  if (!character) return character;
+  waitingList.Remove(character);
+  visibleCharacters.Add(character);
+  return character;
+}
+
 void StartScreenCharacters::PutBackInWaitingList(Ref<::Character> character) {
   if (character && !charactersToPutBack.Contains(character)) charactersToPutBack.Add(character);
 }

@@ -71,6 +71,8 @@ class StartScreenCharacters : public Behaviour {
 
   // For the animal and vehicle members. The getters give none when nobody waits.
   Ref<::Character> GetCharacterFromWaitingList();
+  /// Anyone waiting but a baby, who cannot push a gurney.
+  Ref<::Character> GetPusherFromWaitingList();
   void PutBackInWaitingList(Ref<::Character> character);
   Ref<::Character> GetCharacterFromReservedWaitingList();
   void PutBackInReservedWaitingList(Ref<::Character> character);

@@ -66,7 +66,7 @@ void StartScreenGurney::RemoveRider() {
 
 void StartScreenGurney::GetDoctor() {
   if (DoctorParent) DoctorParent->DepthSorting.OverrideAddToBaseDepthHandlers();
-  doctor = startScreenCharacters->GetCharacterFromWaitingList();
+  doctor = startScreenCharacters->GetPusherFromWaitingList();
   if (!doctor) return;
   startScreenCharacters->SetEscorted(doctor, true);
   if (DoctorParent) doctor->DepthSorting.AttachToParentDepthSorter(DoctorParent->node(), false);
