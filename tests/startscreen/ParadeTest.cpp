@@ -202,15 +202,20 @@ TEST_F(Parade, TheSpawnTickLeavesTheGurneysDoctorAloneUntilTheLapEnds) {
 
 TEST_F(Parade, ABabyNeverPushesTheGurney) {
   AddGurneyTemplate();
-  MakeParade(4, -10, 10, [](StartScreenCharacters& made) { made.DistanceBetweenCharacters = 100; });
+  MakeParade(4, -10, 10, [](StartScreenCharacters& made) {
+    made.DistanceBetweenCharacters = 100;
+    made.TimeUntilNextCharacterMin = made.TimeUntilNextCharacterMax = 100;  // Nobody else sets off meanwhile.
+  });
   ASSERT_GE(parade->waitingList.Count(), 3);
-  for (int i = 1; i < parade->waitingList.Count(); ++i) parade->waitingList[i]->FeatureSet.Age = AgeSetting::Baby;
-  const Ref<Character> grownUp = parade->waitingList[0];
+  // Two grown-ups wait, so one is left when the patient is one of them.
+  for (int i = 2; i < parade->waitingList.Count(); ++i) parade->waitingList[i]->FeatureSet.Age = AgeSetting::Baby;
   const Ref<Node> shadow = Asleep("GurneyShadow");
   const Ref<StartScreenGurney> gurney =
       MakeMember<StartScreenGurney>(-10, 10, [&](StartScreenGurney& made) { made.ShadowTemplate = shadow; });
   Frame::Step(3);
-  EXPECT_EQ(gurney->doctor, grownUp);
+  ASSERT_TRUE(gurney->doctor);
+  EXPECT_FALSE(gurney->doctor->IsBaby());
+  for (const Ref<Character>& waiting : parade->waitingList) waiting->FeatureSet.Age = AgeSetting::Baby;
 
   // Only babies wait now: there is no pusher, and nobody is taken.
   const int babies = parade->waitingList.Count();
