@@ -133,7 +133,8 @@ class Character : public SidewalkObj {
   void RemoveFromSidewalk(const VTouch& touch) override;
   void PostAddToSidewalk() override;
   void ReturnToPool() override;
-  Ref<CollisionArea> SidewalkDetectionArea() const override { return SitDetectionArea; }
+  /// The feet, which the child sees on the pavement; the seat without them.
+  Ref<CollisionArea> SidewalkDetectionArea() const override { return GroundBox() ? GroundBox() : SitDetectionArea; }
   void DoPendingReleaseEvent() override;
   /// Becomes that character, once the pool has reshaped the body's nodes.
   void ReplaceCharacter(const PooledCharacter& pooled);
