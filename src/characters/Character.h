@@ -122,6 +122,8 @@ class Character : public SidewalkObj {
   void ResetArmAndLegAnimations();
   void HandsUp();
   void HandsDown();
+  /// A tap's answer, by age: a happy face and a sound, and from a kid up, the arms up for a moment.
+  void AnswerTap();
   void FreezeAllLimbs();
   void UnFreezeAllLimbs();
   void OnAttachTo(Ref<ComponentContainer> newParent) override;
@@ -178,6 +180,7 @@ class Character : public SidewalkObj {
   void OnHandRecieveItem(Ref<PlaysetObject> object, Ref<Hand> hand);
   void OnHandRemoveItem(Ref<PlaysetObject> object, Ref<Hand> hand);
   Routine AllowCarryingNextFrame();
+  Routine PutArmsBack();
 
   void Touching();
   void BendLegsOverSeats();

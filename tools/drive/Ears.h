@@ -21,6 +21,7 @@ class Ears {
   /// Whether the sound, or one of its numbered variants, was played since the last `Forget`.
   bool Heard(std::string_view sound) const;
   void Forget() { heard_.clear(); }
+  bool HeardAnything() const { return !heard_.empty(); }
   /// What was heard, for a message.
   std::string Listing() const;
 

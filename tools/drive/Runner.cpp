@@ -11,6 +11,7 @@
 #include "engine/scene/Document.h"
 #include "engine/storage/Files.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/Tapper.h"
 
 namespace drive {
 namespace {
@@ -34,7 +35,8 @@ bool NeedsForeground(const Action& action) {
   return std::holds_alternative<Tap>(action) || std::holds_alternative<Drag>(action) ||
          std::holds_alternative<Down>(action) || std::holds_alternative<Move>(action) ||
          std::holds_alternative<Up>(action) || std::holds_alternative<BackKey>(action) ||
-         std::holds_alternative<MonkeyPlay>(action) || std::holds_alternative<Open>(action) ||
+         std::holds_alternative<MonkeyPlay>(action) || std::holds_alternative<TapEverything>(action) ||
+         std::holds_alternative<Open>(action) ||
          std::holds_alternative<WaitScene>(action);
 }
 
@@ -264,6 +266,8 @@ void Runner::Carry(const ExpectError& expect) {
 void Runner::Carry(const MonkeyPlay& monkey) {
   Monkey(options_.seed * 1000003 + static_cast<uint64_t>(line_)).Play(TheGame(), monkey.frames);
 }
+
+void Runner::Carry(const TapEverything&) { Tapper(TheGame(), ears_).TapEverywhere(); }
 
 void Runner::CheckNode(const Expectation& expectation) {
   const bool wantsField = expectation.comparison.has_value();

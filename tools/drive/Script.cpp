@@ -221,6 +221,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
     {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
     {"monkey", ReadMonkey},
+    {"tap-everything", [](Words words) { return Alone<TapEverything>(words, "tap-everything"); }},
     {"setting", ReadSetting},
     {"file", ReadPlaceFile},
 };

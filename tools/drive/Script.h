@@ -92,6 +92,8 @@ struct ExpectError {
 struct MonkeyPlay {
   int frames = 0;
 };
+/// Taps everything that takes touches in every location, one by one; fails on a thing that answers nothing.
+struct TapEverything {};
 /// A value for the settings file that the next launch reads: `key` is a path of dots into it, such as
 /// `RemoteConfig.HALLOWEEN`.
 struct Setting {
@@ -107,7 +109,7 @@ struct PlaceFile {
 };
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Kill,
-                            Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting, PlaceFile>;
+                            Shot, Dump, Expect, ExpectError, MonkeyPlay, TapEverything, Setting, PlaceFile>;
 
 struct Command {
   int line = 0;
