@@ -34,8 +34,8 @@ namespace {
 constexpr const char* kCharacterSelectedEvent = "[Vimo Wexo] Character Selected";
 // A tap on a character on the toilet.
 constexpr float kToiletPitchMin = 0.8f, kToiletPitchRange = 0.4f;
-constexpr float kFlushChance = 0.4f;  ///< Else it farts.
-constexpr float kToiletFaceTime = 1;  ///< Seconds.
+constexpr float kFlushChance = 0.4f;                         ///< Else it farts.
+constexpr float kToiletFaceTime = 1;                         ///< Seconds.
 constexpr float kTapFaceTime = 1.5f, kTapArmsUpTime = 0.7f;  ///< Seconds.
 constexpr float kTapPitchRange = 0.08f;
 // Where the start screen's parade walks.

@@ -16,8 +16,8 @@
 #include "presentation/sound/AudioHelper.h"
 #include "presentation/sound/AudioManager.h"
 
-DESCRIBE(Pet, Item, BlinkBehaviour, FaceAnimator, Dirtiness, SleepParticles, SleepBubble, MouthTransform,
-         SleepRotation, Voice);
+DESCRIBE(Pet, Item, BlinkBehaviour, FaceAnimator, Dirtiness, SleepParticles, SleepBubble, MouthTransform, SleepRotation,
+         Voice);
 PERSIST(Pet::SerializablePet, Item::SerializableItem, SerializablePet, serializableHealthComponent,
         serializableDirtComponent);
 

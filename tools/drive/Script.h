@@ -92,8 +92,11 @@ struct ExpectError {
 struct MonkeyPlay {
   int frames = 0;
 };
-/// Taps everything that takes touches in every location, one by one; fails on a thing that answers nothing.
-struct TapEverything {};
+/// Taps everything that takes touches in every location, one by one; fails on a thing that answers nothing, unless it
+/// is excepted as `Location:Path`, and then fails when it does answer.
+struct TapEverything {
+  std::vector<std::string> excepted;
+};
 /// A value for the settings file that the next launch reads: `key` is a path of dots into it, such as
 /// `RemoteConfig.HALLOWEEN`.
 struct Setting {

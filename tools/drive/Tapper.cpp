@@ -73,7 +73,7 @@ List<Ref<Node>> Touchables() {
   const Ref<ScrollingBackground> background = ScrollingBackground::GetInstance();
   const Ref<Node> sidewalk = SidewalkController::Instance ? SidewalkController::Instance->node() : nullptr;
   for (const Ref<TouchInputParser> parser : TouchParserManager::Instance()->AllParsers) {
-    if (!parser || !parser->IsActiveAndEnabled()) continue;
+    if (!parser || !parser->IsActiveAndEnabled() || parser->TouchBusy) continue;  // Busy, it takes no touch.
     const Ref<Node> node = parser->node();
     if (node->GetComponent<UiRect>()) continue;  // The interface: the buttons that lead elsewhere.
     if ((background && node == background->node()) || (sidewalk && IsUnder(node, sidewalk))) continue;
@@ -119,10 +119,12 @@ void Tapper::TapEverywhere() {
   });
   for (const std::string& location : locations) TapAllIn(location);
   Log::Info("Tapped {} things in {} locations", tapped_, locations.Count());
+  for (const std::string& left : excepted_) failures_.Add(fmt::format("{} was not found to tap", left));
   if (failures_.Empty()) return;
   std::string message;
   for (const std::string& failure : failures_) message += (message.empty() ? "" : "; ") + failure;
-  throw std::runtime_error(fmt::format("{} of {} things did not answer a tap: {}", failures_.Count(), tapped_, message));
+  throw std::runtime_error(
+      fmt::format("{} of {} things did not answer a tap: {}", failures_.Count(), tapped_, message));
 }
 
 void Tapper::Enter(const std::string& location) {
@@ -152,7 +154,12 @@ void Tapper::TapAllIn(const std::string& location) {
     ++tapped_;
     Log::Info("Tapped {}: {}{}{}", what, answer.heard.empty() ? "silent" : "heard " + answer.heard,
               answer.moved ? ", moved" : "", answer.left ? ", went elsewhere" : "");
-    if (answer.heard.empty() && !answer.moved && !answer.left) {
+    const bool silent = answer.heard.empty() && !answer.moved && !answer.left;
+    const auto known = std::ranges::find(excepted_, location + ":" + path);
+    if (known != excepted_.end()) {
+      if (!silent) failures_.Add(fmt::format("{} answers now: take it off the exceptions", what));
+      excepted_.erase(known);
+    } else if (silent) {
       failures_.Add(fmt::format("{} answered nothing", what));
     } else if (answer.heard.empty() && thing && IsAlive(thing)) {
       failures_.Add(fmt::format("{} made no sound", what));
@@ -165,6 +172,7 @@ Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
   Answer answer;
   // Scrolled to, as a child's finger would: to the middle of the view, or aside where a button lies over it there.
   std::optional<Vec2> point;
+  ears_.Forget();  // What plays meanwhile plays by itself: a clock's tick, a song.
   const Ref<ScrollingBackground> background = ScrollingBackground::GetInstance();
   const Ref<Camera> camera = Camera::Main();
   for (const float aside : {0.f, 0.4f, -0.4f, 0.7f, -0.7f}) {
@@ -183,6 +191,7 @@ Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
   }
   const Ref<Node> thing = ThingOf(node);
   const List<float> before = Look(thing);
+  const std::vector<std::string> meanwhile = ears_.Names();
   ears_.Forget();
   game_.fingers.Down(kFinger, *point);
   game_.Step(Fingers::kRestFrames);
@@ -195,7 +204,10 @@ Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
     }
     if (!thing || !thing->IsActiveInHierarchy() || Differs(before, Look(thing))) answer.moved = true;
   }
-  if (ears_.HeardAnything()) answer.heard = ears_.Listing();
+  for (const std::string& name : ears_.Names()) {
+    if (std::ranges::find(meanwhile, name) != meanwhile.end()) continue;
+    answer.heard += (answer.heard.empty() ? "" : ", ") + name;
+  }
   game_.StepSeconds(1);  // Whatever it started ends, before the next.
   // A thing under the sidewalk's button opens the sidewalk instead, and the next is tapped in the room again.
   if (SidewalkController::IsSideWalkOpen() && SidewalkController::Instance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -13,10 +14,12 @@ class Game;
 /// would, and notes how each answers: with a sound, with a change of its drawing, or by taking the child elsewhere.
 class Tapper {
  public:
-  Tapper(Game& game, Ears& ears) : game_(game), ears_(ears) {}
+  /// `excepted` names, as `Location:Path`, things known to answer nothing yet.
+  Tapper(Game& game, Ears& ears, std::vector<std::string> excepted)
+      : game_(game), ears_(ears), excepted_(std::move(excepted)) {}
 
-  /// Logs the answer of every thing. Throws std::runtime_error naming each that answered nothing, and each person or
-  /// animal that made no sound.
+  /// Logs the answer of every thing. Throws std::runtime_error naming each that answered nothing, each person or
+  /// animal that made no sound, and each excepted thing that answered after all.
   void TapEverywhere();
 
  private:
@@ -32,6 +35,7 @@ class Tapper {
 
   Game& game_;
   Ears& ears_;
+  std::vector<std::string> excepted_;
   List<std::string> failures_;
   int tapped_ = 0;
 };
