@@ -34,6 +34,23 @@ void DeleteStateAtPath(const path& file) {
   Files::Disk().SyncFolder(file.parent_path());
 }
 
+void RemoveLeftovers() {
+  FileSystem& disk = Files::Disk();
+  for (const path& folder :
+       {Files::DataFolder(), FilePaths::GetSaveMetaDataPath().parent_path(),
+        FilePaths::GetAvatarSaveFilePath().parent_path(), FilePaths::GetGiftsSaveFilePath().parent_path()}) {
+    try {
+      for (const path& file : disk.List(folder)) {
+        if (file.extension() != ".tmp") continue;
+        VimoSerialization::FilePool().Close(file);
+        disk.Remove(file);
+      }
+    } catch (const FileError&) {
+      // They take room, and nothing more: the next launch tries again.
+    }
+  }
+}
+
 static void MoveAside(const path& from, const path& folder, const std::string& name) {
   FileSystem& disk = Files::Disk();
   if (!disk.Exists(from) && !disk.FolderExists(from)) return;

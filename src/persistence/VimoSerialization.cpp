@@ -41,6 +41,8 @@ void VimoSerialization::Init() {
   hdInstantiatedUniqueIDcounter_ = std::max(Preferences::GetInt(kFurnitureIdCounterKey), keptFurniture);
   VudizState::Persistence::PersistenceContext::OfGame();
   DeferredWriting().FinishPendingCommit();
+  DeferredWriting().RemoveLeftovers();
+  StateIO::RemoveLeftovers();
 }
 
 CachedFileStreamPool& VimoSerialization::FilePool() {
@@ -106,6 +108,7 @@ void VimoSerialization::FlushResetTasks() {
   for (const Shared<PlaysetScene>& location : pendingResetTasks_) {
     StateIO::DeleteActiveState(location->Title);
     location->ClearActiveStateDict();
+    unwrittenScenes_.Remove(location);
   }
   pendingResetTasks_.Clear();
 }
@@ -115,6 +118,7 @@ void VimoSerialization::ResetData() {
   PlaysetScene::SidewalkScene()->ClearActiveStateDict();
   PlaysetScene::CacheScene()->ClearActiveStateDict();
   pendingResetTasks_.Clear();
+  unwrittenScenes_.Clear();
 
   if (CharacterPool::HasInstance()) CharacterPool::Instance()->RemoveItemsFromCacheIfNeeded();
   instantiatedUniqueIDcounter_ = 0;

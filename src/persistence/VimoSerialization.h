@@ -58,7 +58,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   int ChunkIndex = 0;
 
   static Ref<VimoSerialization> Instance();
-  /// Once at launch: reads the id counters, and finishes a save that the last run had begun to commit.
+  /// Once at launch: reads the id counters, finishes a save that the last run had begun to commit, and removes what
+  /// a save left half-written.
   void Init();
   static CachedFileStreamPool& FilePool();
   static DeferredWritingContext& DeferredWriting();
@@ -80,10 +81,14 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// Whether the id is of the floor or the seat that every elevator has.
   static bool IDIsElevatorConstant(const IDcomponent& id);
 
-  // Saving. A failure throws, and leaves the files of the previous save as they are.
+  // Saving. A disk that fails a save costs only what that save would have written: the files of the previous save
+  // stay as they are, the rest of the save goes on, and what was not written is written by the next save. The
+  // failure is logged once for as long as the disk keeps failing, and then thrown as `FileError`.
 
   /// A pause save keeps the location in play; a full one ends it, and returns the characters to their pool.
   void SaveVudiz(bool pauseSaving);
+  /// The full save of a way out of the location. A disk that fails it must not keep the child in.
+  void SaveVudizBeforeLeaving();
   /// Saves the active scene's containers into the state tables, and returns every container that it looked at.
   List<Ref<ComponentContainer>> SerializeComponentContainersInScene();
   /// Whether the location's save takes this container. The pool's bodies outlive every location, so one that plays
@@ -150,11 +155,16 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   void BeginFill(WorkingWithDict dict);
   Routine LoadedAll();
 
-  void SaveLocation(bool pauseSaving);
+  class DiskWrites;
+  void SaveLocation(bool pauseSaving, DiskWrites& disk);
   bool CanSaveLiveObjects() const;
+  /// Writes the scenes in one commit, with those that earlier saves failed to write.
   void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes);
+  void ForgetWrittenScenes();
   void LeaveLocation();
   static void StoreIDCounters();
+  /// Logs the first failure of a save, and the first save that works again after it.
+  void TellOfSave(const DiskWrites& disk);
 
   void SpawnSidewalkStuff(bool loadInScene, bool walkIn);
   void SpawnSidewalkRecords(bool loadInScene);
@@ -171,6 +181,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// The handler of the scene whose objects have all received their records, until that scene's full save.
   Ref<LoadVudizHandler> builtScene_;
   bool liveObjectsDistrusted_ = false;
+  /// Scenes whose tables are newer than their files. They stay in memory until a save writes them.
+  List<Shared<PlaysetScene>> unwrittenScenes_;
+  bool savesFail_ = false;
   ContainerDict containersInSidewalk_;
   ContainerDict containersInElevator_;
   List<Shared<SidewalkRecord>> sortedInCategory_;  ///< By slot.

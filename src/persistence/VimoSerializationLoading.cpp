@@ -20,6 +20,8 @@
 #include "persistence/format/BinarySaveDataReader.h"
 #include "persistence/format/HomeDesignerEncoders.h"
 #include "persistence/format/JsonSaveDataReader.h"
+#include "placement/CollisionArea.h"
+#include "presentation/camera/ScrollingBackground.h"
 
 namespace {
 
@@ -98,6 +100,16 @@ void FinishLoading(ComponentContainer& container) {
   container.LoadedThis = ComponentContainer::LoadType::LOADED;
 }
 
+/// Whether a camera there shows the location. In play its middle never leaves what the camera may show.
+bool IsInLocation(float cameraX) {
+  if (!std::isfinite(cameraX)) return false;
+  Ref<ScrollingBackground> scrolling = ScrollingBackground::GetInstance();
+  if (!scrolling || !scrolling->touchArea) return true;
+  return std::ranges::any_of(std::array{scrolling->touchArea, scrolling->alternativeTouchArea}, [&](auto area) {
+    return area && cameraX >= area->GetLeftmostVudizPoint().x && cameraX <= area->GetRightmostVudizPoint().x;
+  });
+}
+
 }  // namespace
 
 void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents,
@@ -145,7 +157,12 @@ void VimoSerialization::LoadVudiz() {
   builtScene_ = nullptr;
   liveObjectsDistrusted_ = false;
   try {
-    FlushResetTasks();
+    try {
+      FlushResetTasks();
+    } catch (const FileError& error) {
+      // The resets wait for the next save; the location is built as its tables stand.
+      Log::Warning("The locations to reset are not reset yet: {}", error.what());
+    }
     Diagnostics::Save();
     Preferences::Flush();
     BuildLocation(PlaysetPlugin::CurrentScene());
@@ -171,7 +188,12 @@ void VimoSerialization::BuildLocation(Shared<PlaysetScene> location) {
   LoadRecordsOf(ComponentContainersInPlay.Values());
 
   std::optional<float> cameraX = GlobalSaveMetaData::TryGetCameraPositionForScene(location->Title);
-  if (Ref<Camera> camera = Camera::Main(); camera && cameraX) CSTransform::SetX(camera->transform(), *cameraX);
+  Ref<Camera> camera = Camera::Main();
+  if (!camera || !cameraX) return;
+  if (IsInLocation(*cameraX)) return CSTransform::SetX(camera->transform(), *cameraX);
+  Log::Warning(
+      "The camera's saved place in {}, {}, is not in the location: the camera starts where the location puts it",
+      location->Title, *cameraX);
 }
 
 void VimoSerialization::BindPlacedContainers(PlaysetScene& location) {

@@ -35,6 +35,7 @@ bool NeedsForeground(const Action& action) {
   return std::holds_alternative<Tap>(action) || std::holds_alternative<Drag>(action) ||
          std::holds_alternative<Down>(action) || std::holds_alternative<Move>(action) ||
          std::holds_alternative<Up>(action) || std::holds_alternative<BackKey>(action) ||
+         std::holds_alternative<ReturnKey>(action) || std::holds_alternative<Type>(action) ||
          std::holds_alternative<MonkeyPlay>(action) || std::holds_alternative<TapEverything>(action) ||
          std::holds_alternative<Open>(action) || std::holds_alternative<WaitScene>(action);
 }
@@ -119,7 +120,8 @@ void Runner::Launch(bool onboarding) {
                             .seed = options_.seed + static_cast<uint64_t>(run_),
                             .size = options_.size,
                             .language = options_.language,
-                            .onboarding = onboarding});
+                            .onboarding = onboarding,
+                            .testers = options_.testers});
 }
 
 void Runner::Hear(const std::string& message) {
@@ -178,10 +180,12 @@ void Runner::Carry(const WaitScene& wait) {
 }
 
 void Runner::Carry(const Tap& tap) {
+  constexpr float kFingerGap = 40;  ///< Pixels between the fingers of one tap, as a hand spreads them.
   Game& game = TheGame();
-  game.fingers.Down(0, Fingers::Aim(tap.at));
+  const Vec2 at = Fingers::Aim(tap.at);
+  for (int finger = 0; finger < tap.fingers; ++finger) game.fingers.Down(finger, at + Vec2(finger * kFingerGap, 0));
   game.Step(Fingers::kTapFrames);
-  game.fingers.Up(0);
+  for (int finger = 0; finger < tap.fingers; ++finger) game.fingers.Up(finger);
   game.Step();
 }
 
@@ -212,6 +216,18 @@ void Runner::Carry(const BackKey&) {
   InputQueue::KeyDown(Key::Escape);
   TheGame().Step();
   InputQueue::KeyUp(Key::Escape);
+  TheGame().Step();
+}
+
+void Runner::Carry(const ReturnKey&) {
+  InputQueue::KeyDown(Key::Return);
+  TheGame().Step();
+  InputQueue::KeyUp(Key::Return);
+  TheGame().Step();
+}
+
+void Runner::Carry(const Type& type) {
+  InputQueue::Type(type.text);
   TheGame().Step();
 }
 

@@ -91,8 +91,16 @@ void Write(const std::filesystem::path& file, std::string_view contents) {
 
 void WriteAtomically(const std::filesystem::path& file, std::string_view contents) {
   const std::filesystem::path temporary = file.string() + ".tmp";
-  Write(temporary, contents);
-  Disk().Rename(temporary, file);
+  try {
+    Write(temporary, contents);
+    Disk().Rename(temporary, file);
+  } catch (const FileError&) {
+    try {
+      Disk().Remove(temporary);  // Of no use now, and on a full disk it takes the room that the next try needs.
+    } catch (const FileError&) {
+    }
+    throw;
+  }
   Disk().SyncFolder(file.parent_path());
 }
 
