@@ -228,6 +228,11 @@ const std::vector<Case>& Cases() {
        Base::Item},
       {"synched-tapper", 29, [](LegacySaveFile& f) { f.Int(8); }, R"("serializableStepTappable":)" + Steps(8) + ",",
        Base::BaseCC},
+      {"recipe-machine", 24, [](LegacySaveFile& f) { f.Int(2); }, R"("serializedRecipeIndex":2,)", Base::BaseCC},
+      {"conveyor-belt", 33, [](LegacySaveFile& f) { f.Int(3).Int(-1); }, R"("currentSpeed":3,"motion":-1,)",
+       Base::BaseCC},
+      {"juice-machine", 48, [](LegacySaveFile& f) { f.Color(1, 0, 1, 1).Int(3); },
+       R"("juiceColor":)" + Typed(8195, R"("#FF00FFFF")") + R"(,"amountOfJuiceLeft":3,)", Base::BaseCC},
       {"increase-decrease-tapper", 31, [](LegacySaveFile& f) { f.Int(3).Int(4); }, R"("singularDigit":3,"tenDigit":4,)",
        Base::BaseCC},
       {"container-revealer", 46, [](LegacySaveFile& f) { f.Bool(true); }, R"("hasRevealedObject":true,)",
@@ -452,6 +457,15 @@ TEST(LegacySaves, TextsCountUtf16UnitsAndReplaceWhatIsNoUtf8) {
   const auto& surface = dynamic_cast<const HDPaintableSurface::SerializableHDPaintableSurface&>(*records[0]);
   EXPECT_EQ(surface.catalogSwatchInfo.Id, "Caf\xC3\xA9 \xF0\x9F\xA6\x86");
   EXPECT_EQ(records[0]->serializableSaveState.CurrentScene, "a\xEF\xBF\xBD\x62");
+
+  // The old metadata file's texts are the same.
+  GlobalSaveMetaData::ClearAllData();
+  LegacySaveFile metadata(1, {"a\xFF\x62"});
+  metadata.Entry().Id(7, 0).Entry().NoId().Entry().Id(8, LegacySaveFile::kAbsent);
+  ASSERT_TRUE(GlobalSaveMetaData::ReadLegacyFormat(metadata.Bytes()));
+  EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(IDcomponent("a\xEF\xBF\xBD\x62", 7)));
+  EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(IDcomponent("", 8)));
+  GlobalSaveMetaData::ClearAllData();
 }
 
 // A damaged file is refused as a whole, with a message that says why.
@@ -506,9 +520,12 @@ TEST(LegacySaves, ACountBeyondTheBytesLeftFailsBeforeAnythingIsMade) {
               testing::HasSubstr("more than"));
   const std::string palette("\x21\0\0\0\xE8\x03\0\0\0\0\0\0", 12);
   EXPECT_THAT(FailureOf(palette), testing::HasSubstr("more than"));
-  LogCapture log;
-  EXPECT_FALSE(GlobalSaveMetaData::ReadLegacyFormat(palette));
-  EXPECT_TRUE(log.Contains("more than"));
+  const std::string ids("\x21\0\0\0\0\0\0\0\xE8\x03\0\0\0\0\0\0", 16);
+  for (const std::string& metadata : {palette, ids}) {
+    LogCapture log;
+    EXPECT_FALSE(GlobalSaveMetaData::ReadLegacyFormat(metadata));
+    EXPECT_TRUE(log.Contains("more than"));
+  }
 }
 
 TEST(LegacySaves, TheFilesNameTellsItsFormat) {
