@@ -151,7 +151,7 @@ void Item::ManagedLateTick() {
   DiggerComponent.LateTick();
   Attachable.LateTick();
   // Passing from parent to parent leaves it scaled.
-  if (transform()->LocalScale() != originalRootObjectScale) transform()->SetLocalScale(originalRootObjectScale);
+  if (Host().LocalScale() != originalRootObjectScale) Host().SetLocalScale(originalRootObjectScale);
   PlaysetObject::ManagedLateTick();
 }
 
