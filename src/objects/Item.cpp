@@ -1,6 +1,7 @@
 #include "objects/Item.h"
 
 #include "characters/MaskSpot.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
