@@ -38,7 +38,12 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script IN LISTS scripts)
   cmake_path(GET script STEM name)
-  add_test(NAME Play.${name} COMMAND wexo-drive ${script} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+  # The testers' scripts, named qa_*, play the game started with the testers' tools.
+  set(testers "")
+  if(name MATCHES "^qa_")
+    set(testers --qa)
+  endif()
+  add_test(NAME Play.${name} COMMAND wexo-drive ${testers} ${script} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
   set_tests_properties(Play.${name} PROPERTIES LABELS play)
 endforeach()
 # A picture that must come back after a restart, to the pixel.
@@ -53,7 +58,7 @@ target_sources(wexo-bench PRIVATE tests/support/FakeDisk.cpp tests/support/TestW
 
 # With WEXO_FUZZ, each folder of tests/fuzz/corpus has a program: see scripts/fuzz.
 if(WEXO_FUZZ)
-  foreach(reader location metadata avatar gift)
+  foreach(reader location legacy metadata avatar gift preferences settings commit servercache)
     wexo_program(fuzz-${reader} tests/fuzz/main.cpp ${game})
     target_sources(fuzz-${reader} PRIVATE tests/support/FakeDisk.cpp tests/support/TestWorld.cpp)
     target_compile_definitions(fuzz-${reader} PRIVATE WEXO_FUZZED_READER="${reader}")
@@ -64,4 +69,8 @@ endif()
 # The driver's tests run the program itself.
 if(TARGET drive-tests)
   add_dependencies(drive-tests wexo-drive)
+endif()
+# So does the test of the corpus of old saves.
+if(TARGET persistence-tests)
+  add_dependencies(persistence-tests wexo-drive)
 endif()

@@ -11,6 +11,7 @@ std::filesystem::path PackageBesideProgram() {
 
 void StartGame(const LaunchOptions& options) {
   Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{.language = options.Language, .attended = true}));
+  Host::Instance().ForTesters = options.Testers;
   App::Start();
 }
 

@@ -32,8 +32,10 @@ void WriteAvatarColorSelection(BinaryWriter& writer, const std::optional<AvatarC
 
 std::optional<AvatarColorSelection> ReadAvatarColorSelection(BinaryReader& reader) {
   if (!reader.Read<bool>()) return std::nullopt;
-  return AvatarColorSelection{AvatarColorSwatchHub::GetSharedInstance()->FindByID(reader.Read<int32_t>()),
-                              reader.Read<float>()};
+  const int id = reader.Read<int32_t>();
+  // A package without swatches knows none: the avatar reads as one whose swatch has left the game.
+  Ref<AvatarColorSwatchHub> hub = Assets::Load<AvatarColorSwatchHub>(AvatarColorSwatchHub::RESOURCE_PATH);
+  return AvatarColorSelection{hub ? hub->FindByID(id) : nullptr, reader.Read<float>()};
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "persistence/VimoSerialization.h"
 
 void CharacterCreatorLoadArgs::OpenCreator(EntryButton from, bool returnToVavavevCentral) {
-  VimoSerialization::Instance()->SaveVudiz(false);
+  VimoSerialization::Instance()->SaveVudizBeforeLeaving();
   auto args = MakeShared<CharacterCreatorLoadArgs>();
   args->PreviousLocation = PlaysetPlugin::CurrentSceneName();
   args->ReturnToVavavevCentral = returnToVavavevCentral;

@@ -85,7 +85,11 @@ void LoadingManager::Tick() {
 void LoadingManager::OnAppPause(bool paused) {
   if (!paused) return Kelo::Locale::LocaleService::Instance().UpdatePreferredLanguage();
   Guarded([] { TrackSceneExit(true); });  // Nothing may stand in the way of the save.
-  VimoSerialization::Instance()->SaveVudiz(true);
+  try {
+    VimoSerialization::Instance()->SaveVudiz(true);
+  } catch (const FileError&) {
+    // Logged already: the next save writes what this one could not.
+  }
   SendTrackedEvents();
 }
 

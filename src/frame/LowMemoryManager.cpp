@@ -6,6 +6,7 @@
 #include "graphics/svg/SVGMeshResource.h"
 
 static bool receivedLowMemoryWarning = false;
+static int warningsReceived = 0;
 
 void LowMemoryManager::Init() {
   App::LowMemory.Remove(&OnLowMemoryWarning);
@@ -14,6 +15,7 @@ void LowMemoryManager::Init() {
 
 void LowMemoryManager::OnLowMemoryWarning() {
   receivedLowMemoryWarning = true;
+  ++warningsReceived;
   FreeMemory();
 }
 
@@ -25,3 +27,5 @@ void LowMemoryManager::FreeMemory() {
   SVGMeshResource::Instance().FlushCache();
   malloc_trim(0);
 }
+
+int LowMemoryManager::LowMemoryWarned() { return warningsReceived; }

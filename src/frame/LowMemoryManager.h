@@ -7,5 +7,7 @@ void Init();
 void OnLowMemoryWarning();
 void CheckAndFreeMemory();
 void FreeMemory();
+/// The warnings received since launch.
+int LowMemoryWarned();
 
 }  // namespace LowMemoryManager

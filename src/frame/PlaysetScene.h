@@ -39,8 +39,8 @@ class PlaysetScene : public std::enable_shared_from_this<PlaysetScene> {
   /// Empty when there is none.
   std::string GetElevatorSceneName() const;
 
-  /// Read from the save file at first use, or else cloned from the original state. A damaged file starts the whole
-  /// world afresh, and throws.
+  /// Read from the save file at first use, or else cloned from the original state. A damaged file, or one of a newer
+  /// build, is set aside, and the scene alone starts afresh from its original state.
   StateDict& GetOrPopulateActiveStateDict();
   StateDict& GetOrPopulateOriginalStateDict();
   bool ActiveStateDictIsPopulated() const { return activeStateDictPopulated_; }
@@ -69,6 +69,7 @@ class PlaysetScene : public std::enable_shared_from_this<PlaysetScene> {
   bool ReadActiveState();
   bool IsOnThisSideOfSidewalk(const SaveRecord& record) const;
   void CloneOriginalState();
+  void StartAfresh();
   void SetRandomInitialTimeStamps(const IDcomponent& id);
 
   Ref<PlaysetSceneMetadata> metadata_;

@@ -25,25 +25,57 @@ StateDict& PlaysetScene::GetOrPopulateActiveStateDict() {
 }
 
 bool PlaysetScene::ReadActiveState() {
+  std::filesystem::path legacy;
   std::optional<std::string> contents = StateIO::ReadActiveState(Title);
-  if (!contents && HasLegacySaveFile(Title))
-    Log::Error("The save file of {} is in the legacy format, which cannot be read. It is left untouched.", Title);
+  if (!contents && HasLegacySaveFile(Title)) {
+    // Older versions wrote another format. The next save writes the current one, which is read from then on.
+    legacy = FilePaths::ActiveStatePathForScene(Title, FilePaths::Format::Legacy);
+    contents = StateIO::ReadDataAtPath(legacy);
+  }
   if (!contents || contents->empty()) return false;
 
+  const std::filesystem::path file = FilePaths::ActiveStatePathForScene(Title);
   try {
-    VimoSerialization::Instance()->ReadScene(shared_from_this(), false, *contents);
+    VimoSerialization::Instance()->ReadScene(shared_from_this(), false, *contents, legacy);
     if (IsSideWalkScene()) PlaysetSceneSaveUtils::DetectNakedCharacters();
     return true;
   } catch (const FileError&) {
     throw;  // The disk failed, which says nothing against the save.
+  } catch (const NewerSaveFile& newer) {
+    Log::Error(
+        "The save file of {} is of a newer build ({}), which this one cannot read: it is kept aside, and {} "
+        "starts afresh",
+        Title, newer.what(), Title);
+    StateIO::SetAsideAs(file, fmt::format("{}.version-{}{}", Title, newer.Version, file.extension().string()));
   } catch (const std::exception& error) {
     Log::Error(
         "<color=#FF00FFFF>SaveSystem: </color>LoadFromDisk(): failed reading binary stream from diff file of {}:{}\n"
-        "Will wipe save files.",
-        Title, error.what());
+        "It is set aside, and only {} starts afresh.",
+        Title, error.what(), Title);
     ErrorHandlingUtils::SendDiagnosticsEvent("Read File Failed", "Error while reading scene " + Title, error.what());
-    PlaysetPlugin::DestroyDamagedVudizData();
-    throw;
+    StateIO::SetAside({file});
+  }
+  StartAfresh();
+  return true;
+}
+
+/// What another save holds stays there: a thing or a character that had left this scene is not made twice.
+void PlaysetScene::StartAfresh() {
+  activeStateDict_.Clear();
+  List<Shared<PlaysetScene>> others = PlaysetPlugin::GetCurrentApp()->Scenes;
+  others.Add(SidewalkScene());
+  others.Add(CacheScene());
+  others.RemoveIf([&](const Shared<PlaysetScene>& other) {
+    return other.Get() == this || (!other->ActiveStateDictIsPopulated() && !other->HasActiveSaveFile());
+  });
+  for (const Shared<PlaysetScene>& other : others) other->GetOrPopulateActiveStateDict();
+
+  for (const auto& [id, record] : GetOrPopulateOriginalStateDict()) {
+    if (!VimoSerialization::IsLocationValid(record->ID().OriginalScene) || activeStateDict_.Contains(id)) continue;
+    auto holds = [&](const Shared<PlaysetScene>& other) { return other->GetOrPopulateActiveStateDict().Contains(id); };
+    if (std::ranges::any_of(others, holds)) continue;
+    activeStateDict_.Set(id, record->Clone());
+    SetRandomInitialTimeStamps(id);
   }
 }
 
@@ -84,7 +116,7 @@ void PlaysetScene::ReadOriginalState(const std::filesystem::path& path) {
   std::optional<std::string> contents = StateIO::ReadDataAtPath(path);
   if (!contents) return Log::Warning("{} scene did not find default save file at path {}", Title, path.string());
   try {
-    VimoSerialization::Instance()->ReadScene(shared_from_this(), true, *contents);
+    VimoSerialization::Instance()->ReadScene(shared_from_this(), true, *contents, path);
   } catch (...) {
     ClearOriginalStateDict();
     throw;

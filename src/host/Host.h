@@ -99,4 +99,6 @@ class Host {
 
   /// While set, the host logs each event and message.
   bool Debugging = false;
+  /// Whether the game was started for testers, whose tools then stand in every scene.
+  bool ForTesters = false;
 };

@@ -13,6 +13,10 @@ struct ServiceSettings {
   std::string News;
   std::string CrossPromotion;
   std::string CrossPromotionStaging;
+  /// The testers' save server on the test network.
+  std::string QASaveServer;
+  /// Of the testers' save server on this machine.
+  int QASaveServerPort = 3000;
 
   // Whole addresses.
   List<std::string> ConnectivityProbes;
@@ -28,4 +32,6 @@ struct ServiceSettings {
   /// Read on first use. A damaged file is a logged error, and sets nothing. Tests assign to it.
   static ServiceSettings& Current();
   static ServiceSettings Read();
+  /// Throws std::runtime_error for a text that is no such file.
+  static ServiceSettings Parse(std::string_view json);
 };

@@ -1,5 +1,7 @@
 #include "persistence/BinaryStream.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -15,9 +17,13 @@ void BinaryWriter::WriteText(std::string_view text) {
   bytes_ += text;
 }
 
-int BinaryReader::ReadCount() {
+int BinaryReader::ReadCount(size_t smallestElement) {
   int count = Read<int32_t>();
   if (count < 0) throw engine::FormatError("A count is negative");
+  // Checked before anything is made for them, so that a damaged count cannot ask for gigabytes.
+  if (static_cast<size_t>(count) > rest_.size() / smallestElement)
+    throw engine::FormatError(
+        fmt::format("A count of {} is more than the {} bytes left can hold", count, rest_.size()));
   return count;
 }
 

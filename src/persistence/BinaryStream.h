@@ -44,11 +44,13 @@ class BinaryReader {
       return value;
     }
   }
-  /// A 32-bit count, which must not be negative.
-  int ReadCount();
+  /// A 32-bit count of what follows, which must not be negative, nor more than the bytes left can hold when each
+  /// takes at least `smallestElement` bytes.
+  int ReadCount(size_t smallestElement = 1);
   std::string ReadText();
 
- private:
+  /// What is left to read.
+  std::string_view Rest() const { return rest_; }
   std::string_view Take(size_t count);
 
   std::string_view rest_;

@@ -1,7 +1,6 @@
 #include "persistence/DeferredWritingContext.h"
 
-#include <sstream>
-
+#include "engine/Engine.h"
 #include "engine/storage/Files.h"
 #include "persistence/FilePaths.h"
 #include "persistence/VimoSerialization.h"
@@ -28,6 +27,54 @@ void DeferredWritingContext::PerformOverwrites() {
   FinishPendingCommit();
 }
 
+DeferredWritingContext::Marker DeferredWritingContext::ReadMarker(std::string_view text) {
+  Marker marker;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view name = text.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    std::filesystem::path file(name);
+    bool isSaveFile = file.filename() == file && file.extension() == VimoSerialization::SAVE_FILE_EXTENSION &&
+                      name.find('\0') == std::string_view::npos;
+    isSaveFile ? marker.files.Add(std::string(name)) : void(++marker.unusable);
+  }
+  return marker;
+}
+
+void DeferredWritingContext::Forget() {
+  List<std::filesystem::path> temporaries;
+  for (const std::filesystem::path& target : std::exchange(targets_, {})) temporaries.Add(TemporaryPathOf(target));
+  RemoveUnlessCommitting(temporaries);
+}
+
+void DeferredWritingContext::RemoveLeftovers() {
+  List<std::filesystem::path> temporaries;
+  try {
+    for (const std::filesystem::path& file : Files::Disk().List(FilePaths::BasePathForActiveStates())) {
+      if (file.extension() == ".tmp") temporaries.Add(file);
+    }
+  } catch (const FileError&) {
+    return;
+  }
+  RemoveUnlessCommitting(temporaries);
+}
+
+void DeferredWritingContext::RemoveUnlessCommitting(const List<std::filesystem::path>& temporaries) {
+  FileSystem& disk = Files::Disk();
+  std::filesystem::path marker = CommitMarkerPath();
+  try {
+    if (disk.Exists(marker)) return;
+    for (const std::filesystem::path& temporary : temporaries) {
+      VimoSerialization::FilePool().Close(temporary);
+      disk.Remove(temporary);
+    }
+    disk.Remove(TemporaryPathOf(marker));  // A marker that never stood in place names no save.
+  } catch (const FileError&) {
+    // They take room, and nothing more: the next try, or the next launch, removes them.
+  }
+}
+
 void DeferredWritingContext::FinishPendingCommit() {
   FileSystem& disk = Files::Disk();
   std::filesystem::path marker = CommitMarkerPath();
@@ -35,9 +82,12 @@ void DeferredWritingContext::FinishPendingCommit() {
 
   if (disk.Exists(marker)) {
     disk.SyncFolder(folder);  // No rename may outlast a power cut that the marker does not.
-    std::istringstream names(Files::Read(marker));
-    for (std::string name; std::getline(names, name);) {
-      std::filesystem::path target = folder / std::filesystem::path(name).filename();
+    Marker read = ReadMarker(Files::Read(marker));
+    // A marker that names no file of the folder is damaged, and what it names cannot be finished: its lines are
+    // passed over, or it would stand in the way of every later save.
+    if (read.unusable > 0) Log::Warning("The commit marker has {} lines that name no save file", read.unusable);
+    for (const std::string& name : read.files) {
+      std::filesystem::path target = folder / name;
       std::filesystem::path temporary = TemporaryPathOf(target);
       VimoSerialization::FilePool().Close(target);
       VimoSerialization::FilePool().Close(temporary);

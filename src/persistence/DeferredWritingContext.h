@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "engine/core/List.h"
 
@@ -10,15 +12,28 @@
 /// moment the save counts, and whoever finds the marker finishes the renames.
 class DeferredWritingContext {
  public:
+  /// What a commit marker says: the save files that it names, and how many of its lines name none, as a damaged
+  /// marker's may.
+  struct Marker {
+    engine::List<std::string> files;
+    int unusable = 0;
+  };
+  static Marker ReadMarker(std::string_view text);
+
   /// Where to write and sync what is to replace `target`, a file of the active-state folder.
   std::filesystem::path GetWritePath(const std::filesystem::path& target);
   void PerformOverwrites();
-  /// For a save that failed.
-  void Forget() { targets_.Clear(); }
+  /// For a save that failed. Unless its commit had begun, its temporary files are of no more use, and go.
+  void Forget();
   /// Must precede any other use of the active-state folder.
   void FinishPendingCommit();
+  /// At launch, once the commit is finished: what a save left half-written when the game ended goes.
+  void RemoveLeftovers();
 
  private:
+  /// While no marker stands, a temporary file is not part of any save. A disk that fails leaves them for later.
+  void RemoveUnlessCommitting(const engine::List<std::filesystem::path>& temporaries);
+
   engine::List<std::filesystem::path> targets_;
   /// A marker that was removed could still come back with a power cut.
   bool folderNeedsSync_ = true;

@@ -6,6 +6,7 @@
 #include "frame/ErrorHandlingUtils.h"
 #include "persistence/BinaryStream.h"
 #include "persistence/StateIO.h"
+#include "persistence/VimoSerialization.h"
 
 namespace GlobalSaveMetaData {
 namespace {
@@ -14,6 +15,7 @@ constexpr uint32_t kLegacyAbsent = 0xFFFFFFFF;
 
 std::set<IDcomponent> remotelyTrashedIDs;
 Table<std::string, float> cameraPositions;
+std::pair<int, int> keptIDCounters;
 
 bool ReadReportingFailure(void (*read)(std::string_view), std::string_view contents) {
   try {
@@ -36,15 +38,20 @@ void ReadJson(std::string_view json) {
   }
   if (const Data* positions = root.Find("cameraPositions"))
     cameraPositions = FromData<Table<std::string, float>>(*positions);
+  if (const Data* counters = root.Find("idCounters")) {
+    keptIDCounters = {FromData<int>((*counters)[VimoSerialization::INSTANTIATED]),
+                      FromData<int>((*counters)[VimoSerialization::HD_INSTANTIATED])};
+  }
 }
 
 void ReadLegacy(std::string_view bytes) {
   BinaryReader reader(bytes);
   reader.Read<int32_t>();  // The version.
   List<std::string> palette;
-  for (int count = reader.ReadCount(); count > 0; --count) palette.Add(reader.ReadText());
+  // A text and an id each take 4 bytes at least.
+  for (int count = reader.ReadCount(sizeof(int32_t)); count > 0; --count) palette.Add(reader.ReadText());
 
-  for (int count = reader.ReadCount(); count > 0; --count) {
+  for (int count = reader.ReadCount(sizeof(uint32_t)); count > 0; --count) {
     auto number = reader.Read<uint32_t>();
     if (number == kLegacyAbsent) continue;
     auto scene = reader.Read<uint32_t>();
@@ -63,7 +70,8 @@ void Load() {
   }
   // Reported once is enough: a legacy file that makes no sense is not read at every start again.
   if (legacy) StateIO::SetAside({FilePaths::GetLegacySaveMetaDataPath()});
-  if (std::optional<std::string> json = StateIO::ReadMetaData(FilePaths::Format::Current)) Read(*json);
+  std::optional<std::string> json = StateIO::ReadMetaData(FilePaths::Format::Current);
+  if (json && !Read(*json)) StateIO::SetAside({FilePaths::GetSaveMetaDataPath()});
 }
 
 void Save() {
@@ -72,16 +80,22 @@ void Save() {
     Data scene = id.OriginalScene.empty() ? Data() : Data(id.OriginalScene);
     ids.push_back(Data::Map{{"OriginalScene", scene}, {"SceneID", id.SceneID}});
   }
+  const auto [things, furniture] = VimoSerialization::IDCounters();
   Data root = Data::Map{{"version", VERSION_NUMBER},
                         {"ids", ids},
-                        {"cameraPositions", Data::Map(cameraPositions.begin(), cameraPositions.end())}};
+                        {"cameraPositions", Data::Map(cameraPositions.begin(), cameraPositions.end())},
+                        {"idCounters", Data::Map{{VimoSerialization::INSTANTIATED, things},
+                                                 {VimoSerialization::HD_INSTANTIATED, furniture}}}};
   StateIO::SaveMetaData(root.ToJson(true));
 }
 
 void ClearAllData() {
   remotelyTrashedIDs.clear();
   cameraPositions.Clear();
+  keptIDCounters = {};
 }
+
+std::pair<int, int> IDCounters() { return keptIDCounters; }
 
 bool Read(std::string_view json) { return ReadReportingFailure(ReadJson, json); }
 

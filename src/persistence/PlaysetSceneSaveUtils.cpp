@@ -285,6 +285,56 @@ void CopySICCHierarchyFromOriginalScene(const IDcomponent& id, Shared<PlaysetSce
   }
 }
 
+Shared<SaveRecord> TakeShippedRecord(PlaysetScene& scene, const IDcomponent& id) {
+  const StateDict& original = scene.GetOrPopulateOriginalStateDict();
+  auto shipped = original.GetOr(id).As<BaseRecord>();
+  if (!shipped) return {};
+  Log::Warning("{} had no record in the save of {}, and takes the one that the location ships", id, scene.Title);
+  StateDict& records = scene.GetOrPopulateActiveStateDict();
+  records.Set(id, shipped->Clone());
+  for (const IDcomponent& part : shipped->Hierarchy) {
+    if (!records.Contains(part) && original.Contains(part)) records.Set(part, original[part]->Clone());
+  }
+  return records[id];
+}
+
+void DropRecordsOfRemovedObjects(Shared<PlaysetScene> scene) {
+  StateDict& records = scene->GetOrPopulateActiveStateDict();
+  for (const IDcomponent& id : records.Keys()) {
+    auto record = records.GetOr(id).As<BaseRecord>();
+    if (!record || record->serializableSaveState.Instantiated || id.IsHDInstantiated() ||
+        VimoSerialization::IDIsElevatorConstant(id))
+      continue;
+    Shared<PlaysetScene> origin = OriginalSceneOfSICC(record);
+    // Without the shipped state there is nothing to tell what was removed.
+    if (!origin || origin->GetOrPopulateOriginalStateDict().Empty() || !HasSICCBeenRemovedInThisVersion(origin, record))
+      continue;
+    Log::Warning("{} in the save of {} is no longer shipped by {}, and its record is dropped", id, scene->Title,
+                 origin->Title);
+    records.Remove(id);
+    for (const IDcomponent& part : record->Hierarchy) records.Remove(part);
+    DetectNakedCharacters(record);
+  }
+}
+
+void BringBackMissingShippedCharacters(Shared<PlaysetScene> scene) {
+  const StateDict& original = scene->GetOrPopulateOriginalStateDict();
+  StateDict& records = scene->GetOrPopulateActiveStateDict();
+  auto isSaved = [](const IDcomponent& id) {
+    Shared<PlaysetScene> holder;
+    return PlaysetPlugin::FindSerializableInAnyDictionary(id, holder) != nullptr;
+  };
+  for (const auto& [id, shipped] : original) {
+    auto character = shipped.As<CharacterRecord>();
+    if (!character || records.Contains(id) || isSaved(id)) continue;
+    Log::Warning("{} was in no save, and comes back as {} ships it", id, scene->Title);
+    records.Set(id, character->Clone());
+    for (const IDcomponent& part : character->Hierarchy) {
+      if (original.Contains(part) && !isSaved(part)) records.Set(part, original[part]->Clone());
+    }
+  }
+}
+
 bool HasInvalidSceneInHierarchy(Shared<SaveRecord> record, const StateDict& dict, bool searchOtherScenes) {
   const StateDict* table = &dict;
   for (List<IDcomponent> walked; !walked.Contains(record->ID());) {

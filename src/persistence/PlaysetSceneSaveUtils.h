@@ -34,6 +34,13 @@ bool IsSidewalkBaseSBCC(Shared<BaseRecord> record);
 bool DoesSICCHierarchyMatchTemplateHierarchy(Shared<BaseRecord> record, Shared<PlaysetScene> scene);
 /// Copies a shipped object's records into the scene's active table.
 void CopySICCHierarchyFromOriginalScene(const IDcomponent& id, Shared<PlaysetScene> scene);
+/// For a fixed object whose record the save lacks, as when a later build added it: its shipped record, and those of
+/// its parts that the save lacks too, go into the active table, with a warning. Empty when the scene ships none.
+Shared<SaveRecord> TakeShippedRecord(PlaysetScene& scene, const IDcomponent& id);
+/// Drops, with a warning, the records of shipped objects that this build no longer ships.
+void DropRecordsOfRemovedObjects(Shared<PlaysetScene> scene);
+/// Gives back, with a warning, the shipped characters that are in no save, such as those that a later build added.
+void BringBackMissingShippedCharacters(Shared<PlaysetScene> scene);
 
 /// Whether the record, or one that it hangs on, comes from a scene that is no location of this app.
 bool HasInvalidSceneInHierarchy(Shared<SaveRecord> record, const StateDict& dict, bool searchOtherScenes);

@@ -17,15 +17,6 @@ static path MetaDataPath(FilePaths::Format format) {
                                              : FilePaths::GetSaveMetaDataPath();
 }
 
-static path UnusedDamagedFolder() {
-  DateTime now = Time::ToDateTime(Time::Utc());
-  std::string time =
-      fmt::format("{}-{:02}-{:02}T{:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
-  path folder = Files::DataFolder() / "damaged" / time;
-  for (int n = 2; Files::Disk().FolderExists(folder); ++n) folder.replace_filename(fmt::format("{}_{}", time, n));
-  return folder;
-}
-
 std::optional<std::string> ReadDataAtPath(const path& file) {
   auto open = VimoSerialization::FilePool().Acquire(file);
   return open ? std::optional(open.Stream().ReadToEnd()) : std::nullopt;
@@ -43,19 +34,43 @@ void DeleteStateAtPath(const path& file) {
   Files::Disk().SyncFolder(file.parent_path());
 }
 
+void RemoveLeftovers() {
+  FileSystem& disk = Files::Disk();
+  for (const path& folder :
+       {Files::DataFolder(), FilePaths::GetSaveMetaDataPath().parent_path(),
+        FilePaths::GetAvatarSaveFilePath().parent_path(), FilePaths::GetGiftsSaveFilePath().parent_path()}) {
+    try {
+      for (const path& file : disk.List(folder)) {
+        if (file.extension() != ".tmp") continue;
+        VimoSerialization::FilePool().Close(file);
+        disk.Remove(file);
+      }
+    } catch (const FileError&) {
+      // They take room, and nothing more: the next launch tries again.
+    }
+  }
+}
+
+static void MoveAside(const path& from, const path& folder, const std::string& name) {
+  FileSystem& disk = Files::Disk();
+  if (!disk.Exists(from) && !disk.FolderExists(from)) return;
+  path to = folder / from.lexically_relative(Files::DataFolder()).replace_filename(name);
+  disk.CreateFolder(to.parent_path());
+  disk.Rename(from, to);
+  disk.SyncFolder(to.parent_path());
+  disk.SyncFolder(from.parent_path());
+  Log::Warning("Moved {} to {}", from.string(), to.string());
+}
+
 void SetAside(std::initializer_list<path> paths) {
   VimoSerialization::FilePool().ReleaseAll();
-  FileSystem& disk = Files::Disk();
-  path folder = UnusedDamagedFolder();
-  for (const path& from : paths) {
-    if (!disk.Exists(from) && !disk.FolderExists(from)) continue;
-    path to = folder / from.lexically_relative(Files::DataFolder());
-    disk.CreateFolder(to.parent_path());
-    disk.Rename(from, to);
-    disk.SyncFolder(to.parent_path());
-    disk.SyncFolder(from.parent_path());
-    Log::Warning("Moved {} to {}", from.string(), to.string());
-  }
+  path folder = Files::UnusedDamagedFolder();
+  for (const path& from : paths) MoveAside(from, folder, from.filename());
+}
+
+void SetAsideAs(const path& file, const std::string& name) {
+  VimoSerialization::FilePool().ReleaseAll();
+  MoveAside(file, Files::UnusedDamagedFolder(), name);
 }
 
 std::optional<std::string> ReadActiveState(std::string_view sceneTitle) {

@@ -16,8 +16,13 @@ namespace StateIO {
 std::optional<std::string> ReadDataAtPath(const std::filesystem::path& path);
 void SaveDataToPath(const std::filesystem::path& path, std::string_view bytes);
 void DeleteStateAtPath(const std::filesystem::path& path);
+/// At launch: removes what a write that the game did not live to finish left beside the save files. Nothing is
+/// written then, so no such file is in use.
+void RemoveLeftovers();
 /// Moves files or folders of the data folder into "damaged/<time>/" there, and logs where that is.
 void SetAside(std::initializer_list<std::filesystem::path> paths);
+/// The same for one file, which takes another name there.
+void SetAsideAs(const std::filesystem::path& file, const std::string& name);
 
 std::optional<std::string> ReadActiveState(std::string_view sceneTitle);
 void SaveActiveState(std::string_view sceneTitle, std::string_view bytes);

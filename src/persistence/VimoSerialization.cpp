@@ -35,10 +35,14 @@ void VimoSerialization::OnCreate() {
 }
 
 void VimoSerialization::Init() {
-  instantiatedUniqueIDcounter_ = Preferences::GetInt(kIdCounterKey);
-  hdInstantiatedUniqueIDcounter_ = Preferences::GetInt(kFurnitureIdCounterKey);
+  // The preferences can be lost, and the copy that the metadata keeps can be behind: the higher one holds.
+  const auto [kept, keptFurniture] = GlobalSaveMetaData::IDCounters();
+  instantiatedUniqueIDcounter_ = std::max(Preferences::GetInt(kIdCounterKey), kept);
+  hdInstantiatedUniqueIDcounter_ = std::max(Preferences::GetInt(kFurnitureIdCounterKey), keptFurniture);
   VudizState::Persistence::PersistenceContext::OfGame();
   DeferredWriting().FinishPendingCommit();
+  DeferredWriting().RemoveLeftovers();
+  StateIO::RemoveLeftovers();
 }
 
 CachedFileStreamPool& VimoSerialization::FilePool() {
@@ -57,6 +61,13 @@ IDcomponent VimoSerialization::GetNewInstantiatedID(InstantiatedType type) {
     case InstantiatedType::HomeDesignerFurniture: return IDcomponent(HD_INSTANTIATED, ++hdInstantiatedUniqueIDcounter_);
   }
   throw std::out_of_range(fmt::format("instantiatedType {}", static_cast<int>(type)));
+}
+
+void VimoSerialization::RaiseIDCountersAbove(const IDcomponent& id) {
+  const int number = static_cast<int>(std::min<uint32_t>(id.SceneID, std::numeric_limits<int>::max()));
+  if (id.OriginalScene == INSTANTIATED) instantiatedUniqueIDcounter_ = std::max(instantiatedUniqueIDcounter_, number);
+  if (id.OriginalScene == HD_INSTANTIATED)
+    hdInstantiatedUniqueIDcounter_ = std::max(hdInstantiatedUniqueIDcounter_, number);
 }
 
 void VimoSerialization::StoreIDCounters() {
@@ -97,6 +108,7 @@ void VimoSerialization::FlushResetTasks() {
   for (const Shared<PlaysetScene>& location : pendingResetTasks_) {
     StateIO::DeleteActiveState(location->Title);
     location->ClearActiveStateDict();
+    unwrittenScenes_.Remove(location);
   }
   pendingResetTasks_.Clear();
 }
@@ -106,6 +118,7 @@ void VimoSerialization::ResetData() {
   PlaysetScene::SidewalkScene()->ClearActiveStateDict();
   PlaysetScene::CacheScene()->ClearActiveStateDict();
   pendingResetTasks_.Clear();
+  unwrittenScenes_.Clear();
 
   if (CharacterPool::HasInstance()) CharacterPool::Instance()->RemoveItemsFromCacheIfNeeded();
   instantiatedUniqueIDcounter_ = 0;

@@ -11,6 +11,14 @@
 #include "persistence/StateDict.h"
 
 class Character;
+
+/// A scene's save file that a newer build wrote, which this one must not read, overwrite or downgrade.
+class NewerSaveFile : public std::runtime_error {
+ public:
+  explicit NewerSaveFile(int version)
+      : std::runtime_error(fmt::format("it was written at version {}", version)), Version(version) {}
+  const int Version;
+};
 class LoadVudizHandler;
 class PlaysetScene;
 
@@ -30,6 +38,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   static constexpr const char* HD_INSTANTIATED = IDcomponent::kHDInstantiatedScene;
   static constexpr const char* SAVE_FILE_EXTENSION = ".dqxs";
   static constexpr int CURRENT_SAVE_FILE_VERSION = 39;
+  /// The first version of the old binary files whose ids are ids, and not hashes.
+  static constexpr int HASH_MIGRATION_BINARY_VERSION_NUMBER = 21;
   static constexpr uint32_t ELEVATOR_FLOOR_ID = 1;
   static constexpr uint32_t ELEVATOR_SEAT_ID = 2;
 
@@ -48,7 +58,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   int ChunkIndex = 0;
 
   static Ref<VimoSerialization> Instance();
-  /// Once at launch: reads the id counters, and finishes a save that the last run had begun to commit.
+  /// Once at launch: reads the id counters, finishes a save that the last run had begun to commit, and removes what
+  /// a save left half-written.
   void Init();
   static CachedFileStreamPool& FilePool();
   static DeferredWritingContext& DeferredWriting();
@@ -57,7 +68,10 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
   void LoadVudiz();
   /// Files the records of a save file's contents into the state tables, then repairs and migrates an active state.
-  void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents);
+  /// The file's name tells its format: that of old versions for ".dat" and ".sav", else compressed JSON. Nothing is
+  /// filed from a file that cannot be read whole. Throws `NewerSaveFile` for an active state of a newer version.
+  void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents,
+                 const std::filesystem::path& file = {});
   void AddToComponentContainersInPlay(const IDcomponent& id, Ref<ComponentContainer> container);
   static void RemoveCC(Ref<ComponentContainer> container);
   void AddToLoadedSidewalkObjs(Ref<SidewalkObj> object) { loadedSidewalkObjs_.Add(object); }
@@ -67,10 +81,14 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// Whether the id is of the floor or the seat that every elevator has.
   static bool IDIsElevatorConstant(const IDcomponent& id);
 
-  // Saving. A failure throws, and leaves the files of the previous save as they are.
+  // Saving. A disk that fails a save costs only what that save would have written: the files of the previous save
+  // stay as they are, the rest of the save goes on, and what was not written is written by the next save. The
+  // failure is logged once for as long as the disk keeps failing, and then thrown as `FileError`.
 
   /// A pause save keeps the location in play; a full one ends it, and returns the characters to their pool.
   void SaveVudiz(bool pauseSaving);
+  /// The full save of a way out of the location. A disk that fails it must not keep the child in.
+  void SaveVudizBeforeLeaving();
   /// Saves the active scene's containers into the state tables, and returns every container that it looked at.
   List<Ref<ComponentContainer>> SerializeComponentContainersInScene();
   /// Whether the location's save takes this container. The pool's bodies outlive every location, so one that plays
@@ -87,6 +105,10 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   // Ids, resets and templates.
 
   static IDcomponent GetNewInstantiatedID(InstantiatedType type = InstantiatedType::Regular);
+  /// The last ids handed out, of things made in play and of furniture.
+  static std::pair<int, int> IDCounters() { return {instantiatedUniqueIDcounter_, hdInstantiatedUniqueIDcounter_}; }
+  /// Keeps the counters from handing out again an id that a save holds.
+  static void RaiseIDCountersAbove(const IDcomponent& id);
   /// Has a location start from its shipped state again, at the next load or save.
   static void QueueReset(Shared<PlaysetScene> scene);
   void FlushResetTasks();
@@ -133,11 +155,16 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   void BeginFill(WorkingWithDict dict);
   Routine LoadedAll();
 
-  void SaveLocation(bool pauseSaving);
+  class DiskWrites;
+  void SaveLocation(bool pauseSaving, DiskWrites& disk);
   bool CanSaveLiveObjects() const;
+  /// Writes the scenes in one commit, with those that earlier saves failed to write.
   void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes);
+  void ForgetWrittenScenes();
   void LeaveLocation();
   static void StoreIDCounters();
+  /// Logs the first failure of a save, and the first save that works again after it.
+  void TellOfSave(const DiskWrites& disk);
 
   void SpawnSidewalkStuff(bool loadInScene, bool walkIn);
   void SpawnSidewalkRecords(bool loadInScene);
@@ -154,6 +181,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// The handler of the scene whose objects have all received their records, until that scene's full save.
   Ref<LoadVudizHandler> builtScene_;
   bool liveObjectsDistrusted_ = false;
+  /// Scenes whose tables are newer than their files. They stay in memory until a save writes them.
+  List<Shared<PlaysetScene>> unwrittenScenes_;
+  bool savesFail_ = false;
   ContainerDict containersInSidewalk_;
   ContainerDict containersInElevator_;
   List<Shared<SidewalkRecord>> sortedInCategory_;  ///< By slot.

@@ -17,8 +17,11 @@
 #include "persistence/PlaysetSceneSaveUtils.h"
 #include "persistence/VimoSaveMigration.h"
 #include "persistence/VimoSerialization.h"
+#include "persistence/format/BinarySaveDataReader.h"
 #include "persistence/format/HomeDesignerEncoders.h"
 #include "persistence/format/JsonSaveDataReader.h"
+#include "placement/CollisionArea.h"
+#include "presentation/camera/ScrollingBackground.h"
 
 namespace {
 
@@ -97,9 +100,20 @@ void FinishLoading(ComponentContainer& container) {
   container.LoadedThis = ComponentContainer::LoadType::LOADED;
 }
 
+/// Whether a camera there shows the location. In play its middle never leaves what the camera may show.
+bool IsInLocation(float cameraX) {
+  if (!std::isfinite(cameraX)) return false;
+  Ref<ScrollingBackground> scrolling = ScrollingBackground::GetInstance();
+  if (!scrolling || !scrolling->touchArea) return true;
+  return std::ranges::any_of(std::array{scrolling->touchArea, scrolling->alternativeTouchArea}, [&](auto area) {
+    return area && cameraX >= area->GetLeftmostVudizPoint().x && cameraX <= area->GetRightmostVudizPoint().x;
+  });
+}
+
 }  // namespace
 
-void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents) {
+void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents,
+                                  const std::filesystem::path& file) {
   using namespace VudizState::Persistence;
   EncoderOverridingPersistenceContext context(PersistenceContext::OfGame());
   HomeDesignerIDComponentEncoder furnitureIds;
@@ -109,24 +123,46 @@ void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalSta
     context.RegisterOverridingEncoder(TypeOf<SaveState::SerializableSaveState>(), furnitureStates);
   }
 
-  SaveFileMetadata metadata = JsonSaveDataReader::ReadSaveData(Gzip::Decompress(contents), context, [&](auto record) {
-    SaveRecord::SelectSaveDict(record, scene, isOriginalState, true);
-  });
+  // A file that breaks off half-way must leave no records behind in the tables of other scenes.
+  List<Shared<SaveRecord>> records;
+  auto collect = [&](Shared<SaveRecord> record) { records.Add(record); };
+  SaveFileMetadata metadata;
+  if (BinarySaveDataReader::IsBinarySaveFile(file)) {
+    metadata = BinarySaveDataReader::ReadSaveData(contents, context, collect);
+  } else {
+    const std::string json = Gzip::Decompress(contents);
+    if (!isOriginalState) {
+      const int version = JsonSaveDataReader::ReadVersion(json);
+      if (version > CURRENT_SAVE_FILE_VERSION) throw NewerSaveFile(version);
+    }
+    metadata = JsonSaveDataReader::ReadSaveData(json, context, collect);
+  }
+  for (const Shared<SaveRecord>& record : records) SaveRecord::SelectSaveDict(record, scene, isOriginalState, true);
   if (isOriginalState) {
     scene->HighestID = metadata.HighestId;
     return;
   }
+  for (const Shared<SaveRecord>& record : records) RaiseIDCountersAbove(record->ID());
 
   PlaysetSceneSaveUtils::DestroyInvalidSICCHierarchies(scene->GetOrPopulateActiveStateDict(), scene->IsSideWalkScene());
-  if (metadata.VersionNumber != CURRENT_SAVE_FILE_VERSION)
+  if (metadata.VersionNumber != CURRENT_SAVE_FILE_VERSION) {
     VimoSaveMigration::DoMigration(scene, metadata.VersionNumber);
+  } else {
+    PlaysetSceneSaveUtils::DropRecordsOfRemovedObjects(scene);
+    if (!scene->IsLocation()) PlaysetSceneSaveUtils::BringBackMissingShippedCharacters(scene);
+  }
 }
 
 void VimoSerialization::LoadVudiz() {
   builtScene_ = nullptr;
   liveObjectsDistrusted_ = false;
   try {
-    FlushResetTasks();
+    try {
+      FlushResetTasks();
+    } catch (const FileError& error) {
+      // The resets wait for the next save; the location is built as its tables stand.
+      Log::Warning("The locations to reset are not reset yet: {}", error.what());
+    }
     Diagnostics::Save();
     Preferences::Flush();
     BuildLocation(PlaysetPlugin::CurrentScene());
@@ -152,7 +188,12 @@ void VimoSerialization::BuildLocation(Shared<PlaysetScene> location) {
   LoadRecordsOf(ComponentContainersInPlay.Values());
 
   std::optional<float> cameraX = GlobalSaveMetaData::TryGetCameraPositionForScene(location->Title);
-  if (Ref<Camera> camera = Camera::Main(); camera && cameraX) CSTransform::SetX(camera->transform(), *cameraX);
+  Ref<Camera> camera = Camera::Main();
+  if (!camera || !cameraX) return;
+  if (IsInLocation(*cameraX)) return CSTransform::SetX(camera->transform(), *cameraX);
+  Log::Warning(
+      "The camera's saved place in {}, {}, is not in the location: the camera starts where the location puts it",
+      location->Title, *cameraX);
 }
 
 void VimoSerialization::BindPlacedContainers(PlaysetScene& location) {
@@ -165,6 +206,7 @@ void VimoSerialization::BindPlacedContainers(PlaysetScene& location) {
     if (!container->IsBase()) continue;
 
     Shared<SaveRecord> record = location.GetOrPopulateActiveStateDict().GetOr(container->MySaveState.MyID);
+    if (!record) record = PlaysetSceneSaveUtils::TakeShippedRecord(location, container->MySaveState.MyID);
     if (!record) FailForMissingRecord(*container, location);
     if (!record.Is<BaseRecord>())
       throw std::runtime_error(fmt::format("The record of {} is no base record", container->node()->Path()));

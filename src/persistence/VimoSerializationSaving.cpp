@@ -49,31 +49,74 @@ void RememberCameraPosition() {
 
 }  // namespace
 
+/// The writes of one save. Each file that the disk fails costs only itself; the first failure is kept.
+class VimoSerialization::DiskWrites {
+ public:
+  template <class Write>
+  void Try(Write&& write) {
+    try {
+      write();
+    } catch (const FileError&) {
+      if (!failure_) failure_ = std::current_exception();
+    }
+  }
+  bool Failed() const { return failure_ != nullptr; }
+  [[noreturn]] void Rethrow() const { std::rethrow_exception(failure_); }
+
+ private:
+  std::exception_ptr failure_;
+};
+
 bool VimoSerialization::CanSaveLiveObjects() const { return builtScene_ && !liveObjectsDistrusted_; }
 
 void VimoSerialization::SaveVudiz(bool pauseSaving) {
   if (!IsLoaded) return;
   CharactersShownForSave shown;
-  FlushResetTasks();
+  DiskWrites disk;
+  disk.Try([this] { FlushResetTasks(); });
 
   if (CanSaveLiveObjects()) RememberCameraPosition();
-  GlobalSaveMetaData::Save();
-  GiftSerializationManager::Save();
+  disk.Try(GlobalSaveMetaData::Save);
+  disk.Try(GiftSerializationManager::Save);
   Diagnostics::Save();
-  StoreIDCounters();
-  if (!Scenes::Find<LoadVudizHandler>()) return;
-
-  AvatarSerializationManager::GetSharedInstance().Save();
-  try {
-    SaveLocation(pauseSaving);
-  } catch (...) {
-    AllowSavingAgain();
-    throw;
+  disk.Try(StoreIDCounters);
+  if (Scenes::Find<LoadVudizHandler>()) {
+    disk.Try([] { AvatarSerializationManager::GetSharedInstance().Save(); });
+    try {
+      SaveLocation(pauseSaving, disk);
+    } catch (...) {
+      AllowSavingAgain();
+      throw;
+    }
+    pauseSaving ? AllowSavingAgain() : LeaveLocation();
   }
-  pauseSaving ? AllowSavingAgain() : LeaveLocation();
+  TellOfSave(disk);
+  if (disk.Failed()) disk.Rethrow();
 }
 
-void VimoSerialization::SaveLocation(bool pauseSaving) {
+void VimoSerialization::SaveVudizBeforeLeaving() {
+  try {
+    SaveVudiz(/*pauseSaving=*/false);
+  } catch (const FileError&) {
+    // Logged already. The location's tables wait in memory for the next save.
+  }
+}
+
+void VimoSerialization::TellOfSave(const DiskWrites& disk) {
+  if (!disk.Failed()) {
+    if (std::exchange(savesFail_, false)) Log::Info("The game saves again");
+    return;
+  }
+  if (std::exchange(savesFail_, true)) return;
+  try {
+    disk.Rethrow();
+  } catch (const FileError& error) {
+    Log::Error("The game could not be saved: {}. What it saved last stays, and it saves again at the next chance.",
+               error.what());
+  }
+}
+
+void VimoSerialization::SaveLocation(bool pauseSaving, DiskWrites& disk) {
   Shared<PlaysetScene> location = PlaysetPlugin::CurrentScene();
   if (CanSaveLiveObjects()) {
     GoingToSaveVudiz.RaiseGuarded(pauseSaving);
@@ -86,8 +129,10 @@ void VimoSerialization::SaveLocation(bool pauseSaving) {
     if (auto floor = SideWalkCharacterFloor::Instance()) floor->PoolAllSilhouettes();
   }
 
-  WriteScenesTogether(
-      {location, PlaysetPlugin::CurrentElevatorScene(), PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()});
+  disk.Try([&] {
+    WriteScenesTogether(
+        {location, PlaysetPlugin::CurrentElevatorScene(), PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()});
+  });
 }
 
 void VimoSerialization::LeaveLocation() {
@@ -96,7 +141,8 @@ void VimoSerialization::LeaveLocation() {
   Shared<PlaysetScene> elevator = PlaysetPlugin::GetPlaysetScene(PlaysetPlugin::GetElevatorSceneNameForCurrentScene());
   for (const Shared<PlaysetScene>& scene : {PlaysetPlugin::CurrentScene(), elevator}) {
     if (!scene) continue;
-    scene->ClearActiveStateDict();
+    // The next visit reads the file again, unless the disk failed to take this save: then the tables are newer.
+    if (!unwrittenScenes_.Contains(scene)) scene->ClearActiveStateDict();
     scene->ClearOriginalStateDict();
   }
   PlaysetScene::SidewalkScene()->ClearOriginalStateDict();
@@ -129,14 +175,32 @@ void VimoSerialization::SaveCC(Ref<ComponentContainer> container) {
 }
 
 void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes) {
+  // What one save moved from scene to scene must reach the disk in one commit, whichever save manages it.
+  List<Shared<PlaysetScene>> together = unwrittenScenes_.Copy();
+  for (const Shared<PlaysetScene>& scene : scenes) {
+    if (scene && !together.Contains(scene)) together.Add(scene);
+  }
   try {
-    for (const Shared<PlaysetScene>& scene : scenes) {
-      if (scene) WriteScene(scene, Writing::Deferred);
-    }
+    for (const Shared<PlaysetScene>& scene : together) WriteScene(scene, Writing::Deferred);
     DeferredWriting().PerformOverwrites();
   } catch (...) {
     DeferredWriting().Forget();
+    for (const Shared<PlaysetScene>& scene : together) {
+      if (scene->ActiveStateDictIsPopulated() && !unwrittenScenes_.Contains(scene)) unwrittenScenes_.Add(scene);
+    }
     throw;
+  }
+  ForgetWrittenScenes();
+}
+
+void VimoSerialization::ForgetWrittenScenes() {
+  Shared<PlaysetScene> location = PlaysetPlugin::CurrentScene(), elevator = PlaysetPlugin::CurrentElevatorScene();
+  for (const Shared<PlaysetScene>& scene : std::exchange(unwrittenScenes_, {})) {
+    // A location left since is read from its file again at its next visit, as after any full save.
+    if (scene == location || scene == elevator || scene->IsSideWalkScene() || scene == PlaysetScene::CacheScene())
+      continue;
+    scene->ClearActiveStateDict();
+    scene->ClearOriginalStateDict();
   }
 }
 

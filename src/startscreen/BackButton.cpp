@@ -27,8 +27,10 @@ void BackButton::OnRelease() {
 void BackButton::Tick() {
   const float target = hasTouch ? BIG_SCALE : DEFAULT_SCALE;
   transform()->SetLocalScale(Lerp(transform()->LocalScale(), Vec3(target), Time::Delta() * kScaleRate));
-  // Like the button, the key waits while a scene change is under way: a second save and load would cut it short.
-  if (backButtonPressed || LoadingManager::LockGuiInteractions || !Input::WentDown(Key::Escape)) return;
+  // The key waits while a scene change is under way, since a second save and load would cut it short; a press that
+  // comes while the location fades in counts once it is in.
+  if (Input::WentDown(Key::Escape)) keyWaits = true;
+  if (backButtonPressed || LoadingManager::LockGuiInteractions || !keyWaits) return;
   backButtonPressed = true;
   LoadingManager::Transition(LoadLevel(), false);
 }
@@ -38,7 +40,7 @@ Routine BackButton::LoadLevel() {
   co_await NextFrame();
   co_await WaitForScene(kSceneSettleTimeout);
   FadeRoutineComplete.Raise();
-  VimoSerialization::Instance()->SaveVudiz(false);
+  VimoSerialization::Instance()->SaveVudizBeforeLeaving();
   LoadingManager::Load(PlaysetPlugin::GLOBAL_MAP);
   co_await NextFrame();
 }

@@ -39,4 +39,5 @@ class BackButton : public Behaviour {
   Ref<AnimationPlayer> buttonAnimation;
   bool hasTouch = false;
   bool backButtonPressed = false;
+  bool keyWaits = false;  ///< The back key was pressed.
 };

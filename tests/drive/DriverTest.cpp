@@ -31,6 +31,8 @@ TEST(Driver, AFailureNamesItsLine) {
       {"open Nowhere\n", "script.play:1: the package has no scene Nowhere"},
       {"open RidoVarirStart\npause\ntap 3,3\n", "script.play:3: the game is in the background"},
       {"open RidoVarirStart\nsetting RemoteConfig.HALLOWEEN true\n", "script.play:2: the game has launched"},
+      {"open RidoVarirStart\nfile active_state/Loft.dat script.play\n", "script.play:2: the game has launched"},
+      {"file active_state/Loft.dat missing.dat\n", "script.play:1: cannot copy "},
       {"open RidoVarirStart\ntap Settings#3\n",
        "script.play:2: there is no Settings#3: the active nodes called Settings are 2"},
       {"open RidoVarirStart\nexpect node Panel/Title#5 active = false\n",

@@ -16,6 +16,8 @@ TEST(Script, CommandsReadTheirWords) {
   EXPECT_EQ(std::get<MonkeyPlay>(ActionOf("monkey 600")).frames, 600);
   EXPECT_EQ(std::get<ExpectError>(ActionOf("expect-error can't   read it")).text, "can't read it");
   EXPECT_EQ(std::get<Shot>(ActionOf("shot \"a room.png\"")).file, "a room.png");
+  EXPECT_TRUE(std::get<DiskSpace>(ActionOf("disk full")).full);
+  EXPECT_FALSE(std::get<DiskSpace>(ActionOf("disk free")).full);
 
   const Drag drag = std::get<Drag>(ActionOf("drag Apple to world 1.5,-2 in 2"));
   EXPECT_EQ(drag.from, (Target{Target::Kind::Node, "Apple"}));
@@ -36,6 +38,11 @@ TEST(Script, CommandsReadTheirWords) {
   EXPECT_EQ(std::get<Drag>(ActionOf("drag Pond/pond_duck#12 +0,5 to Table#1")).from,
             (Target{.kind = Target::Kind::Node, .node = "Pond/pond_duck", .offset = {0, 5}, .nth = 12}));
   EXPECT_EQ(std::get<Drag>(ActionOf("drag Apple to Table#1")).to, (Target{Target::Kind::Node, "Table"}));
+  const Tap hand = std::get<Tap>(ActionOf("tap 30%,50% fingers 5"));
+  EXPECT_EQ(hand.fingers, 5);
+  EXPECT_EQ(hand.at, (Target{Target::Kind::Shares, "", {0.3f, 0.5f}}));
+  EXPECT_EQ(std::get<Type>(ActionOf("type a://b.c/Loft")).text, "a://b.c/Loft");
+  EXPECT_TRUE(std::holds_alternative<ReturnKey>(ActionOf("key return")));
 }
 
 TEST(Script, QuotesHoldBlanksAndCommentsEndLines) {
@@ -55,6 +62,7 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {"jump 3", "unknown command 'jump'"},
       {"wait", "write wait SECONDS"},
+      {"disk half", "write disk full, or disk free"},
       {"wait soon", "must be a number, not 'soon'"},
       {"wait -1", "0 to 3600"},
       {"tap", "a target is missing"},
@@ -75,14 +83,15 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"down 0 Apple", "from 1 to 10"},
       {"down 1.5 Apple", "from 1 to 10"},
       {"up", "write up FINGER"},
-      {"key home", "write key back"},
+      {"key home", "the keys are back and return"},
+      {"tap Apple fingers 11", "from 1 to 10"},
       {"pause now", "write pause"},
       {"restart now", "write restart [size WxH] [language LOCALE]"},
       {"restart size 1024", "a size is WIDTHxHEIGHT"},
       {"restart size 0x768", "sides of 1 to 8192"},
       {"restart size 4x3 size 16x9", "not 'size'"},
       {"restart colour red", "not 'colour'"},
-      {"monkey 0", "whole number"},
+      {"monkey -1", "whole number"},
       {"shot \"a.png", "not closed"},
       {"expect-error", "write expect-error TEXT"},
       {"setting RemoteConfig.HALLOWEEN", "write setting KEY VALUE"},
@@ -90,6 +99,9 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"setting RemoteConfig..HALLOWEEN true", "'RemoteConfig..HALLOWEEN' is not a key"},
       {"setting .HALLOWEEN true", "is not a key"},
       {"setting RemoteConfig. true", "is not a key"},
+      {"file active_state/Loft.dat", "write file PATH FROM"},
+      {"file /etc/Loft.dat files/Loft.dat", "'/etc/Loft.dat' is not a path within its folder"},
+      {"file active_state/Loft.dat ../Loft.dat", "'../Loft.dat' is not a path within its folder"},
   };
   for (const auto& [line, message] : cases) {
     try {

@@ -15,6 +15,7 @@
 #include "engine/window/Launch.h"
 #include "engine/window/LogFile.h"
 #include "engine/window/Screen.h"
+#include "engine/window/StartupError.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -106,6 +107,7 @@ TEST_F(LaunchTest, ABadOptionGetsOneLine) {
       {{"--loud"}, "unknown option '--loud'"},        {{"--window", "800"}, "--window takes a size"},
       {{"--window=800x1"}, "--window takes a size"},  {{"--lang", "../x"}, "--lang takes a language code"},
       {{"--lang", "--mute"}, "--lang needs a value"}, {{"--mute=yes"}, "--mute takes no value"},
+      {{"--qa=yes"}, "--qa takes no value"},
   };
   for (const auto& [arguments, message] : cases) {
     EXPECT_EXIT(Exit(Run(arguments)), ExitedWithCode(2), "^game: " + message + "[^\n]*\n$");
@@ -124,6 +126,16 @@ TEST_F(LaunchTest, WhatStopsItStartingIsExplained) {
   EXPECT_EXIT(Exit(Run({})), ExitedWithCode(1), "already running");
   std::filesystem::remove(package / "assets");
   EXPECT_EXIT(Exit(Run({})), ExitedWithCode(1), "content is missing.*Install");
+}
+
+// A lock file deleted while the game runs must not let a second copy in.
+TEST(DataFolderLock, HoldsWhenItsFileIsDeleted) {
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  std::optional<DataFolderLock> first(std::in_place, folder);
+  std::filesystem::remove(folder / "lock");
+  EXPECT_THROW(DataFolderLock second(folder), StartupError);
+  first.reset();
+  EXPECT_NO_THROW(DataFolderLock again(folder));
 }
 
 /// Works the window from outside, waiting after each step until the game has told that many more things.

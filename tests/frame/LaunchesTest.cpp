@@ -4,6 +4,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "frame/Onboarding.h"
+#include "objects/ComponentContainer.h"
+#include "persistence/SceneFile.h"
 #include "tests/support/Drive.h"
 #include "tests/support/Support.h"
 
@@ -44,15 +46,22 @@ TEST_F(Launches, EachIsCountedAndTheExpressionMenuIsDueOnlyWithTheFourthLocation
 
 TEST_F(Launches, AfterAnExceptionTheGameGoesOnAndTheNextStartReportsACrash) {
   ASSERT_EQ(Play("open LoftApartment\n").status, 0);
-  std::filesystem::create_directories(data / "active_state");
-  std::ofstream(data / "active_state/LoftApartment.dqxs") << "damaged";
-  Outcome outcome = Play("expect-error stream is damaged\nopen LoftApartment\nopen ArtWorkshop\nexpect node Easel\n");
+  // The armchair's record forgets its seat, which the loading of the loft cannot get over.
+  const std::filesystem::path loft = data / "active_state/LoftApartment.dqxs";
+  List<Shared<SaveRecord>> records = SceneFile::Decode(Files::Read(loft));
+  for (const Shared<SaveRecord>& record : records) {
+    auto armchair = record.As<ComponentContainer::SerializableBaseCC>();
+    if (armchair && record->ID() == IDcomponent("LoftApartment", 281)) armchair->Hierarchy.Clear();
+  }
+  std::ofstream(loft, std::ios::binary) << SceneFile::Encode(records, 0);
+  Outcome outcome =
+      Play("expect-error index is out of bounds\nopen LoftApartment\nopen ArtWorkshop\nexpect node Easel\n");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_THAT(Events(), testing::Not(testing::HasSubstr("App Crashed")));
 
   outcome = Play("wait-scene RidoVarirStart\n");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
-  EXPECT_THAT(Events(), testing::ContainsRegex("App Crashed.*stream is damaged"));
+  EXPECT_THAT(Events(), testing::ContainsRegex("App Crashed.*index is out of bounds"));
   outcome = Play("wait-scene RidoVarirStart\n");
   const std::string events = Events();
   const std::regex crash("App Crashed");

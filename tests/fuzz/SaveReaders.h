@@ -1,8 +1,14 @@
 #pragma once
 
 #include "creator/AvatarSerializationManager.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
+#include "engine/storage/Md5.h"
+#include "engine/storage/Preferences.h"
+#include "host/ServiceSettings.h"
 #include "online/gifts/GiftsSaveData.h"
+#include "online/server/KeloServerCache.h"
+#include "persistence/FilePaths.h"
 #include "persistence/GlobalSaveMetaData.h"
 #include "persistence/PlaysetSceneSaveUtils.h"
 #include "persistence/SceneFile.h"
@@ -18,7 +24,12 @@ class SaveReaders {
   bool Read(std::string_view reader, std::string_view bytes) {
     try {
       if (reader == "metadata") return ReadMetaData(bytes);
-      if (reader == "location") ReadLocation(bytes);
+      if (reader == "preferences") return ReadPreferences(bytes);
+      if (reader == "settings") ServiceSettings::Parse(bytes);
+      if (reader == "commit") return FinishCommit(bytes);
+      if (reader == "servercache") return ReadServerCache(bytes);
+      if (reader == "location") ReadLocation(bytes, "Park.dqxs");
+      if (reader == "legacy") ReadLocation(bytes, "Park.dat");
       if (reader == "gift") GiftsSaveData::Load(bytes).Save();
       if (AvatarSerializationManager::Avatars avatars; reader == "avatar")
         AvatarSerializationManager::Parse(bytes, avatars);
@@ -29,6 +40,45 @@ class SaveReaders {
   }
 
  private:
+  /// Read as at launch. One that makes no sense is set aside; what is written after it must read back.
+  bool ReadPreferences(std::string_view bytes) {
+    world_.Restart(shipped_->Copy());
+    const std::filesystem::path file = Files::DataFolder() / "preferences.json";
+    Files::Write(file, bytes);
+    Preferences::Unload();
+    Preferences::Has("");
+    bool accepted = Files::Disk().Exists(file);
+    Preferences::SetInt("fuzzed", 7);
+    Preferences::Flush();
+    Preferences::Unload();
+    if (Preferences::GetInt("fuzzed") != 7) std::abort();
+    return accepted;
+  }
+
+  /// A marker found at launch: whatever it says, it is finished and goes, and nothing outside the folder of the
+  /// location files changes.
+  bool FinishCommit(std::string_view bytes) {
+    world_.Restart(shipped_->Copy());
+    const std::filesystem::path folder = FilePaths::BasePathForActiveStates();
+    for (const char* name : {"Park.dqxs", "Park.dqxs.tmp", "commit.tmp"}) Files::Write(folder / name, name);
+    Files::Write(folder / "commit", bytes);
+    auto elsewhere = [&] {
+      std::vector<std::filesystem::path> files = world_.Disk->AllFiles();
+      std::erase_if(files, [&](const auto& file) { return file.parent_path() == folder; });
+      return files;
+    };
+    std::vector<std::filesystem::path> before = elsewhere();
+    VimoSerialization::DeferredWriting().FinishPendingCommit();
+    if (Files::Disk().Exists(folder / "commit") || elsewhere() != before) std::abort();
+    return DeferredWritingContext::ReadMarker(bytes).unusable == 0;
+  }
+
+  /// A reply of the game server kept from the last launch, for the request "fuzzed".
+  static bool ReadServerCache(std::string_view bytes) {
+    Files::Write(KeloServerCache::GetCacheRootDirectory() / (Md5::Hex("fuzzed") + ".json"), bytes);
+    return KeloServerCache::GetCachedJSONResponse("fuzzed", -1).has_value();
+  }
+
   static bool ReadMetaData(std::string_view bytes) {
     GlobalSaveMetaData::ClearAllData();
     bool accepted = GlobalSaveMetaData::Read(bytes) || GlobalSaveMetaData::ReadLegacyFormat(bytes);
@@ -36,12 +86,12 @@ class SaveReaders {
     return accepted;
   }
 
-  /// A JSON text is compressed first, so that a fuzzer gets past the checksum.
-  void ReadLocation(std::string_view bytes) {
+  /// A JSON text is compressed first, so that a fuzzer gets past the checksum. The file's name tells its format.
+  void ReadLocation(std::string_view bytes, const std::filesystem::path& file) {
     world_.Restart(shipped_->Copy());
     park_->GetOrPopulateActiveStateDict().Clear();
-    VimoSerialization::Instance()->ReadScene(park_, false,
-                                             bytes.starts_with('{') ? Gzip::Compress(bytes) : std::string(bytes));
+    const bool compress = bytes.starts_with('{') && file.extension() == ".dqxs";
+    VimoSerialization::Instance()->ReadScene(park_, false, compress ? Gzip::Compress(bytes) : std::string(bytes), file);
     PlaysetSceneSaveUtils::ResolveRemoteTrashes(park_);
 
     std::string written = SceneFile::Encode(park_->GetOrPopulateActiveStateDict().Values(), 0);

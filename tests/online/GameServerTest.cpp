@@ -161,6 +161,20 @@ TEST_F(GameServer, AnotherUnreadableAnswerIsQuotedWithoutTheToken) {
   EXPECT_EQ(CachedAnswers(), 0u);
 }
 
+// A reply that makes no sense may be long, and hold anything: the log quotes a short part of it, as plain text.
+TEST_F(GameServer, AnUnreadableAnswerIsQuotedInPartAndAsText) {
+  KeloServerAPI::SetToken(TokenFor("first"));
+  const std::string answer = "<html>\x1b[31m" + std::string(100'000, 'z') + "</html>";
+  server.Get("/api/version", [&](auto&, httplib::Response& reply) { reply.body = answer; });
+  LogCapture log;
+  const Response response = Send({.endpointPath = "/version"});
+  EXPECT_EQ(response.error->code, KeloServerAPI::Error::kUnreadableAnswer);
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_LT(log.warnings[0].size(), 2 * Log::kExcerptLength);
+  EXPECT_TRUE(log.Contains("<html>?[31mzzz"));
+  EXPECT_FALSE(log.Contains("\x1b"));
+}
+
 TEST_F(GameServer, ARefusedAccountIsReportedOnceAndNotRenewed) {
   accountStatus = 401;
   accountAnswer = R"({"message": "no"})";

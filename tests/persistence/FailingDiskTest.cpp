@@ -200,4 +200,121 @@ TEST(FailingDisk, AFailedSaveLeavesNothingForALaterWriteToCommit) {
   });
 }
 
+/// As the ways out of a location save: a disk that fails has been told of, and the child goes all the same.
+void SaveToLeave() {
+  try {
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  } catch (const FileError&) {
+  }
+}
+
+/// The apple is moved in the loft, and the disk is full when the child goes to the attic.
+void LeaveTheLoftOnAFullDisk(TestWorld& world) {
+  TestWorld::Enter("Loft");
+  FindItem(kApple)->transform()->SetPosition({5, -1, 0});
+  world.Disk->SetFull(true);
+  SaveToLeave();
+  TestWorld::Enter("Attic");
+}
+
+bool HasTemporaryFiles(const FakeDisk& disk) {
+  return std::ranges::any_of(disk.AllFiles(), [](const auto& file) { return file.extension() == ".tmp"; });
+}
+
+// A disk that stays full lets the child go on playing and leave; it is told of once, and the next save that finds room
+// writes what the child did meanwhile, the location that was left too.
+TEST(FailingDisk, AFullDiskCostsNothingOnceItHasRoomAgain) {
+  TestWorld world;
+  AddLoft(world);
+  world.AddLocation("Attic", Data::Array{});
+  TestWorld::Enter("Loft");
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  const std::filesystem::path loft = FilePaths::ActiveStatePathForScene("Loft");
+  const std::string lastGood = Contents(*world.Disk)[loft];
+
+  {
+    LogCapture log;
+    LeaveTheLoftOnAFullDisk(world);
+    EXPECT_THROW(VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true), FileError);
+    EXPECT_THROW(VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true), FileError);
+    EXPECT_EQ(log.errors.size(), 1u) << "a disk that stays full is told of once";
+  }
+  EXPECT_EQ(Contents(*world.Disk)[loft], lastGood);
+  EXPECT_FALSE(HasTemporaryFiles(*world.Disk)) << "what could not be saved must not take the room";
+
+  world.Disk->SetFull(false);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  world.Restart();
+  TestWorld::Enter("Loft");
+  ASSERT_TRUE(FindItem(kApple));
+  EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 5);
+}
+
+// The loft left on a full disk is played again before the disk has room: it is found as it was left, and saved so.
+TEST(FailingDisk, ALocationLeftOnAFullDiskIsFoundAsItWasLeft) {
+  TestWorld world;
+  AddLoft(world);
+  world.AddLocation("Attic", Data::Array{});
+  {
+    LogCapture log;
+    LeaveTheLoftOnAFullDisk(world);
+    SaveToLeave();
+    TestWorld::Enter("Loft");
+    ASSERT_TRUE(FindItem(kApple));
+    EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 5);
+    FindItem(kApple)->transform()->SetPosition({6, -1, 0});
+    SaveToLeave();
+  }
+  world.Disk->SetFull(false);
+  TestWorld::Enter("Attic");
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  world.Restart();
+  TestWorld::Enter("Loft");
+  ASSERT_TRUE(FindItem(kApple));
+  EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 6);
+  EXPECT_EQ(std::ranges::count_if(Scenes::FindAll<Item>(Search::IncludeInactive),
+                                  [](Ref<Item> item) { return item->MySaveState.MyID == kApple; }),
+            1);
+}
+
+// What a save that the game did not live to finish left behind goes at the next launch, unless its commit counts.
+TEST(FailingDisk, TemporaryFilesThatNoSaveCanUseGoAtLaunch) {
+  TestWorld world;
+  AddLoft(world);
+  TestWorld::Enter("Loft");
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  const std::filesystem::path states = FilePaths::BasePathForActiveStates();
+  const std::filesystem::path leftovers[] = {states / "Loft.dqxs.tmp", states / "commit.tmp",
+                                             FilePaths::GetSaveMetaDataPath().string() + ".tmp",
+                                             Files::DataFolder() / "preferences.json.tmp"};
+  for (const std::filesystem::path& file : leftovers) Files::Write(file, "half");
+  world.Restart();
+  for (const std::filesystem::path& file : leftovers) EXPECT_FALSE(world.Disk->Exists(file)) << file;
+
+  // With the marker in place, the temporary file is the save, and is finished instead.
+  Files::Write(states / "Loft.dqxs.tmp", Gzip::Compress("{}"));
+  Files::Write(states / "commit", "Loft.dqxs\n");
+  world.Restart();
+  EXPECT_FALSE(world.Disk->Exists(states / "commit"));
+  EXPECT_EQ(Contents(*world.Disk)[FilePaths::ActiveStatePathForScene("Loft")], "{}");
+}
+
+// A damaged marker may name what no rename can finish, such as the folder above. Its save files are finished, and it
+// goes: left in place, it would fail every later save. On the real disk, which refuses to put a file over a folder.
+TEST(FailingDisk, AMarkerThatNamesNoSaveFileStandsInTheWayOfNoSave) {
+  TestWorld world;
+  Files::Replace(nullptr);
+  const std::filesystem::path folder = FilePaths::BasePathForActiveStates();
+  Files::Write(folder / "...tmp", "not a save");
+  Files::Write(folder / "Loft.dqxs.tmp", "new");
+  Files::Write(folder / "commit", "..\nLoft.dqxs\n");
+  {
+    LogCapture log;
+    EXPECT_NO_THROW(VimoSerialization::DeferredWriting().FinishPendingCommit());
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "commit"));
+  EXPECT_EQ(Files::Read(folder / "Loft.dqxs"), "new");
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace failing_disk

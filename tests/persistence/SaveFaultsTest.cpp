@@ -1,4 +1,5 @@
 #include "creator/AvatarSerializationManager.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
 #include "engine/storage/Preferences.h"
@@ -93,8 +94,12 @@ TEST(SaveFaults, ASaveAfterALoadThatFailedKeepsTheRecordsAsRead) {
   TestWorld::Enter("Loft");
   VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
   loft->GetOrPopulateActiveStateDict().GetOr(table).As<BaseRecord>()->xLocalPos = 9;
-  loft->RemoveFromActiveDict(shelf);  // The table is bound to its record, and then the shelf finds none.
+  loft->RemoveFromActiveDict(shelf);  // The table is bound to its record, and then the shelf finds none,
   VimoSerialization::Instance()->WriteScene(loft);
+  const std::filesystem::path shipped = Files::DataFolder() / SceneFile::DefaultStatePathInPackage("Loft");
+  List<Shared<SaveRecord>> defaults = SceneFile::Decode(*ReadFile(*world.Disk, shipped));
+  defaults.RemoveIf([&](const Shared<SaveRecord>& record) { return record->ID() == shelf; });
+  Files::WriteAtomically(shipped, SceneFile::Encode(defaults, 2));  // not even in the location's shipped state.
 
   world.Restart();
   TestWorld::Enter("Attic");  // Some location was built in this run.
@@ -240,6 +245,37 @@ TEST(SaveFaults, ADamagedLegacyMetadataFileGivesWayToTheJsonOne) {
 
   world.Restart();  // Without an error.
   EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(kApple));
+}
+
+// A camera position that the metadata holds is used only where the camera can be: else the location is seen from where
+// it puts its camera.
+TEST(SaveFaults, ACameraPositionOutsideTheLocationGivesWayToTheStart) {
+  TestWorld world;
+  Data view = Data::Map{
+      {"name", "View"},
+      {"components", Data::Array{Data::Map{
+                         {"class", "CollisionArea"},
+                         {"BoxTestRect", Data::Map{{"BlPos", Data::Array{-20, -5}}, {"Size", Data::Array{40, 10}}}}}}}};
+  Data scrolling = Data::Map{{"name", "Scrolling"},
+                             {"components", Data::Array{Data::Map{{"class", "TouchInputParser"}},
+                                                        Data::Map{{"class", "ScrollingBackground"},
+                                                                  {"MySaveState", Data::Map{{"ignoreSerialize", true}}},
+                                                                  {"touchArea", "Scrolling/View"},
+                                                                  {"clampArea", "Scrolling/View"}}}},
+                             {"children", Data::Array{view}}};
+  world.AddLocation("Loft", Data::Array{scrolling});
+  auto cameraX = [] {
+    TestWorld::Enter("Loft");
+    return Camera::Main()->transform()->Position().x;
+  };
+  const float start = cameraX();
+  for (float saved : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f, -21.f}) {
+    SCOPED_TRACE(saved);
+    GlobalSaveMetaData::SetCameraPositionForScene("Loft", saved);
+    EXPECT_EQ(cameraX(), start);
+  }
+  GlobalSaveMetaData::SetCameraPositionForScene("Loft", 3);
+  EXPECT_EQ(cameraX(), 3);
 }
 
 }  // namespace save_faults

@@ -7,7 +7,8 @@
 TEST(SaveReaders, ReadTheFuzzCorpus) {
   SaveReaders readers;
   int files = 0;
-  for (const char* reader : {"location", "metadata", "avatar", "gift"}) {
+  for (const char* reader :
+       {"location", "legacy", "metadata", "avatar", "gift", "preferences", "settings", "commit", "servercache"}) {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path("tests/fuzz/corpus") / reader)) {
       std::ifstream stream(entry.path(), std::ios::binary);
       std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
@@ -16,5 +17,5 @@ TEST(SaveReaders, ReadTheFuzzCorpus) {
       ++files;
     }
   }
-  EXPECT_GE(files, 10);
+  EXPECT_GE(files, 20);
 }

@@ -68,6 +68,19 @@ TEST_F(LocationBarTest, TheBackKeyWaitsWhileASceneChangeIsUnderWay) {
   EXPECT_EQ(PlaysetPlugin::CurrentSceneName(), PlaysetPlugin::GLOBAL_MAP);
 }
 
+// A press while the location fades in, which the child sees already, must not be lost.
+TEST_F(LocationBarTest, TheBackKeyPressedDuringASceneChangeCountsOnceItIsOver) {
+  LoadingManager::LockGuiInteractions = true;
+  PressBackKey();
+  Frame::Step();
+  EXPECT_FALSE(back_->HasBeenPressed());
+
+  LoadingManager::LockGuiInteractions = false;
+  Frame::StepSeconds(4);
+  EXPECT_EQ(waysBack_, 1);
+  EXPECT_EQ(PlaysetPlugin::CurrentSceneName(), PlaysetPlugin::GLOBAL_MAP);
+}
+
 class SceneUITest : public StartScreenWorld {
  protected:
   SceneUITest() {

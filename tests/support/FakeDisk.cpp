@@ -12,7 +12,8 @@ bool IsAtOrBelow(const std::filesystem::path& path, const std::filesystem::path&
 
 class FakeDisk::Stream final : public engine::FileStream {
  public:
-  Stream(FakeDisk& disk, std::shared_ptr<Contents> contents) : disk_(disk), contents_(std::move(contents)) {}
+  Stream(FakeDisk& disk, std::filesystem::path path, std::shared_ptr<Contents> contents)
+      : disk_(disk), path_(std::move(path)), contents_(std::move(contents)) {}
 
   size_t ReadAt(uint64_t offset, std::span<char> buffer) override {
     disk_.Operate("read");
@@ -20,6 +21,7 @@ class FakeDisk::Stream final : public engine::FileStream {
   }
 
   void WriteAt(uint64_t offset, std::string_view bytes) override {
+    disk_.NeedRoom(path_, contents_->current.size(), offset + bytes.size());
     if (!disk_.failAt_ || disk_.operations_ <= *disk_.failAt_) Store(offset, bytes.substr(0, bytes.size() / 2));
     disk_.Operate("write");
     Store(offset, bytes);
@@ -31,6 +33,7 @@ class FakeDisk::Stream final : public engine::FileStream {
   }
 
   void SetLength(uint64_t length) override {
+    disk_.NeedRoom(path_, contents_->current.size(), length);
     disk_.Operate("resize");
     contents_->current.resize(length);
   }
@@ -48,6 +51,7 @@ class FakeDisk::Stream final : public engine::FileStream {
   }
 
   FakeDisk& disk_;
+  std::filesystem::path path_;
   std::shared_ptr<Contents> contents_;
 };
 
@@ -87,7 +91,7 @@ std::unique_ptr<engine::FileStream> FakeDisk::Open(const std::filesystem::path& 
     }
     names_[file] = std::make_shared<Contents>();
   }
-  return std::make_unique<Stream>(*this, names_[file]);
+  return std::make_unique<Stream>(*this, file, names_[file]);
 }
 
 bool FakeDisk::Exists(const std::filesystem::path& file) {
@@ -108,6 +112,7 @@ std::vector<std::filesystem::path> FakeDisk::List(const std::filesystem::path& f
 }
 
 void FakeDisk::CreateFolder(const std::filesystem::path& folder) {
+  if (!folders_.contains(folder)) NeedRoom(folder, 0, 1);
   Operate("create a folder");
   for (auto path = folder; folders_.insert(path).second;) path = path.parent_path();
 }
@@ -148,6 +153,10 @@ void FakeDisk::SyncFolder(const std::filesystem::path& folder) {
   for (const auto& entry : names_) {
     if (entry.first.parent_path() == folder) syncedNames_.insert(entry);
   }
+}
+
+void FakeDisk::NeedRoom(const std::filesystem::path& path, uint64_t length, uint64_t more) const {
+  if (full_ && more > length) throw engine::FileError("Cannot write " + path.string() + ": No space left on device");
 }
 
 void FakeDisk::Operate(std::string_view operation) {

@@ -22,6 +22,9 @@ class FakeDisk final : public engine::FileSystem {
   void Mend() { failAt_.reset(); }
   /// Works again, having dropped all that was not synced.
   void CutPower();
+  /// While full, what would take more room fails, as a full disk does: writing past a file's end, growing it, making a
+  /// folder. Reading, renaming, removing and syncing work.
+  void SetFull(bool full) { full_ = full; }
   /// A working disk with the same contents, for trying many failures from one starting point.
   std::shared_ptr<FakeDisk> Copy() const;
   std::vector<std::filesystem::path> AllFiles() const;
@@ -43,6 +46,8 @@ class FakeDisk final : public engine::FileSystem {
   using Names = std::map<std::filesystem::path, std::shared_ptr<Contents>>;
 
   void Operate(std::string_view operation);
+  /// Throws as a full disk does.
+  void NeedRoom(const std::filesystem::path& path, uint64_t length, uint64_t more) const;
   void RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
   Names names_, syncedNames_;
@@ -51,4 +56,5 @@ class FakeDisk final : public engine::FileSystem {
   std::optional<int> failAt_;
   Failure failure_ = Failure::Once;
   bool hasFailed_ = false;
+  bool full_ = false;
 };

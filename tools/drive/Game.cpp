@@ -41,6 +41,7 @@ bool InputIsBlocked() {
 
 Game::Game(const Setup& setup) : lock_(UsePackage(setup)), log_(setup.dataFolder / "wexo-drive.log") {
   Files::SetDataFolder(setup.dataFolder);
+  Files::Replace(disk_);
   Log::Info("The game starts under the driver, with the seed {}", setup.seed);
   Screen::Set({.Width = setup.size.x, .Height = setup.size.y});
   Random::Seed(setup.seed);
@@ -51,6 +52,7 @@ Game::Game(const Setup& setup) : lock_(UsePackage(setup)), log_(setup.dataFolder
   }
   Host::Install(std::make_unique<DesktopHost>(
       DesktopHost::Options{.attended = false, .systemLanguage = !setup.language.empty()}));
+  Host::Instance().ForTesters = setup.testers;
   if (!setup.onboarding) Onboarding::SetEnabled(false);
   if (Scenes::Names().Empty()) throw std::runtime_error("the package has no scenes: content/scenes is empty");
   App::Start();
@@ -60,6 +62,7 @@ Game::~Game() {
   fingers.Forget();
   App::Shutdown();
   SoundOutput::Close();
+  Files::Replace(nullptr);
 }
 
 void Game::Step(int frames) {
@@ -117,7 +120,8 @@ void Game::Travel(const std::string& scene) {
 Routine Game::LeaveFor(std::string scene) {
   // The game's own ways out of a location (its back button, a lift) save it first, and so put its characters back.
   const Shared<PlaysetScene> current = PlaysetPlugin::CurrentScene();
-  if (current && current->IsLocation() && VimoSerialization::IsLoaded) VimoSerialization::Instance()->SaveVudiz(false);
+  if (current && current->IsLocation() && VimoSerialization::IsLoaded)
+    VimoSerialization::Instance()->SaveVudizBeforeLeaving();
   LoadingManager::Load(scene);
   co_return;
 }

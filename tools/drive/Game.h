@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/window/DataFolderLock.h"
 #include "engine/window/LogFile.h"
+#include "tools/drive/FillableDisk.h"
 #include "tools/drive/Fingers.h"
 
 namespace drive {
@@ -21,6 +22,7 @@ class Game {
     Vec2i size{1280, 720};
     std::string language;  ///< The system's locale name, which the game then follows; empty for English.
     bool onboarding = true;
+    bool testers = false;
   };
 
   /// Throws std::runtime_error when the game cannot start.
@@ -51,10 +53,14 @@ class Game {
   void SetPaused(bool paused);
   bool IsPaused() const { return App::IsPaused(); }
 
+  /// Fills the disk up, or frees it; it is free at each launch.
+  void SetDiskFull(bool full) { disk_->SetFull(full); }
+
   Fingers fingers;
 
  private:
   static Routine LeaveFor(std::string scene);
+  std::shared_ptr<FillableDisk> disk_ = std::make_shared<FillableDisk>();
   engine::DataFolderLock lock_;
   engine::LogFile log_;
   int frames_ = 0;

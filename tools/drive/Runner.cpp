@@ -20,13 +20,13 @@ bool ActsOnTheGame(const Action& action) {
   return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
          !std::holds_alternative<Shot>(action) && !std::holds_alternative<Dump>(action) &&
          !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action) &&
-         !std::holds_alternative<Setting>(action);
+         !std::holds_alternative<Setting>(action) && !std::holds_alternative<PlaceFile>(action);
 }
 
 /// What comes before the launch of a run.
 bool PrecedesTheLaunch(const Action& action) {
   return std::holds_alternative<ExpectError>(action) || std::holds_alternative<Restart>(action) ||
-         std::holds_alternative<Setting>(action);
+         std::holds_alternative<Setting>(action) || std::holds_alternative<PlaceFile>(action);
 }
 
 /// Fingers and keys reach no app in the background, and no scene comes.
@@ -34,6 +34,7 @@ bool NeedsForeground(const Action& action) {
   return std::holds_alternative<Tap>(action) || std::holds_alternative<Drag>(action) ||
          std::holds_alternative<Down>(action) || std::holds_alternative<Move>(action) ||
          std::holds_alternative<Up>(action) || std::holds_alternative<BackKey>(action) ||
+         std::holds_alternative<ReturnKey>(action) || std::holds_alternative<Type>(action) ||
          std::holds_alternative<MonkeyPlay>(action) || std::holds_alternative<Open>(action) ||
          std::holds_alternative<WaitScene>(action);
 }
@@ -118,7 +119,8 @@ void Runner::Launch(bool onboarding) {
                             .seed = options_.seed + static_cast<uint64_t>(run_),
                             .size = options_.size,
                             .language = options_.language,
-                            .onboarding = onboarding});
+                            .onboarding = onboarding,
+                            .testers = options_.testers});
 }
 
 void Runner::Hear(const std::string& message) {
@@ -177,10 +179,12 @@ void Runner::Carry(const WaitScene& wait) {
 }
 
 void Runner::Carry(const Tap& tap) {
+  constexpr float kFingerGap = 40;  ///< Pixels between the fingers of one tap, as a hand spreads them.
   Game& game = TheGame();
-  game.fingers.Down(0, Fingers::Aim(tap.at));
+  const Vec2 at = Fingers::Aim(tap.at);
+  for (int finger = 0; finger < tap.fingers; ++finger) game.fingers.Down(finger, at + Vec2(finger * kFingerGap, 0));
   game.Step(Fingers::kTapFrames);
-  game.fingers.Up(0);
+  for (int finger = 0; finger < tap.fingers; ++finger) game.fingers.Up(finger);
   game.Step();
 }
 
@@ -211,6 +215,18 @@ void Runner::Carry(const BackKey&) {
   InputQueue::KeyDown(Key::Escape);
   TheGame().Step();
   InputQueue::KeyUp(Key::Escape);
+  TheGame().Step();
+}
+
+void Runner::Carry(const ReturnKey&) {
+  InputQueue::KeyDown(Key::Return);
+  TheGame().Step();
+  InputQueue::KeyUp(Key::Return);
+  TheGame().Step();
+}
+
+void Runner::Carry(const Type& type) {
+  InputQueue::Type(type.text);
   TheGame().Step();
 }
 
@@ -325,6 +341,19 @@ void Runner::Carry(const Setting& setting) {
   place->Set(setting.key.back(), setting.value);
   std::filesystem::create_directories(options_.dataFolder);
   WriteFile(file, settings.ToJson(true));
+}
+
+void Runner::Carry(const PlaceFile& file) {
+  if (game_) throw std::runtime_error("the game has launched: a file goes before the first command of its run");
+  const std::filesystem::path scripts = options_.script == "-"
+                                            ? std::filesystem::current_path()
+                                            : std::filesystem::absolute(options_.script).parent_path();
+  const std::filesystem::path to = options_.dataFolder / file.path;
+  std::filesystem::create_directories(to.parent_path());
+  std::error_code error;
+  std::filesystem::copy_file(scripts / file.from, to, std::filesystem::copy_options::overwrite_existing, error);
+  if (error)
+    throw std::runtime_error(fmt::format("cannot copy {}: {}", (scripts / file.from).string(), error.message()));
 }
 
 }  // namespace drive

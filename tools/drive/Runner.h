@@ -21,6 +21,7 @@ struct Options {
   Vec2i size{1280, 720};
   std::string language;  ///< The system's locale name; empty for the driver's own, English.
   bool verbose = false;  ///< Prints the whole log.
+  bool testers = false;  ///< Launches the game with the testers' tools.
   /// Told of each line as it begins to play, so that a crash can be blamed on it.
   std::function<void(int line)> playing;
 };
@@ -64,16 +65,20 @@ class Runner {
   void Carry(const Move& move);
   void Carry(const Up& up);
   void Carry(const BackKey&);
+  void Carry(const ReturnKey&);
+  void Carry(const Type& type);
   void Carry(const Pause&);
   void Carry(const Resume&);
   void Carry(const Restart&) {}
   void Carry(const Kill&);
+  void Carry(const DiskSpace& space) { TheGame().SetDiskFull(space.full); }
   void Carry(const Shot& shot);
   void Carry(const Dump& dump);
   void Carry(const Expect& expect);
   void Carry(const ExpectError& expect);
   void Carry(const MonkeyPlay& monkey);
   void Carry(const Setting& setting);
+  void Carry(const PlaceFile& file);
 
   void CheckNode(const Expectation& expectation);
   void CheckSound(const Expectation& expectation);

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "engine/core/Time.h"
 
@@ -131,8 +133,8 @@ Action ReadMove(Words words) {
 
 Action ReadMonkey(Words words) {
   const float frames = NumberOf(Exactly(words, 1, "monkey FRAMES")[0], "the frames");
-  if (frames != std::floor(frames) || frames < 1 || frames > kLongestWait * Time::kFramesPerSecond) {
-    throw std::invalid_argument("the frames must be a whole number from 1 to 216000");
+  if (frames != std::floor(frames) || frames < 0 || frames > kLongestWait * Time::kFramesPerSecond) {
+    throw std::invalid_argument("the frames must be a whole number from 0 to 216000");
   }
   return MonkeyPlay{static_cast<int>(frames)};
 }
@@ -161,6 +163,13 @@ Action ReadRestart(Words words) {
   }
   return restart;
 }
+/// tap TARGET [fingers N]
+Action ReadTap(Words words) {
+  if (words.size() >= 3 && words[words.size() - 2] == "fingers" && !words[words.size() - 2].quoted) {
+    return Tap{ParseTarget(words.first(words.size() - 2)), FingerOf(words.back())};
+  }
+  return Tap{ParseTarget(words)};
+}
 /// setting KEY VALUE
 Action ReadSetting(Words words) {
   Exactly(words, 2, "setting KEY VALUE");
@@ -176,6 +185,18 @@ Action ReadSetting(Words words) {
   return setting;
 }
 
+/// file PATH FROM
+Action ReadPlaceFile(Words words) {
+  Exactly(words, 2, "file PATH FROM");
+  for (const Word& word : words) {
+    const std::filesystem::path path(word.text);
+    if (path.empty() || path.is_absolute() || std::ranges::find(path, "..") != path.end()) {
+      throw std::invalid_argument(fmt::format("'{}' is not a path within its folder", word.text));
+    }
+  }
+  return PlaceFile{words[0].text, words[1].text};
+}
+
 const std::pair<std::string_view, Reader> kCommands[] = {
     {"open", [](Words words) -> Action { return Open{Exactly(words, 1, "open SCENE")[0].text}; }},
     {"wait", [](Words words) -> Action { return Wait{SecondsOf(Exactly(words, 1, "wait SECONDS")[0])}; }},
@@ -184,7 +205,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
        if (words.empty() || words.size() > 2) throw std::invalid_argument("write wait-scene TITLE [SECONDS]");
        return WaitScene{words[0].text, words.size() == 2 ? SecondsOf(words[1]) : WaitScene().timeout};
      }},
-    {"tap", [](Words words) -> Action { return Tap{ParseTarget(words)}; }},
+    {"tap", ReadTap},
     {"drag", ReadDrag},
     {"down",
      [](Words words) -> Action {
@@ -195,19 +216,28 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"up", [](Words words) -> Action { return Up{FingerOf(Exactly(words, 1, "up FINGER")[0])}; }},
     {"key",
      [](Words words) -> Action {
-       if (words.size() != 1 || words[0] != "back") throw std::invalid_argument("the one key is back: write key back");
+       if (words.size() == 1 && words[0] == "return") return ReturnKey{};
+       if (words.size() != 1 || words[0] != "back") throw std::invalid_argument("the keys are back and return");
        return BackKey{};
      }},
+    {"type", [](Words words) -> Action { return Type{RestOf(words, "type TEXT")}; }},
     {"pause", [](Words words) { return Alone<Pause>(words, "pause"); }},
     {"resume", [](Words words) { return Alone<Resume>(words, "resume"); }},
     {"restart", ReadRestart},
     {"kill", [](Words words) { return Alone<Kill>(words, "kill"); }},
+    {"disk",
+     [](Words words) -> Action {
+       if (words.size() != 1 || (words[0] != "full" && words[0] != "free"))
+         throw std::invalid_argument("write disk full, or disk free");
+       return DiskSpace{words[0] == "full"};
+     }},
     {"shot", [](Words words) -> Action { return Shot{Exactly(words, 1, "shot FILE.png")[0].text}; }},
     {"dump", [](Words words) -> Action { return Dump{Exactly(words, 1, "dump FILE.json")[0].text}; }},
     {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
     {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
     {"monkey", ReadMonkey},
     {"setting", ReadSetting},
+    {"file", ReadPlaceFile},
 };
 
 Action ReadAction(const Word& verb, Words words) {

@@ -49,6 +49,7 @@ struct WaitScene {
 };
 struct Tap {
   Target at;
+  int fingers = 1;  ///< Put down together, side by side.
 };
 struct Drag {
   Target from, to;
@@ -67,6 +68,12 @@ struct Up {
   int finger = 1;
 };
 struct BackKey {};
+/// Return, as the end of what is typed.
+struct ReturnKey {};
+/// Text typed on the keyboard.
+struct Type {
+  std::string text;
+};
 struct Pause {};
 struct Resume {};
 /// The launch after it may see the device changed, as a person might between two launches: its screen, or the
@@ -77,6 +84,10 @@ struct Restart {
 };
 /// Ends the game's process at once, saving nothing; the next command launches it afresh.
 struct Kill {};
+/// Fills the disk of the data folder up, or frees it, until the end of the run.
+struct DiskSpace {
+  bool full = false;
+};
 struct Shot {
   std::string file;
 };
@@ -99,8 +110,15 @@ struct Setting {
   Data value;
 };
 
-using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, Pause, Resume, Restart, Kill,
-                            Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting>;
+/// A file for the data folder, for the next launch: `path` is where it goes there, and `from` the file to copy, from
+/// the script's folder.
+struct PlaceFile {
+  std::string path;
+  std::string from;
+};
+
+using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,
+                            Restart, Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting, PlaceFile>;
 
 struct Command {
   int line = 0;

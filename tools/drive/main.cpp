@@ -16,10 +16,10 @@ namespace {
 constexpr int kFailedStatus = 1;
 constexpr int kBadUsageStatus = 2;
 constexpr int kLargestSide = 8192;
-constexpr const char* kUsage = R"(Usage: wexo-drive [--data-dir DIR] [--seed N] [--size WxH] [--verbose] SCRIPT
+constexpr const char* kUsage = R"(Usage: wexo-drive [--data-dir DIR] [--seed N] [--size WxH] [--verbose] [--qa] SCRIPT
 
 Plays the game with no window, as fast as it can, by the commands of SCRIPT (- for standard input). Without
---data-dir it plays on a fresh folder that is removed afterwards. See docs/driving.md for the commands.
+--data-dir it plays on a fresh folder that is removed afterwards. With --qa the game has its testers' tools. See docs/driving.md for the commands.
 )";
 
 struct BadUsage : std::invalid_argument {
@@ -63,6 +63,8 @@ drive::Options ParseOptions(std::span<char*> arguments) {
       options.size = SizeOf(value());
     } else if (argument == "--verbose") {
       options.verbose = true;
+    } else if (argument == "--qa") {
+      options.testers = true;
     } else if ((argument.starts_with('-') && argument != "-") || hasScript) {
       throw BadUsage(fmt::format("'{}' is not understood", argument));
     } else {

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/text/Unicode.h"
+
 namespace engine {
 namespace {
 
@@ -50,6 +52,21 @@ void Log::CurrentException(std::string_view where) {
   } catch (...) {
   }
   Write(LogLevel::Exception, where.empty() ? message : fmt::format("{} (in {})", message, where));
+}
+
+std::string Log::Excerpt(std::string_view text) {
+  std::u32string characters = Unicode::Decode(text);
+  const size_t cut = characters.size() > kExcerptLength ? characters.size() - kExcerptLength : 0;
+  characters.resize(std::min(characters.size(), kExcerptLength));
+  for (char32_t& character : characters) {
+    // Controls, malformed bytes, and the marks that break lines or turn the text around.
+    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    const bool layout = (character >= 0x2028 && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+    if (control || layout || character == 0xFFFD) character = U'?';
+  }
+  std::string excerpt = Unicode::Encode(characters);
+  if (cut > 0) excerpt += fmt::format("... ({} more characters)", cut);
+  return excerpt;
 }
 
 const char* Log::NameOf(LogLevel level) {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -35,6 +36,12 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 void CurrentException(std::string_view where = {});
 
 const char* NameOf(LogLevel level);
+
+/// How much of a text from outside, such as a server's reply, the log may quote.
+inline constexpr size_t kExcerptLength = 300;
+/// A text from outside as the log may quote it: its first `kExcerptLength` characters, each that cannot be printed
+/// shown as "?", and how much more there was. A reply may hold anything, and as much as it likes.
+std::string Excerpt(std::string_view text);
 
 }  // namespace Log
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Time.h"
 #include "engine/storage/DiskFileSystem.h"
 #include "engine/storage/Preferences.h"
 
@@ -54,6 +55,15 @@ void SetDataFolder(const std::filesystem::path& folder) {
 
 const std::filesystem::path& DataFolder() { return ThePlaces().data; }
 
+std::filesystem::path UnusedDamagedFolder() {
+  const DateTime now = Time::ToDateTime(Time::Utc());
+  const std::string time =
+      fmt::format("{}-{:02}-{:02}T{:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
+  std::filesystem::path folder = DataFolder() / "damaged" / time;
+  for (int n = 2; Disk().FolderExists(folder); ++n) folder.replace_filename(fmt::format("{}_{}", time, n));
+  return folder;
+}
+
 std::filesystem::path DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
     return std::filesystem::path(data) / "wexo";
@@ -81,8 +91,16 @@ void Write(const std::filesystem::path& file, std::string_view contents) {
 
 void WriteAtomically(const std::filesystem::path& file, std::string_view contents) {
   const std::filesystem::path temporary = file.string() + ".tmp";
-  Write(temporary, contents);
-  Disk().Rename(temporary, file);
+  try {
+    Write(temporary, contents);
+    Disk().Rename(temporary, file);
+  } catch (const FileError&) {
+    try {
+      Disk().Remove(temporary);  // Of no use now, and on a full disk it takes the room that the next try needs.
+    } catch (const FileError&) {
+    }
+    throw;
+  }
   Disk().SyncFolder(file.parent_path());
 }
 

@@ -21,6 +21,8 @@ std::optional<std::string> ReadPackage(std::string_view relativePath);
 /// Also forgets the preferences in memory, so that those of the new folder are read.
 void SetDataFolder(const std::filesystem::path& folder);
 const std::filesystem::path& DataFolder();
+/// A folder "damaged/<time>" of the data folder that does not exist yet, for files that could not be read.
+std::filesystem::path UnusedDamagedFolder();
 /// "wexo" in the user's XDG data folder. Empty when the environment names no home.
 std::filesystem::path DefaultDataFolder();
 

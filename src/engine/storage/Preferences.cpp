@@ -18,6 +18,7 @@ struct Store {
   Values values;
   bool changed = false;
   bool unreadable = false;  ///< The disk failed, so the file may be sound and must not be overwritten.
+  bool failing = false;     ///< The last flush failed, and said so: a disk that stays full is told of once.
 };
 
 std::optional<Store> loadedStore;
@@ -57,9 +58,11 @@ Values ReadValues() {
   try {
     return ParseValues(Files::Read(StoreFile()));
   } catch (const FormatError& error) {
-    const std::string aside = StoreFile().string() + ".damaged";
+    // Each damage keeps a copy of its own.
+    const std::filesystem::path aside = Files::UnusedDamagedFolder() / StoreFile().filename();
+    Files::Disk().CreateFolder(aside.parent_path());
     Files::Disk().Rename(StoreFile(), aside);
-    Log::Error("The preferences are damaged ({}) and were moved to {}", error.what(), aside);
+    Log::Error("The preferences are damaged ({}) and were moved to {}", error.what(), aside.string());
     return {};
   }
 }
@@ -130,10 +133,11 @@ bool Flush() {
     loadedStore->unreadable = false;
     Files::WriteAtomically(StoreFile(), FormatValues(loadedStore->values));
   } catch (const FileError& error) {
-    Log::Error("The preferences were not saved: {}", error.what());
+    if (!std::exchange(loadedStore->failing, true)) Log::Error("The preferences were not saved: {}", error.what());
     return false;
   }
   loadedStore->changed = false;
+  loadedStore->failing = false;
   return true;
 }
 

@@ -18,8 +18,8 @@ void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 void Clear();
 
-/// Writes all changes, atomically. A failure is logged and gives false, and the next call tries again. The engine
-/// also calls this after the app's pause and quit hooks.
+/// Writes all changes, atomically. A failure gives false, and the next call tries again; it is logged once until a
+/// flush works again. The engine also calls this after the app's pause and quit hooks.
 bool Flush();
 
 /// Forgets what is in memory, unflushed changes included, as the end of a run does.

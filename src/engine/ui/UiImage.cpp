@@ -3,7 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
-DESCRIBE(engine::UiImage, engine::UiGraphic, Picture, UvRegion, CornerRadius);
+DESCRIBE(engine::UiImage, engine::UiGraphic, Picture, UvRegion, CornerRadius, CustomMaterial);
 
 namespace engine {
 
@@ -43,6 +43,15 @@ void UiImage::RebuildGeometry() {
   mesh.SetVertices(std::move(vertices));
   mesh.SetUvs(std::move(uvs));
   mesh.SetTriangles(std::move(fan));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UiImage::RebuildMaterials() {
+  if (!CustomMaterial) return UiGraphic::RebuildMaterials();
+  materials_ = {CustomMaterial};
 }
 
 }  // namespace engine

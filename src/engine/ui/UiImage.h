@@ -10,10 +10,13 @@ class UiImage : public UiGraphic {
   Ref<Texture> Picture;
   Rect UvRegion{0, 0, 1, 1};
   float CornerRadius = 0;  ///< At most half the shorter side is used.
+  /// Draws with this in place of the interface's plain material; its shader reads `aUv` over the rectangle.
+  Ref<engine::Material> CustomMaterial;
 
  protected:
   void CheckForChanges() override;
   void RebuildGeometry() override;
+  void RebuildMaterials() override;
 
  private:
   Rect builtRegion_;

@@ -23,9 +23,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         fmt::format("cannot write to the data folder {} ({}). Make it writable, or choose another with --data-dir.",
                     folder.string(), error.message()));
   }
+  // The folder itself is locked too: its lock file can be deleted while the game runs, and a second copy would then
+  // lock a new one. The file keeps older copies of the game away, which lock only that.
+  folderDescriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   // A file system that has no locks at all is no reason not to play.
-  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(descriptor_);
+  for (int locked : {descriptor_, folderDescriptor_}) {
+    if (locked < 0 || flock(locked, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) continue;
+    Release();
     throw StartupError(
         fmt::format("the game is already running with the data folder {}. Close that copy, or choose another folder "
                     "with --data-dir.",
@@ -33,6 +37,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   }
 }
 
-DataFolderLock::~DataFolderLock() { close(descriptor_); }
+DataFolderLock::~DataFolderLock() { Release(); }
+
+void DataFolderLock::Release() {
+  for (int descriptor : {descriptor_, folderDescriptor_}) {
+    if (descriptor >= 0) close(descriptor);
+  }
+  descriptor_ = folderDescriptor_ = -1;
+}
 
 }  // namespace engine

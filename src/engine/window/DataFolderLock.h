@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Keeps a second copy of the game away from the saves. The system lets go of the lock however the process ends.
+/// Keeps a second copy of the game away from the saves, by locking the folder and a lock file in it. The system lets
+/// go of the locks however the process ends.
 class DataFolderLock {
  public:
   /// Makes the folder if need be. Throws StartupError when it cannot be written or is in use.
@@ -14,7 +15,10 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
  private:
-  int descriptor_ = -1;
+  void Release();
+
+  int descriptor_ = -1;  ///< The lock file's.
+  int folderDescriptor_ = -1;
 };
 
 }  // namespace engine

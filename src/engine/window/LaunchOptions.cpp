@@ -54,7 +54,7 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> arguments) 
       return value;
     };
 
-    constexpr std::string_view kSwitches[] = {"--help", "--version", "--fullscreen", "--mute"};
+    constexpr std::string_view kSwitches[] = {"--help", "--version", "--fullscreen", "--mute", "--qa"};
     if (name != argument && std::ranges::find(kSwitches, name) != std::end(kSwitches)) {
       throw std::invalid_argument(fmt::format("{} takes no value", name));
     }
@@ -67,6 +67,8 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> arguments) 
       options.Fullscreen = true;
     } else if (argument == "--mute") {
       options.Mute = true;
+    } else if (argument == "--qa") {
+      options.Testers = true;
     } else if (name == "--window") {
       options.WindowSize = ParseWindowSize(takeValue());
     } else if (name == "--lang") {
@@ -88,6 +90,7 @@ std::string LaunchOptions::Usage(std::string_view program) {
   --mute          play without sound
   --lang CODE     use this language, such as sv or pt-BR, and not the system's
   --data-dir DIR  keep saves, settings and the log in DIR (usually ~/.local/share/{0})
+  --qa            start with the testers' tools: tap five fingers three times to open their panel
   --version       print the version
   --help          print this text
 

@@ -16,6 +16,7 @@ struct LaunchOptions {
   bool Version = false;
   bool Fullscreen = false;
   bool Mute = false;
+  bool Testers = false;  ///< Starts the game with the testers' tools.
   std::optional<Vec2i> WindowSize;
   std::string Language;              ///< Empty for the system's.
   std::filesystem::path DataFolder;  ///< Empty for the usual one.

@@ -76,12 +76,21 @@ Data::Map TitleTileRequestBody(const List<App>& apps) {
 std::string DownloadFailure(std::string_view what, const WebRequest& request, std::string_view arrow) {
   if (request.Headers().empty()) {
     return fmt::format("Could not download {} data.\n-> No response headers. \n->Actual Error: {}", what,
-                       request.Error());
+                       Log::Excerpt(request.Error()));
   }
+  // What the server sent is quoted in part: the text goes to the log.
+  constexpr size_t kHeadersQuoted = 20;
   std::string headers;
-  for (const auto& [name, value] : request.Headers()) headers += fmt::format("\t{} = {}\n", name, value);
+  size_t quoted = 0;
+  for (const auto& [name, value] : request.Headers()) {
+    if (++quoted > kHeadersQuoted) {
+      headers += "\t...\n";
+      break;
+    }
+    headers += fmt::format("\t{} = {}\n", Log::Excerpt(name), Log::Excerpt(value));
+  }
   return fmt::format("Could not download {} data.\n-> Response Header: {{\n{}}}\n\n{}Actual Error: {}", what, headers,
-                     arrow, request.Error());
+                     arrow, Log::Excerpt(request.Error()));
 }
 
 }  // namespace
@@ -142,7 +151,7 @@ Routine Service::LoadPromoDataAsync() {
   const WebRequest request = PostJson(PromoUrl().value_or(""), TitleTileRequestBody(ConfigData->Apps));
   co_await request;
   if (!request.Error().empty()) co_return Fail(DownloadFailure("promo", request, "-> "));
-  Log::Info("LoadPromoDataAsync API call returned OK: {}", request.Body());
+  Log::Info("LoadPromoDataAsync API call returned OK: {}", Log::Excerpt(request.Body()));
   try {
     PromoData = ServicePromoData::FromJson(request.Body());
   } catch (const ContentError& error) {

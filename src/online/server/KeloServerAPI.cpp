@@ -63,14 +63,14 @@ int GetHTTPStatusCode(std::string_view line) {
   }
   const size_t blank = line.find(' ');
   if (blank == line.npos) {
-    Log::Error("Can not parse status header {}", line);
+    Log::Error("Can not parse status header {}", Log::Excerpt(line));
     return kStatusUnknown;
   }
   const std::string_view digits = line.substr(blank + 1, line.find(' ', blank + 1) - blank - 1);
   int status = 0;
   const auto [end, error] = std::from_chars(digits.begin(), digits.end(), status);
   if (error == std::errc() && end == digits.end()) return status;
-  Log::Error("Could not parse status code out of {}", digits);
+  Log::Error("Could not parse status code out of {}", Log::Excerpt(digits));
   return kStatusUnknown;
 }
 
@@ -98,7 +98,8 @@ void ParseAnswer(const KeloServerAPI::Request& request, const WebRequest& transf
     response.body = std::move(body);
   } catch (const ContentError& error) {
     Log::Warning("Failed to parse json of request {}: {}\nerror:{}\nheaders:{}", transfer.Url(),
-                 CreatesAccount(request) ? "(withheld)" : transfer.Body(), error.what(), request.GetHeadersString());
+                 CreatesAccount(request) ? "(withheld)" : Log::Excerpt(transfer.Body()), Log::Excerpt(error.what()),
+                 request.GetHeadersString());
     response.error = {KeloServerAPI::Error::kUnreadableAnswer,
                       fmt::format("Failed to parse json with error {}", error.what())};
   }
@@ -107,10 +108,11 @@ void ParseAnswer(const KeloServerAPI::Request& request, const WebRequest& transf
 void ReportTransferError(const WebRequest& transfer, KeloServerAPI::Response& response) {
   const int status = response.httpStatusCode;
   response.error = {status, transfer.Error()};
-  Log::Info("Kelo Server Response {}: {} {}", transfer.Url(), NameOfErrorStatus(status), transfer.Error());
+  Log::Info("Kelo Server Response {}: {} {}", transfer.Url(), NameOfErrorStatus(status),
+            Log::Excerpt(transfer.Error()));
   const Data* code = response.body.Find("code");
   if (status == kStatusServerError && code && *code == Data(KeloServerAPI::Error::kServerFault))
-    response.error = {KeloServerAPI::Error::kServerFault, TextInAnswer(response.body, "message")};
+    response.error = {KeloServerAPI::Error::kServerFault, Log::Excerpt(TextInAnswer(response.body, "message"))};
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void Answer(const VersionCallback& callback, const KeloServerAPI::Response& resp
   try {
     state = {.updateExists = response.body["updateExists"].AsBool(), .lockApp = response.body["lockApp"].AsBool()};
   } catch (const ContentError& error) {
-    Log::Error("{}:\n while parsing response {}", error.what(), response.body.ToJson());
+    Log::Error("{}:\n while parsing response {}", Log::Excerpt(error.what()), Log::Excerpt(response.body.ToJson()));
     return callback(std::nullopt, KeloServerAPI::Error{KeloServerAPI::Error::kUnreadableAnswer,
                                                        fmt::format("Failed parsing with error {}", error.what())});
   }

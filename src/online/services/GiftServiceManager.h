@@ -19,4 +19,5 @@ class GiftServiceManager {
   static inline List<GiftInfo> unlockableGifts;
 
   static bool HasUnlockableGifts() { return !unlockableGifts.Empty(); }
+  static void ClearUnlockableGifts() { unlockableGifts.Clear(); }
 };

@@ -37,6 +37,13 @@ SaveFileMetadata JsonSaveDataReader::ReadSaveData(std::string_view text, const I
   return metadata;
 }
 
+int JsonSaveDataReader::ReadVersion(std::string_view text) {
+  JsonReader json(text);
+  ExpectNext(json, JsonToken::StartObject);
+  ExpectNextProperty(json, "version");
+  return ExpectNext(json, JsonToken::Integer).Integer();
+}
+
 void JsonSaveDataReader::ReadObjects(const ObjectRecreatedDelegate& onRecreated) {
   ExpectNext(json_, JsonToken::StartArray);
   while (json_.Next() != JsonToken::EndArray) {

@@ -18,6 +18,9 @@ class JsonSaveDataReader {
   static SaveFileMetadata ReadSaveData(std::string_view json, const IPersistenceContext& context,
                                        const ObjectRecreatedDelegate& onRecreated);
 
+  /// Only the version that the file begins with.
+  static int ReadVersion(std::string_view json);
+
   JsonSaveDataReader(JsonReader& json, int version, const IPersistenceContext& context)
       : json_(json), version_(version), context_(context) {}
 

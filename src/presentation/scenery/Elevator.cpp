@@ -210,7 +210,7 @@ Routine Elevator::_PlayEffectsThenLoad(std::string floor) {
 Routine Elevator::LoadScene(std::string floor) {
   co_await WaitForScene(kSceneSettleTimeout);
   if (const auto cameraX = ElevatorPosition(floor)) GlobalSaveMetaData::SetCameraPositionForScene(floor, *cameraX);
-  VimoSerialization::Instance()->SaveVudiz(false);
+  VimoSerialization::Instance()->SaveVudizBeforeLeaving();
   LoadingManager::Load(floor);
 }
 

@@ -20,3 +20,19 @@ TEST(Log, EveryThreadIsHeardWholeAndAListenerThatLogsIsNotHeardTwice) {
   EXPECT_EQ(lines.size(), log.infos.size());
   EXPECT_TRUE(lines.contains(fmt::format("thread {} line {}", kThreads - 1, kLines - 1)));
 }
+
+// What a server says goes into the log only in part, and only as text that a person can read there.
+TEST(Log, AnExcerptIsShortAndPrintable) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"not json at all", "not json at all"},
+      {"line\nbreak\ttab\x1b[2J", "line?break?tab?[2J"},
+      {"\xff\xfe half", "?? half"},
+      {"s\xc3\xa5 gl\xc3\xa4"
+       "d",
+       "s\xc3\xa5 gl\xc3\xa4"
+       "d"},
+      {"right\xe2\x80\xaeleft", "right?left"},
+      {std::string(1000, 'x'), std::string(Log::kExcerptLength, 'x') + "... (700 more characters)"},
+  };
+  for (const auto& [text, excerpt] : cases) EXPECT_EQ(Log::Excerpt(text), excerpt);
+}

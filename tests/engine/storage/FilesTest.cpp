@@ -91,12 +91,21 @@ TEST(Preferences, AFileThatCouldNotBeReadIsNotOverwritten) {
   EXPECT_EQ(Files::Read(Files::DataFolder() / "preferences.json"), R"({"new":2,"old":1})");
 }
 
-TEST(Preferences, ADamagedFileIsSetAside) {
-  LogCapture log;
-  Files::Write(Files::DataFolder() / "preferences.json", R"({"old":1)");
-  EXPECT_FALSE(Preferences::Has("old"));
-  EXPECT_TRUE(log.Contains("damaged"));
-  EXPECT_EQ(Files::Read(Files::DataFolder() / "preferences.json.damaged"), R"({"old":1)");
+// A second damage, in the same second too, keeps the first copy.
+TEST(Preferences, EachDamagedFileIsSetAsideWithTheTime) {
+  for (const char* damaged : {R"({"old":1)", R"({"older":)"}) {
+    LogCapture log;
+    Files::Write(Files::DataFolder() / "preferences.json", damaged);
+    Files::SetDataFolder(Files::DataFolder());
+    EXPECT_FALSE(Preferences::Has("old"));
+    EXPECT_TRUE(log.Contains("damaged"));
+  }
+  std::vector<std::string> copies;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::DataFolder() / "damaged")) {
+    if (entry.path().filename() == "preferences.json") copies.push_back(Files::Read(entry.path()));
+  }
+  std::ranges::sort(copies);
+  EXPECT_EQ(copies, (std::vector<std::string>{R"({"old":1)", R"({"older":)"}));
 }
 
 }  // namespace

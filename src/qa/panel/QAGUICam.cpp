@@ -1,0 +1,3 @@
+#include "qa/panel/QAGUICam.h"
+
+DESCRIBE(QAGUICam, Behaviour);
