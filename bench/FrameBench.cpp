@@ -101,8 +101,10 @@ Vec2 PickUpCharacter(drive::Game& game) {
   throw std::runtime_error("no character could be picked up");
 }
 
-/// Plays the frames in this process and writes a line for each on standard output.
-void PlayCrowdedFrames(int items) {
+/// Launches the game on a data folder of its own, goes into the loft and fills it, lets it settle, and hands it to
+/// `play`.
+template <class Play>
+void InCrowdedLoft(int items, bool withCharacters, Play play) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("wexo-bench-{}", getpid());
   std::filesystem::create_directories(data);
   {
@@ -112,9 +114,17 @@ void PlayCrowdedFrames(int items) {
       throw std::runtime_error("the start scene did not come");
     drive::Game::Travel(kLocation);
     if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
-    BringCharacters(kCharacters);
+    if (withCharacters) BringCharacters(kCharacters);
     FillWithItems(items);
     game.Step(kSettlingFrames);
+    play(game);
+  }
+  std::filesystem::remove_all(data);
+}
+
+/// Plays the frames in this process and writes a line for each on standard output.
+void PlayCrowdedFrames(int items) {
+  InCrowdedLoft(items, true, [](drive::Game& game) {
     const Vec2 centre = PickUpCharacter(game) + Vec2(-kCarryRadius, 0);
 
     std::vector<Sample> samples;
@@ -134,8 +144,7 @@ void PlayCrowdedFrames(int items) {
                  loose, Character::AllInScene.Count());
     }
     std::fflush(stdout);
-  }
-  std::filesystem::remove_all(data);
+  });
 }
 
 /// Seconds that `work` took.
@@ -155,18 +164,7 @@ double ProcessorSeconds() {
 /// Saves the crowded location and leaves it for the globe map, then enters it again through the loading screen,
 /// timing each frame until it has settled and a second after. Prints one line.
 void EnterCrowdedRoom(int items) {
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("wexo-bench-{}", getpid());
-  std::filesystem::create_directories(data);
-  {
-    drive::Game game(
-        {.package = ThisProgram().parent_path().parent_path() / "share/wexo", .dataFolder = data, .onboarding = false});
-    if (!game.WaitUntilSettledIn(drive::Game::StartScene(), 60))
-      throw std::runtime_error("the start scene did not come");
-    drive::Game::Travel(kLocation);
-    if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
-    FillWithItems(items);
-    game.Step(kSettlingFrames);
-
+  InCrowdedLoft(items, false, [](drive::Game& game) {
     // What leaving does first, against compressing what it writes: the files of the location, its lift, the cache
     // of what was taken elsewhere and the sidewalk, as a save that does not leave has them.
     VimoSerialization::Instance()->SaveVudiz(true);
@@ -198,8 +196,7 @@ void EnterCrowdedRoom(int items) {
     fmt::print("enter {} {} {} {} {} {} {}\n", longest, frames, usage.ru_maxrss / 1024.0, save, saveProcessor, gzip,
                LooseItems().Count());
     std::fflush(stdout);
-  }
-  std::filesystem::remove_all(data);
+  });
 }
 
 /// The game plays in a process of its own, as each launch does, and the benchmark takes the times that it tells.
