@@ -81,6 +81,7 @@ TEST_F(CullingTest, WhatComesIntoViewIsSeenInThatFrame) {
   for (const auto& [change, make] : changes) {
     const Ref<Node> holder = Node::Create("Holder");
     const Ref<MeshRenderer> square = Square("S", {20, 0}, holder);
+    square->OwnMesh();  // Before it is first seen, so that a change to it is one to the mesh alone.
     EXPECT_EQ(SeenInAFrame(), "") << change;
     make(*square);
     EXPECT_EQ(SeenInAFrame(), "S") << change;
