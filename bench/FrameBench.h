@@ -4,8 +4,12 @@
 /// measure, in a process of its own, and prints a line for each.
 inline constexpr const char* kPlayFramesOption = "--play-frames";
 
+/// Given this option, it plays the frames of the start screen's street parade that FrameParade measures.
+inline constexpr const char* kPlayParadeOption = "--play-parade";
+
 /// What the program returns.
 int PlayFramesInThisProcess(int items);
+int PlayParadeFramesInThisProcess();
 
 /// Given this option and a number of things, the benchmark program leaves a location holding them and enters it
 /// again, as Enter3000 measures, in a process of its own, and prints what it took.

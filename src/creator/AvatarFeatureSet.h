@@ -21,6 +21,8 @@ struct AvatarFeatureSet {
   /// Colours the part of the look that the swatch is for.
   void SelectColor(const std::optional<AvatarColorSelection>& selection);
   std::optional<AvatarColorSelection> GetSelectedColorByCategory(AvatarColorCategory category) const;
+  /// The swatches chosen, and nothing else.
+  void CopySelectionsFrom(const AvatarFeatureSet& other) { selections_ = other.selections_; }
   /// Takes over whatever features and colours `other` sets.
   void OverrideWithFeatureSet(const AvatarFeatureSet& other);
 

@@ -3,6 +3,8 @@
 #include "frame/PlaysetPlugin.h"
 #include "persistence/VimoSerialization.h"
 
+DESCRIBE_ENUM(CharacterCreatorLoadArgs::EntryButton, NotSet, VavavevTV, Sidewalk, GlobeMap);
+
 void CharacterCreatorLoadArgs::OpenCreator(EntryButton from, bool returnToVavavevCentral) {
   VimoSerialization::Instance()->SaveVudizBeforeLeaving();
   auto args = MakeShared<CharacterCreatorLoadArgs>();

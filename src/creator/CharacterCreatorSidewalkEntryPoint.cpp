@@ -30,13 +30,14 @@ void CharacterCreatorSidewalkEntryPoint::OnCreate() { transform()->SetLocalScale
 void CharacterCreatorSidewalkEntryPoint::Show(float delay) {
   if (!IsCreatorAvailable()) return;
   StopAnimating();
+  // An inactive button runs no routine: it waits shown, at no size, for its turn to pop in.
+  node()->SetActive(true);
+  transform()->SetLocalScale(Vec3(0));
   showRoutine_ = StartRoutine(PopIn(delay));
 }
 
 Routine CharacterCreatorSidewalkEntryPoint::PopIn(float delay) {
   co_await Seconds{delay};
-  node()->SetActive(true);
-  transform()->SetLocalScale(Vec3(0));
   co_await NextFrame();
   tween_ = Tweens::Sequence(node())
                .Append(Tweens::Scale(node(), kOvershootScale, kGrowTime))

@@ -91,8 +91,9 @@ void PlaysetScene::CloneOriginalState() {
 
 void PlaysetScene::SetRandomInitialTimeStamps(const IDcomponent& id) {
   if (!IsSideWalkScene()) return;
-  if (auto character = activeStateDict_[id].As<Character::SerializableCharacter>())
-    character->InteractedWithTimeStamp = Random::Float(1, 100);
+  // The creator's characters wait unseen for their slots, and take no draw from those who stand on the sidewalk.
+  auto character = activeStateDict_[id].As<Character::SerializableCharacter>();
+  if (character && !character->IsUserCreated()) character->InteractedWithTimeStamp = Random::Float(1, 100);
 }
 
 StateDict& PlaysetScene::GetOrPopulateOriginalStateDict() {

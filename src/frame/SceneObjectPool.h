@@ -17,6 +17,8 @@ class SceneObjectPool {
     for (int i = 0; i < capacity; ++i) idle_.Add(Instantiate(template_, container_));
   }
 
+  bool HasTemplate() const { return static_cast<bool>(template_); }
+
   /// The one recycled last comes out first.
   Ref<T> AcquireObject(Ref<Node> parent) {
     if (idle_.Empty()) {

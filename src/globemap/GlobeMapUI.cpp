@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "frame/LoadingManager.h"
 #include "frame/Onboarding.h"
+#include "globemap/CharacterCreatorButton.h"
 #include "globemap/District.h"
 #include "globemap/GlobeMapController.h"
 #include "globemap/GlobeMapDistrictManager.h"
@@ -243,14 +244,21 @@ void GlobeMapUI::ShowCCShortcutBanner() {
   bannerSystemController->RequestBanner(name, surface, url);
   if (!ccShortcutBannerEventsListenerHaveBeenSetup) {
     ccShortcutBannerEventsListenerHaveBeenSetup = true;
-    if (ccBannerSurfaceView)
-      ccBannerSurfaceView->AddClickEventListener({this, &GlobeMapUI::HandleClickCCShorcutButtonOrBanner});
+    if (ccBannerSurfaceView) ccBannerSurfaceView->AddClickEventListener({this, &GlobeMapUI::HandleClickCCBanner});
     if (ccShortcutButtonEventTriggers) {
       ccShortcutButtonEventTriggers->On(PointerEventType::Click)
           .Add(this, [ui = Ref<GlobeMapUI>(this)](const PointerEvent&) { ui->HandleClickCCShorcutButtonOrBanner(); });
     }
   }
   hasShownCCShortcutBanner = true;
+}
+
+// The banner points at the creator's button, and opens the creator as the button does.
+void GlobeMapUI::HandleClickCCBanner() {
+  HandleClickCCShorcutButtonOrBanner();
+  const Ref<CharacterCreatorButton> button =
+      ccShortcutButton ? ccShortcutButton->GetComponent<CharacterCreatorButton>() : nullptr;
+  if (button) button->Action();
 }
 
 void GlobeMapUI::HandleClickCCShorcutButtonOrBanner() {

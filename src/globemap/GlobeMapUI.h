@@ -64,6 +64,7 @@ class GlobeMapUI : public Behaviour {
   void HideGiftTooltip();
   void ShowCCShortcutBanner();
   void HandleClickCCShorcutButtonOrBanner();
+  void HandleClickCCBanner();
 
   /// For an empty slot of the home designer's district: the picker answers `onSelected` with the chosen building,
   /// or with none when it was closed without a choice. Ignored while a popup is open.

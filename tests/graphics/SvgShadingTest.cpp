@@ -20,7 +20,10 @@ TEST(SvgShading, EveryShaderOfTheGameCompiles) {
   for (int flags = 0; flags < 512; ++flags) {
     combinations += bool(SvgMeshInterface::GetShaderFromShaderFlags(static_cast<SvgMeshInterface::ShaderFlags>(flags)));
   }
-  EXPECT_EQ(combinations, 32);
+  EXPECT_EQ(combinations, 33);
+  // Skin that shows only inside a mask keeps its tint.
+  using enum SvgMeshInterface::ShaderFlags;
+  EXPECT_EQ(SvgMeshInterface::GetShaderFromShaderFlags(Lit | Skin | Masked)->Name, "Custom/OpaqueSkinMasked");
 }
 
 TEST(SvgShading, NightDarkensAllButGlowsAndShowsNightOnlyShapes) {

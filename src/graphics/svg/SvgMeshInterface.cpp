@@ -57,7 +57,8 @@ std::map<SvgShaderFlags, Ref<Shader>> SetUpShaders() {
       {Transparent | GradientTexture | Lit | Masked, "Custom/GradientTextureTransparentMasked"},
       {Opaque | Lit | Water | Masked, "Custom/OpaqueWater"},
       {Transparent | Lit | Water | Masked, "Custom/TransparentMasked"},
-      {Lit | Skin | Masked, "Custom/OpaqueMasked"},
+      {Skin | Masked, "KeloSVG/OpaqueSkinUnlitMasked"},
+      {Lit | Skin | Masked, "Custom/OpaqueSkinMasked"},
   };
   std::map<SvgShaderFlags, Ref<Shader>> shaders;
   for (const auto& [flags, name] : kNames) shaders[flags] = Shader::Find(name);

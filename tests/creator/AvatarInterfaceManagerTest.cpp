@@ -1,0 +1,133 @@
+#include "creator/AvatarFeatureCategory.h"
+#include "creator/AvatarPaletteItem.h"
+#include "creator/AvatarRandomization.h"
+#include "tests/creator/CreatorWorld.h"
+
+namespace {
+
+using Interface = AvatarInterfaceManager::InterfaceState;
+
+class AvatarInterfaceManagerTest : public CreatorWorld {
+ protected:
+  AvatarInterfaceManagerTest() { Enter(); }
+
+  static void Open(int slot) { Manager().TransitionToInterfaceState(Interface::Customization, Slot(slot)); }
+  static void Apply(const AvatarPaletteItem& item) { Manager().ApplyFeatureSet(item.GetFeatureSet()); }
+};
+
+// A stored avatar was saved without hair: opening it again must not give it the default hair back, nor save that.
+TEST_F(AvatarInterfaceManagerTest, AStoredAvatarOpensWithoutTheDefaultsItWasSavedWithout) {
+  Avatars().SaveAvatarData(Stored(0, 0), false);
+  Open(0);
+  EXPECT_EQ(Front().HairID, 0);
+  EXPECT_EQ(Front().ArmLeftID, kArm);
+  Manager().TransitionToInterfaceState(Interface::Slots, Slot(0));
+  EXPECT_EQ(Avatars().GetSaveDataForCharacterID(Slot(0))->CharacterFeatureSet.HairID, 0);
+}
+
+TEST_F(AvatarInterfaceManagerTest, AnEmptySlotOpensAsANewCharacterThatIsSavedOnTheWayBack) {
+  Open(1);
+  const AgeSetting age = Front().Age;
+  EXPECT_TRUE(age == AgeSetting::Baby || age == AgeSetting::Kid || age == AgeSetting::Adult);
+  EXPECT_EQ(Front().HeadID, kHead);
+  EXPECT_TRUE(Manager().GetFeatureSet(AgeSetting::None).GetSelectedColorByCategory(AvatarColorCategory::Skin));
+  Manager().TransitionToInterfaceState(Interface::Slots, Slot(1));
+  EXPECT_TRUE(Avatars().HasSaveDataForCharacter(Slot(1)));
+}
+
+TEST_F(AvatarInterfaceManagerTest, AStoredCharacterLeftAsItWasIsNotSavedAgain) {
+  Avatars().SaveAvatarData(Stored(0, kOtherHair), false);
+  int saved = 0;
+  Avatars().OnAvatarSaved.Add([&](const IDcomponent&) { ++saved; });
+  Open(0);
+  Manager().TransitionToInterfaceState(Interface::Slots, Slot(0));
+  EXPECT_EQ(saved, 0);
+}
+
+TEST_F(AvatarInterfaceManagerTest, TheBabyBodyKeepsHairAndColoursAndTheOldBodyGetsWrinkles) {
+  Avatars().SaveAvatarData(Stored(0, kOtherHair), false);
+  Open(0);
+  Manager().SelectColor(swatches[1], 0.25f);
+  Apply(AvatarPaletteBodyTypeItem(AgeSetting::Baby));
+  EXPECT_EQ(Front().Age, AgeSetting::Baby);
+  EXPECT_EQ(Front().HairID, kOtherHair);
+  EXPECT_EQ(Front().ArmLeftID, kBabyArm);
+  const auto skin = Manager().GetFeatureSet(AgeSetting::None).GetSelectedColorByCategory(AvatarColorCategory::Skin);
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(skin->ColorSwatch, swatches[1]);
+  EXPECT_FLOAT_EQ(skin->LerpAmount, 0.25f);
+  Apply(AvatarPaletteBodyTypeItem(AgeSetting::Old));
+  EXPECT_EQ(Front().WrinklesID, kWrinkles);
+  EXPECT_EQ(Front().ArmLeftID, kArm);
+  Apply(AvatarPaletteBodyTypeItem(AgeSetting::Kid));
+  EXPECT_EQ(Front().WrinklesID, 0);
+}
+
+TEST_F(AvatarInterfaceManagerTest, TapsOnALimbGoRightBothLeftAndNeither) {
+  Avatars().SaveAvatarData(Stored(0, kHair), false);
+  Open(0);
+  auto arm = Assets::Create<CharacterFeatureAsset>();
+  arm->ID = kOtherArm;
+  arm->Category = CharacterFeatureCategoryEnum::ArmRight;
+  const AvatarPaletteLimbsFeatureItem item(arm);
+  const std::pair<int, int> expected[] = {{kArm, kOtherArm}, {kOtherArm, kOtherArm}, {kOtherArm, kArm}, {kArm, kArm}};
+  for (const auto& [left, right] : expected) {
+    Apply(item);
+    EXPECT_EQ(Front().ArmLeftID, left);
+    EXPECT_EQ(Front().ArmRightID, right);
+  }
+}
+
+TEST_F(AvatarInterfaceManagerTest, AResetEntryClearsAFeatureAndGivesABabyItsOwnLimbs) {
+  AvatarFeatureSet freckled = Stored(0, kHair);
+  freckled.CharacterFeatureSet.FrecklesID = kFreckles;
+  Avatars().SaveAvatarData(freckled, false);
+  Open(0);
+  Apply(AvatarPaletteResetItem({CharacterFeatureCategoryEnum::Freckles}));
+  EXPECT_EQ(Front().FrecklesID, 0);
+  Apply(AvatarPaletteBodyTypeItem(AgeSetting::Baby));
+  Manager().ApplyFeatureSet([] {
+    AvatarFeatureSet arms;
+    arms.CharacterFeatureSet.ArmLeftID = arms.CharacterFeatureSet.ArmRightID = kOtherArm;
+    return arms;
+  }());
+  Apply(AvatarPaletteResetItem({CharacterFeatureCategoryEnum::ArmLeft, CharacterFeatureCategoryEnum::ArmRight}));
+  EXPECT_EQ(Front().ArmLeftID, kBabyArm);
+  EXPECT_EQ(Front().ArmRightID, kBabyArm);
+}
+
+TEST_F(AvatarInterfaceManagerTest, AColourEntryIsSelectedForItsSwatchWhateverTheShade) {
+  Open(0);
+  AvatarPaletteColorItem first(swatches[0]), second(swatches[1]);
+  first.LerpAmount = 0.9f;
+  Apply(first);
+  first.LerpAmount = 0.1f;
+  EXPECT_TRUE(first.IsSelected());
+  EXPECT_FALSE(second.IsSelected());
+}
+
+TEST_F(AvatarInterfaceManagerTest, RandomCharactersAreNeverOldNorBeardedAndBabiesWearOnlyWhatBabiesMay) {
+  for (int i = 0; i < 200; ++i) {
+    AvatarFeatureSet random;
+    Manager().GetRandomizer().RandomizeFeatureSet(random, AgeSetting::None);
+    const CharacterFeatureSet& look = random.CharacterFeatureSet;
+    ASSERT_NE(look.Age, AgeSetting::Old);
+    ASSERT_EQ(look.FacialHairID, 0);
+    if (look.Age == AgeSetting::Baby) ASSERT_EQ(look.HairID, kHair);
+    ASSERT_TRUE(random.GetSelectedColorByCategory(AvatarColorCategory::Hair));
+  }
+}
+
+TEST_F(AvatarInterfaceManagerTest, ACategoryOffersEachAgeWhatItMayWear) {
+  Ref<AvatarFeatureCategory> hair = Assets::Create<AvatarFeatureCategory>();
+  hair->FeatureCategories = {CharacterFeatureCategoryEnum::Hair};
+  auto ids = [&](AgeSetting age) {
+    List<int> found;
+    for (const Ref<CharacterFeatureAsset>& feature : hair->GetFilter().GetFeatures(age)) found.Add(feature->ID);
+    return found;
+  };
+  EXPECT_EQ(ids(AgeSetting::Baby), List<int>{kHair});
+  EXPECT_EQ(ids(AgeSetting::Adult), (List<int>{kHair, kOtherHair}));
+}
+
+}  // namespace

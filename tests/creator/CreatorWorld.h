@@ -1,0 +1,31 @@
+#pragma once
+
+#include "characters/CharacterFeatureAsset.h"
+#include "creator/AvatarInterfaceManager.h"
+#include "creator/AvatarSerializationManager.h"
+#include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
+
+/// A location that holds the creator's manager, with the thirty slots, a small feature hub and a few swatches.
+class CreatorWorld : public testing::Test {
+ public:
+  static constexpr int kSlots = 30;
+  // The defaults that the manager gives a new character.
+  static constexpr int kHead = 101, kHair = 1001, kOtherHair = 1002, kArm = 3001, kOtherArm = 3002, kLeg = 4001;
+  static constexpr int kBabyArm = 3003, kBabyLeg = 4002, kWrinkles = 801, kFreckles = 901;
+
+ protected:
+  CreatorWorld();
+
+  /// Enters the location, with more nodes of the test's own.
+  void Enter(Data::Array extraNodes = {});
+  static AvatarInterfaceManager& Manager() { return *AvatarInterfaceManager::Instance; }
+  static AvatarSerializationManager& Avatars() { return AvatarSerializationManager::GetSharedInstance(); }
+  static IDcomponent Slot(int index);
+  static CharacterFeatureSet Front() { return Manager().GetFeatureSet(AgeSetting::None).CharacterFeatureSet; }
+  /// An avatar of the slot, stored as the creator stores one.
+  static AvatarFeatureSet Stored(int slot, int hairID);
+
+  TestWorld world;
+  List<Ref<AvatarColorSwatch>> swatches;
+};
