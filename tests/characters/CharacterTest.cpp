@@ -2,6 +2,7 @@
 
 #include "characters/ArmAnimator.h"
 #include "characters/CEXLibrary.h"
+#include "characters/CharacterPartHelper.h"
 #include "characters/FaceAnimator.h"
 #include "characters/LegAnimator.h"
 #include "characters/PooledCharacter.h"
