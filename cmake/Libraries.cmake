@@ -10,7 +10,7 @@ function(wexo_libraries name)
 endfunction()
 
 wexo_libraries(engine-libraries
-  PACKAGES fmt zlib libcrypto sdl2 egl glesv2 freetype2 harfbuzz fribidi fontconfig libcurl stb
+  PACKAGES fmt zlib libcrypto sdl2 egl glesv2 freetype2 harfbuzz fribidi icu-uc fontconfig libcurl stb
            libavcodec libavformat libavutil libswscale libswresample
   PLAIN simdjson)
 wexo_libraries(vector-libraries PACKAGES glu polyclipping zlib)

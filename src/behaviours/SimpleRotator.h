@@ -8,7 +8,11 @@ class SimpleRotator : public Behaviour {
   float minRandomSpeed = -50, maxRandomSpeed = 50;  ///< Degrees a second.
 
  protected:
-  void OnFirstFrame() override { rotationVelocity_ = Random::Float(minRandomSpeed, maxRandomSpeed); }
+  /// A fixed speed draws no number, and leaves the game's random sequence as it was.
+  void OnFirstFrame() override {
+    rotationVelocity_ =
+        minRandomSpeed == maxRandomSpeed ? minRandomSpeed : Random::Float(minRandomSpeed, maxRandomSpeed);
+  }
 
  private:
   void Tick() override { transform()->Rotate({0, 0, rotationVelocity_ * Time::Delta()}); }

@@ -17,8 +17,10 @@
 #include "frame/LocalAppMetrics.h"
 #include "frame/LowMemoryManager.h"
 #include "frame/PlaysetPlugin.h"
+#include "frame/RoutineUtils.h"
 #include "globemap/District.h"
 #include "globemap/DistrictHub.h"
+#include "graphics/animation/MeshAnimator.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "kit/locale/LocaleService.h"
 #include "kit/reachkit/Facade.h"
@@ -28,8 +30,8 @@
 #include "placement/TouchParserManager.h"
 #include "qa/diagnostics/LogTrail.h"
 
-DESCRIBE(LoadingManager, Behaviour, WexoQuad, Face, Clock, HoursHand, MinutesHand, ClockMiddle, WexoIcons,
-         WexoIconShadows, WexoIconsRoot, LoadingIconRoot, FadeQuad);
+DESCRIBE(LoadingManager, Behaviour, QuadRenderer, IconSceneObject, IconAnimator, WexoQuad, Face, Clock, HoursHand,
+         MinutesHand, ClockMiddle, WexoIcons, WexoIconShadows, WexoIconsRoot, LoadingIconRoot, FadeQuad);
 
 constexpr int kMeshesWorthFlushing = 1000;
 
@@ -55,13 +57,16 @@ void LoadingManager::OnCreate() {
     return;
   }
   instance_ = this;
+  iconMaterialColorPropertyID_ = PropertyId("_Color");
+  quadMaterialColorPropertyID_ = PropertyId("_TintColor");
   canvas_ = GetComponentInChildren<Canvas>(Search::IncludeInactive);
   if (const Ref<GUICamera> view = GetComponentInChildren<GUICamera>(Search::IncludeInactive))
     view_ = view->GetComponent<Camera>();
-  // The flash is a plain quad.
-  if (const Ref<MeshRenderer> flash = FadeQuad ? FadeQuad->meshRenderer.As<MeshRenderer>() : Ref<MeshRenderer>();
-      flash && !flash->SharedMesh)
-    flash->SharedMesh = Mesh::UnitQuad();
+  // The flash and the tint are plain quads.
+  for (const Ref<MeshRenderer> quad :
+       {FadeQuad ? FadeQuad->meshRenderer.As<MeshRenderer>() : Ref<MeshRenderer>(), QuadRenderer}) {
+    if (quad && !quad->SharedMesh) quad->SharedMesh = Mesh::UnitQuad();
+  }
   SoundListener::SetVolume(0);  // Until the first scene clears.
   node()->KeepAcrossScenes();
   FindAndAttachToGUICamera();
@@ -137,9 +142,18 @@ Routine LoadingManager::RunTransition(Routine load, bool skipFadeout) {
   BlockInput();
   if (SkipOverlay) {
     InstaClear();
+  } else if (Scenes::ActiveName() == PlaysetPlugin::GetIntroScene()->Title && !IsFullyShown()) {
+    // The intro movie gives way to the loading screen itself: a flash between the two would only blink. The screen
+    // stays for as long as the flash would have taken, so that the launch keeps its pace.
+    StartingFadedIn.RaiseGuarded();
+    ShowAtOnce();
+    for (int half = 0; half < 2; ++half) {
+      for ([[maybe_unused]] float t : RoutineUtils::ZeroToOne(FADE_DURATION)) co_await NextFrame();
+    }
+    FadedIn.RaiseGuarded();
   } else if (!IsFullyShown()) {
     StartingFadedIn.RaiseGuarded();
-    co_await RunFade(Fade::In);
+    co_await FadeWhite(Fade::In);
     FadedIn.RaiseGuarded();
   }
 
@@ -153,7 +167,7 @@ Routine LoadingManager::RunTransition(Routine load, bool skipFadeout) {
     SoundListener::SetVolume(1);
   } else if (!skipFadeout) {
     ShowHappyFace();
-    co_await RunFade(Fade::Out);
+    co_await FadeWhite(Fade::Out);
     FadedOut.RaiseGuarded();
   }
 

@@ -4,13 +4,21 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/render/PropertyBlock.h"
 #include "frame/Stopwatch.h"
+#include "graphics/svg/SVGMeshResource.h"
 
 namespace engine {
 class Camera;
 class Canvas;
+class MeshRenderer;
+class Renderer;
 }  // namespace engine
+namespace NimbEngine {
+class MeshAnimator;
+}  // namespace NimbEngine
 class FadeQuad;
+class LoadingManagerSettings;
 class PlaysetScene;
 class SvgMeshInterface;
 struct CharacterThemeAsset;
@@ -45,7 +53,11 @@ class LoadingManager : public Behaviour {
   Event<> FadedOut;
   Event<Shared<LoadArgs>> CompletelyLoadedScene;
 
-  // The loading screen.
+  // The loading screen. Its themed style shows a picture, a face, a clock and a row of icons; the single-icon style
+  // one animated icon on a tinted quad.
+  Ref<MeshRenderer> QuadRenderer;  ///< The single-icon style's full-screen quad.
+  Ref<Node> IconSceneObject;       ///< The single-icon style's icon.
+  Ref<NimbEngine::MeshAnimator> IconAnimator;
   Ref<SvgMeshInterface> WexoQuad;  ///< The background.
   Ref<SvgMeshInterface> Face;
   Ref<SvgMeshInterface> Clock, HoursHand, MinutesHand, ClockMiddle;
@@ -90,6 +102,18 @@ class LoadingManager : public Behaviour {
   void InstaClear();
   void InstaShow();
 
+  /// The single-icon style, which the transitions do not use: the settings' icon material and animation.
+  void SetIconMaterialStandalone();
+  /// Shows a random frame of that animation, and goes back to the themed style.
+  void SetRandomIconStandalone();
+  /// Chooses the themed style.
+  void SetIconMaterial();
+  /// Each sets only the alpha, of the quad's "_TintColor" or of the icon's "_Color".
+  void SetQuadAlpha(float alpha);
+  void SetIconAlpha(float alpha);
+  /// Fades the quad and the icon as `FadeWhite` fades the flash, in one half.
+  Routine FadeAlpha(float startAlpha, float endAlpha, Fade fade, bool isLastFade);
+
  protected:
   void OnCreate() override;
   void OnActivate() override;
@@ -111,8 +135,15 @@ class LoadingManager : public Behaviour {
   void FindAndAttachToGUICamera();
   float BackgroundAlpha() const;
   bool IsFullyShown() const { return BackgroundAlpha() == 1; }
-  Routine RunFade(Fade fade);
+  Routine FadeWhite(Fade fade);
+  /// A theme, shown with no flash.
+  void ShowAtOnce();
   void SetRandomIcon();
+  void SetRandomIconWexo();
+  static void SetMeshOn(const Ref<SvgMeshInterface>& part, const SVGMeshResource::Reference& reference);
+  /// What a clearing half does at each step, as far as `t`.
+  void EndOfFadeStep(Fade fade, float t);
+  LoadingManagerSettings& Settings();
   void ShowHappyFace();
   void SetFadeQuadAlpha(float alpha);
   void SetWexoLoadingGraphicsActive(bool active);
@@ -127,10 +158,16 @@ class LoadingManager : public Behaviour {
   static inline bool finishEnterLocation_ = false;
   static inline bool hasEnteredLocation_ = false;
 
+  static inline PropertyId iconMaterialColorPropertyID_, quadMaterialColorPropertyID_;
+
   Shared<LoadArgs> currentLoadArgs_;
   Stopwatch timeToLoadSceneStopwatch_;
   Table<std::string, int> eventDict_;
-  bool hasSetUp_ = false;
+  bool started_ = false;
+  bool hasSetup_ = false;  ///< The themed style is chosen.
+  Ref<LoadingManagerSettings> settings_;
+  int currentIconIndex_ = -1;
+  Ref<Renderer> iconRenderer_;
   Ref<Canvas> canvas_;
   Ref<Camera> view_;  ///< The screen's own camera, which draws it over the scene.
   Shared<CharacterThemeAsset> currentTheme_;

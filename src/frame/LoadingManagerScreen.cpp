@@ -1,6 +1,8 @@
 #include "behaviours/FadeQuad.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "frame/DataAssetUtils.h"
 #include "frame/Extensions.h"
@@ -9,14 +11,30 @@
 #include "frame/LoadingManagerSettings.h"
 #include "frame/RoutineUtils.h"
 #include "graphics/animation/MeshAnimationAsset.h"
+#include "graphics/animation/MeshAnimator.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "placement/TouchParserManager.h"
 
 void LoadingManager::SetUpLoadingScreen() {
-  if (std::exchange(hasSetUp_, true)) return;
-  SetWexoLoadingGraphicsActive(true);
+  if (std::exchange(started_, true)) return;
+  if (!IconSceneObject) {
+    Log::Error("IconGameObject == null");
+  } else {
+    if (const Ref<SvgMeshInterface> icon = IconSceneObject->GetComponent<SvgMeshInterface>()) icon->RefreshMesh();
+    iconRenderer_ = IconSceneObject->GetComponent<Renderer>();
+    if (!iconRenderer_) Log::Error("iconRenderer == null (could not find Renderer on IconGameObject");
+  }
+  SetIconMaterial();
   SetRandomIcon();
   InstaClear();
+}
+
+LoadingManagerSettings& LoadingManager::Settings() {
+  if (!settings_) {
+    settings_ =
+        DataAssetUtils::GetDataAssetFromResourcePath<LoadingManagerSettings>(LoadingManagerSettings::RESOURCE_PATH);
+  }
+  return *settings_;
 }
 
 void LoadingManager::TickLoadingScreen() {
@@ -37,6 +55,8 @@ float LoadingManager::BackgroundAlpha() const {
 bool LoadingManager::IsLoadingScreenVisible() { return instance_ && instance_->BackgroundAlpha() > 0; }
 
 void LoadingManager::InstaClear() {
+  SetQuadAlpha(0);
+  SetIconAlpha(0);
   SetFadeQuadAlpha(0);
   SetWexoLoadingGraphicsActive(false);
   TouchParserManager::Instance()->BlockAllInputs = false;
@@ -44,11 +64,19 @@ void LoadingManager::InstaClear() {
 }
 
 void LoadingManager::InstaShow() {
+  SetQuadAlpha(1);
+  SetIconAlpha(1);
   SetFadeQuadAlpha(1);
   SetWexoLoadingGraphicsActive(true);
 }
 
-Routine LoadingManager::RunFade(Fade fade) {
+void LoadingManager::ShowAtOnce() {
+  Guarded([this] { SetRandomIcon(); });
+  SetFadeQuadAlpha(0);
+  SetWexoLoadingGraphicsActive(true);
+}
+
+Routine LoadingManager::FadeWhite(Fade fade) {
   if (fade == Fade::In) {
     Guarded([this] { SetRandomIcon(); });
   } else if (FadeQuad->GetAlpha() == 0) {
@@ -64,36 +92,107 @@ Routine LoadingManager::RunFade(Fade fade) {
   SetWexoLoadingGraphicsActive(fade == Fade::In);
   for (float t : RoutineUtils::ZeroToOne(FADE_DURATION)) {
     SetFadeQuadAlpha(1 - t);
-    if (fade == Fade::In) {
-      // Never upwards: at launch the game is still silent.
-      SoundListener::SetVolume(std::min(SoundListener::Volume(), 1 - t));
-    } else if (t > 0.5f) {
-      if (ScreenIsFading) UnblockTouches();
-      SoundListener::SetVolume(t);
-    }
+    EndOfFadeStep(fade, t);
     co_await NextFrame();
   }
 }
 
-void LoadingManager::SetRandomIcon() {
-  auto settings =
-      DataAssetUtils::GetDataAssetFromResourcePath<LoadingManagerSettings>(LoadingManagerSettings::RESOURCE_PATH);
-  currentTheme_ = MakeShared<CharacterThemeAsset>(Extensions::GetRandom(settings->WexoSettings.CharacterThemeAssets));
-  const CharacterThemeAsset& theme = *currentTheme_;
-
-  Clock->SetMesh(theme.ClockSVG);
-  HoursHand->SetMesh(theme.ClockHoursSVG);
-  MinutesHand->SetMesh(theme.ClockMinutesSVG);
-  ClockMiddle->SetMesh(theme.ClockMiddleSVG);
-  for (int i = 0; i < WexoIcons.Count(); ++i) {
-    WexoIcons[i]->SetMesh(theme.IconsAnimationAsset->frameReferences[i]);
-    WexoIconShadows[i]->SetMesh(theme.ShadowSVG);
+void LoadingManager::EndOfFadeStep(Fade fade, float t) {
+  if (fade == Fade::In) {
+    // Never upwards: at launch the game is still silent.
+    SoundListener::SetVolume(std::min(SoundListener::Volume(), 1 - t));
+  } else if (t > 0.5f) {
+    if (ScreenIsFading) UnblockTouches();
+    SoundListener::SetVolume(t);
   }
-  Face->SetMesh(theme.NeutralSVG);
-  WexoQuad->SetMesh(theme.BackgroundSVG);
 }
 
-void LoadingManager::ShowHappyFace() { Face->SetMesh(currentTheme_->HappySVG); }
+Routine LoadingManager::FadeAlpha(float startAlpha, float endAlpha, Fade fade, bool isLastFade) {
+  for (float t : RoutineUtils::ZeroToOne(FADE_DURATION)) {
+    const float alpha = std::lerp(startAlpha, endAlpha, t);
+    SetQuadAlpha(alpha);
+    SetIconAlpha(alpha);
+    if (isLastFade) EndOfFadeStep(fade, t);
+    co_await NextFrame();
+  }
+}
+
+void LoadingManager::SetQuadAlpha(float alpha) {
+  const Ref<Material> material = QuadRenderer ? QuadRenderer->OwnMaterial() : Ref<Material>();
+  if (!material) return;
+  material->SetColor(quadMaterialColorPropertyID_,
+                     Extensions::WithAlpha(material->GetColor(quadMaterialColorPropertyID_), alpha));
+}
+
+void LoadingManager::SetIconAlpha(float alpha) {
+  // The icon has a material once it shows a drawing.
+  const Ref<Material> material = iconRenderer_ ? iconRenderer_->OwnMaterial() : Ref<Material>();
+  if (!material) return;
+  material->SetColor(iconMaterialColorPropertyID_,
+                     Extensions::WithAlpha(material->GetColor(iconMaterialColorPropertyID_), alpha));
+}
+
+void LoadingManager::SetIconMaterialStandalone() {
+  LoadingManagerSettings* settings = nullptr;
+  try {
+    settings = &Settings();
+  } catch (const ContentError&) {
+    return Log::Error("settings == null");
+  }
+  if (!iconRenderer_) return Log::Error("iconRenderer == null");
+  if (!IconAnimator) return Log::Error("IconAnimator == null");
+  if (!settings->IconMaterial) return Log::Error("settings.IconMaterial == null");
+  const Ref<MeshAnimationAsset> animation = settings->IconsAnimationAsset();
+  if (!animation) return Log::Error("settings.IconsAnimationAsset == null");
+  iconRenderer_->Materials = {settings->IconMaterial};
+  IconAnimator->SetAnimation(animation);
+  IconAnimator->AnimationAsset = animation;
+  hasSetup_ = false;
+  SetWexoLoadingGraphicsActive(false);
+  IconSceneObject->SetActive(true);
+  if (QuadRenderer) QuadRenderer->node()->SetActive(true);
+}
+
+void LoadingManager::SetRandomIconStandalone() {
+  if (IconAnimator && IconAnimator->IsLoaded()) {
+    currentIconIndex_ = Random::Int(0, IconAnimator->LastIndex() + 1);
+    IconAnimator->Jump(currentIconIndex_);
+  }
+  SetIconMaterial();
+}
+
+void LoadingManager::SetIconMaterial() {
+  if (IconSceneObject) IconSceneObject->SetActive(false);
+  if (QuadRenderer) QuadRenderer->node()->SetActive(false);
+  SetWexoLoadingGraphicsActive(true);
+  hasSetup_ = true;
+}
+
+void LoadingManager::SetRandomIcon() {
+  if (hasSetup_) SetRandomIconWexo();
+}
+
+void LoadingManager::SetRandomIconWexo() {
+  currentTheme_ = MakeShared<CharacterThemeAsset>(Extensions::GetRandom(Settings().WexoSettings.CharacterThemeAssets));
+  const CharacterThemeAsset& theme = *currentTheme_;
+
+  SetMeshOn(Clock, theme.ClockSVG);
+  SetMeshOn(HoursHand, theme.ClockHoursSVG);
+  SetMeshOn(MinutesHand, theme.ClockMinutesSVG);
+  SetMeshOn(ClockMiddle, theme.ClockMiddleSVG);
+  for (int i = 0; i < WexoIcons.Count(); ++i) {
+    SetMeshOn(WexoIcons[i], theme.IconsAnimationAsset->frameReferences[i]);
+    SetMeshOn(WexoIconShadows[i], theme.ShadowSVG);
+  }
+  SetMeshOn(Face, theme.NeutralSVG);
+  SetMeshOn(WexoQuad, theme.BackgroundSVG);
+}
+
+void LoadingManager::SetMeshOn(const Ref<SvgMeshInterface>& part, const SVGMeshResource::Reference& reference) {
+  part->SetMesh(reference.BundleName, reference.Filename32);
+}
+
+void LoadingManager::ShowHappyFace() { SetMeshOn(Face, currentTheme_->HappySVG); }
 
 void LoadingManager::SetFadeQuadAlpha(float alpha) {
   FadeQuad->node()->SetActive(alpha > 0);

@@ -4,6 +4,10 @@
 #include "graphics/GraphicsForward.h"
 #include "graphics/svg/SVGMeshResource.h"
 
+namespace engine {
+class Material;
+}  // namespace engine
+
 /// One look of the loading screen.
 struct CharacterThemeAsset {
   SVGMeshResource::Reference BackgroundSVG;
@@ -17,7 +21,16 @@ struct CharacterThemeAsset {
   Ref<MeshAnimationAsset> IconsAnimationAsset;  ///< Its frames fill the row of icons.
 };
 
+/// The quad and the icons of one app, for the loading screen's single-icon style.
+struct LoadingManagerSettingsItem {
+  std::string AppId;  ///< Found anywhere in the app's configuration id.
+  Ref<Material> QuadMaterial;
+  std::string QuadMaterialName;  ///< After "Materials/FadeQuadMaterial", when `QuadMaterial` is empty.
+  Ref<MeshAnimationAsset> IconsAnimationAsset;
+};
+
 struct WexoLoadingManagerSettingsItem {
+  Ref<MeshAnimationAsset> RecipeAnimationAsset;
   List<CharacterThemeAsset> CharacterThemeAssets;
 };
 
@@ -25,5 +38,15 @@ class LoadingManagerSettings : public Asset {
  public:
   static constexpr const char* RESOURCE_PATH = "Prefabs/System/LoadingManager/LoadingManagerSettings";
 
+  Ref<Material> IconMaterial;
+  List<LoadingManagerSettingsItem> SettingItems;
   WexoLoadingManagerSettingsItem WexoSettings;
+
+  /// The current app's. Throws when no item is for it.
+  Ref<Material> QuadMaterial() const;
+  /// The current app's, or none.
+  Ref<MeshAnimationAsset> IconsAnimationAsset() const;
+
+ private:
+  const LoadingManagerSettingsItem* CurrentAppsItem() const;
 };

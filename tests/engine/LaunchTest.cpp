@@ -221,4 +221,16 @@ TEST(LogFileTest, KeepsTheNewestLinesWithinItsBounds) {
   for (const char* name : {"log", "log.old"}) EXPECT_LE(std::filesystem::file_size(folder / name), 1000u);
 }
 
+TEST(LogFileTest, WritesColouredMessagesPlain) {
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  {
+    const LogFile file(folder / "log");
+    Log::Info("<color=#ff00ff>Reading save file</color> with version {}", 3);
+    Log::Info("<color=#FF00FFFF>SaveSystem: </color>a < b, <b>kept</b>, <color=unclosed");
+  }
+  EXPECT_THAT(Files::Read(folder / "log"),
+              testing::AllOf(testing::HasSubstr(": Reading save file with version 3\n"),
+                             testing::HasSubstr(": SaveSystem: a < b, <b>kept</b>, <color=unclosed\n")));
+}
+
 }  // namespace

@@ -1,8 +1,13 @@
+#include "behaviours/FadeQuad.h"
 #include "engine/audio/SoundListener.h"
+#include "engine/render/Material.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Files.h"
 #include "frame/LoadingManager.h"
+#include "frame/LoadingManagerSettings.h"
 #include "frame/PlaysetPlugin.h"
+#include "graphics/animation/MeshAnimationAsset.h"
+#include "graphics/animation/MeshAnimator.h"
 #include "host/DesktopHost.h"
 #include "kit/reachkit/Facade.h"
 #include "placement/TouchParserManager.h"
@@ -26,8 +31,72 @@ class LoadingManagerTest : public testing::Test {
     return Files::Disk().Exists(file) ? Files::Read(file) : "";
   }
 
+  struct Look {
+    bool screen;
+    float flash;
+  };
+
+  /// What each frame of a transition to the map shows, until it has ended.
+  static std::vector<Look> Transition() {
+    LoadingManager::TransitionToScene(PlaysetPlugin::GetMap());
+    std::vector<Look> looks;
+    for (int frame = 0; frame < 600 && (looks.size() < 10 || LoadingManager::LockGuiInteractions); ++frame) {
+      Frame::Step();
+      looks.push_back({LoadingManager::IsLoadingScreenVisible(), LoadingManager::Instance()->FadeQuad->GetAlpha()});
+    }
+    EXPECT_EQ(Scenes::ActiveName(), "GlobeMap");
+    return looks;
+  }
+
   TestWorld world_;
 };
+
+TEST_F(LoadingManagerTest, TheIntroGivesWayToTheLoadingScreenWithNoFlashAndLaterScenesChangeBehindOne) {
+  TestWorld::Enter("Intro");
+  std::vector<Look> looks = Transition();
+  auto firstScreen = std::ranges::find_if(looks, &Look::screen);
+  ASSERT_NE(firstScreen, looks.end());
+  for (auto look = looks.begin(); look <= firstScreen; ++look) EXPECT_EQ(look->flash, 0) << look - looks.begin();
+  EXPECT_EQ(std::ranges::max(looks, {}, &Look::flash).flash, 1) << "the start scene comes behind a flash";
+
+  looks = Transition();
+  firstScreen = std::ranges::find_if(looks, &Look::screen);
+  ASSERT_NE(firstScreen, looks.end());
+  EXPECT_EQ(std::ranges::max(std::ranges::subrange(looks.begin(), firstScreen), {}, &Look::flash).flash, 1);
+}
+
+TEST_F(LoadingManagerTest, TheSingleIconStyleTakesTheFirstSettingsOfTheCurrentApp) {
+  const Ref<LoadingManagerSettings> settings = Assets::Create<LoadingManagerSettings>();
+  const std::string app = PlaysetPlugin::GetCurrentAppConfigurationID();
+  try {
+    settings->QuadMaterial();
+    ADD_FAILURE() << "no item is for the app";
+  } catch (const ContentError& error) {
+    EXPECT_EQ(error.what(), "Could not find loading manager quad material for current app " + app);
+  }
+  EXPECT_FALSE(settings->IconsAnimationAsset());
+
+  const Ref<Material> first = Material::Create(Shader::kTransparent), second = Material::Create(Shader::kTransparent);
+  const Ref<MeshAnimationAsset> icons = Assets::Create<MeshAnimationAsset>();
+  settings->SettingItems = {
+      {"no.such.app", first, "", {}}, {app.substr(4, 6), second, "", icons}, {app, first, "", {}}};
+  EXPECT_EQ(settings->QuadMaterial(), second);
+  EXPECT_EQ(settings->IconsAnimationAsset(), icons);
+}
+
+TEST_F(LoadingManagerTest, TheSingleIconStyleNamesWhatItLacksAndTheThemesStayInUse) {
+  const Ref<LoadingManager> manager = LoadingManager::Instance();
+  LogCapture log;
+  manager->SetIconMaterialStandalone();
+  EXPECT_THAT(log.errors, testing::ElementsAre("settings.IconMaterial == null"));
+  EXPECT_FALSE(manager->IconAnimator->Animation());
+  manager->SetRandomIconStandalone();
+  EXPECT_FALSE(manager->IconSceneObject->IsActiveSelf());
+  LoadingManager::TransitionToScene(PlaysetPlugin::GetMap());
+  for (int frame = 0; frame < 600 && LoadingManager::LockGuiInteractions; ++frame) Frame::Step();
+  EXPECT_EQ(Scenes::ActiveName(), "GlobeMap");
+  EXPECT_FALSE(manager->IconSceneObject->IsActiveSelf());
+}
 
 TEST_F(LoadingManagerTest, ALocationsEntryReportsItsWholeLoadingSeconds) {
   const std::pair<double, int> cases[] = {{0.4, 0}, {5.9, 5}, {65.2, 65}, {3725, 3725}};

@@ -14,11 +14,13 @@
 namespace {
 
 constexpr const char* kBareLoadingScreen = R"({"name": "LoadingManager",
-  "components": [{"class": "LoadingManager", "WexoQuad": "Picture", "Face": "Picture", "Clock": "Picture",
-                  "HoursHand": "Picture", "MinutesHand": "Picture", "ClockMiddle": "Picture",
+  "components": [{"class": "LoadingManager", "IconSceneObject": "Icon", "IconAnimator": "Icon",
+                  "WexoQuad": "Picture", "Face": "Picture", "Clock": "Picture", "HoursHand": "Picture", "MinutesHand": "Picture", "ClockMiddle": "Picture",
                   "WexoIconsRoot": "Picture", "LoadingIconRoot": "Picture", "FadeQuad": "Flash"}],
   "children": [
     {"name": "Picture", "components": [{"class": "SVGMeshComponent"}, {"class": "SvgMeshInterface"}]},
+    {"name": "Icon", "components": [{"class": "MeshRenderer"}, {"class": "SVGMeshComponent"},
+                                    {"class": "SvgMeshInterface"}, {"class": "MeshAnimator"}]},
     {"name": "Flash", "components": [{"class": "MeshRenderer", "Materials": [{"ShaderName": "Basic/Transparent"}]},
                                      {"class": "FadeQuad", "meshRenderer": "."}]}]})";
 
@@ -61,8 +63,7 @@ TestWorld::TestWorld() {
   RegisterEmpty<DistrictHub>();
   RegisterEmpty<TemplatePathLookup>()->guidLookup = Assets::Create<GUIDTemplatePathLookup>();
 
-  auto app =
-      MakeShared<PlaysetApp>(PlaysetApp{.Title = "Kelo Wexo", .ConfigurationId = PlaysetPlugin::MEGA_APP_IDENTIFIER});
+  auto app = MakeShared<PlaysetApp>(PlaysetApp{.Title = "Wexo", .ConfigurationId = PlaysetPlugin::MEGA_APP_IDENTIFIER});
   for (std::string title : {"Intro", "RidoVarirStart", "GlobeMap"}) {
     app->Scenes.Add(MakeShared<PlaysetScene>(title));
     SetDocument("scenes/" + title + ".json", Data::Array());

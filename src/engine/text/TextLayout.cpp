@@ -86,12 +86,8 @@ void PutInVisualOrder(std::vector<TextRun>& runs) {
   }
 }
 
-/// Chinese and Japanese break between any two characters, but not before these.
-bool CanBreakBefore(char32_t character) {
-  constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』ーっゃゅょッャュョ";
-  const bool isIdeographic = (character >= 0x3000 && character < 0xA000) || (character >= 0xFF00 && character < 0xFFF0);
-  return isIdeographic && kNeverFirst.find(character) == kNeverFirst.npos;
-}
+/// Spaces at the end of a line hang past its edge, unseen.
+bool IsSpace(char32_t character) { return character == U' ' || character == U'\t' || character == 0x3000; }
 
 /// Sets paragraphs in lines, downwards from the origin.
 class Typesetter {
@@ -114,12 +110,16 @@ class Typesetter {
     const bool fromEnd = Unicode::IsInVisualOrder(text);
     const std::u32string reading = fromEnd ? std::u32string(text.rbegin(), text.rend()) : text;
     if (fromEnd) std::ranges::reverse(advances);
+    const std::vector<Unicode::LineBreak> breaks =
+        style_.WrapWidth < kInfinity ? Unicode::LineBreaks(reading, Unicode::Language()) : decltype(breaks)();
     size_t start = 0;
     do {
-      const size_t end = LineEnd(reading, advances, start);
-      AddLine(paragraph, levels, fromEnd ? text.size() - end : start, fromEnd ? text.size() - start : end);
+      const size_t end = LineEnd(reading, advances, breaks, start);
+      size_t shown = end;
+      while (end < text.size() && shown > start && IsSpace(reading[shown - 1])) --shown;
+      AddLine(paragraph, levels, fromEnd ? text.size() - shown : start, fromEnd ? text.size() - start : shown);
       lines_.back().startsRight = fromEnd || (!levels.empty() && levels.front() % 2 == 1);
-      start = end < text.size() && reading[end] == U' ' ? end + 1 : end;
+      start = end;
     } while (start < text.size());
   }
 
@@ -168,13 +168,19 @@ class Typesetter {
     }
   }
 
-  size_t LineEnd(const std::u32string& text, const std::vector<float>& advances, size_t start) const {
-    size_t lastBreak = start;
+  /// Where the line from `start` ends: at the last break that keeps it within the width, a preferred one if any.
+  size_t LineEnd(const std::u32string& text, const std::vector<float>& advances,
+                 const std::vector<Unicode::LineBreak>& breaks, size_t start) const {
+    if (style_.WrapWidth == kInfinity) return text.size();
+    size_t preferred = start, allowed = start;
     float width = 0;
-    for (size_t i = start; i < text.size(); ++i) {
-      if (text[i] == U' ' || CanBreakBefore(text[i])) lastBreak = i;
-      width += advances[i] * style_.Size;
-      if (width > style_.WrapWidth && i > start) return lastBreak > start ? lastBreak : i;
+    for (size_t i = start + 1; i < text.size(); ++i) {
+      if (breaks[i] == Unicode::LineBreak::Preferred) preferred = i;
+      if (breaks[i] != Unicode::LineBreak::Never) allowed = i;
+      width += advances[i - 1] * style_.Size;
+      if (width + advances[i] * style_.Size > style_.WrapWidth && !IsSpace(text[i])) {
+        return preferred > start ? preferred : allowed > start ? allowed : i;
+      }
     }
     return text.size();
   }

@@ -40,7 +40,7 @@ struct TextStyle {
   float LineSpacing = 1;
   float TabSize = 4;            ///< Spaces.
   bool RichText = true;         ///< Obeys <color=#rrggbb>...</color>.
-  float WrapWidth = kInfinity;  ///< Longer lines break at a space, or failing that between characters.
+  float WrapWidth = kInfinity;  ///< Longer lines break where the language allows.
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -46,7 +46,8 @@ class FontCatalogue {
       if (face->Has(character)) return face;
     }
     if (undrawable_.contains(character)) return nullptr;
-    Typeface* face = Match({"Noto Sans", "Noto Sans Arabic UI", "Noto Sans Arabic", hanFamily_}, bold, character);
+    Typeface* face =
+        Match({"Comfortaa", "Noto Sans", "Noto Sans Arabic UI", "Noto Sans Arabic", hanFamily_}, bold, character);
     if (face && face->Has(character)) return faces.emplace_back(face);
     undrawable_.insert(character);
     return nullptr;
@@ -107,7 +108,8 @@ struct Typeface::Handles {
 
 Typeface& Typeface::Find(const std::string& family, bool bold) {
   Typeface* face = FontCatalogue::Instance().Named(family, bold);
-  if (!face) throw std::runtime_error("No font is installed: install fonts-quicksand and fonts-noto-core");
+  if (!face)
+    throw std::runtime_error("No font is installed: install fonts-quicksand, fonts-comfortaa and fonts-noto-core");
   return *face;
 }
 

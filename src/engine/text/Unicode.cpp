@@ -2,10 +2,14 @@
 
 #include <fribidi.h>
 #include <locale.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 #include <wctype.h>
 
 #include <algorithm>
 #include <bit>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace engine::Unicode {
@@ -56,6 +60,72 @@ std::u32string LineInVisualOrder(std::u32string_view line) {
   return {visual.begin(), visual.end()};
 }
 
+/// Line breaking of one language, made once: making an iterator reads its rules.
+class LineBreaker {
+ public:
+  static LineBreaker& Of(std::string_view language) {
+    thread_local std::map<std::string, std::unique_ptr<LineBreaker>, std::less<>> breakers;
+    auto found = breakers.find(language);
+    if (found == breakers.end()) {
+      found = breakers.emplace(std::string(language), std::make_unique<LineBreaker>(language)).first;
+    }
+    return *found->second;
+  }
+
+  explicit LineBreaker(std::string_view language) {
+    const std::string name(language.substr(0, language.find_first_of("-_")));
+    UErrorCode status = U_ZERO_ERROR;
+    allowed_.reset(icu::BreakIterator::createLineInstance(icu::Locale(name.c_str()), status));
+    if (U_FAILURE(status)) allowed_.reset();
+    if (name == "ja") {
+      status = U_ZERO_ERROR;
+      phrases_.reset(icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status));
+      if (U_FAILURE(status)) phrases_.reset();
+    }
+  }
+
+  std::vector<LineBreak> Breaks(std::u32string_view paragraph) {
+    std::vector<LineBreak> breaks(paragraph.size(), LineBreak::Never);
+    if (!allowed_ || paragraph.empty()) return breaks;
+    // The iterators count UTF-16 units: `characterAt` turns those back into characters.
+    const icu::UnicodeString text =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(paragraph.data()), paragraph.size());
+    std::vector<size_t> characterAt(text.length() + 1);
+    for (size_t character = 0, unit = 0; character < paragraph.size(); ++character) {
+      characterAt[unit] = character;
+      unit += U16_LENGTH(paragraph[character]);
+    }
+    const auto mark = [&](icu::BreakIterator& iterator, auto markOne) {
+      iterator.setText(text);
+      for (int32_t unit = iterator.next(); unit != icu::BreakIterator::DONE && unit < text.length();
+           unit = iterator.next()) {
+        markOne(characterAt[unit]);
+      }
+    };
+    const bool phrased = phrases_ != nullptr;
+    mark(*allowed_, [&](size_t i) { breaks[i] = phrased ? LineBreak::Allowed : LineBreak::Preferred; });
+    if (phrased) {
+      mark(*phrases_, [&](size_t i) {
+        // Within a run of kana the phrases are often cut where no reader would, as in a polite ending.
+        if (breaks[i] == LineBreak::Allowed && !(IsKana(paragraph[i - 1]) && IsKana(paragraph[i]))) {
+          breaks[i] = LineBreak::Preferred;
+        }
+      });
+    }
+    return breaks;
+  }
+
+ private:
+  static bool IsKana(char32_t character) { return character >= 0x3041 && character <= 0x309F; }
+
+  std::unique_ptr<icu::BreakIterator> allowed_, phrases_;
+};
+
+std::string& CurrentLanguage() {
+  static std::string language = "en";
+  return language;
+}
+
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -89,5 +159,13 @@ std::string ToVisualOrder(std::string_view text) {
 bool IsInVisualOrder(std::u32string_view line) {
   return std::ranges::any_of(line, [](char32_t character) { return character >= 0xFE80 && character <= 0xFEFC; });
 }
+
+std::vector<LineBreak> LineBreaks(std::u32string_view paragraph, std::string_view language) {
+  return LineBreaker::Of(language).Breaks(paragraph);
+}
+
+void SetLanguage(std::string_view language) { CurrentLanguage() = language; }
+
+const std::string& Language() { return CurrentLanguage(); }
 
 }  // namespace engine::Unicode

@@ -19,6 +19,7 @@ LocaleService::LocaleService(Localizations localizations, const List<std::string
     : localizations_(std::move(localizations)) {
   UpdatePreferredLanguage(preferredLanguages);
   Typeface::SetLanguage(GetLanguage());
+  Unicode::SetLanguage(GetLanguage());
 }
 
 std::string LocaleService::GetLocalizedString(const std::string& key, const std::string& defaultValue,
@@ -60,6 +61,7 @@ OptionalText LocaleService::GetLocale() const {
 void LocaleService::SetOverrideLanguage(const OptionalText& language) {
   overrideLanguage_ = language ? ExistingLanguageFromLanguage(*language) : std::nullopt;
   Typeface::SetLanguage(GetLanguage());
+  Unicode::SetLanguage(GetLanguage());
 }
 
 bool LocaleService::IsLanguageRTL(const OptionalText& language) const {
@@ -134,6 +136,7 @@ const Localization* LocaleService::LocalizationForLanguage(const std::string& la
 void LocaleService::UpdatePreferredLanguage() {
   UpdatePreferredLanguage(ReachKit::Native::PreferredLanguages());
   Typeface::SetLanguage(GetLanguage());
+  Unicode::SetLanguage(GetLanguage());
 }
 
 void LocaleService::UpdatePreferredLanguage(const List<std::string>& preferredLanguages) {

@@ -6,7 +6,7 @@
 namespace MockupRemoteConfigs {
 
 inline constexpr const char* PLAYER_PREFS_EDITOR_CONFIG_PREFIX = "faked_remote_configs_";
-inline constexpr const char* TARGET_PRODUCT_DISPLAY_NAME = "Kelo Wexo";
+inline constexpr const char* TARGET_PRODUCT_DISPLAY_NAME = "Wexo";
 
 /// Throws when the text of a number is no number.
 const Table<std::string, Data>& GetRemoteConfigs();

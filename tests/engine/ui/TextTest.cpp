@@ -22,6 +22,18 @@ class TextTest : public InterfaceTest {
     return Rect::FromMinMax(min, max);
   }
 
+  /// The lines of a text without spaces, set at `ems` to the line: each character has a glyph.
+  static std::vector<std::u32string> LinesOf(std::u32string_view text, float ems) {
+    const TextLayout layout = TextLayout::Of(Unicode::Encode(text), {.Size = 10, .WrapWidth = ems * 10});
+    std::vector<std::u32string> lines;
+    float baseline = kInfinity;
+    for (size_t i = 0; i < layout.Glyphs.size() && i < text.size(); ++i) {
+      if (layout.Glyphs[i].Pen.y != std::exchange(baseline, layout.Glyphs[i].Pen.y)) lines.emplace_back();
+      lines.back() += text[i];
+    }
+    return lines;
+  }
+
   static std::vector<uint32_t> GlyphsOf(std::string_view text) {
     std::vector<uint32_t> indices;
     for (const auto& glyph : TextLayout::Of(text, {}).Glyphs) indices.push_back(glyph.Index);
@@ -71,6 +83,20 @@ TEST_F(TextTest, OtherScriptsFallBackOnOtherFonts) {
   EXPECT_FALSE(Font::Default()->Advance(U'\n'));
 }
 
+TEST_F(TextTest, CyrillicIsSetAsBoldAsLatin) {
+  const Ref<UiText> label = Add<UiText>({0, 0, 400, 200});
+  label->FontSize = 64;
+  const auto ink = [&](const char* text) {
+    label->Text = text;
+    const Ref<Texture> picture = Picture();
+    return std::ranges::count_if(picture->Pixels(), [](Color32 pixel) { return pixel.r > 128; });
+  };
+  // The same letters in two alphabets, in the default bold.
+  const float latin = ink("HOMETAX"), cyrillic = ink("НОМЕТАХ");
+  ASSERT_GT(latin, 1000);
+  EXPECT_NEAR(cyrillic / latin, 1, 0.15);
+}
+
 TEST_F(TextTest, LongTextsWrapOrShrinkToTheirBox) {
   const Ref<UiText> label = Add<UiText>({0, 0, 150, 60});
   for (const char* text :
@@ -83,6 +109,40 @@ TEST_F(TextTest, LongTextsWrapOrShrinkToTheirBox) {
     EXPECT_LE(label->Layout().Size.y, 60) << text;
     EXPECT_GT(label->Layout().EmSize, label->MinSize) << text;
   }
+}
+
+TEST_F(TextTest, ChineseAndJapaneseBreakBetweenWordsAndNeverBeforeClosingMarks) {
+  struct Case {
+    const char* language;
+    std::u32string text;
+    float longestWord;                 ///< In ems: from there on, no word is cut.
+    std::vector<std::u32string> cuts;  ///< Where a line may not end, as "く|だ".
+  };
+  const Case cases[] = {
+      {"ja",
+       U"生まれた年を西暦で入力してください。入力した年は保存されません。",
+       9,
+       {U"く|だ", U"だ|さ", U"さ|い", U"ま|れ", U"れ|た", U"西|暦", U"さ|れ", U"せ|ん"}},
+      {"zh", U"设置生日年份，请输入。家长可以在这里更改。", 2, {}},
+  };
+  for (const Case& test : cases) {
+    Unicode::SetLanguage(test.language);
+    for (float ems = 2; ems <= 16; ems += 0.5f) {
+      const std::vector<std::u32string> lines = LinesOf(test.text, ems);
+      ASSERT_EQ(std::accumulate(lines.begin(), lines.end(), std::u32string()), test.text) << ems;
+      for (size_t i = 1; i < lines.size(); ++i) {
+        const std::u32string cut = lines[i - 1].substr(lines[i - 1].size() - 1) + U'|' + lines[i].substr(0, 1);
+        EXPECT_THAT(U"。，", testing::Not(testing::Contains(lines[i].front()))) << test.language << " at " << ems;
+        if (ems >= test.longestWord) {
+          EXPECT_THAT(test.cuts, testing::Not(testing::Contains(cut))) << test.language << " at " << ems << " ems";
+        }
+      }
+    }
+  }
+  // A phrase longer than the line still breaks, where the rules allow.
+  Unicode::SetLanguage("ja");
+  EXPECT_EQ(LinesOf(U"入力してください。", 3.2f), (std::vector<std::u32string>{U"入力し", U"てくだ", U"さい。"}));
+  Unicode::SetLanguage("en");
 }
 
 TEST_F(TextTest, ASceneTextIsDrawnWithinItsBoundsEvenAfterTheAtlasIsWiped) {
