@@ -1,4 +1,5 @@
 #include "engine/storage/Files.h"
+#include "objects/ComponentContainer.h"
 #include "persistence/FilePaths.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
@@ -93,6 +94,55 @@ TEST(NewBuild, AFixedObjectWithANewPartTakesItsShippedParts) {
   EXPECT_FALSE(Files::Disk().FolderExists(Files::DataFolder() / "damaged"));
   EXPECT_EQ(Scenes::FindNode("Table")->Position().x, 4);
   EXPECT_TRUE(WarningsOfTheNextVisit(world).empty()) << "the shelf's parts were saved, and are read the next time";
+}
+
+// A build that gives a carriable thing a new part, here a stalk to a plum, finds saves whose record of the plum
+// lists no such part: the plum takes the part as its location ships it, or else as its template makes it, and no
+// save is set aside.
+TEST(NewBuild, ACarriableThingWithANewPartTakesIt) {
+  const IDcomponent plum{"Loft", 3}, stalk{"Loft", 4};
+  for (const bool shipsThePart : {true, false}) {
+    SCOPED_TRACE(shipsThePart ? "the location ships the part" : "only the template has the part");
+    TestWorld world;
+    TestWorld::Shipped thing = TestWorld::Carriable("Plum", plum, {3, -1});
+    Data container = Data::Map{{"class", "ComponentContainer"},
+                               {"MySaveState", Data::Map{{"MyID", ToData(stalk)}}},
+                               {"DepthSorting", Data::Map{{"SortingType", "Internal"}}}};
+    Data children = thing.node["children"];
+    children.Add(Data::Map{{"name", "Stalk"}, {"components", Data::Array{container}}});
+    thing.node.Set("children", children);
+    world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", kTable, {6, -2}, "VudizSurface")}, "", {thing});
+    TestWorld::Enter("Loft");
+    Scenes::FindNode("Plum")->SetPosition({5, -1, 0});
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+    auto withoutStalk = [&](List<Shared<SaveRecord>>& records) {
+      ASSERT_EQ(records.RemoveIf([&](const Shared<SaveRecord>& record) { return record->ID() == stalk; }), 1);
+      for (const Shared<SaveRecord>& record : records) {
+        if (record->ID() == plum) ASSERT_EQ(record.As<BaseRecord>()->Hierarchy.Remove(stalk), true);
+      }
+    };
+    ChangeSave(withoutStalk);
+    if (!shipsThePart) {
+      const std::filesystem::path shipped = Files::DataFolder() / SceneFile::DefaultStatePathInPackage("Loft");
+      List<Shared<SaveRecord>> records = SceneFile::Decode(Files::Read(shipped));
+      withoutStalk(records);
+      Files::WriteAtomically(shipped, SceneFile::Encode(records, 0));
+    }
+
+    world.Restart();
+    LogCapture log;
+    TestWorld::Enter("Loft");
+    EXPECT_EQ(log.errors, std::vector<std::string>());
+    EXPECT_EQ(CountIn(log.warnings, "lacks 1 parts that its template has"), 1);
+    EXPECT_FALSE(Files::Disk().FolderExists(Files::DataFolder() / "damaged"));
+    ASSERT_TRUE(Scenes::FindNode("Plum"));
+    EXPECT_EQ(Scenes::FindNode("Plum")->Position().x, 5);
+    auto part = Scenes::FindNode("Plum/Stalk")->GetComponent<ComponentContainer>();
+    ASSERT_TRUE(part && part->MySICC());
+    EXPECT_EQ(part->MySaveState.MyID == stalk, shipsThePart);
+    EXPECT_TRUE(WarningsOfTheNextVisit(world).empty()) << "the plum's part was saved, and is read the next time";
+    EXPECT_EQ(Scenes::FindNode("Plum")->Position().x, 5);
+  }
 }
 
 // A build that removes a fixed object finds its record in saves: the record is dropped, and the rest loads.
