@@ -218,6 +218,9 @@ class ComponentContainer::SerializableBaseCC : public SerializableInternalCC {
   /// Binds a record to an object in play, and the records that it lists to the object's children.
   static void InitLoading(Ref<ComponentContainer> container, Shared<SerializableBaseCC> record);
   static void SaveHierarchy(Ref<Node> parent, List<IDcomponent>& ids);
+  /// A spawned object whose saved record lacks parts that its template has, as when a later build added them, takes
+  /// them with a warning: as its location ships them, or as the template makes them.
+  static void TakeNewParts(Ref<ComponentContainer> container, SerializableBaseCC& record);
   static void LoadHierarchy(Ref<Node> parent, const List<IDcomponent>& ids, int& index, bool isMovable);
   static bool CCIsInOpenScene(Ref<ComponentContainer> container);
   static bool SICCIsInOpenScene(const Record& record);

@@ -42,6 +42,20 @@ bool IsOpenScene(const std::string& title) {
          (PlaysetPlugin::SceneHasElevator() && title == PlaysetPlugin::GetElevatorSceneNameForCurrentScene());
 }
 
+/// The table of the scene being loaded that holds the record of `base`, or else the one where its parts are sought.
+StateDict& TableBeingLoaded(const IDcomponent& base) {
+  switch (VimoSerialization::Instance()->CurrentWorkingCCDict) {
+    case VimoSerialization::WorkingWithDict::Sidewalk:
+      return PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict();
+    case VimoSerialization::WorkingWithDict::Elevator:
+      return PlaysetPlugin::CurrentElevatorScene()->GetOrPopulateActiveStateDict();
+    case VimoSerialization::WorkingWithDict::Scene: break;
+  }
+  StateDict& current = PlaysetPlugin::CurrentScene()->GetOrPopulateActiveStateDict();
+  StateDict& cache = PlaysetScene::CacheScene()->GetOrPopulateActiveStateDict();
+  return !current.Contains(base) && cache.Contains(base) ? cache : current;
+}
+
 Shared<SaveRecord> FindRecordBeingLoaded(const IDcomponent& id) {
   auto in = [&](const Shared<PlaysetScene>& scene) { return scene->GetOrPopulateActiveStateDict().GetOr(id); };
   Shared<SaveRecord> record;
@@ -105,6 +119,58 @@ std::string PathOrUnavailable(std::string path, const std::string& subject) {
   PlaysetPlugin::DestroyDamagedVudizData();
   child.OnLoadHierarchyCrash.Raise(message);
   throw Fault(message);
+}
+
+/// The saved parts under `parent`, in the order that their base object lists their ids.
+void CollectSavedMembers(Ref<Node> parent, List<Ref<ComponentContainer>>& members) {
+  for (Ref<Node> node : parent->Children()) {
+    Ref<ComponentContainer> child = SavedMemberOn(node);
+    if (!child) continue;
+    members.Add(child);
+    CollectSavedMembers(node, members);
+  }
+}
+
+bool IsInAnySave(const IDcomponent& id) {
+  Shared<PlaysetScene> holder;
+  return PlaysetPlugin::FindSerializableInAnyDictionary(id, holder) != nullptr;
+}
+
+/// The record that the location of `base` ships for its part at `index`, if no save holds it yet.
+Shared<SaveRecord> ShippedPartRecord(const BaseRecord& base, int index, int partCount) {
+  Shared<PlaysetScene> origin = PlaysetPlugin::GetPlaysetScene(base.ID().OriginalScene);
+  if (!origin) return {};
+  const StateDict& original = origin->GetOrPopulateOriginalStateDict();
+  auto shipped = original.GetOr(base.ID()).As<BaseRecord>();
+  if (!shipped || shipped->Hierarchy.Count() != partCount) return {};
+  const IDcomponent& part = shipped->Hierarchy[index];
+  if (!original.Contains(part) || IsInAnySave(part)) return {};
+  return original[part]->Clone();
+}
+
+/// A new record for a part that the record of its spawned base object lacks: the one that its location ships, or
+/// else the one that the template's part holds as it is made.
+Shared<SaveRecord> RecordOfNewPart(ComponentContainer& part, const BaseRecord& base, int index, int partCount) {
+  if (Shared<SaveRecord> shipped = ShippedPartRecord(base, index, partCount)) return shipped;
+  const SaveState::SerializableSaveState& owner = base.serializableSaveState;
+  SaveState& state = part.MySaveState;
+  state.MyID = VimoSerialization::GetNewInstantiatedID();
+  state.CurrentScene = owner.CurrentScene;
+  state.SideWalkCategory = owner.SideWalkCategory;
+  state.OwnedByCharacter = owner.OwnedByCharacter;
+  state.TemplateGUID = owner.TemplateGUID;
+  state.Instantiated = true;
+  part.BindRecord(part.ConstructSerializableObject());
+  Shared<SaveRecord> record = part.MySICC();
+  record->HasUpdatedSceneAndSidewalkCategory = true;  // It belongs where its base object is, loaded or not.
+  record->Save();
+  return record;
+}
+
+/// Whether the record saved under `id` can be that of `part`.
+bool IsRecordOf(const IDcomponent& id, ComponentContainer& part) {
+  Shared<SaveRecord> record = FindRecordBeingLoaded(id);
+  return !record || record->GetUniqueID() == part.ConstructSerializableObject()->GetUniqueID();
 }
 
 }  // namespace
@@ -336,9 +402,29 @@ void BaseRecord::FailMissingParent() const {
 void BaseRecord::InitLoading(Ref<ComponentContainer> container, Shared<BaseRecord> record) {
   BeginLoading(*container, record);
   const bool isMovable = !record->serializableSaveState.GetTemplatePath().empty();
+  if (isMovable) TakeNewParts(container, *record);
   int index = 0;
   LoadHierarchy(container->transform(), record->Hierarchy, index, isMovable);
   container->PostLoad();
+}
+
+void BaseRecord::TakeNewParts(Ref<ComponentContainer> container, BaseRecord& record) {
+  List<Ref<ComponentContainer>> parts;
+  CollectSavedMembers(container->transform(), parts);
+  int missing = parts.Count() - record.Hierarchy.Count();
+  if (missing <= 0) return;
+  Log::Warning("{} in {} lacks {} parts that its template has, and takes them as they are made", record.ID(),
+               record.serializableSaveState.CurrentScene, missing);
+  StateDict& table = TableBeingLoaded(record.ID());
+  // A part that a build added stands where the saved ids run out, or where the saved record is of another kind.
+  for (int index = 0; index < parts.Count() && missing > 0; ++index) {
+    ComponentContainer& part = *parts[index];
+    if (record.Hierarchy.HasIndex(index) && IsRecordOf(record.Hierarchy[index], part)) continue;
+    Shared<SaveRecord> added = RecordOfNewPart(part, record, index, parts.Count());
+    table.Set(added->ID(), added);
+    record.Hierarchy.Insert(index, added->ID());
+    --missing;
+  }
 }
 
 void BaseRecord::LoadHierarchy(Ref<Node> parent, const List<IDcomponent>& ids, int& index, bool isMovable) {

@@ -149,7 +149,8 @@ void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalSta
     VimoSaveMigration::DoMigration(scene, metadata.VersionNumber);
   } else {
     PlaysetSceneSaveUtils::DropRecordsOfRemovedObjects(scene);
-    if (!scene->IsLocation()) PlaysetSceneSaveUtils::BringBackMissingShippedCharacters(scene);
+    // The cache ships nothing, and has no shipped file to read.
+    if (!scene->IsLocation() && !scene->IsCacheScene()) PlaysetSceneSaveUtils::BringBackMissingShippedCharacters(scene);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/storage/Files.h"
+#include "objects/ComponentContainer.h"
 #include "persistence/FilePaths.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
@@ -22,8 +23,8 @@ Shared<PlaysetScene> VisitedLoft(TestWorld& world) {
 }
 
 /// Rewrites the loft's save with its records changed.
-void ChangeSave(const std::function<void(List<Shared<SaveRecord>>&)>& change) {
-  const std::filesystem::path file = FilePaths::ActiveStatePathForScene("Loft");
+void ChangeSave(const std::function<void(List<Shared<SaveRecord>>&)>& change, const std::string& title = "Loft") {
+  const std::filesystem::path file = FilePaths::ActiveStatePathForScene(title);
   List<Shared<SaveRecord>> records = SceneFile::Decode(Files::Read(file));
   change(records);
   Files::WriteAtomically(file, SceneFile::Encode(records, 2));
@@ -35,11 +36,11 @@ int CountIn(const std::vector<std::string>& lines, std::string_view text) {
 }
 
 /// Saves the loft as it is left, and enters it again in the next run.
-std::vector<std::string> WarningsOfTheNextVisit(TestWorld& world) {
+std::vector<std::string> WarningsOfTheNextVisit(TestWorld& world, const std::string& title = "Loft") {
   VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
   world.Restart();
   LogCapture log;
-  TestWorld::Enter("Loft");
+  TestWorld::Enter(title);
   return log.warnings;
 }
 
@@ -93,6 +94,74 @@ TEST(NewBuild, AFixedObjectWithANewPartTakesItsShippedParts) {
   EXPECT_FALSE(Files::Disk().FolderExists(Files::DataFolder() / "damaged"));
   EXPECT_EQ(Scenes::FindNode("Table")->Position().x, 4);
   EXPECT_TRUE(WarningsOfTheNextVisit(world).empty()) << "the shelf's parts were saved, and are read the next time";
+}
+
+// A build that gives a carriable thing a new part, here a stalk to a plum, finds saves whose record of the plum
+// lists no such part: the plum takes the part as its location ships it, or else as its template makes it, and no
+// save is set aside, wherever the plum was carried.
+TEST(NewBuild, ACarriableThingWithANewPartTakesIt) {
+  const IDcomponent plum{"Loft", 3}, stalk{"Loft", 4};
+  struct Case {
+    const char* name;
+    bool shipsThePart;
+    std::string place;
+  };
+  for (const Case& each :
+       {Case{"the location ships the part", true, "Loft"}, Case{"only the template has the part", false, "Loft"},
+        Case{"carried off, only the template has the part", false, "Attic"}}) {
+    SCOPED_TRACE(each.name);
+    const bool shipsThePart = each.shipsThePart;
+    TestWorld world;
+    world.AddLocation("Attic", Data::Array{TestWorld::Prop("Shelf", {"Attic", 1}, {-6, -2}, "VudizSurface")});
+    TestWorld::Shipped thing = TestWorld::Carriable("Plum", plum, {3, -1});
+    Data container = Data::Map{{"class", "ComponentContainer"},
+                               {"MySaveState", Data::Map{{"MyID", ToData(stalk)}}},
+                               {"DepthSorting", Data::Map{{"SortingType", "Internal"}}}};
+    Data children = thing.node["children"];
+    children.Add(Data::Map{{"name", "Stalk"}, {"components", Data::Array{container}}});
+    thing.node.Set("children", children);
+    world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", kTable, {6, -2}, "VudizSurface")}, "", {thing});
+    TestWorld::Enter("Loft");
+    Scenes::FindNode("Plum")->SetPosition({5, -1, 0});
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+    int recordsRemoved = 0, listingsRemoved = 0;
+    auto withoutStalk = [&](List<Shared<SaveRecord>>& records) {
+      recordsRemoved += records.RemoveIf([&](const Shared<SaveRecord>& record) { return record->ID() == stalk; });
+      for (const Shared<SaveRecord>& record : records) {
+        if (record->ID() == plum) listingsRemoved += record.As<BaseRecord>()->Hierarchy.Remove(stalk) ? 1 : 0;
+      }
+    };
+    if (each.place != "Loft") {
+      ASSERT_TRUE(TestWorld::CarryOff(plum, PlaysetPlugin::GetPlaysetScene("Loft"),
+                                      PlaysetPlugin::GetPlaysetScene(each.place)));
+      ChangeSave(withoutStalk, each.place);
+    }
+    ChangeSave(withoutStalk);
+    ASSERT_EQ(recordsRemoved, 1);
+    ASSERT_EQ(listingsRemoved, 1);
+    if (!shipsThePart) {
+      recordsRemoved = listingsRemoved = 0;
+      const std::filesystem::path shipped = Files::DataFolder() / SceneFile::DefaultStatePathInPackage("Loft");
+      List<Shared<SaveRecord>> records = SceneFile::Decode(Files::Read(shipped));
+      withoutStalk(records);
+      Files::WriteAtomically(shipped, SceneFile::Encode(records, 0));
+    }
+
+    world.Restart();
+    LogCapture log;
+    TestWorld::Enter(each.place);
+    EXPECT_EQ(log.errors, std::vector<std::string>());
+    EXPECT_EQ(CountIn(log.warnings, "lacks 1 parts that its template has"), 1);
+    EXPECT_FALSE(Files::Disk().FolderExists(Files::DataFolder() / "damaged"));
+    ASSERT_TRUE(Scenes::FindNode("Plum"));
+    EXPECT_EQ(Scenes::FindNode("Plum")->Position().x, 5);
+    auto part = Scenes::FindNode("Plum/Stalk")->GetComponent<ComponentContainer>();
+    ASSERT_TRUE(part && part->MySICC());
+    EXPECT_EQ(part->MySaveState.MyID == stalk, shipsThePart);
+    EXPECT_TRUE(WarningsOfTheNextVisit(world, each.place).empty())
+        << "the plum's part was saved, and is read the next time";
+    EXPECT_EQ(Scenes::FindNode("Plum")->Position().x, 5);
+  }
 }
 
 // A build that removes a fixed object finds its record in saves: the record is dropped, and the rest loads.
