@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 #include "characters/Character.h"
 #include "characters/CharacterPool.h"
@@ -24,7 +25,8 @@ constexpr int kCharacters = 20;
 constexpr int kSettlingFrames = 120;
 constexpr int kMeasuredFrames = 600;
 constexpr int kFinger = 1;
-constexpr float kCarryRadius = 120;  ///< Pixels: the carried character goes round in a circle.
+constexpr float kCarryRadius = 120;          ///< Pixels: the carried character goes round in a circle.
+constexpr int kParadeWarmUpFrames = 60 * 9;  ///< Until the gurney and the skateboards are on the street.
 
 /// What one frame cost, and what its cameras saw.
 struct Sample {
@@ -95,8 +97,26 @@ Vec2 PickUpCharacter(drive::Game& game) {
   throw std::runtime_error("no character could be picked up");
 }
 
-/// Plays the frames in this process and writes a line for each on standard output.
-void PlayCrowdedFrames(int items) {
+/// Writes a line for each frame, as the benchmark reads them.
+void PrintSamples(const std::vector<Sample>& samples, int loose, int characters) {
+  for (const Sample& sample : samples) {
+    fmt::print("frame {} {} {} {} {} {}\n", sample.seconds, sample.renderers, sample.drawCalls, sample.triangles, loose,
+               characters);
+  }
+  std::fflush(stdout);
+}
+
+/// Times one step of the game, and notes what its cameras saw.
+Sample TimedStep(drive::Game& game) {
+  const auto start = std::chrono::steady_clock::now();
+  game.Step();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const RenderStatistics& seen = Rendering::Statistics();
+  return {took.count(), seen.Renderers, seen.DrawCalls, seen.Triangles};
+}
+
+/// A game launched on a data folder of its own, as the driver launches it, at the start scene; the folder goes after.
+void PlayFromTheStartScene(const std::function<void(drive::Game&)>& play) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("wexo-bench-{}", getpid());
   std::filesystem::create_directories(data);
   {
@@ -104,6 +124,14 @@ void PlayCrowdedFrames(int items) {
         {.package = ThisProgram().parent_path().parent_path() / "share/wexo", .dataFolder = data, .onboarding = false});
     if (!game.WaitUntilSettledIn(drive::Game::StartScene(), 60))
       throw std::runtime_error("the start scene did not come");
+    play(game);
+  }
+  std::filesystem::remove_all(data);
+}
+
+/// Plays the frames in this process and writes a line for each on standard output.
+void PlayCrowdedFrames(int items) {
+  PlayFromTheStartScene([items](drive::Game& game) {
     drive::Game::Travel(kLocation);
     if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
     BringCharacters(kCharacters);
@@ -115,26 +143,27 @@ void PlayCrowdedFrames(int items) {
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
       const float angle = static_cast<float>(frame) * 0.05f;
       game.fingers.Move(kFinger, centre + kCarryRadius * Vec2(std::cos(angle), std::sin(angle)));
-      const auto start = std::chrono::steady_clock::now();
-      game.Step();
-      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      const RenderStatistics& seen = Rendering::Statistics();
-      samples.push_back({took.count(), seen.Renderers, seen.DrawCalls, seen.Triangles});
+      samples.push_back(TimedStep(game));
     }
     const int loose = LooseItems().Count();
     game.fingers.Up(kFinger);
-    for (const Sample& sample : samples) {
-      fmt::print("frame {} {} {} {} {} {}\n", sample.seconds, sample.renderers, sample.drawCalls, sample.triangles,
-                 loose, Character::AllInScene.Count());
-    }
-    std::fflush(stdout);
-  }
-  std::filesystem::remove_all(data);
+    PrintSamples(samples, loose, Character::AllInScene.Count());
+  });
+}
+
+/// The start screen as it opens, with everything of its street parade walking and rolling, while nothing touches it.
+void PlayParadeFrames() {
+  PlayFromTheStartScene([](drive::Game& game) {
+    game.Step(kParadeWarmUpFrames);
+    std::vector<Sample> samples;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) samples.push_back(TimedStep(game));
+    PrintSamples(samples, LooseItems().Count(), Character::AllInScene.Count());
+  });
 }
 
 /// The game plays in a process of its own, as each launch does, and the benchmark takes the times that it tells.
-void MeasureFrames(benchmark::State& state, int items) {
-  const std::string command = fmt::format("'{}' {} {} 2>/dev/null", ThisProgram().string(), kPlayFramesOption, items);
+void MeasureFrames(benchmark::State& state, const std::string& arguments) {
+  const std::string command = fmt::format("'{}' {} 2>/dev/null", ThisProgram().string(), arguments);
   std::vector<Sample> samples;
   double loose = 0, characters = 0;
   FILE* pipe = popen(command.c_str(), "r");
@@ -167,10 +196,24 @@ void MeasureFrames(benchmark::State& state, int items) {
   state.counters["drawCalls"] = drawCalls / frames;
 }
 
-void Frame300(benchmark::State& state) { MeasureFrames(state, 300); }
-void Frame3000(benchmark::State& state) { MeasureFrames(state, 3000); }
+std::string PlayFrames(int items) { return fmt::format("{} {}", kPlayFramesOption, items); }
+
+void Frame300(benchmark::State& state) { MeasureFrames(state, PlayFrames(300)); }
+void Frame3000(benchmark::State& state) { MeasureFrames(state, PlayFrames(3000)); }
+/// A start-screen frame while its parade goes by: it keeps Frame300's budget.
+void FrameParade(benchmark::State& state) { MeasureFrames(state, kPlayParadeOption); }
 
 }  // namespace
+
+int PlayParadeFramesInThisProcess() {
+  try {
+    PlayParadeFrames();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
 
 int PlayFramesInThisProcess(int items) {
   try {
@@ -184,3 +227,4 @@ int PlayFramesInThisProcess(int items) {
 
 BENCHMARK(Frame300)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
 BENCHMARK(Frame3000)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
+BENCHMARK(FrameParade)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);

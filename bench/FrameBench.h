@@ -4,5 +4,9 @@
 /// measure, in a process of its own, and prints a line for each.
 inline constexpr const char* kPlayFramesOption = "--play-frames";
 
+/// Given this option, it plays the frames of the start screen's street parade that FrameParade measures.
+inline constexpr const char* kPlayParadeOption = "--play-parade";
+
 /// What the program returns.
 int PlayFramesInThisProcess(int items);
+int PlayParadeFramesInThisProcess();

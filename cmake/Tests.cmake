@@ -1,15 +1,15 @@
 include(GoogleTest)
 
 # tests/<folder> becomes the program <folder>-tests, whose tests carry the folder's name as their label.
-# The support of every test, and the small game world that only the game's tests need.
+# The support of every test, and the small game world and the test bodies that only the game's tests need.
 wexo_module(tests-support tests/support TESTS LIBRARIES test-libraries EXCLUDE tests/support/TestWorld.cpp)
-add_library(tests-world OBJECT tests/support/TestWorld.cpp)
+add_library(tests-world OBJECT tests/support/TestWorld.cpp tests/characters/Bodies.cpp)
 target_link_libraries(tests-world PRIVATE test-libraries)
 wexo_compile(tests-world Testing.h -O0)
 wexo_subfolders(folders tests)
 list(REMOVE_ITEM folders support fuzz)
 foreach(folder IN LISTS folders)
-  wexo_module(tests-${folder} tests/${folder} TESTS LIBRARIES test-libraries)
+  wexo_module(tests-${folder} tests/${folder} TESTS LIBRARIES test-libraries EXCLUDE tests/characters/Bodies.cpp)
   add_executable(${folder}-tests)
   target_link_libraries(${folder}-tests PRIVATE tests-${folder} tests-support)
   if(folder STREQUAL "engine")

@@ -24,6 +24,7 @@
 #include "placement/VudizSurface.h"
 #include "presentation/sound/AudioHelper.h"
 #include "presentation/sound/AudioManager.h"
+#include "startscreen/parade/ParadeDraw.h"
 
 DESCRIBE(Character, SidewalkObj, FeatureSet, BlinkBehaviour, SleepParticles, SleepBubble, UseAdultSleepSound,
          RightLegAnimator, LeftLegAnimator, RightArmAnimator, LeftArmAnimator, FaceAnimator, SitDetectionArea, LeftHand,
@@ -79,6 +80,7 @@ void Character::OnCreate() {
 }
 
 void Character::OnFirstFrame() {
+  const auto aside = ParadeDraw::Aside();
   SidewalkObj::OnFirstFrame();
   if (FrontHairSpot) FrontHairSpot->Setup(this);
   BlinkBehaviour.OnFirstFrame();
@@ -121,12 +123,14 @@ void Character::OnDeactivate() {
 }
 
 void Character::ManagedTick() {
+  const auto aside = ParadeDraw::Aside();
   SidewalkObj::ManagedTick();
   BlinkBehaviour.Tick(Time::Delta());
   if (IsOnSideWalk) WalkingComponent.Tick(Time::Delta());
 }
 
 void Character::ManagedLateTick() {
+  const auto aside = ParadeDraw::Aside();
   transform()->SetLocalScale(originalRootObjectScale);
   if (Health._Enabled_()) Health.LateTick();
   if (FeatureSet.IsFloating) Bob();
@@ -498,6 +502,15 @@ void Character::SetupForStartMenu(bool swimming) {
     FloatRotationMultiplier = kSwimRotationMultiplier;
   }
   Health.LoadDiseases();
+}
+
+void Character::LeaveStartMenu() {
+  for (Ref<FollowLimb> limb : Limbs()) limb->IsOnStartMenu = false;
+  WalkingComponent.WalkStepLengthMin = Walking::kStepLengthMin;
+  WalkingComponent.WalkStepLengthMax = Walking::kStepLengthMax;
+  SetDefaultWalkSpeed();
+  WalkingComponent.IsStartScreenSwimming = false;
+  SetBobFrequency(0);
 }
 
 Routine Character::TryStartInWater() {

@@ -146,6 +146,8 @@ class Character : public SidewalkObj {
 
   // The start screen, and water.
   void SetupForStartMenu(bool swimming);
+  /// Undoes `SetupForStartMenu`, before the body goes back to the pool.
+  void LeaveStartMenu();
   void AttachToWaterForStartScreenHack(Ref<SurfaceCollider> water) { AttachToWater(water, true); }
   Routine TryStartInWater();
 

@@ -177,6 +177,11 @@ void CharacterPool::ReplaceLeastRecentCharacter(const std::string& templatePath)
   for (Ref<Character> character : Character::AllInScene) character->DepthSorting.CalculateBaseThickness();
 }
 
+void CharacterPool::ForgetLook(Ref<Character> body) {
+  Forget(body);
+  body->node()->Name = DEFAULT_CHARACTER_NAME;  // A vacant body, as a fresh one is.
+}
+
 void CharacterPool::Forget(Ref<Character> body) {
   const std::string& name = body->node()->Name;
   if (characterPoolByKey_.GetOr(name) == body) characterPoolByKey_.Remove(name);

@@ -41,6 +41,9 @@ class CharacterPool : public CountedBehaviour {
   Ref<Node> GetCharacter(const std::string& templatePath);
   void ReturnCharacter(Ref<Character> character, bool isBeingReplaced, bool save);
   void ReturnAllCharacters(bool save);
+  /// The next who asks for this returned character gets a body shaped afresh: for one whose look was changed where
+  /// nothing is saved.
+  void ForgetLook(Ref<Character> body);
 
   const List<PooledCharacter::Child>& GetAgeSpecificTransformData(AgeSetting age) const;
   /// These pose the nodes of a body from `startIndex` on. An empty path gives an adult.

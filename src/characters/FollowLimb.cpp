@@ -3,6 +3,7 @@
 #include "characters/Hand.h"
 #include "frame/CSTransform.h"
 #include "objects/Item.h"
+#include "startscreen/parade/ParadeDraw.h"
 
 DESCRIBE(FollowLimb, Behaviour, PivotTransform, CharacterBaseTransform, ReturnToStartRotationWeight,
          MaxCWAngleDeviation, MaxACWAngleDeviation, IsOnStartMenu);
@@ -161,6 +162,7 @@ void FollowLimb::ChooseTargetAngle() {
 
 void FollowLimb::TrailBehind(Vec2 movement) {
   if (IsOnStartMenu) {
+    const auto aside = ParadeDraw::Aside();
     movement = {0, movement.y * Random::Float(kParadeSwingMin, kParadeSwingMax)};
     lerpSpeed_ = Random::Float(kParadeLerpMin, kParadeLerpMax);
   }

@@ -9,12 +9,13 @@ class PlaysetObject;
 class Walking : public KeloComponent {
  public:
   static constexpr float kDefaultSpeed = 7.5f;
+  static constexpr float kStepLengthMin = 0.14f, kStepLengthMax = 0.16f;  ///< Seconds.
 
   bool Activated = false;
-  float WalkSpeed = kDefaultSpeed;                             ///< Units a second.
-  float WalkStepLengthMax = 0.16f, WalkStepLengthMin = 0.14f;  ///< Seconds.
-  float WalkSpeedModifier = 0;                                 ///< Scales the speed and the hops.
-  Ref<Node> TransformToRotate;                                 ///< What walks; by default the owner.
+  float WalkSpeed = kDefaultSpeed;  ///< Units a second.
+  float WalkStepLengthMax = kStepLengthMax, WalkStepLengthMin = kStepLengthMin;
+  float WalkSpeedModifier = 0;  ///< Scales the speed and the hops.
+  Ref<Node> TransformToRotate;  ///< What walks; by default the owner.
 
   bool IsWalking = false;  ///< Cleared on arrival.
   bool IsStartScreenSwimming = false;

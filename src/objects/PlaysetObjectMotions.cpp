@@ -8,6 +8,7 @@
 #include "objects/StainMaker.h"
 #include "presentation/sound/AudioHelper.h"
 #include "presentation/sound/AudioManager.h"
+#include "startscreen/parade/ParadeDraw.h"
 
 namespace {
 
@@ -89,7 +90,10 @@ Routine PlaysetObject::ArcToGoal(Ref<ComponentContainer> thing, Vec3 start, Vec3
     co_await NextFrame();
   }
 
-  if (playSound) AudioHelper::PlayEventSound(transform(), AudioParams::SoundEvents::DropDown, AudioType);
+  if (playSound) {
+    const auto aside = ParadeDraw::Aside();  // Something that a parade's character drops.
+    AudioHelper::PlayEventSound(transform(), AudioParams::SoundEvents::DropDown, AudioType);
+  }
   IsFalling = false;
   if (bounce) StartCountedRoutine(Bounce(thing, kBounceTime, kBounceHeight));
   if (thing.Is<Container>() && thing->MyStainMaker) OnStain.Raise(this, thing->MyStainMaker, 0);

@@ -48,6 +48,9 @@ class BinaryReader {
   /// takes at least `smallestElement` bytes.
   int ReadCount(size_t smallestElement = 1);
   std::string ReadText();
+  /// A text of the old binary saves: a 32-bit count of UTF-16 code units, then UTF-8, in which what is none reads as
+  /// U+FFFD.
+  std::string ReadLegacyText();
 
   /// What is left to read.
   std::string_view Rest() const { return rest_; }

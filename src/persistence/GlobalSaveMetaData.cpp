@@ -4,14 +4,12 @@
 
 #include "engine/Engine.h"
 #include "frame/ErrorHandlingUtils.h"
-#include "persistence/BinaryStream.h"
+#include "persistence/LegacyGlobalSaveMetaDataReader.h"
 #include "persistence/StateIO.h"
 #include "persistence/VimoSerialization.h"
 
 namespace GlobalSaveMetaData {
 namespace {
-
-constexpr uint32_t kLegacyAbsent = 0xFFFFFFFF;
 
 std::set<IDcomponent> remotelyTrashedIDs;
 Table<std::string, float> cameraPositions;
@@ -45,17 +43,9 @@ void ReadJson(std::string_view json) {
 }
 
 void ReadLegacy(std::string_view bytes) {
-  BinaryReader reader(bytes);
-  reader.Read<int32_t>();  // The version.
-  List<std::string> palette;
-  // A text and an id each take 4 bytes at least.
-  for (int count = reader.ReadCount(sizeof(int32_t)); count > 0; --count) palette.Add(reader.ReadText());
-
-  for (int count = reader.ReadCount(sizeof(uint32_t)); count > 0; --count) {
-    auto number = reader.Read<uint32_t>();
-    if (number == kLegacyAbsent) continue;
-    auto scene = reader.Read<uint32_t>();
-    remotelyTrashedIDs.emplace(scene == kLegacyAbsent ? "" : palette[scene], number);
+  LegacyGlobalSaveMetaDataReader reader(bytes);
+  for (int count = reader.ReadIDCount(); count > 0; --count) {
+    if (std::optional<IDcomponent> id = reader.ReadID()) remotelyTrashedIDs.insert(*std::move(id));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "placement/DepthSortExtender.h"
 #include "placement/SceneDepthHandler.h"
 #include "placement/VudizSurface.h"
+#include "startscreen/parade/ParadeDraw.h"
 
 DESCRIBE_ENUM(DepthSort::SortType, None, Internal, Base);
 DESCRIBE_ENUM(DepthSort::SortOrder, BehindParent, AheadParent, Front, Back);
@@ -174,6 +175,7 @@ void DepthSort::OrderAmongSiblings(Ref<Node> parent) {
 }
 
 void DepthSort::FinishAttach() {
+  const auto aside = ParadeDraw::Aside();  // What a parade hands out or seats.
   if (!GetParent() || !CurrentBaseSorter || !parentCc) return;
   parentCc->DepthSorting.OnAttachPost.Raise(owner);
   NotifyAttachmentPointAncestors(&DepthSort::OnAttachedToChildPost);
@@ -222,6 +224,7 @@ void DepthSort::DetachFromParentDepthSorter() {
 }
 
 void DepthSort::FinishDetach() {
+  const auto aside = ParadeDraw::Aside();  // What a parade hands out or seats.
   const Ref<ComponentContainer> oldParent = prevParentCC_;
   if (!oldParent) return;
   oldParent->DepthSorting.OnDetachPost.Raise(owner);

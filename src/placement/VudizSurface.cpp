@@ -10,6 +10,7 @@
 #include "objects/VimoExtensions.h"
 #include "presentation/scenery/SceneObject.h"
 #include "puzzles/Pet.h"
+#include "startscreen/parade/ParadeDraw.h"
 
 DESCRIBE_ENUM(DirectionX, None, Left, Right, Both);
 DESCRIBE_ENUM(VudizSurface::MoveParticlesEnum, None, AttachedCenter, AttachedBottom);
@@ -142,6 +143,7 @@ void VudizSurface::AttachPre(Ref<ComponentContainer> thing) {
 }
 
 void VudizSurface::AttachThing(Ref<ComponentContainer> thing) {
+  const auto aside = ParadeDraw::Aside();  // A rider put on a parade's vehicle.
   if (!thing) return;
   const Ref<PlaysetObject> object = thing.As<PlaysetObject>();
   const Ref<Character> character = thing.As<Character>();

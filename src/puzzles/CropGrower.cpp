@@ -16,6 +16,7 @@
 #include "presentation/sky/Sun.h"
 #include "presentation/sound/AudioManager.h"
 #include "puzzles/CropCache.h"
+#include "startscreen/parade/ParadeDraw.h"
 
 DESCRIBE(CropGrower, ComponentContainer, Tappable, LiquidHolder, GrowContainer, TouchParser, CropAnimator,
          ProduceTransforms, CropCacheIndex, CurrentGrowthStage);
@@ -106,6 +107,7 @@ void CropGrower::SyncLoadStateWhenInstantiated() {
 }
 
 void CropGrower::ManagedTick() {
+  const auto aside = ParadeDraw::Aside();
   if (Tappable.IsEnabled()) Tappable.Tick(Time::Delta());
 }
 
@@ -114,6 +116,7 @@ Shared<ComponentContainer::SerializableInternalCC> CropGrower::ConstructSerializ
 }
 
 void CropGrower::OnFirstFrame() {
+  const auto aside = ParadeDraw::Aside();
   Tappable.OnFirstFrame();
   LiquidHolder.OnFirstFrame();
   if (originalState_) {

@@ -15,6 +15,7 @@
 #include "placement/VudizSurface.h"
 #include "presentation/sound/AudioHelper.h"
 #include "presentation/sound/AudioManager.h"
+#include "startscreen/parade/ParadeDraw.h"
 
 DESCRIBE(Pet, Item, BlinkBehaviour, FaceAnimator, Dirtiness, SleepParticles, SleepBubble, MouthTransform,
          SleepRotation);
@@ -52,6 +53,7 @@ void Pet::OnCreate() {
 }
 
 void Pet::OnFirstFrame() {
+  const auto aside = ParadeDraw::Aside();
   Item::OnFirstFrame();
   ShowDream(false);
   BlinkBehaviour.OnFirstFrame();
@@ -70,12 +72,14 @@ void Pet::OnDeactivate() {
 }
 
 void Pet::ManagedTick() {
+  const auto aside = ParadeDraw::Aside();
   Item::ManagedTick();
   BlinkBehaviour.Tick(Time::Delta());
   WalkingComponent.Tick(Time::Delta());
 }
 
 void Pet::ManagedLateTick() {
+  const auto aside = ParadeDraw::Aside();
   Item::ManagedLateTick();
   if (Health._Enabled_()) Health.LateTick();
 }

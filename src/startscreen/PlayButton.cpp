@@ -15,7 +15,7 @@
 #include "startscreen/MenuFeedback.h"
 #include "startscreen/ParentalLockPanel.h"
 #include "startscreen/ReachKitVisibilityController.h"
-#include "startscreen/StartScreenCharacters.h"
+#include "startscreen/parade/StartScreenCharacters.h"
 
 DESCRIBE(PlayButton, ComponentContainer, StartScreenCharacterController, tapAudio, giftNotification,
          reachKitVisibilityController, OnReleased);

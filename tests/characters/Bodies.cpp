@@ -1,7 +1,9 @@
 #include "tests/characters/Bodies.h"
 
 #include "characters/ArmAnimator.h"
+#include "characters/CEXLibrary.h"
 #include "characters/CharacterPartHelper.h"
+#include "characters/FaceAnimator.h"
 #include "characters/LegAnimator.h"
 #include "engine/audio/Waveform.h"
 #include "engine/physics/Collider.h"
@@ -180,4 +182,37 @@ Ref<VudizSurface> Bodies::MakeSurface(const std::string& name, SurfaceCollider::
   node->SetActive(true);
   Frame::Step(1);
   return surface;
+}
+
+Ref<CharacterPool> Bodies::MakePool(int characters, const std::function<std::string(int)>& templateOf) {
+  Ref<Node> mould = Asleep("Mould");  // The blueprint never wakes: only its copies do.
+  Ref<Character> blueprint = MakeCharacter("Blueprint", {.parent = mould, .arms = false, .legs = false});
+  blueprint->ScaleComponent.ScaleTransform = Node::Create("Scale", blueprint->node());
+  blueprint->FaceAnimator = Node::Create("Face", Node::Create("Head", blueprint->node()))->AddComponent<FaceAnimator>();
+  Ref<CEXLibrary> library = Assets::Create<CEXLibrary>();
+  for (auto* entries : {&library->BaseExpressions, &library->ExpressionsAdult})
+    entries->Add({CharacterExpression::Neutral, Assets::Create<CEXConfig>()});
+  Assets::Register("CEXLibrary", library);
+  const List<Ref<Node>> nodes = blueprint->node()->Subtree(Search::IncludeInactive);
+  Ref<CharacterPoolCache> cache = Assets::Create<CharacterPoolCache>();
+  for (int character = 0; character < characters; ++character) {
+    PooledCharacter pooled;
+    pooled.TemplatePath = templateOf(character);
+    pooled.Name = PooledCharacter::NameForPath(pooled.TemplatePath);
+    pooled.FeatureSet.Age = AgeSetting::Adult;
+    pooled.HasArms = pooled.HasLegs = false;
+    pooled.SaveLook(nodes);
+    for (Ref<Node> node : nodes) {
+      PooledCharacter::Child child;
+      child.SaveTransformValues(*node);
+      pooled.AllChildren.Add(child);
+    }
+    cache->PooledCharacters.Add(pooled);
+  }
+  Ref<CharacterPool> pool = Node::Create("CharacterPool")->AddComponent<CharacterPool>([&](CharacterPool& made) {
+    made.CharacterBlueprint = blueprint;
+    made.CharacterPoolCache = cache;
+  });
+  CharacterPool::LoadPoolCharacters();
+  return pool;
 }

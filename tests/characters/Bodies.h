@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/Character.h"
+#include "characters/CharacterPool.h"
 #include "characters/FollowLimb.h"
 #include "characters/Hand.h"
 #include "engine/audio/SoundClip.h"
@@ -56,6 +57,9 @@ class Bodies : public testing::Test {
   /// The frame that a limb's drawing shows.
   static int FrameOf(Ref<Node> limb);
   static Ref<Node> Asleep(const std::string& name, Ref<Node> parent = {});
+  /// A character pool whose bodies are copies of one small adult without limbs, with a cache that knows `characters`
+  /// characters, each by the template path that `templateOf` gives its number. Its registry is loaded.
+  Ref<CharacterPool> MakePool(int characters, const std::function<std::string(int)>& templateOf);
 
   TestWorld world;
   Ref<BodySounds> sounds;

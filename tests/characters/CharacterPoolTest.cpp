@@ -1,6 +1,4 @@
-#include "characters/CEXLibrary.h"
 #include "characters/CharacterPool.h"
-#include "characters/FaceAnimator.h"
 #include "engine/audio/SoundSource.h"
 #include "persistence/VimoSerialization.h"
 #include "tests/characters/Bodies.h"
@@ -20,38 +18,7 @@ class CharacterPoolTest : protected CharacterPoolTestLog, public Bodies {
  protected:
   static constexpr int kBodies = CharacterPool::MAX_CHARACTER_AMOUNT;
 
-  CharacterPoolTest() {
-    Ref<Node> mould = Asleep("Mould");  // The blueprint never wakes: only its copies do.
-    Ref<Character> blueprint = MakeCharacter("Blueprint", {.parent = mould, .arms = false, .legs = false});
-    blueprint->ScaleComponent.ScaleTransform = Node::Create("Scale", blueprint->node());
-    blueprint->FaceAnimator =
-        Node::Create("Face", Node::Create("Head", blueprint->node()))->AddComponent<FaceAnimator>();
-    Ref<CEXLibrary> library = Assets::Create<CEXLibrary>();
-    for (auto* entries : {&library->BaseExpressions, &library->ExpressionsAdult})
-      entries->Add({CharacterExpression::Neutral, Assets::Create<CEXConfig>()});
-    Assets::Register("CEXLibrary", library);
-    const List<Ref<Node>> nodes = blueprint->node()->Subtree(Search::IncludeInactive);
-    Ref<CharacterPoolCache> cache = Assets::Create<CharacterPoolCache>();
-    for (int character = 0; character <= kBodies + 1; ++character) {
-      PooledCharacter pooled;
-      pooled.TemplatePath = TemplateOf(character);
-      pooled.Name = PooledCharacter::NameForPath(pooled.TemplatePath);
-      pooled.FeatureSet.Age = AgeSetting::Adult;
-      pooled.HasArms = pooled.HasLegs = false;
-      pooled.SaveLook(nodes);
-      for (Ref<Node> node : nodes) {
-        PooledCharacter::Child child;
-        child.SaveTransformValues(*node);
-        pooled.AllChildren.Add(child);
-      }
-      cache->PooledCharacters.Add(pooled);
-    }
-    pool = Node::Create("CharacterPool")->AddComponent<CharacterPool>([&](CharacterPool& made) {
-      made.CharacterBlueprint = blueprint;
-      made.CharacterPoolCache = cache;
-    });
-    CharacterPool::LoadPoolCharacters();
-  }
+  CharacterPoolTest() { pool = MakePool(kBodies + 2, TemplateOf); }
   ~CharacterPoolTest() override { CharacterPool::CharactersAvailableForReplace.Clear(); }
 
   /// A character standing in the location, last played with at `playedAt`.

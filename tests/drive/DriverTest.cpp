@@ -102,11 +102,11 @@ TEST(Driver, APackageOfOtherContentRefreshesTheCopiesOfItsDefaultStates) {
 }
 
 TEST(Driver, NodesOfOneNameAreCountedInTheOrderOfTheScene) {
-  // The start scene has four panels, of which one shows, and two nodes called Settings, one at the top.
+  // The start scene has four panels, of which one shows, and two nodes called Settings, one in its frame.
   const char* script = R"(open RidoVarirStart
-expect node Panel#1 path = Menus/ResetPopup/Panel
-expect node Panel#2 path = Menus/Support/Panel
-expect node Panel/Title#4 path = ParentalLock/Portrait/Panel/Title
+expect node Panel#1 path = Frame/Menus/ResetPopup/Panel
+expect node Panel#2 path = Frame/Menus/Support/Panel
+expect node Panel/Title#4 path = Frame/ParentalLock/Portrait/Panel/Title
 expect node Panel#3 activeInHierarchy = true
 expect node Panel
 expect no node Panel#2

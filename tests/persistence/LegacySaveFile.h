@@ -24,6 +24,12 @@ class LegacySaveFile {
     return UInt(typeId);
   }
 
+  /// Counts what follows as one more entry, in a file whose list holds other entries than records.
+  LegacySaveFile& Entry() {
+    ++records_;
+    return *this;
+  }
+
   LegacySaveFile& Int(int32_t value) { return Raw(value); }
   LegacySaveFile& UInt(uint32_t value) { return Raw(value); }
   LegacySaveFile& Byte(uint8_t value) { return Raw(value); }

@@ -452,6 +452,15 @@ TEST(LegacySaves, TextsCountUtf16UnitsAndReplaceWhatIsNoUtf8) {
   const auto& surface = dynamic_cast<const HDPaintableSurface::SerializableHDPaintableSurface&>(*records[0]);
   EXPECT_EQ(surface.catalogSwatchInfo.Id, "Caf\xC3\xA9 \xF0\x9F\xA6\x86");
   EXPECT_EQ(records[0]->serializableSaveState.CurrentScene, "a\xEF\xBF\xBD\x62");
+
+  // The old metadata file's texts are the same.
+  GlobalSaveMetaData::ClearAllData();
+  LegacySaveFile metadata(1, {"a\xFF\x62"});
+  metadata.Entry().Id(7, 0).Entry().NoId().Entry().Id(8, LegacySaveFile::kAbsent);
+  ASSERT_TRUE(GlobalSaveMetaData::ReadLegacyFormat(metadata.Bytes()));
+  EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(IDcomponent("a\xEF\xBF\xBD\x62", 7)));
+  EXPECT_TRUE(GlobalSaveMetaData::IsRemotelyTrashed(IDcomponent("", 8)));
+  GlobalSaveMetaData::ClearAllData();
 }
 
 // A damaged file is refused as a whole, with a message that says why.
@@ -506,9 +515,12 @@ TEST(LegacySaves, ACountBeyondTheBytesLeftFailsBeforeAnythingIsMade) {
               testing::HasSubstr("more than"));
   const std::string palette("\x21\0\0\0\xE8\x03\0\0\0\0\0\0", 12);
   EXPECT_THAT(FailureOf(palette), testing::HasSubstr("more than"));
-  LogCapture log;
-  EXPECT_FALSE(GlobalSaveMetaData::ReadLegacyFormat(palette));
-  EXPECT_TRUE(log.Contains("more than"));
+  const std::string ids("\x21\0\0\0\0\0\0\0\xE8\x03\0\0\0\0\0\0", 16);
+  for (const std::string& metadata : {palette, ids}) {
+    LogCapture log;
+    EXPECT_FALSE(GlobalSaveMetaData::ReadLegacyFormat(metadata));
+    EXPECT_TRUE(log.Contains("more than"));
+  }
 }
 
 TEST(LegacySaves, TheFilesNameTellsItsFormat) {

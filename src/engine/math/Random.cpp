@@ -1,9 +1,12 @@
 #include "engine/math/Random.h"
 
+#include <utility>
+
 namespace engine::Random {
 namespace {
 
 uint64_t generatorState = 0;
+uint64_t* asideStream = nullptr;  ///< The stream whose draws are being made, when not the game's.
 
 /// SplitMix64.
 uint64_t NextBits() {
@@ -34,6 +37,19 @@ float Float(float min, float max) {
 Vec2 InsideUnitCircle() {
   float angle = Value() * 2 * kPi;
   return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
+}
+
+Aside::Aside(uint64_t& stream) : stream_(&stream) {
+  if (asideStream == stream_) return;
+  std::swap(generatorState, *stream_);
+  previous_ = std::exchange(asideStream, stream_);
+  swapped_ = true;
+}
+
+Aside::~Aside() {
+  if (!swapped_) return;
+  std::swap(generatorState, *stream_);
+  asideStream = previous_;
 }
 
 }  // namespace engine::Random

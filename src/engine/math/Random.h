@@ -16,4 +16,20 @@ float Float(float min, float max);
 float Value();
 Vec2 InsideUnitCircle();
 
+/// While one lives, every draw comes from `stream`, and the game's own generator stands still: what is only for show
+/// then leaves the game's chance as it found it. One within another on the same stream changes nothing more. None may
+/// live across a routine's wait.
+class Aside {
+ public:
+  explicit Aside(uint64_t& stream);
+  ~Aside();
+  Aside(const Aside&) = delete;
+  Aside& operator=(const Aside&) = delete;
+
+ private:
+  uint64_t* stream_;
+  uint64_t* previous_ = nullptr;
+  bool swapped_ = false;
+};
+
 }  // namespace engine::Random

@@ -23,6 +23,11 @@ class UiButton : public Behaviour, public IPointerHoverHandler, public IPointerP
   /// Also false inside a `UiGroup` that is not.
   bool IsInteractable() const;
   void SetInteractable(bool interactable);
+  /// The colour that the states tint, in place of the one that the graphic had when the button first showed.
+  void SetUntintedColor(Color color) {
+    untintedColor_ = color;
+    DoStateTransition(shownState_, true);
+  }
   SelectionState CurrentState() const;
 
   void OnPointerEnter(const PointerEvent& event) override;

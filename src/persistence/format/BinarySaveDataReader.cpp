@@ -73,30 +73,6 @@ std::pair<const TypeInfo*, void*> OpenRecord(const TypeInfo& type, void* slot) {
   return {&type, slot};
 }
 
-/// The U+FFFD that stands for what is not UTF-8.
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-/// The length of the UTF-8 character at the start of `bytes`, and its UTF-16 code units; 0 for what is none.
-std::pair<size_t, int> MeasureCharacter(std::string_view bytes) {
-  if (bytes.empty()) return {0, 1};
-  const auto first = static_cast<uint8_t>(bytes[0]);
-  if (first < 0x80) return {1, 1};
-  const size_t length = first >= 0xC2 && first < 0xE0   ? 2
-                        : first >= 0xE0 && first < 0xF0 ? 3
-                        : first >= 0xF0 && first < 0xF5 ? 4
-                                                        : 0;
-  if (length == 0 || bytes.size() < length) return {0, 1};
-  uint32_t point = first & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<uint8_t>(bytes[i]);
-    if ((next & 0xC0) != 0x80) return {0, 1};
-    point = point << 6 | (next & 0x3F);
-  }
-  constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (point < kSmallest[length] || (point >= 0xD800 && point < 0xE000) || point > 0x10FFFF) return {0, 1};
-  return {length, point >= 0x10000 ? 2 : 1};
-}
-
 }  // namespace
 
 /// A record, or the record of a part, that is filled field by field through its type's builder.
@@ -524,16 +500,7 @@ std::optional<std::string> BinarySaveDataReader::ReadPaletteString() {
   return stringPalette_[index];
 }
 
-std::string BinarySaveDataReader::ReadInt32PrefixedString() {
-  // Counted in UTF-16 code units, each of which takes a byte at least.
-  std::string text;
-  for (int units = reader_.ReadCount(); units > 0;) {
-    const auto [length, taken] = MeasureCharacter(reader_.Rest());
-    text += length ? reader_.Take(length) : (reader_.Take(1), kReplacement);
-    units -= taken;
-  }
-  return text;
-}
+std::string BinarySaveDataReader::ReadInt32PrefixedString() { return reader_.ReadLegacyText(); }
 
 Color BinarySaveDataReader::ReadColor() {
   Color color;

@@ -1,6 +1,6 @@
 #include "presentation/sound/FadingMusic.h"
 
-#include "startscreen/StartScreenCharacters.h"
+#include "startscreen/parade/StartScreenCharacters.h"
 
 DESCRIBE(FadingMusic, Behaviour, MaxVolume, FadeSpeed, PoofVolume);
 DESCRIBE_METHODS(FadingMusic, FadeIn, FadeOut);

@@ -62,6 +62,11 @@ void QAHelper::OnCreate() {
   if (SaveStateInfoPanel_LoadButton && SaveStateInfoPanel_LoadButton->TintedGraphic) {
     CompatibleLoadButtonColor = SaveStateInfoPanel_LoadButton->TintedGraphic->color;
   }
+  if (SaveStateInfoPanel_LoadButton) {
+    SaveStateInfoPanel_LoadButton->OnClick.Add([this] {
+      if (!CurrentSelectedSaveStateId.empty()) LoadSaveId(CurrentSelectedSaveStateId);
+    });
+  }
   BuildFirstPage();
   BuildSavePage();
   BuildInGamePage();

@@ -156,6 +156,12 @@ Routine QAHelper::LoadList() {
           MakeButton(label, [this, id] { LoadSaveId(id); }, SaveListScrollViewTransform, Green);
       if (button) button->node()->Name = "Save " + id;
     }
+    // Below the saves that load at a tap, the same saves once more, each opening its details: whether it suits this
+    // build, and its removal from the server.
+    if (!list.AsArray().empty()) {
+      MakeText("Details", SaveListScrollViewTransform);
+      CreateButtons(list);
+    }
   } catch (const std::exception& error) {
     Log::Error("The save server's list cannot be read: {}", error.what());
   }
@@ -243,6 +249,7 @@ void QAHelper::CreateButtons(const Data& list) {
     const Ref<QAToolSaveStateListItem> row = copy->GetComponent<QAToolSaveStateListItem>();
     row->json = entry;
     row->Id = TextOf(entry.Find("id"));
+    copy->Name = "Details " + row->Id;
     if (row->Title) row->Title->Text = TextOf(entry.Find("title"));
     Log::Info("Creating button for ID: {}", TextOf(entry.Find("id")));
     if (row->Button) {
@@ -282,7 +289,7 @@ void QAHelper::ViewSaveStateItemInPanel(Ref<QAToolSaveStateListItem> row) {
   show(SaveStateInfoPanel_Status,
        compatible ? std::string() : fmt::format("Warning! NOT compatible. (\"{}\" != \"{}\")", build, BuildVersion()));
   if (const Ref<UiButton> load = SaveStateInfoPanel_LoadButton) {
-    if (load->TintedGraphic) load->TintedGraphic->color = compatible ? CompatibleLoadButtonColor : kIncompatibleGrey;
+    load->SetUntintedColor(compatible ? CompatibleLoadButtonColor : kIncompatibleGrey);
     load->SetInteractable(compatible);
   }
 }

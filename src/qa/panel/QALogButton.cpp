@@ -42,7 +42,11 @@ void QALogButton::HideText() {
 }
 
 void QALogButton::ToggleStackTrace() {
-  if (StackTraceMessage) StackTraceMessage->node()->SetActive(!StackTraceMessage->node()->IsActiveSelf());
+  if (!StackTraceMessage) return;
+  const bool shown = StackTraceMessage->node()->IsActiveSelf();
+  // A message of one line has no trace, which would open an empty line under it.
+  if (!shown && StackTraceMessage->Text.empty()) return;
+  StackTraceMessage->node()->SetActive(!shown);
 }
 
 void QALogButton::ColorText() {

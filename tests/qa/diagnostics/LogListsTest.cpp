@@ -51,6 +51,21 @@ TEST_F(LogLists, TheConsoleShowsEachMessageOnceUntilItIsCleared) {
   EXPECT_EQ(Rows(console), List<std::string>({"Once"}));
 }
 
+// A row shows its trace at a tap, the lines after the message's first; a message of one line has none to show.
+TEST_F(LogLists, ARowShowsTheTraceOfItsMessageAtATapWhenItHasOne) {
+  const Ref<LogConsole> console = Console();
+  Log::Info("Plain");
+  Log::Info("Caught\nwhere it was thrown");
+  Frame::Step();  // The rows' first frame hides their traces.
+  ASSERT_EQ(console->qaLogs.Count(), 2);
+  for (const Ref<QALogButton>& row : console->qaLogs) row->ToggleStackTrace();
+  EXPECT_FALSE(console->qaLogs[0]->StackTraceMessage->node()->IsActiveSelf());
+  EXPECT_TRUE(console->qaLogs[1]->StackTraceMessage->node()->IsActiveSelf());
+  EXPECT_EQ(console->qaLogs[1]->StackTraceMessage->Text, "where it was thrown");
+  console->qaLogs[1]->ToggleStackTrace();
+  EXPECT_FALSE(console->qaLogs[1]->StackTraceMessage->node()->IsActiveSelf());
+}
+
 TEST_F(LogLists, AMessageFromAnotherThreadReachesTheConsoleInTheNextFrame) {
   const Ref<LogConsole> console = Console();
   std::thread([] { Log::Info("From afar"); }).join();

@@ -31,6 +31,10 @@ class QASaveTransfer : public testing::Test {
       std::scoped_lock lock(mutex);
       answer.body = list;
     });
+    server.Get(R"(/saves/remove/(\w+))", [this](const httplib::Request& request, httplib::Response&) {
+      std::scoped_lock lock(mutex);
+      removed.push_back(request.matches[1]);
+    });
     server.Get(R"(/saves/(\w+))", [this](const httplib::Request& request, httplib::Response& answer) {
       std::scoped_lock lock(mutex);
       const auto save = saves.find(request.matches[1]);
@@ -62,6 +66,7 @@ class QASaveTransfer : public testing::Test {
   std::optional<Serving> serving;
   std::mutex mutex;
   std::vector<std::string> uploads;
+  std::vector<std::string> removed;
   std::string list = "[]";
   std::map<std::string, std::string> saves;
 };
@@ -117,6 +122,32 @@ TEST_F(QASaveTransfer, ADamagedOrEmptySaveLeavesTheLocalSavesAsTheyAre) {
                                "wait 1\ntap \"Save empty\"\nwait 1\n");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_EQ(Files::Read(ActiveState("ArtWorkshop.dqxs")), "the child's world");
+}
+
+// Without a saved state there is nothing to send: the upload says so and sends nothing.
+TEST_F(QASaveTransfer, AnUploadWithoutASavedStateSendsNothing) {
+  std::filesystem::create_directories(data / "active_state");
+  const Outcome outcome = Play(std::string("expect-error \"no saved state\"\nwait-scene RidoVarirStart\n") +
+                               kOpenSavePage + "tap \"Save states\"\nwait 2\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_TRUE(uploads.empty());
+}
+
+// Each save of the list also opens its details, which warn of another build's save and remove it from the server.
+TEST_F(QASaveTransfer, ASavesDetailsTellWhetherItSuitsThisBuildAndRemoveIt) {
+  list = R"([{"id": "old", "title": "Before the update", "binaryVersionNumber": 39, "apptitle": "Wexo",
+              "apps": [{"title": "Wexo"}, {"title": "Loft"}], "buildversion": "0.1", "ts": 0}])";
+  const Outcome outcome = Play(std::string("wait-scene RidoVarirStart\n") + kOpenSavePage +
+                               "tap \"Refresh list\"\nwait 1\ntap \"Details old\"\nwait 0.2\n"
+                               "expect node SaveDetail/Lines/SaveTitle UiText.Text = \"Before the update\"\n"
+                               "expect node SaveDetail/Lines/App UiText.Text = Wexo\n"
+                               "expect node SaveDetail/Buttons/Load UiButton.Interactable = false\n"
+                               "expect node SaveDetail/Buttons/Load UiImage.color.x ~ 0.4\n"
+                               "expect node SaveDetail/Buttons/Load UiImage.color.y ~ 0.4\n"
+                               "shot details.png\ntap SaveDetail/Buttons/Remove\nwait 1\n"
+                               "expect no node SaveDetail/Lines\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(removed, std::vector<std::string>{"old"});
 }
 
 TEST_F(QASaveTransfer, WithoutAServerTheListIsOnlyThePagesControlsAndNothingIsTouched) {

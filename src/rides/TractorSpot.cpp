@@ -1,0 +1,3 @@
+#include "rides/TractorSpot.h"
+
+DESCRIBE(TractorSpot, Magnet);

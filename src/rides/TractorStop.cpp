@@ -1,0 +1,5 @@
+#include "rides/TractorStop.h"
+
+#include "puzzles/CropGrower.h"
+
+DESCRIBE(TractorStop, Behaviour, Grower);
