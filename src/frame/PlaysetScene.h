@@ -70,6 +70,7 @@ class PlaysetScene : public std::enable_shared_from_this<PlaysetScene> {
   bool IsOnThisSideOfSidewalk(const SaveRecord& record) const;
   void CloneOriginalState();
   void StartAfresh();
+  void ShipAgainWhatNoSaveHolds(const List<Shared<PlaysetScene>>& others);
   void SetRandomInitialTimeStamps(const IDcomponent& id);
 
   Ref<PlaysetSceneMetadata> metadata_;

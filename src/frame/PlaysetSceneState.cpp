@@ -77,6 +77,32 @@ void PlaysetScene::StartAfresh() {
     activeStateDict_.Set(id, record->Clone());
     SetRandomInitialTimeStamps(id);
   }
+  ShipAgainWhatNoSaveHolds(others);
+}
+
+/// A thing that had left its location for the file that was set aside, on a character of the sidewalk or into another
+/// location, comes back where its location ships it, as what is thrown away does.
+void PlaysetScene::ShipAgainWhatNoSaveHolds(const List<Shared<PlaysetScene>>& others) {
+  auto inNoSave = [&](const IDcomponent& id) {
+    return !activeStateDict_.Contains(id) && std::ranges::none_of(others, [&](const Shared<PlaysetScene>& other) {
+      return other->GetOrPopulateActiveStateDict().Contains(id);
+    });
+  };
+  for (const Shared<PlaysetScene>& location : others) {
+    if (!location->IsLocation()) continue;
+    const StateDict& shipped = location->GetOrPopulateOriginalStateDict();
+    for (const auto& [id, record] : shipped) {
+      auto thing = record.As<BaseRecord>();
+      if (!thing || record.Is<Character::SerializableCharacter>() ||
+          thing->serializableSaveState.GetTemplatePath().empty() || !inNoSave(id))
+        continue;
+      Log::Warning("{} was in no save, and comes back where {} ships it", id, location->Title);
+      CacheScene()->PutInKeloObjectDict(record->Clone(), false);
+      for (const IDcomponent& part : thing->Hierarchy) {
+        if (shipped.Contains(part) && inNoSave(part)) CacheScene()->PutInKeloObjectDict(shipped[part]->Clone(), false);
+      }
+    }
+  }
 }
 
 void PlaysetScene::CloneOriginalState() {

@@ -285,17 +285,42 @@ void CopySICCHierarchyFromOriginalScene(const IDcomponent& id, Shared<PlaysetSce
   }
 }
 
-Shared<SaveRecord> TakeShippedRecord(PlaysetScene& scene, const IDcomponent& id) {
+static bool IsInAnySave(const IDcomponent& id) {
+  Shared<PlaysetScene> holder;
+  return PlaysetPlugin::FindSerializableInAnyDictionary(id, holder) != nullptr;
+}
+
+/// The shipped records of the parts that the scene's active table lacks.
+static void TakeShippedRecordsOfParts(PlaysetScene& scene, const BaseRecord& shipped) {
   const StateDict& original = scene.GetOrPopulateOriginalStateDict();
-  auto shipped = original.GetOr(id).As<BaseRecord>();
+  StateDict& records = scene.GetOrPopulateActiveStateDict();
+  for (const IDcomponent& part : shipped.Hierarchy) {
+    if (!records.Contains(part) && original.Contains(part)) records.Set(part, original[part]->Clone());
+  }
+}
+
+Shared<SaveRecord> TakeShippedRecord(PlaysetScene& scene, const IDcomponent& id) {
+  auto shipped = scene.GetOrPopulateOriginalStateDict().GetOr(id).As<BaseRecord>();
   if (!shipped) return {};
   Log::Warning("{} had no record in the save of {}, and takes the one that the location ships", id, scene.Title);
   StateDict& records = scene.GetOrPopulateActiveStateDict();
   records.Set(id, shipped->Clone());
-  for (const IDcomponent& part : shipped->Hierarchy) {
-    if (!records.Contains(part) && original.Contains(part)) records.Set(part, original[part]->Clone());
-  }
+  TakeShippedRecordsOfParts(scene, *shipped);
   return records[id];
+}
+
+void TakeShippedParts(PlaysetScene& scene, BaseRecord& record) {
+  auto shipped = scene.GetOrPopulateOriginalStateDict().GetOr(record.ID()).As<BaseRecord>();
+  if (!shipped) return;
+  // A part that a save holds, wherever it is, is not shipped again.
+  List<IDcomponent> missing = shipped->Hierarchy.Copy();
+  missing.RemoveIf([&](const IDcomponent& part) { return record.Hierarchy.Contains(part) || IsInAnySave(part); });
+  if (missing.Empty()) return;
+  Log::Warning("{} in the save of {} lacks {} parts that the location ships, and takes them", record.ID(), scene.Title,
+               missing.Count());
+  // A fixed object's parts find their own ids in the list, wherever they stand in it.
+  for (const IDcomponent& part : missing) record.Hierarchy.Add(part);
+  TakeShippedRecordsOfParts(scene, *shipped);
 }
 
 void DropRecordsOfRemovedObjects(Shared<PlaysetScene> scene) {
@@ -320,17 +345,13 @@ void DropRecordsOfRemovedObjects(Shared<PlaysetScene> scene) {
 void BringBackMissingShippedCharacters(Shared<PlaysetScene> scene) {
   const StateDict& original = scene->GetOrPopulateOriginalStateDict();
   StateDict& records = scene->GetOrPopulateActiveStateDict();
-  auto isSaved = [](const IDcomponent& id) {
-    Shared<PlaysetScene> holder;
-    return PlaysetPlugin::FindSerializableInAnyDictionary(id, holder) != nullptr;
-  };
   for (const auto& [id, shipped] : original) {
     auto character = shipped.As<CharacterRecord>();
-    if (!character || records.Contains(id) || isSaved(id)) continue;
+    if (!character || records.Contains(id) || IsInAnySave(id)) continue;
     Log::Warning("{} was in no save, and comes back as {} ships it", id, scene->Title);
     records.Set(id, character->Clone());
     for (const IDcomponent& part : character->Hierarchy) {
-      if (original.Contains(part) && !isSaved(part)) records.Set(part, original[part]->Clone());
+      if (original.Contains(part) && !IsInAnySave(part)) records.Set(part, original[part]->Clone());
     }
   }
 }

@@ -37,6 +37,9 @@ void CopySICCHierarchyFromOriginalScene(const IDcomponent& id, Shared<PlaysetSce
 /// For a fixed object whose record the save lacks, as when a later build added it: its shipped record, and those of
 /// its parts that the save lacks too, go into the active table, with a warning. Empty when the scene ships none.
 Shared<SaveRecord> TakeShippedRecord(PlaysetScene& scene, const IDcomponent& id);
+/// For a fixed object whose saved record lacks parts that the location ships, as when a later build added them: they
+/// join its list of parts, and their shipped records go into the active table, with a warning.
+void TakeShippedParts(PlaysetScene& scene, BaseRecord& record);
 /// Drops, with a warning, the records of shipped objects that this build no longer ships.
 void DropRecordsOfRemovedObjects(Shared<PlaysetScene> scene);
 /// Gives back, with a warning, the shipped characters that are in no save, such as those that a later build added.

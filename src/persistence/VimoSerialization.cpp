@@ -5,11 +5,14 @@
 #include "creator/AvatarSerializationManager.h"
 #include "creator/SidewalkCategorySign.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "frame/PlaysetPlugin.h"
 #include "online/gifts/GiftSerializationManager.h"
+#include "persistence/FilePaths.h"
 #include "persistence/GlobalSaveMetaData.h"
 #include "persistence/PlaysetSceneSaveUtils.h"
+#include "persistence/SceneFile.h"
 #include "persistence/StateIO.h"
 #include "persistence/format/PersistenceContext.h"
 
@@ -41,6 +44,7 @@ void VimoSerialization::Init() {
   hdInstantiatedUniqueIDcounter_ = std::max(Preferences::GetInt(kFurnitureIdCounterKey), keptFurniture);
   VudizState::Persistence::PersistenceContext::OfGame();
   DeferredWriting().FinishPendingCommit();
+  if (!Preferences::Has(kIdCounterKey)) RaiseIDCountersAboveEverySave();
   DeferredWriting().RemoveLeftovers();
   StateIO::RemoveLeftovers();
 }
@@ -68,6 +72,24 @@ void VimoSerialization::RaiseIDCountersAbove(const IDcomponent& id) {
   if (id.OriginalScene == INSTANTIATED) instantiatedUniqueIDcounter_ = std::max(instantiatedUniqueIDcounter_, number);
   if (id.OriginalScene == HD_INSTANTIATED)
     hdInstantiatedUniqueIDcounter_ = std::max(hdInstantiatedUniqueIDcounter_, number);
+}
+
+void VimoSerialization::RaiseIDCountersAboveEverySave() {
+  // Saves of earlier builds keep no copy of the counters, and a location not read yet would otherwise lend its ids
+  // to the things made first.
+  try {
+    for (const std::filesystem::path& file : FilePaths::GetAllActiveStatePaths()) {
+      if (file.extension() != SAVE_FILE_EXTENSION) continue;
+      try {
+        for (const Shared<SaveRecord>& record : SceneFile::Decode(Files::Read(file)))
+          RaiseIDCountersAbove(record->ID());
+      } catch (const std::exception& error) {
+        Log::Warning("{} tells nothing of the ids it holds: {}", file.string(), error.what());
+      }
+    }
+  } catch (const FileError& error) {
+    Log::Warning("The saves tell nothing of the ids they hold: {}", error.what());
+  }
 }
 
 void VimoSerialization::StoreIDCounters() {

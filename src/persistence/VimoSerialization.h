@@ -163,6 +163,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   void ForgetWrittenScenes();
   void LeaveLocation();
   static void StoreIDCounters();
+  /// For preferences that were lost: every save file of the disk is read for the ids it holds.
+  static void RaiseIDCountersAboveEverySave();
   /// Logs the first failure of a save, and the first save that works again after it.
   void TellOfSave(const DiskWrites& disk);
 

@@ -210,6 +210,7 @@ void VimoSerialization::BindPlacedContainers(PlaysetScene& location) {
     if (!record) FailForMissingRecord(*container, location);
     if (!record.Is<BaseRecord>())
       throw std::runtime_error(fmt::format("The record of {} is no base record", container->node()->Path()));
+    PlaysetSceneSaveUtils::TakeShippedParts(location, *record.As<BaseRecord>());
     BaseRecord::InitLoading(container, record.As<BaseRecord>());
   }
 }

@@ -3,6 +3,7 @@
 #include "creator/AvatarSerializationManager.h"
 #include "creator/SideWalkCharacterFloor.h"
 #include "engine/render/Camera.h"
+#include "frame/ErrorHandlingUtils.h"
 #include "frame/LoadVudizHandler.h"
 #include "frame/PlaysetPlugin.h"
 #include "homedesigner/interior/HDSceneManager.h"
@@ -99,6 +100,18 @@ void VimoSerialization::SaveVudizBeforeLeaving() {
     SaveVudiz(/*pauseSaving=*/false);
   } catch (const FileError&) {
     // Logged already. The location's tables wait in memory for the next save.
+  } catch (const std::exception& error) {
+    // A fault of the game, not of the disk, which must not keep the child in either. The live objects are not trusted
+    // any more: the location is saved and left with the records that the tables hold.
+    Log::Error("The location could not be saved as it stands, and is left with its records as they are: {}",
+               error.what());
+    ErrorHandlingUtils::SendDiagnosticsEvent("Save Failed", "Error while saving before leaving", error.what());
+    DistrustLiveObjects();
+    try {
+      SaveVudiz(/*pauseSaving=*/false);
+    } catch (const std::exception&) {
+      // Told of already; the child goes all the same.
+    }
   }
 }
 

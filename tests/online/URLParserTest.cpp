@@ -1,3 +1,6 @@
+#include "creator/CharacterCreatorLoadArgs.h"
+#include "frame/PlaysetApp.h"
+#include "frame/PlaysetPlugin.h"
 #include "host/ServiceSettings.h"
 #include "online/services/URLParser.h"
 #include "tests/support/Support.h"
@@ -29,6 +32,16 @@ TEST_F(URLParserTest, ALinkNamesASceneOfTheAppOrNothing) {
       {"wexo://open.app/mix/page", "(none)"},  // with no mix service
   };
   for (const auto& [link, title] : cases) EXPECT_EQ(Title(link), title) << link;
+}
+
+TEST_F(URLParserTest, TheCreatorIsOpenedWithTheArgumentsThatLetTheChildLeaveIt) {
+  PlaysetPlugin::GetCurrentApp()->Scenes.Add(MakeShared<PlaysetScene>(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE));
+  const std::optional<URLParser::Destination> destination = URLParser::ParseURL("wexo://open.app/charactercreator");
+  ASSERT_TRUE(destination);
+  EXPECT_EQ(destination->scene->Title, PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE);
+  auto args = destination->args.As<CharacterCreatorLoadArgs>();
+  ASSERT_TRUE(args);
+  EXPECT_TRUE(args->ReturnToVavavevCentral);
 }
 
 }  // namespace

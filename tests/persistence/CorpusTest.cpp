@@ -138,6 +138,8 @@ TEST(Corpus, EverySaveOfEarlierBuildsLoadsAsTheChildLeftIt) {
 namespace {
 
 std::string Damaged(const std::string&) { return "damaged"; }
+/// Stands for a file that is gone.
+std::string Lost(const std::string&) { return ""; }
 /// A sound save that a newer build wrote.
 std::string OfVersion40(const std::string& bytes) {
   std::string json = Gzip::Decompress(bytes);
@@ -181,12 +183,14 @@ TEST(DamagedSaves, CostOnlyTheFileThatIsDamaged) {
       {"active_state/SideWalk.dqxs", Damaged, "only SideWalk starts afresh", "active_state/SideWalk.dqxs"},
       {"active_state/ElevatorSceneDadiMall.dqxs", Damaged, "only ElevatorSceneDadiMall starts afresh",
        "active_state/ElevatorSceneDadiMall.dqxs"},
+      {"active_state/CacheScene.dqxs", Damaged, "only CacheScene starts afresh", "active_state/CacheScene.dqxs"},
       {"active_state/HarvestFestival.dqxs", OfVersion40, "is of a newer build",
        "active_state/HarvestFestival.version-40.dqxs"},
       {"active_state/LoftApartment.dqxs", WithoutSofa, "", ""},
       {"active_state/SideWalk.dqxs", WithoutBen, "", ""},
       {"meta_data/save_meta_data.json", Damaged, "Not JSON", "meta_data/save_meta_data.json"},
       {"preferences.json", Damaged, "The preferences are damaged", "preferences.json"},
+      {"preferences.json", Lost, "", ""},
       {"avatars/avatar_save_data.dat", Damaged, "avatar save file", "avatars/avatar_save_data.dat"},
       {"avatars/avatar_save_data.dat", OneAvatar, "", ""},
   };
@@ -196,7 +200,11 @@ TEST(DamagedSaves, CostOnlyTheFileThatIsDamaged) {
     std::map<IDcomponent, Place> before = PlacesIn(copy.data);
     const uint32_t madeInPlay = HighestMadeInPlay(copy.data);
     const std::string changed = each.change(Files::Read(copy.data / each.file));
-    std::ofstream(copy.data / each.file, std::ios::binary) << changed;
+    if (each.change == Lost) {
+      std::filesystem::remove(copy.data / each.file);
+    } else {
+      std::ofstream(copy.data / each.file, std::ios::binary) << changed;
+    }
     if (each.setAsideAs.empty()) before = PlacesIn(copy.data);  // What was taken out may come back as shipped.
 
     const Outcome outcome =
@@ -215,9 +223,13 @@ TEST(DamagedSaves, CostOnlyTheFileThatIsDamaged) {
     const std::map<IDcomponent, Place> after = PlacesIn(copy.data);
     const std::string title = std::filesystem::path(each.file).stem();
     for (const auto& [id, place] : before) {
-      if ((place.file == title && !each.setAsideAs.empty()) ||
-          (place.parent && std::ranges::count(kMovers, *place.parent)))
+      if (place.file == title && !each.setAsideAs.empty()) {
+        // What a build ships comes back, where it ships it; only what was made in play is lost with the file.
+        if (id.OriginalScene != VimoSerialization::INSTANTIATED && !after.contains(id))
+          ADD_FAILURE() << fmt::format("{}", id) << " is lost with the damaged file; it was " << place;
         continue;
+      }
+      if (place.parent && std::ranges::count(kMovers, *place.parent)) continue;
       const auto found = after.find(id);
       if (found == after.end()) {
         ADD_FAILURE() << fmt::format("{}", id) << " is lost; it was " << place;

@@ -28,6 +28,11 @@ Ref<Item> FindItem(const IDcomponent& id) {
   return nullptr;
 }
 
+int CountItems(const IDcomponent& id) {
+  return static_cast<int>(std::ranges::count_if(Scenes::FindAll<Item>(Search::IncludeInactive),
+                                                [&](Ref<Item> item) { return item->MySaveState.MyID == id; }));
+}
+
 bool IsAtOrBelow(const std::filesystem::path& file, const std::filesystem::path& folder) {
   return !file.lexically_relative(folder).string().starts_with("..");
 }
@@ -272,9 +277,36 @@ TEST(FailingDisk, ALocationLeftOnAFullDiskIsFoundAsItWasLeft) {
   TestWorld::Enter("Loft");
   ASSERT_TRUE(FindItem(kApple));
   EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 6);
-  EXPECT_EQ(std::ranges::count_if(Scenes::FindAll<Item>(Search::IncludeInactive),
-                                  [](Ref<Item> item) { return item->MySaveState.MyID == kApple; }),
-            1);
+  EXPECT_EQ(CountItems(kApple), 1);
+}
+
+// A save that fails for a fault of the game, not of the disk, must not keep the child in either: the location is left,
+// and found whole at the next visit.
+TEST(FailingDisk, ARecordThatCannotBeSavedDoesNotKeepTheChildIn) {
+  TestWorld world;
+  AddLoft(world);
+  world.AddLocation("Attic", Data::Array{});
+  TestWorld::Enter("Loft");
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  TestWorld::Enter("Loft");
+  FindItem(kApple)->transform()->SetPosition({5, -1, 0});
+  // Saved, and with no base object to belong to.
+  Ref<ComponentContainer> stray = Node::Create("Stray")->AddComponent<ComponentContainer>();
+  stray->DepthSorting.SortingType = DepthSort::SortType::Internal;
+  stray->MySaveState.ignoreSerialize = false;
+  {
+    LogCapture log;
+    EXPECT_NO_THROW(VimoSerialization::Instance()->SaveVudizBeforeLeaving());
+    EXPECT_TRUE(std::ranges::any_of(log.errors, [](const std::string& error) {
+      return error.starts_with("The location could not be saved as it stands");
+    }));
+  }
+  EXPECT_FALSE(PlaysetPlugin::GetPlaysetScene("Loft")->ActiveStateDictIsPopulated()) << "the location was left";
+  LogCapture log;
+  TestWorld::Enter("Attic");
+  TestWorld::Enter("Loft");
+  EXPECT_EQ(log.errors, std::vector<std::string>());
+  EXPECT_EQ(CountItems(kApple), 1);
 }
 
 // What a save that the game did not live to finish left behind goes at the next launch, unless its commit counts.

@@ -1,5 +1,6 @@
 #include "online/services/URLParser.h"
 
+#include "creator/CharacterCreatorLoadArgs.h"
 #include "frame/GameManager.h"
 #include "frame/PlaysetPlugin.h"
 #include "globemap/DistrictHub.h"
@@ -39,12 +40,21 @@ Destination ToDistrict(const std::string& name) {
   return {PlaysetPlugin::GetMap(), args};
 }
 
+// The creator can only be entered with its arguments, or it would leave the child with a back button that does
+// nothing: a link comes from the scene where it was followed, and the way back leads to the creator's own location.
+Destination ToCharacterCreator() {
+  auto args = MakeShared<CharacterCreatorLoadArgs>();
+  args->PreviousLocation = PlaysetPlugin::CurrentSceneName();
+  args->ReturnToVavavevCentral = true;
+  return {PlaysetPlugin::GetCurrentApp()->FindScene(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE), args};
+}
+
 Destination ToTarget(const std::string& target, const std::string& argument) {
   if (target == "mix") return ToMix(argument);
   if (target == "district") return ToDistrict(argument);
+  if (target == "charactercreator") return ToCharacterCreator();
   // Only the app's own scenes will do: the registry also knows the sidewalk and the cache, which cannot be entered.
-  return {PlaysetPlugin::GetCurrentApp()->FindScene(
-      target == "charactercreator" ? PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE : target)};
+  return {PlaysetPlugin::GetCurrentApp()->FindScene(target)};
 }
 
 }  // namespace

@@ -262,6 +262,17 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
     case SerializableSynchedMultipleTapper:
       record.SetPart("serializableStepTappable", &BinarySaveDataReader::ReadStepTappable, kDirect);
       return ReadBaseCC(record);
+    case SerializableFoodProductMachine:
+      record.Set("serializedRecipeIndex", reader_.Read<int32_t>());
+      return ReadBaseCC(record);
+    case SerializableConveyorBelt:
+      record.Set("currentSpeed", reader_.Read<int32_t>());
+      record.Set("motion", reader_.Read<int32_t>());
+      return ReadBaseCC(record);
+    case SerializableJuiceMachine:
+      record.Set("juiceColor", ReadColor());
+      record.Set("amountOfJuiceLeft", reader_.Read<int32_t>());
+      return ReadBaseCC(record);
     case SerializableIncreaseDecreaseTapper:
       record.Set("singularDigit", reader_.Read<int32_t>());
       record.Set("tenDigit", reader_.Read<int32_t>());
