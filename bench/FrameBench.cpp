@@ -1,6 +1,7 @@
 #include "bench/FrameBench.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,10 +12,15 @@
 #include "characters/CharacterPool.h"
 #include "characters/PooledCharacter.h"
 #include "engine/render/Rendering.h"
+#include "engine/storage/Gzip.h"
 #include "frame/KeloTemplateReference.h"
+#include "frame/PlaysetPlugin.h"
+#include "frame/PlaysetScene.h"
 #include "frame/TemplatePathLookup.h"
 #include "objects/Item.h"
 #include "objects/VimoExtensions.h"
+#include "persistence/SceneFile.h"
+#include "persistence/VimoSerialization.h"
 #include "placement/TouchInputParser.h"
 #include "tools/drive/Game.h"
 
@@ -161,6 +167,62 @@ void PlayParadeFrames() {
   });
 }
 
+/// Seconds that `work` took.
+template <class Work>
+double Timed(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Saves the crowded location and leaves it for the globe map, then enters it again through the loading screen,
+/// timing each frame until it has settled and a second after. Prints one line.
+void EnterCrowdedRoom(int items) {
+  PlayFromTheStartScene([items](drive::Game& game) {
+    drive::Game::Travel(kLocation);
+    if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
+    FillWithItems(items);
+    game.Step(kSettlingFrames);
+    // What leaving does first, against compressing what it writes: the files of the location, its lift, the cache
+    // of what was taken elsewhere and the sidewalk, as a save that does not leave has them.
+    VimoSerialization::Instance()->SaveVudiz(true);
+    List<std::string> files;
+    for (const Shared<PlaysetScene>& scene : {PlaysetPlugin::CurrentScene(), PlaysetPlugin::CurrentElevatorScene(),
+                                              PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()}) {
+      if (scene && scene->ActiveStateDictIsPopulated())
+        files.Add(SceneFile::ToJson(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID));
+    }
+    const double processorBefore = ProcessorSeconds();
+    const double save = Timed([] { VimoSerialization::Instance()->SaveVudiz(false); });
+    const double saveProcessor = ProcessorSeconds() - processorBefore;
+    const double gzip = Timed([&] {
+      for (const std::string& file : files) benchmark::DoNotOptimize(Gzip::Compress(file));
+    });
+
+    drive::Game::Travel(PlaysetPlugin::GLOBAL_MAP);
+    if (!game.WaitUntilSettledIn(PlaysetPlugin::GLOBAL_MAP, 60)) throw std::runtime_error("the globe map did not come");
+    drive::Game::Travel(kLocation);
+    double longest = 0;
+    int frames = 0;
+    for (int after = 0; after < Time::kFramesPerSecond; frames++) {
+      longest = std::max(longest, Timed([&] { game.Step(); }));
+      if (drive::Game::IsSettledIn(kLocation)) ++after;
+      if (frames > 60 * Time::kFramesPerSecond) throw std::runtime_error(fmt::format("{} did not come", kLocation));
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("enter {} {} {} {} {} {} {}\n", longest, frames, usage.ru_maxrss / 1024.0, save, saveProcessor, gzip,
+               LooseItems().Count());
+    std::fflush(stdout);
+  });
+}
+
 /// The game plays in a process of its own, as each launch does, and the benchmark takes the times that it tells.
 void MeasureFrames(benchmark::State& state, const std::string& arguments) {
   const std::string command = fmt::format("'{}' {} 2>/dev/null", ThisProgram().string(), arguments);
@@ -196,12 +258,38 @@ void MeasureFrames(benchmark::State& state, const std::string& arguments) {
   state.counters["drawCalls"] = drawCalls / frames;
 }
 
+/// The longest frame of entering, with the peak memory of the process, which draws nothing.
+void MeasureEntering(benchmark::State& state, int items) {
+  const std::string command = fmt::format("'{}' {} {} 2>/dev/null", ThisProgram().string(), kEnterRoomOption, items);
+  double longest = 0, peak = 0, save = 0, saveProcessor = 0, gzip = 0;
+  int frames = 0, loose = 0;
+  bool read = false;
+  FILE* pipe = popen(command.c_str(), "r");
+  for (char line[256]; pipe && fgets(line, sizeof line, pipe);) {
+    read |= std::sscanf(line, "enter %lf %d %lf %lf %lf %lf %d", &longest, &frames, &peak, &save, &saveProcessor, &gzip,
+                        &loose) == 7;
+  }
+  if (!pipe || pclose(pipe) != 0 || !read) {
+    state.SkipWithError("the game did not enter the room: run wexo-bench --enter-room ITEMS to see why");
+    return;
+  }
+  for (auto _ : state) state.SetIterationTime(longest);
+  state.counters["items"] = loose;
+  state.counters["frames"] = frames;
+  state.counters["peakMB"] = peak;
+  state.counters["saveMs"] = save * 1000;
+  state.counters["gzipMs"] = gzip * 1000;
+  state.counters["saveProcessorMs"] = saveProcessor * 1000;
+  state.counters["saveOverGzip"] = save / gzip;
+}
+
 std::string PlayFrames(int items) { return fmt::format("{} {}", kPlayFramesOption, items); }
 
 void Frame300(benchmark::State& state) { MeasureFrames(state, PlayFrames(300)); }
 void Frame3000(benchmark::State& state) { MeasureFrames(state, PlayFrames(3000)); }
 /// A start-screen frame while its parade goes by: it keeps Frame300's budget.
 void FrameParade(benchmark::State& state) { MeasureFrames(state, kPlayParadeOption); }
+void Enter3000(benchmark::State& state) { MeasureEntering(state, 3000); }
 
 }  // namespace
 
@@ -225,6 +313,17 @@ int PlayFramesInThisProcess(int items) {
   }
 }
 
+int EnterRoomInThisProcess(int items) {
+  try {
+    EnterCrowdedRoom(items);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
+
 BENCHMARK(Frame300)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
 BENCHMARK(Frame3000)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
 BENCHMARK(FrameParade)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
+BENCHMARK(Enter3000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

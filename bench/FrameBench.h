@@ -10,3 +10,9 @@ inline constexpr const char* kPlayParadeOption = "--play-parade";
 /// What the program returns.
 int PlayFramesInThisProcess(int items);
 int PlayParadeFramesInThisProcess();
+
+/// Given this option and a number of things, the benchmark program leaves a location holding them and enters it
+/// again, as Enter3000 measures, in a process of its own, and prints what it took.
+inline constexpr const char* kEnterRoomOption = "--enter-room";
+
+int EnterRoomInThisProcess(int items);

@@ -103,7 +103,8 @@ void CEMenu::AddPage(List<ExpressionIconConfig> icons, float iconScale) {
     icon->Hide(true);
     panel.DragOrigins.Add(icon);
   }
-  const float width = kWidthPerEmoji * iconScale * static_cast<float>(panel.DragOrigins.Count());
+  // A page is one slot wider than its icons, the reset among them.
+  const float width = kWidthPerEmoji * iconScale * static_cast<float>(panel.DragOrigins.Count() + 1);
   panel.Rect->SetSizeDelta({width, panel.Rect->SizeDelta.y});
   DestroyNow(iconTemplate->node());
   expressionPackPanels_.Add(std::move(panel));

@@ -35,8 +35,10 @@ namespace {
 constexpr const char* kCharacterSelectedEvent = "[Vimo Wexo] Character Selected";
 // A tap on a character on the toilet.
 constexpr float kToiletPitchMin = 0.8f, kToiletPitchRange = 0.4f;
-constexpr float kFlushChance = 0.4f;  ///< Else it farts.
-constexpr float kToiletFaceTime = 1;  ///< Seconds.
+constexpr float kFlushChance = 0.4f;                         ///< Else it farts.
+constexpr float kToiletFaceTime = 1;                         ///< Seconds.
+constexpr float kTapFaceTime = 1.5f, kTapArmsUpTime = 0.7f;  ///< Seconds.
+constexpr float kTapPitchRange = 0.08f;
 // Where the start screen's parade walks.
 constexpr float kParadeStepMin = 0.25f, kParadeStepMax = 0.35f;
 constexpr float kSwimBobFrequencyMin = 3, kSwimBobFrequencyMax = 5;
@@ -240,7 +242,11 @@ void Character::CheckForBeepers() {
 }
 
 void Character::OnRelease(const VTouch& touch, bool inside) {
-  if (!HoldStart && SittingOnToilet) UseToilet();
+  if (!HoldStart && SittingOnToilet) {
+    UseToilet();
+  } else if (!HoldStart && inside && !IsOnSideWalk) {
+    AnswerTap();
+  }
   Attachable.OnRelease();
   if (HasArms) {
     for (Ref<Item> item : HeldItems()) {
@@ -268,6 +274,28 @@ void Character::UseToilet() {
     FaceAnimator->SetExpressionTemporarily(v > 0.66f ? Surprised : v > 0.33f ? Happy : Sleepy, kToiletFaceTime);
   }
   OnFart.Raise();
+}
+
+void Character::AnswerTap() {
+  if (const Ref<ResourcePackageGeneral> sounds = ResourcePackageGeneral::Instance()) {
+    Ref<SoundClip> clip = sounds->Sfx_TapAdult;
+    switch (GetAge()) {
+      case AgeSetting::Baby: clip = sounds->Sfx_TapBaby; break;
+      case AgeSetting::Kid: clip = sounds->Sfx_TapKid; break;
+      case AgeSetting::Old: clip = sounds->Sfx_TapOld; break;
+      default: break;
+    }
+    if (clip) PlaySound(clip, 1 + Random::Float(-kTapPitchRange, kTapPitchRange), false);
+  }
+  if (FaceAnimator) FaceAnimator->SetExpressionTemporarily(CharacterExpression::Happy, kTapFaceTime);
+  if (IsBaby() || !HasArms) return;
+  HandsUp();
+  StartCountedRoutine(PutArmsBack());
+}
+
+Routine Character::PutArmsBack() {
+  co_await Seconds{kTapArmsUpTime};
+  SetArmAnimation();
 }
 
 bool Character::MiddleOnRelease(const VTouch& touch) {

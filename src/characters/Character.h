@@ -122,6 +122,8 @@ class Character : public SidewalkObj {
   void ResetArmAndLegAnimations();
   void HandsUp();
   void HandsDown();
+  /// A tap's answer, by age: a happy face and a sound, and from a kid up, the arms up for a moment.
+  void AnswerTap();
   void FreezeAllLimbs();
   void UnFreezeAllLimbs();
   void OnAttachTo(Ref<ComponentContainer> newParent) override;
@@ -133,7 +135,8 @@ class Character : public SidewalkObj {
   void RemoveFromSidewalk(const VTouch& touch) override;
   void PostAddToSidewalk() override;
   void ReturnToPool() override;
-  Ref<CollisionArea> SidewalkDetectionArea() const override { return SitDetectionArea; }
+  /// The feet, which the child sees on the pavement; the seat without them.
+  Ref<CollisionArea> SidewalkDetectionArea() const override { return GroundBox() ? GroundBox() : SitDetectionArea; }
   void DoPendingReleaseEvent() override;
   /// Becomes that character, once the pool has reshaped the body's nodes.
   void ReplaceCharacter(const PooledCharacter& pooled);
@@ -179,6 +182,7 @@ class Character : public SidewalkObj {
   void OnHandRecieveItem(Ref<PlaysetObject> object, Ref<Hand> hand);
   void OnHandRemoveItem(Ref<PlaysetObject> object, Ref<Hand> hand);
   Routine AllowCarryingNextFrame();
+  Routine PutArmsBack();
 
   void Touching();
   void BendLegsOverSeats();

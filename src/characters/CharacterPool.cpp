@@ -138,6 +138,7 @@ Ref<Node> CharacterPool::GetCharacter(const std::string& templatePath) {
     body->ResetStates();
     body->ResetArmAndLegAnimations();
     Unpark(body);
+    body->ForceWakeUp();  // Parked, its spots never heard it wake.
     if (body->TouchParser) body->TouchParser->TouchBusy = false;
     if (body->FrontHairSpot) body->FrontHairSpot->Setup(body);
     body->DepthSorting.CalculateBaseThickness();
@@ -211,6 +212,7 @@ void CharacterPool::Morph(Ref<Character> body, const PooledCharacter& pooled) {
   body->MySaveState.SideWalkCategory = pooled.SidewalkCategory;
   body->ResetArmAndLegAnimations();
   Unpark(body);
+  body->ForceWakeUp();
   body->DepthSorting.CalculateBaseThickness();
 }
 

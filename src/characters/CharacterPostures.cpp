@@ -18,6 +18,7 @@
 #include "presentation/scenery/SceneObject.h"
 #include "presentation/sound/AudioManager.h"
 #include "puzzles/Pet.h"
+#include "tappables/EffectObject.h"
 
 namespace {
 
@@ -70,11 +71,15 @@ bool Character::OverlapsWithVacantSitSurface(Ref<SurfaceCollider> seat) {
 
 void Character::SitReact(Ref<VudizSurface> surface, bool react) {
   if (surface->transform()->Tag == kToiletTag) {
-    Ref<SceneObject> flush;
-    for (Ref<SceneObject> object : surface->GetComponentsInChildren<SceneObject>()) {
-      if (object->Tappable.Enabled) flush = object;
+    // The toilet's switch is a flush that stays in place, or a lid that opens at a tap: either is a tappable.
+    const TappableObject* flush = nullptr;
+    for (Ref<ComponentContainer> object : surface->GetComponentsInChildren<ComponentContainer>()) {
+      const TappableObject* tappable = nullptr;
+      if (auto scenery = object.As<SceneObject>()) tappable = &scenery->Tappable;
+      if (auto effect = object.As<EffectObject>()) tappable = &effect->Tappable;
+      if (tappable && tappable->Enabled) flush = tappable;
     }
-    if (!flush || flush->Tappable.State == TappableObject::StateEnum::Off) SittingOnToilet = true;
+    if (!flush || flush->State == TappableObject::StateEnum::Off) SittingOnToilet = true;
   }
   AnimateLegs(LegState::Sitting);
   if (react && FaceAnimator) FaceAnimator->SetExpressionTemporarily(CharacterExpression::Happy, kSeatJoyTime);

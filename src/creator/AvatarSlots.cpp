@@ -6,6 +6,7 @@
 #include "creator/AvatarMannequin.h"
 #include "creator/AvatarSerializationManager.h"
 #include "creator/AvatarSlotsButtonsView.h"
+#include "creator/CharacterItemHelper.h"
 #include "creator/UserCreatedCharacterReferences.h"
 #include "engine/animation/Tweens.h"
 #include "engine/particles/ParticleSystem.h"

@@ -2,20 +2,72 @@
 
 DESCRIBE(BehaviourUpdater, Behaviour);
 
-static void RunManagedHook(List<Ref<CountedBehaviour>>& behaviours, void (CountedBehaviour::*hook)()) {
+/// How many entries ahead the loop asks for a behaviour's memory.
+constexpr size_t kReadAhead = 8;
+
+BehaviourList::~BehaviourList() {
+  // Statics go in no set order: a behaviour freed after this must not look for it.
+  for (const Entry& entry : entries_) {
+    if (entry.Behaviour) --entry.Behaviour->listings_;
+  }
+}
+
+void BehaviourList::Add(Ref<CountedBehaviour> behaviour) {
+  CountedBehaviour* alive = behaviour.Get();
+  if (alive) ++alive->listings_;
+  entries_.push_back({alive, behaviour.Id()});
+}
+
+bool BehaviourList::Remove(Ref<CountedBehaviour> behaviour) {
+  const int index = IndexOf(behaviour.Id());
+  if (index < 0) return false;
+  if (CountedBehaviour* listed = entries_[index].Behaviour) --listed->listings_;
+  entries_.erase(entries_.begin() + index);
+  return true;
+}
+
+bool BehaviourList::Contains(Ref<CountedBehaviour> behaviour) const { return IndexOf(behaviour.Id()) >= 0; }
+
+Ref<CountedBehaviour> BehaviourList::operator[](int index) const {
+  if (index < 0 || index >= Count()) detail::ThrowBadIndex(index, entries_.size());
+  return Ref<CountedBehaviour>::FromId(entries_[index].Id);
+}
+
+int BehaviourList::IndexOf(ObjectId id) const {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].Id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void BehaviourList::Run(void (CountedBehaviour::*hook)()) {
   bool sawDestroyed = false;
-  for (int i = 0; i < behaviours.Count(); ++i) {
-    if (CountedBehaviour* behaviour = behaviours[i].Get()) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (i + kReadAhead < entries_.size()) __builtin_prefetch(entries_[i + kReadAhead].Behaviour);
+    CountedBehaviour* behaviour = entries_[i].Behaviour;
+    if (behaviour && !behaviour->IsDestroyed()) {
       Guarded([&] { (behaviour->*hook)(); });
     } else {
       sawDestroyed = true;
     }
   }
-  if (sawDestroyed) behaviours.RemoveIf([](Ref<CountedBehaviour> behaviour) { return !behaviour; });
+  if (!sawDestroyed) return;
+  std::erase_if(entries_, [](const Entry& entry) {
+    if (!entry.Behaviour) return true;
+    if (!entry.Behaviour->IsDestroyed()) return false;
+    --entry.Behaviour->listings_;
+    return true;
+  });
 }
 
-void BehaviourUpdater::Tick() { RunManagedHook(TickBehaviours, &CountedBehaviour::ManagedTick); }
+void BehaviourList::Forget(const CountedBehaviour& behaviour) {
+  for (Entry& entry : entries_) {
+    if (entry.Behaviour == &behaviour) entry.Behaviour = nullptr;
+  }
+}
 
-void BehaviourUpdater::LateTick() { RunManagedHook(LateTickBehaviours, &CountedBehaviour::ManagedLateTick); }
+void BehaviourUpdater::Tick() { TickBehaviours.Run(&CountedBehaviour::ManagedTick); }
 
-void BehaviourUpdater::PhysicsTick() { RunManagedHook(PhysicsTickBehaviours, &CountedBehaviour::ManagedPhysicsTick); }
+void BehaviourUpdater::LateTick() { LateTickBehaviours.Run(&CountedBehaviour::ManagedLateTick); }
+
+void BehaviourUpdater::PhysicsTick() { PhysicsTickBehaviours.Run(&CountedBehaviour::ManagedPhysicsTick); }

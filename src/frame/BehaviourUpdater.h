@@ -1,15 +1,53 @@
 #pragma once
 
+#include <vector>
+
 #include "frame/CountedBehaviour.h"
+
+/// Behaviours whose managed hook runs once per frame or step, in order. It may hold one more than once.
+///
+/// Each entry keeps the behaviour's address beside its reference, so that the loop tells whether it is alive from
+/// the behaviour's own memory, which the call reads anyway. A behaviour that is freed while listed leaves its
+/// entries empty.
+class BehaviourList {
+ public:
+  BehaviourList() = default;
+  BehaviourList(const BehaviourList&) = delete;
+  BehaviourList& operator=(const BehaviourList&) = delete;
+  ~BehaviourList();
+
+  void Add(Ref<CountedBehaviour> behaviour);
+  /// The first entry of it. False when there is none.
+  bool Remove(Ref<CountedBehaviour> behaviour);
+  bool Contains(Ref<CountedBehaviour> behaviour) const;
+  int Count() const { return static_cast<int>(entries_.size()); }
+  Ref<CountedBehaviour> operator[](int index) const;
+
+  /// Calls the hook of each entry, reading the length before each call, so that one added meanwhile is called
+  /// too. Entries of destroyed behaviours are skipped, and dropped at the end.
+  void Run(void (CountedBehaviour::*hook)());
+  /// Empties the entries of a behaviour that is being freed.
+  void Forget(const CountedBehaviour& behaviour);
+
+ private:
+  struct Entry {
+    CountedBehaviour* Behaviour;  ///< Null once freed.
+    ObjectId Id;
+  };
+
+  int IndexOf(ObjectId id) const;
+
+  std::vector<Entry> entries_;
+};
 
 /// Calls the managed hooks of the listed behaviours, in list order. Every scene holds one.
 ///
 /// The lists outlive scenes and may hold duplicates. A behaviour appended during a pass is called in that pass.
 class BehaviourUpdater : public Behaviour {
  public:
-  static inline List<Ref<CountedBehaviour>> TickBehaviours;
-  static inline List<Ref<CountedBehaviour>> LateTickBehaviours;
-  static inline List<Ref<CountedBehaviour>> PhysicsTickBehaviours;
+  static inline BehaviourList TickBehaviours;
+  static inline BehaviourList LateTickBehaviours;
+  static inline BehaviourList PhysicsTickBehaviours;
 
  private:
   void Tick() override;

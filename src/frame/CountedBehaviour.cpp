@@ -1,6 +1,15 @@
 #include "frame/CountedBehaviour.h"
 
+#include "frame/BehaviourUpdater.h"
+
 DESCRIBE(CountedBehaviour, Behaviour);
+
+CountedBehaviour::~CountedBehaviour() {
+  if (listings_ == 0) return;
+  for (BehaviourList* list : {&BehaviourUpdater::TickBehaviours, &BehaviourUpdater::LateTickBehaviours,
+                              &BehaviourUpdater::PhysicsTickBehaviours})
+    list->Forget(*this);
+}
 
 Routine CountedBehaviour::StartCountedRoutine(Routine routine) {
   Routine handle = StartRoutine(CountedRoutineIE(routine));

@@ -6,6 +6,10 @@
 /// scene load can wait for them, and has the hooks that `BehaviourUpdater` calls.
 class CountedBehaviour : public Behaviour {
  public:
+  CountedBehaviour() = default;
+  CountedBehaviour(const CountedBehaviour&) = delete;
+  ~CountedBehaviour() override;
+
   // Called only while the behaviour is in the matching list of `BehaviourUpdater`. Subclasses add themselves in
   // `OnActivate` and remove themselves in `OnDeactivate`.
   virtual void ManagedTick() {}
@@ -30,6 +34,8 @@ class CountedBehaviour : public Behaviour {
   void OnDestroyed() override;
 
  private:
+  friend class BehaviourList;
+
   struct CountedRoutine {
     Routine Handle;
     Routine Enumerator;
@@ -41,4 +47,5 @@ class CountedBehaviour : public Behaviour {
 
   static inline int totalRoutineCount_ = 0;
   List<CountedRoutine> countedRoutines_;
+  int listings_ = 0;  ///< Entries in the lists of `BehaviourUpdater`.
 };

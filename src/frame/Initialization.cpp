@@ -1,6 +1,7 @@
 #include "frame/Initialization.h"
 
 #include "frame/LocalAppMetrics.h"
+#include "frame/Onboarding.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "homedesigner/exterior/HomeDesignerDistrictModel.h"
 #include "persistence/GlobalSaveMetaData.h"
@@ -18,6 +19,9 @@ void Initialization::InitializeCommon() { SvgMeshInterface::SetUpBundleSlotDeleg
 void Initialization::InitializeRuntime() {
   // Whatever fails here, the save manager must get its id counters, or it would hand out ids that are in use.
   Guarded(LocalAppMetrics::Init);
+  // Whether the first-time experience is due is decided at the launch that counts as the first, even when that one
+  // ends on the start screen.
+  Guarded([] { Onboarding::ShouldSkipFTUE(); });
   Guarded(HomeDesigner::Exterior::HomeDesignerDistrictModel::InitializeBuildingLookup);
   Guarded(GlobalSaveMetaData::Load);
   VimoSerialization::Instance()->Init();

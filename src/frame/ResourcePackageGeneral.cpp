@@ -13,11 +13,12 @@ DESCRIBE(ResourcePackageGeneral, Behaviour, Sfx_AttachHat, Sfx_CashRegisterOpen,
          Sfx_ChewCrispy, Sfx_ChewSloppy, Sfx_ChewSwallow, Sfx_Drink, Sfx_Frying, Sfx_GUIButtonBack, Sfx_HairChange,
          Sfx_PickUpHard, Sfx_PickUpLight, Sfx_PickUpSoft, Sfx_PickUpWet, Sfx_PickUpGlassLike, Sfx_PutDownGlassLike,
          Sfx_Poof, Sfx_PourLiquid, Sfx_SidewalkShow, Sfx_SleepAdult, Sfx_SleepChild, Sfx_Sparkle, Sfx_Trash, Sfx_WrapUp,
-         Sfx_Stain, Sfx_PartyPopper, Sfx_CropGrows, Sfx_DiseaseInfect, Sfx_DiseaseCure, Sfx_Farts, Sfx_PutInToilet,
-         Sfx_SpicyFood, Sfx_HarvestMoonAway, Pfx_Confetti, Pfx_PoofOnce, Pfx_FoodMush, Pfx_SparklePoofQuick,
-         Pfx_HairCleaning, Pfx_DirtUpPoof, Pfx_SpawnProduce, Pfx_OneSparkleOnce, Pfx_PoopyPoof, Pfx_SparkleQuickGold,
-         Pfx_Disease1, Pfx_Disease2, Pfx_Disease3, Pfx_Disease4, Pfx_Disease5, Pfx_Disease6, Pfx_Disease7,
-         Pfx_SimpleSparklesOnce, Pfx_SpicySweat, HarvestMoon);
+         Sfx_Stain, Sfx_PartyPopper, Sfx_TapBaby, Sfx_TapKid, Sfx_TapAdult, Sfx_TapOld, Sfx_CropGrows,
+         Sfx_DiseaseInfect, Sfx_DiseaseCure, Sfx_Farts, Sfx_PutInToilet, Sfx_SpicyFood, Sfx_HarvestMoonAway,
+         Pfx_Confetti, Pfx_PoofOnce, Pfx_FoodMush, Pfx_SparklePoofQuick, Pfx_HairCleaning, Pfx_DirtUpPoof,
+         Pfx_SpawnProduce, Pfx_OneSparkleOnce, Pfx_PoopyPoof, Pfx_SparkleQuickGold, Pfx_Disease1, Pfx_Disease2,
+         Pfx_Disease3, Pfx_Disease4, Pfx_Disease5, Pfx_Disease6, Pfx_Disease7, Pfx_SimpleSparklesOnce, Pfx_SpicySweat,
+         HarvestMoon);
 
 void ResourcePackageGeneral::OnCreate() {
   ResourcePackage::OnCreate();

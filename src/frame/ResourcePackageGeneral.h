@@ -41,6 +41,9 @@ class ResourcePackageGeneral : public ResourcePackage<ResourcePackageGeneral> {
   Ref<SoundClip> Sfx_SidewalkShow;
   Ref<SoundClip> Sfx_SleepAdult;
   Ref<SoundClip> Sfx_SleepChild;
+  /// What a character says at a tap, by its age: a baby's babble, a kid's giggle, a grown-up's hello, an old one's
+  /// chuckle.
+  Ref<SoundClip> Sfx_TapBaby, Sfx_TapKid, Sfx_TapAdult, Sfx_TapOld;
   Ref<SoundClip> Sfx_Sparkle;
   Ref<SoundClip> Sfx_Trash;
   Ref<SoundClip> Sfx_WrapUp;

@@ -1,5 +1,6 @@
 #include "globemap/MapCamera.h"
 
+#include "engine/animation/Ease.h"
 #include "engine/render/Camera.h"
 #include "engine/window/Screen.h"
 #include "frame/PlaysetPlugin.h"

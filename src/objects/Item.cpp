@@ -1,6 +1,7 @@
 #include "objects/Item.h"
 
 #include "characters/MaskSpot.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -151,7 +152,7 @@ void Item::ManagedLateTick() {
   DiggerComponent.LateTick();
   Attachable.LateTick();
   // Passing from parent to parent leaves it scaled.
-  if (transform()->LocalScale() != originalRootObjectScale) transform()->SetLocalScale(originalRootObjectScale);
+  if (Host().LocalScale() != originalRootObjectScale) Host().SetLocalScale(originalRootObjectScale);
   PlaysetObject::ManagedLateTick();
 }
 

@@ -109,7 +109,7 @@ void PlaysetObject::ManagedLateTick() {
   }
   if (HasWaterLine()) PlaceWaterline();
   if (VudizSurface::SceneContainsIceSurface) IceSurface::HandleIceMovement(this, lastFramePos);
-  const Vec2 position = XY(transform()->Position());
+  const Vec2 position = XY(Host().Position());
   if (!IsOnIce()) MoveDirection = Normalized(position - lastFramePos);
   lastFramePos = position;
 }

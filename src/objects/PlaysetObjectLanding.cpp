@@ -1,4 +1,5 @@
 #include "characters/Hand.h"
+#include "creator/AgeSetting.h"
 #include "engine/physics/Physics.h"
 #include "objects/HitSurface.h"
 #include "objects/Item.h"

@@ -17,12 +17,14 @@
 #include "presentation/sound/AudioManager.h"
 #include "startscreen/parade/ParadeDraw.h"
 
-DESCRIBE(Pet, Item, BlinkBehaviour, FaceAnimator, Dirtiness, SleepParticles, SleepBubble, MouthTransform,
-         SleepRotation);
+DESCRIBE(Pet, Item, BlinkBehaviour, FaceAnimator, Dirtiness, SleepParticles, SleepBubble, MouthTransform, SleepRotation,
+         Voice);
 PERSIST(Pet::SerializablePet, Item::SerializableItem, SerializablePet, serializableHealthComponent,
         serializableDirtComponent);
 
 namespace {
+
+constexpr float kTapFaceTime = 1;  ///< Seconds.
 
 constexpr const char* kToiletTag = "Toilet";
 // A tap on a pet on the toilet.
@@ -42,7 +44,7 @@ constexpr float kStartScreenBobFrequency = 6;
 // Life.
 
 void Pet::OnCreate() {
-  AddParts(BlinkBehaviour, WalkingComponent);
+  AddParts(BlinkBehaviour, WalkingComponent, Voice);
   BodyParts = GetComponent<BodyPartsCache>();
   AddParts(Health, Dirtiness);
   Item::OnCreate();
@@ -113,6 +115,10 @@ void Pet::PlayToiletSound() {
 
 void Pet::OnRelease(const VTouch& touch, bool inside) {
   if (HoldStart) SittingOnToilet = false;  // A pet that is only tapped stays seated.
+  if (!HoldStart && inside && !SittingOnToilet && Voice.Enabled) {
+    Voice.Play();
+    if (FaceAnimator) FaceAnimator->SetExpressionTemporarily(CharacterExpression::Happy, kTapFaceTime);
+  }
   Item::OnRelease(touch, inside);
 }
 

@@ -6,6 +6,7 @@
 #include "characters/Walking.h"
 #include "objects/DirtComponent.h"
 #include "objects/Item.h"
+#include "presentation/sound/PlayRandomClip.h"
 
 class BodyPartsCache;
 class FaceAnimator;
@@ -23,6 +24,7 @@ class Pet : public Item {
   Ref<Node> SleepBubble;               ///< Shows a dream, now and then.
   Ref<Node> MouthTransform;            ///< Where the snores come from; by default its origin.
   float SleepRotation = 0;             ///< Degrees, in bed.
+  PlayRandomClip Voice;                ///< What it says at a tap.
 
   Walking WalkingComponent;
   HealthComponent Health;

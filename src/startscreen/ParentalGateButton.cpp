@@ -4,10 +4,7 @@
 #include "kit/locale/Locale.h"
 #include "kit/reachkit/ParentalLock.h"
 #include "placement/TouchInputParser.h"
-#include "placement/TouchParserManager.h"
-#include "startscreen/AppLockedStartScreenPopup.h"
 #include "startscreen/MenuFeedback.h"
-#include "startscreen/ReachKitVisibilityController.h"
 
 using State = ParentalLockPanel::State;
 
@@ -16,11 +13,6 @@ void ParentalGateButton::OnCreate() {
   touchParser = GetComponent<TouchInputParser>();
   parentalLock = Scenes::Find<ParentalLockPanel>(Search::IncludeInactive);
   if (parentalLock) parentalLock->SetInfoText(Kelo::Locale::Locale::GetLocalizedString("VIMO_PARENTAL_LOCK_INFO_TEXT"));
-}
-
-void ParentalGateButton::OnFirstFrame() {
-  ComponentContainer::OnFirstFrame();
-  reachKitVisibilityController = Scenes::Find<ReachKitVisibilityController>(Search::IncludeInactive);
 }
 
 void ParentalGateButton::OnActivate() {
@@ -70,36 +62,11 @@ void ParentalGateButton::OnRelease(const VTouch& /*touch*/, bool insideTouchArea
 void ParentalGateButton::OpenGate() {
   MenuFeedback::PlayButtonClip();
   SetUnpushed();
-  if (!parentalLock) return;
-  parentalLock->SetTitle(Kelo::Locale::Locale::GetLocalizedString("PARENTAL_LOCK_DEFAULT_TITLE", "Parental lock"));
-  parentalLock->SetStateChangeListener(Ref<Component>(this));
-  parentalLock->ResetDigits();
-  parentalLock->Show();
-  TouchParserManager::Instance()->BlockAllInputs = true;
-  parentalLock->TransitionInLandscape();
-  if (reachKitVisibilityController) reachKitVisibilityController->HideReachKit();
+  if (parentalLock) parentalLock->OpenFor(Ref<Component>(this));
 }
 
 void ParentalGateButton::ParentalLockAfterStateChange(State /*from*/, State to) {
-  switch (to) {
-    case State::Failure: parentalLock->Shake(); break;
-    case State::ShakingFinished:
-      parentalLock->ResetDigits();
-      parentalLock->Show();
-      break;
-    case State::Cancelled:
-    case State::Success: CloseGate(to == State::Success); break;
-    default: break;
-  }
-}
-
-void ParentalGateButton::CloseGate(bool passed) {
-  parentalLock->TransitionOutLandscape(Action<>(this, [this, passed] {
-    parentalLock->Hide();
-    TouchParserManager::Instance()->BlockAllInputs = false;
-    // A locked game keeps the parents' section hidden under its popup.
-    const Ref<AppLockedStartScreenPopup> lock = Scenes::Find<AppLockedStartScreenPopup>(Search::IncludeInactive);
-    if (reachKitVisibilityController && !(lock && lock->IsBlockingApp())) reachKitVisibilityController->ShowReachKit();
+  parentalLock->FollowChange(to, Ref<Component>(this), [this](bool passed) {
     if (passed) OnGatePassed();
-  }));
+  });
 }

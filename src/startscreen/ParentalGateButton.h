@@ -4,7 +4,6 @@
 #include "placement/VTouch.h"
 #include "startscreen/ParentalLockPanel.h"
 
-class ReachKitVisibilityController;
 class Squash;
 class TouchInputParser;
 
@@ -20,7 +19,6 @@ class ParentalGateButton : public ComponentContainer, public ParentalLockPanel::
 
  protected:
   void OnCreate() override;
-  void OnFirstFrame() override;
   void OnActivate() override;
   void OnDeactivate() override;
   /// What the gate was passed for.
@@ -32,11 +30,9 @@ class ParentalGateButton : public ComponentContainer, public ParentalLockPanel::
   void SetPushed();
   void SetUnpushed();
   void OpenGate();
-  void CloseGate(bool passed);
 
   Ref<Squash> squash;
   Vec2 squashOriginalMax;
   bool lostTouch = false;
   Ref<ParentalLockPanel> parentalLock;
-  Ref<ReachKitVisibilityController> reachKitVisibilityController;
 };

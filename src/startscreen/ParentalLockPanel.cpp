@@ -12,6 +12,9 @@
 #include "engine/window/Screen.h"
 #include "frame/CSTransform.h"
 #include "kit/locale/Locale.h"
+#include "placement/TouchParserManager.h"
+#include "startscreen/AppLockedStartScreenPopup.h"
+#include "startscreen/ReachKitVisibilityController.h"
 
 DESCRIBE_ENUM(ParentalLockPanel::ButtonId, Cancel, Delete, Zero, One, Two, Three, Four, Five, Six, Seven, Eight, Nine);
 DESCRIBE_ENUM(ParentalLockPanel::State, Hidden, Showing, Cancelled, Failure, Success, Shaking, ShakingFinished);
@@ -117,6 +120,42 @@ void ParentalLockPanel::SetInfoText(const std::string& text) {
 void ParentalLockPanel::ResetDigits() {
   _currentDigit = 0;
   for (const Ref<UiText>& field : _selectedLayout->_digits._texts) field->Text = _digitDefaultText;
+}
+
+void ParentalLockPanel::OpenFor(Ref<Component> opener) {
+  SetTitle(Kelo::Locale::Locale::GetLocalizedString("PARENTAL_LOCK_DEFAULT_TITLE", "Parental lock"));
+  SetStateChangeListener(opener);
+  ResetDigits();
+  Show();
+  TouchParserManager::Instance()->BlockAllInputs = true;
+  TransitionInLandscape();
+  const auto reachKit = Scenes::Find<ReachKitVisibilityController>(Search::IncludeInactive);
+  if (reachKit) reachKit->HideReachKit();
+}
+
+void ParentalLockPanel::FollowChange(State to, Ref<Component> opener, std::function<void(bool passed)> closed) {
+  switch (to) {
+    case State::Failure: Shake(); break;
+    case State::ShakingFinished:
+      ResetDigits();
+      Show();
+      break;
+    case State::Cancelled:
+    case State::Success: {
+      const bool passed = to == State::Success;
+      TransitionOutLandscape(Action<>(opener, [this, passed, closed = std::move(closed)] {
+        Hide();
+        TouchParserManager::Instance()->BlockAllInputs = false;
+        // A locked game keeps the parents' section hidden under its popup.
+        const auto lock = Scenes::Find<AppLockedStartScreenPopup>(Search::IncludeInactive);
+        const auto reachKit = Scenes::Find<ReachKitVisibilityController>(Search::IncludeInactive);
+        if (reachKit && !(lock && lock->IsBlockingApp())) reachKit->ShowReachKit();
+        closed(passed);
+      }));
+      break;
+    }
+    default: break;
+  }
 }
 
 void ParentalLockPanel::Show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -88,6 +89,14 @@ class ParentalLockPanel : public Behaviour {
   int CurrentDigit() const { return _currentDigit; }
   const Layout& SelectedLayout() const { return *_selectedLayout; }
   bool IsLandscape() const { return _selectedLayout == &_landscapeLayout; }
+
+  /// Opens the gate, cleared, for `opener`, which implements `IStateChangeListener`: until it closes, the scene takes
+  /// no touches and the parents' section hides its buttons.
+  void OpenFor(Ref<Component> opener);
+  /// What an opener does at each change of the gate's state: a wrong year shakes the gate and lets it be tried again;
+  /// a cancel or an adult's year slides it away, gives the scene its touches back, and then tells `closed` whether
+  /// the gate was passed. `closed` is dropped with `opener`.
+  void FollowChange(State to, Ref<Component> opener, std::function<void(bool passed)> closed);
 
   void ResetDigits();
   /// Leaves the digits as they are: openers clear them first.

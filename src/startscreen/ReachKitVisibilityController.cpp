@@ -37,5 +37,6 @@ void ReachKitVisibilityController::HideReachKit() {
 
 void ReachKitVisibilityController::ShowReachKit() {
   StopAllRoutines();
+  if (state_ && state_->PopupState() != StartScreenPopup::None) return;  // A gate closing over a popup.
   Kelo::ReachKit::Facade::ShowGUI(true, false);
 }

@@ -14,6 +14,7 @@ class ReachKitVisibilityController : public Behaviour {
   void Initialize(Shared<StartScreenState> startScreenState);
   /// Also drops a show that is still waiting.
   void HideReachKit();
+  /// Not while a popup is open.
   void ShowReachKit();
 
  protected:

@@ -50,8 +50,22 @@ void ResetPopupView::Initialize(Shared<ResetController> resetController) {
 void ResetPopupView::OnResetButtonPressed(Ref<StartScreenButton> /*button*/) { controller->ShowPrompt(); }
 
 void ResetPopupView::OnConfirm() {
-  controller->ResetVudiz();
-  controller->DismissPrompt();
+  Ref<ParentalLockPanel> gate = Scenes::Find<ParentalLockPanel>(Search::IncludeInactive);
+  if (!gate || gate->CurrentState() != ParentalLockPanel::State::Hidden) return;
+  gate->OpenFor(Ref<Component>(this));
+}
+
+void ResetPopupView::ParentalLockAfterStateChange(ParentalLockPanel::State /*from*/, ParentalLockPanel::State to) {
+  Ref<ParentalLockPanel> gate = Scenes::Find<ParentalLockPanel>(Search::IncludeInactive);
+  if (!gate) return;
+  gate->FollowChange(to, Ref<Component>(this), [this](bool passed) {
+    if (!passed) {
+      TouchParserManager::Instance()->BlockAllInputs = true;  // The question still holds the screen.
+      return;
+    }
+    controller->ResetVudiz();
+    controller->DismissPrompt();
+  });
 }
 
 void ResetPopupView::OnCancel() { controller->DismissPrompt(); }

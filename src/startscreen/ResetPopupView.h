@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Ease.h"
+#include "startscreen/ParentalLockPanel.h"
 
 namespace engine {
 class UiImage;
@@ -12,8 +13,9 @@ class ResetController;
 class StartScreenButton;
 
 /// The start screen's question before the vudiz is wiped: a dimmed screen and a panel that slides up, with the reset
-/// button that asks it. The button is there only when there is something to reset.
-class ResetPopupView : public Behaviour {
+/// button that asks it. The button is there only when there is something to reset. The question is for a grown-up:
+/// its answer goes through the parental gate, and a gate that is cancelled leaves the question open.
+class ResetPopupView : public Behaviour, public ParentalLockPanel::IStateChangeListener {
  public:
   static constexpr float kHiddenPanelY = -600;
   static constexpr float kResetButtonAwayY = 10;
@@ -29,6 +31,7 @@ class ResetPopupView : public Behaviour {
   /// From the popup's own buttons.
   void OnConfirm();
   void OnCancel();
+  void ParentalLockAfterStateChange(ParentalLockPanel::State from, ParentalLockPanel::State to) override;
 
  private:
   void OnPromptStateChanged(bool active);

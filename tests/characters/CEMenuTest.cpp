@@ -26,7 +26,8 @@ TEST_F(CEMenuTest, FillsPagesOfTwelveThatEachEndWithAReset) {
     Ref<CEMenu> menu = MakeMenu(Icons(icons, flag));
     EXPECT_EQ(Pages(menu), pages) << icons;
     const Ref<UiRect> first = menu->transform()->Find("Page(Clone)")->GetComponent<UiRect>();
-    EXPECT_NEAR(first->SizeDelta.x, 45 * 1.1867f * static_cast<float>(std::min(icons, 12) + 1), 0.1f)
+    const int slots = std::min(icons, 12) + 1 + 1;  // The icons, the reset, and a slot of margin.
+    EXPECT_NEAR(first->SizeDelta.x, 45 * 1.1867f * static_cast<float>(slots), 0.1f)
         << "a 16:9 screen scales icons by about 1.19";
     DestroyNow(menu->node());
   }

@@ -74,6 +74,24 @@ TEST_F(CharacterPoolTest, FreshBodiesGoFirstAndAReturnedCharacterKeepsItsBody) {
   EXPECT_EQ(Place(0, 70), first);
 }
 
+TEST_F(CharacterPoolTest, ABodyThatWasGivenBackAsleepIsHandedOutAwake) {
+  const auto fallAsleep = [](Ref<Character> character) {
+    character->LeftHand = Node::Create("HandLeft", character->node())->AddComponent<Hand>();
+    character->LeftHand->Sleeping = true;
+  };
+  Ref<Character> lina = Place(0, 1);
+  fallAsleep(lina);
+  pool->ReturnCharacter(lina, false, false);
+  ASSERT_EQ(Place(0, 2), lina);
+  EXPECT_FALSE(lina->LeftHand->Sleeping) << "the same character, back in its own body";
+
+  for (int character = 1; character < kBodies; ++character) Place(character, 100 + character);
+  fallAsleep(lina);
+  Ref<Character> newcomer = pool->GetCharacter(TemplateOf(kBodies))->GetComponent<Character>();
+  ASSERT_EQ(newcomer, lina);
+  EXPECT_FALSE(newcomer->LeftHand->Sleeping) << "another character, made from the sleeper's body";
+}
+
 TEST_F(CharacterPoolTest, OutsideALocationAReturnedCharacterCachesNothingAndLosesItsOwnSounds) {
   Ref<Character> lina = Place(0, 1);
   Ref<Item> cup = MakeItem(

@@ -2,6 +2,7 @@
 
 #include "characters/ArmAnimator.h"
 #include "characters/CEXLibrary.h"
+#include "characters/CharacterPartHelper.h"
 #include "characters/FaceAnimator.h"
 #include "characters/LegAnimator.h"
 #include "characters/PooledCharacter.h"
@@ -10,6 +11,7 @@
 #include "graphics/svg/SVGMeshComponent.h"
 #include "placement/VTouch.h"
 #include "presentation/scenery/SceneObject.h"
+#include "tappables/EffectObject.h"
 #include "tests/characters/Bodies.h"
 #include "tests/graphics/TestArt.h"
 
@@ -56,12 +58,13 @@ class CharacterTest : public Bodies {
     Frame::StepSeconds(1);
   }
 
-  /// A toilet whose flush is a switch in the given state, or has none.
+  /// A toilet whose flush, or lid, is a switch in the given state, or has none.
+  template <class Switch>
   static Ref<VudizSurface> Toilet(std::optional<TappableObject::StateEnum> flush) {
     Ref<VudizSurface> toilet = MakeSurface("Toilet", SurfaceType::Chair, {10, 0, 0}, {2, 1}, "Toilet");
     if (flush) {
       Ref<Node> handle = Asleep("Flush", toilet->transform());
-      handle->AddComponent<SceneObject>([&](SceneObject& object) {
+      handle->AddComponent<Switch>([&](Switch& object) {
         object.Tappable.Enabled = true;
         object.Tappable.State = *flush;
       });
@@ -78,13 +81,18 @@ TEST_F(CharacterTest, ATapOnTheToiletFlushesOrFartsUnlessTheFlushIsOn) {
   const struct {
     std::optional<State> flush;
     bool reacts;
-  } kCases[] = {{State::On, false}, {State::Off, true}, {std::nullopt, true}};
-  for (const auto& [flush, reacts] : kCases) {
+    bool lid;
+  } kCases[] = {{State::On, false, false},
+                {State::Off, true, false},
+                {std::nullopt, true, false},
+                {State::On, false, true},
+                {State::Off, true, true}};
+  for (const auto& [flush, reacts, lid] : kCases) {
     Ref<Character> lina = MakeCharacter();
     int farts = 0;
     lina->OnFart.Add([&] { ++farts; });
-    lina->SitReact(Toilet(flush), false);
-    EXPECT_EQ(lina->SittingOnToilet, reacts);
+    lina->SitReact(lid ? Toilet<EffectObject>(flush) : Toilet<SceneObject>(flush), false);
+    EXPECT_EQ(lina->SittingOnToilet, reacts) << (lid ? "a lid that opens" : "a flush");
     EXPECT_EQ(lina->RightLegAnimator->LegState, LegState::Sitting);
     sounds->requests.Clear();
     Tap(lina);

@@ -10,6 +10,7 @@
 #include "kit/view/KeloSlider.h"
 #include "kit/view/KeloTextInputView.h"
 #include "kit/view/KeloTextView.h"
+#include "kit/view/KeloTouch.h"
 #include "kit/view/KeloUIManager.h"
 #include "kit/view/KeloUITouchManager.h"
 #include "placement/CollisionArea.h"
@@ -284,6 +285,18 @@ TEST_F(ViewTest, OnlyAQuickTapOpensATextForTyping) {
     Frame::Step();
     EXPECT_EQ(submitted, frames == 1 ? "hi" : "");
   }
+}
+
+TEST(KeloTouchUtils, APositionIsScaledToTheScreensDotsPerInchOnlyWhenTheScreenTellsThem) {
+  struct Case {
+    float dpi;
+    Vec2 expected;
+  };
+  for (const Case& c : {Case{320, {50, 100}}, Case{160, {100, 200}}, Case{0, {100, 200}}}) {
+    Screen::Set({.Width = 800, .Height = 600, .Dpi = c.dpi});
+    EXPECT_EQ(KeloTouchUtils::DPIIndependentPosition({100, 200, 7}), c.expected) << c.dpi;
+  }
+  Screen::Set({});
 }
 
 TEST(ToolkitScene, FingersReachTheViewsThroughTheGamesOwnDispatch) {

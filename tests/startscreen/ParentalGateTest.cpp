@@ -10,13 +10,13 @@
 
 namespace {
 
-using State = ParentalLockPanel::State;
+using GateState = ParentalLockPanel::State;
 
 /// Writes down every change of the gate's state.
 class GateWatcher : public Behaviour, public ParentalLockPanel::IStateChangeListener {
  public:
-  List<std::pair<State, State>> changes;
-  void ParentalLockAfterStateChange(State from, State to) override { changes.Add({from, to}); }
+  List<std::pair<GateState, GateState>> changes;
+  void ParentalLockAfterStateChange(GateState from, GateState to) override { changes.Add({from, to}); }
 };
 
 /// A grown-ups' button whose action is counted.
@@ -53,13 +53,13 @@ class ParentalGateTest : public StartScreenWorld {
 TEST_F(ParentalGateTest, AnAdultsYearSucceedsAndAnyOtherFails) {
   struct Case {
     int yearsAgo;
-    State expected;
+    GateState expected;
   };
-  for (Case c : List<Case>{{40, State::Success},
-                           {ParentalLockPanel::kAdultAgeMin, State::Success},
-                           {ParentalLockPanel::kAdultAgeMin - 1, State::Failure},
-                           {0, State::Failure},
-                           {ParentalLockPanel::kAdultAgeMax + 1, State::Failure}}) {
+  for (Case c : List<Case>{{40, GateState::Success},
+                           {ParentalLockPanel::kAdultAgeMin, GateState::Success},
+                           {ParentalLockPanel::kAdultAgeMin - 1, GateState::Failure},
+                           {0, GateState::Failure},
+                           {ParentalLockPanel::kAdultAgeMax + 1, GateState::Failure}}) {
     Ref<ParentalLockPanel> gate = MakeGate();
     gate->ResetDigits();
     gate->Show();
@@ -85,18 +85,18 @@ TEST_F(ParentalGateTest, KeysFillDeleteAndCancelOnlyWhileTheGateShows) {
   gate->OnButtonPressed(static_cast<int>(ParentalLockPanel::ButtonId::Delete));
   EXPECT_EQ(ShownDigits(gate), "1___");
   gate->OnButtonPressed(static_cast<int>(ParentalLockPanel::ButtonId::Cancel));
-  EXPECT_EQ(gate->CurrentState(), State::Cancelled);
+  EXPECT_EQ(gate->CurrentState(), GateState::Cancelled);
   EXPECT_FALSE(gate->SelectedLayout()._keypad._buttons[3]._button->Interactable);
   gate->OnButtonPressed(5);
   EXPECT_EQ(ShownDigits(gate), "1___");
-  EXPECT_EQ(watcher->changes.Last(), std::pair(State::Showing, State::Cancelled));
+  EXPECT_EQ(watcher->changes.Last(), std::pair(GateState::Showing, GateState::Cancelled));
 }
 
 TEST_F(ParentalGateTest, TheBackKeyCancelsAShowingGate) {
   Ref<ParentalLockPanel> gate = MakeGate();
   gate->Show();
   PressBackKey();
-  EXPECT_EQ(gate->CurrentState(), State::Cancelled);
+  EXPECT_EQ(gate->CurrentState(), GateState::Cancelled);
 }
 
 TEST_F(ParentalGateTest, TurningTheScreenClearsTheDigitsAndSwitchesLayoutInTheSameState) {
@@ -107,7 +107,7 @@ TEST_F(ParentalGateTest, TurningTheScreenClearsTheDigitsAndSwitchesLayoutInTheSa
   SetScreen(768, 1024);
   Frame::Step();
   EXPECT_FALSE(gate->IsLandscape());
-  EXPECT_EQ(gate->CurrentState(), State::Showing);
+  EXPECT_EQ(gate->CurrentState(), GateState::Showing);
   EXPECT_EQ(gate->CurrentDigit(), 0);
   EXPECT_EQ(ShownDigits(gate), "____");
   EXPECT_TRUE(gate->SelectedLayout()._root->IsActiveSelf());
@@ -121,11 +121,11 @@ TEST_F(ParentalGateTest, AChildsYearShakesTheGateAndLetsItTryAgain) {
   const Vec3 place = gate->SelectedLayout()._background->node()->LocalPosition();
 
   EnterYear(gate, ThisYear());
-  EXPECT_EQ(gate->CurrentState(), State::Shaking);
+  EXPECT_EQ(gate->CurrentState(), GateState::Shaking);
   Frame::Step(3);
   EXPECT_NE(gate->SelectedLayout()._background->node()->LocalPosition().x, place.x);
   WaitForGate();
-  EXPECT_EQ(gate->CurrentState(), State::Showing);
+  EXPECT_EQ(gate->CurrentState(), GateState::Showing);
   EXPECT_EQ(gate->SelectedLayout()._background->node()->LocalPosition(), place);
   EXPECT_EQ(ShownDigits(gate), "____");
   EXPECT_TRUE(TouchParserManager::Instance()->BlockAllInputs);
@@ -137,7 +137,7 @@ TEST_F(ParentalGateTest, AnAdultsYearSlidesTheGateAwayAndThenRunsTheButtonsActio
   EnterYear(gate, ThisYear() - 40);
   EXPECT_EQ(button->passed, 0);
   WaitForGate();
-  EXPECT_EQ(gate->CurrentState(), State::Hidden);
+  EXPECT_EQ(gate->CurrentState(), GateState::Hidden);
   EXPECT_FALSE(TouchParserManager::Instance()->BlockAllInputs);
   EXPECT_EQ(button->passed, 1);
 }
@@ -147,7 +147,7 @@ TEST_F(ParentalGateTest, CancellingTheGateRunsNoAction) {
   Ref<CountingGateButton> button = OpenThroughSettings<CountingGateButton>();
   PressBackKey();
   WaitForGate();
-  EXPECT_EQ(gate->CurrentState(), State::Hidden);
+  EXPECT_EQ(gate->CurrentState(), GateState::Hidden);
   EXPECT_FALSE(TouchParserManager::Instance()->BlockAllInputs);
   EXPECT_EQ(button->passed, 0);
 }
@@ -167,11 +167,11 @@ TEST_F(ParentalGateTest, AReleaseWhileTheSwipeGateShowsNeitherOpensTheGateNorFor
   Kelo::ReachKit::ParentalLock::visible = false;
   EXPECT_TRUE(button->LostTouch());
   button->OnRelease({}, true);
-  EXPECT_EQ(gate->CurrentState(), State::Hidden);
+  EXPECT_EQ(gate->CurrentState(), GateState::Hidden);
 
   button->OnPick({}, true);
   button->OnRelease({}, true);
-  EXPECT_EQ(gate->CurrentState(), State::Showing);
+  EXPECT_EQ(gate->CurrentState(), GateState::Showing);
 }
 
 // After the screen changed, the gate once took its resting place from a panel that had slid away, and later

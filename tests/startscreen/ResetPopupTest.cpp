@@ -81,7 +81,8 @@ TEST_F(ResetPopupTest, AFreshStartHasNoResetButtonAtAll) {
   EXPECT_FALSE(Scenes::FindNode("ResetButton"));
 }
 
-TEST_F(ResetPopupTest, ConfirmingWipesTheVudizBeforeThePopupHides) {
+TEST_F(ResetPopupTest, OnlyAGrownUpsYearAtTheGateWipesTheVudizBeforeThePopupHides) {
+  Ref<ParentalLockPanel> gate = MakeGate();
   Open(true);
   Sun::SetIsDay(false);
   PressReset();
@@ -90,18 +91,45 @@ TEST_F(ResetPopupTest, ConfirmingWipesTheVudizBeforeThePopupHides) {
   Frame::StepSeconds(0.5f);
 
   view_->OnConfirm();
+  EXPECT_EQ(gate->CurrentState(), ParentalLockPanel::State::Showing);
+  EXPECT_EQ(Preferences::GetInt(PlaysetPlugin::kShowResetButtonKey, 0), 1) << "nothing is wiped before the gate";
+  EnterYear(gate, Time::Local().year - 40);
+  WaitForGate();
   EXPECT_EQ(Preferences::GetInt(PlaysetPlugin::kShowResetButtonKey, 0), 0);
   EXPECT_TRUE(Sun::IsDay());
-  EXPECT_EQ(rotator_->GetCurrentSpeed(), StartScreenGlobeView::kResetSpinSpeed);
-  EXPECT_TRUE(sparkles_->IsPlaying());
+  EXPECT_EQ(gate->CurrentState(), ParentalLockPanel::State::Hidden);
   EXPECT_THAT(Events(), testing::HasSubstr("[Vimo Wexo] Reset"));
-  EXPECT_TRUE(view_->node()->IsActiveSelf());
 
   Frame::StepSeconds(0.5f);
   EXPECT_FALSE(view_->node()->IsActiveSelf());
   EXPECT_FALSE(TouchParserManager::Instance()->BlockAllInputs);
   EXPECT_EQ(resetButton_->node()->LocalPosition().y, ResetPopupView::kResetButtonAwayY);
   EXPECT_TRUE(resetButton_);
+}
+
+TEST_F(ResetPopupTest, AGateThatIsCancelledOrFailedLeavesTheQuestionOpenAndWipesNothing) {
+  Ref<ParentalLockPanel> gate = MakeGate();
+  Open(true);
+  PressReset();
+  Frame::StepSeconds(0.5f);
+  view_->OnConfirm();
+  EnterYear(gate, Time::Local().year - 4);  // A child's year.
+  WaitForGate();
+  EXPECT_EQ(gate->CurrentState(), ParentalLockPanel::State::Showing) << "it shakes, and asks again";
+  gate->OnButtonPressed(static_cast<int>(ParentalLockPanel::ButtonId::Cancel));
+  WaitForGate();
+  EXPECT_EQ(gate->CurrentState(), ParentalLockPanel::State::Hidden);
+  EXPECT_EQ(Preferences::GetInt(PlaysetPlugin::kShowResetButtonKey, 0), 1);
+  EXPECT_THAT(Events(), testing::Not(testing::HasSubstr("Reset")));
+  EXPECT_TRUE(view_->node()->IsActiveSelf());
+  EXPECT_EQ(view_->popup->node()->LocalPosition().y, 20) << "the question stays up";
+  EXPECT_TRUE(TouchParserManager::Instance()->BlockAllInputs);
+  EXPECT_FALSE(Scenes::FindNode("SettingsTile")) << "the parents' section stays away under the question";
+
+  view_->OnCancel();
+  Frame::StepSeconds(0.5f);
+  EXPECT_FALSE(view_->node()->IsActiveSelf());
+  EXPECT_FALSE(TouchParserManager::Instance()->BlockAllInputs);
 }
 
 TEST_F(ResetPopupTest, CancellingWipesNothing) {
@@ -117,13 +145,17 @@ TEST_F(ResetPopupTest, CancellingWipesNothing) {
 }
 
 TEST_F(ResetPopupTest, EveryResetSpinsTheGlobeAgain) {
+  Ref<ParentalLockPanel> gate = MakeGate();
   Open(true);
   for (int reset = 0; reset < 2; ++reset) {
     PressReset();
     view_->OnConfirm();
-    EXPECT_EQ(rotator_->GetCurrentSpeed(), StartScreenGlobeView::kResetSpinSpeed) << reset;
-    Frame::StepSeconds(1);
-    EXPECT_LT(rotator_->GetCurrentSpeed(), StartScreenGlobeView::kResetSpinSpeed);
+    Frame::StepSeconds(5);
+    EXPECT_LT(rotator_->GetCurrentSpeed(), StartScreenGlobeView::kResetSpinSpeed / 4) << "at rest, before " << reset;
+    EnterYear(gate, Time::Local().year - 40);
+    Frame::StepSeconds(ParentalLockPanel::TRANSITION_DURATION + 0.05f);  // The gate slides away, and then the reset.
+    EXPECT_GT(rotator_->GetCurrentSpeed(), StartScreenGlobeView::kResetSpinSpeed / 2) << reset;
+    WaitForGate();
   }
 }
 

@@ -25,6 +25,7 @@ PooledCharacter Pool(const std::string& path, Ref<Node> root, const Character& c
   pooled.HasLegs = character.HasLegs;
   pooled.LowersHeadWhenSick = character.LowersHeadWhenSick;
   if (character.FeatureSet.SkinColor.HasValue) pooled.SkinColor = character.FeatureSet.SkinColor.Color;
+  pooled.BlinkLength = character.BlinkBehaviour.BlinkLength;
   if (Ref<ClothingSpot> spot = root->GetComponentInChildren<ClothingSpot>(Search::IncludeInactive)) {
     pooled.DontRenderTag = spot->DontRenderTag;
     pooled.CanRecieveClothes = spot->CanRecieveClothes;

@@ -21,6 +21,8 @@ class Ears {
   /// Whether the sound, or one of its numbered variants, was played since the last `Forget`.
   bool Heard(std::string_view sound) const;
   void Forget() { heard_.clear(); }
+  /// The names heard, in order, repeats and all.
+  const std::vector<std::string>& Names() const { return heard_; }
   /// What was heard, for a message.
   std::string Listing() const;
 

@@ -18,7 +18,7 @@ namespace {
 constexpr float kAimedShare = 0.85f;  ///< Of the points, those aimed at something that takes touches.
 constexpr int kLongestJourneyFrames = 30 * Time::kFramesPerSecond;
 constexpr int kFirstFinger = 21;  ///< Apart from those of the script.
-constexpr int kMostFingers = 3;
+constexpr int kMonkeyFingers = 3;
 
 List<Vec2> TouchablePoints() {
   List<Vec2> points;
@@ -48,7 +48,7 @@ void Monkey::Play(Game& game, int frames) {
     switch (gesture) {
       case Gesture::Tap: Tap(); break;
       case Gesture::Drag: Drag(1); break;
-      case Gesture::SeveralFingers: Drag(Between(2, kMostFingers)); break;
+      case Gesture::SeveralFingers: Drag(Between(2, kMonkeyFingers)); break;
       case Gesture::Rest: Rest(); break;
       case Gesture::Background: Background(); break;
       case Gesture::Back: Back(); break;
@@ -155,7 +155,7 @@ void Monkey::Drag(int fingers) {
 }
 
 void Monkey::LiftFingers() {
-  for (int finger = kFirstFinger; finger < kFirstFinger + kMostFingers; ++finger) {
+  for (int finger = kFirstFinger; finger < kFirstFinger + kMonkeyFingers; ++finger) {
     if (game_->fingers.IsDown(finger)) game_->fingers.Up(finger);
   }
 }

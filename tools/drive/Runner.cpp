@@ -11,6 +11,7 @@
 #include "engine/scene/Document.h"
 #include "engine/storage/Files.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/Tapper.h"
 
 namespace drive {
 namespace {
@@ -35,8 +36,8 @@ bool NeedsForeground(const Action& action) {
          std::holds_alternative<Down>(action) || std::holds_alternative<Move>(action) ||
          std::holds_alternative<Up>(action) || std::holds_alternative<BackKey>(action) ||
          std::holds_alternative<ReturnKey>(action) || std::holds_alternative<Type>(action) ||
-         std::holds_alternative<MonkeyPlay>(action) || std::holds_alternative<Open>(action) ||
-         std::holds_alternative<WaitScene>(action);
+         std::holds_alternative<MonkeyPlay>(action) || std::holds_alternative<TapEverything>(action) ||
+         std::holds_alternative<Open>(action) || std::holds_alternative<WaitScene>(action);
 }
 
 bool IsFailure(LogLevel level) { return level != LogLevel::Info && level != LogLevel::Warning; }
@@ -280,6 +281,8 @@ void Runner::Carry(const ExpectError& expect) {
 void Runner::Carry(const MonkeyPlay& monkey) {
   Monkey(options_.seed * 1000003 + static_cast<uint64_t>(line_)).Play(TheGame(), monkey.frames);
 }
+
+void Runner::Carry(const TapEverything& tap) { Tapper(TheGame(), ears_, tap.excepted).TapEverywhere(); }
 
 void Runner::CheckNode(const Expectation& expectation) {
   const bool wantsField = expectation.comparison.has_value();

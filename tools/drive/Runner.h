@@ -77,6 +77,7 @@ class Runner {
   void Carry(const Expect& expect);
   void Carry(const ExpectError& expect);
   void Carry(const MonkeyPlay& monkey);
+  void Carry(const TapEverything& tap);
   void Carry(const Setting& setting);
   void Carry(const PlaceFile& file);
 

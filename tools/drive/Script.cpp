@@ -236,6 +236,16 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
     {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
     {"monkey", ReadMonkey},
+    {"tap-everything",
+     [](Words words) -> Action {
+       TapEverything tap;
+       for (const Word& word : words) {
+         if (word.text.find(':') == std::string::npos)
+           throw std::invalid_argument("write tap-everything [LOCATION:PATH...]");
+         tap.excepted.push_back(word.text);
+       }
+       return tap;
+     }},
     {"setting", ReadSetting},
     {"file", ReadPlaceFile},
 };

@@ -103,6 +103,11 @@ struct ExpectError {
 struct MonkeyPlay {
   int frames = 0;
 };
+/// Taps everything that takes touches in every location, one by one; fails on a thing that answers nothing, unless it
+/// is excepted as `Location:Path`, and then fails when it does answer.
+struct TapEverything {
+  std::vector<std::string> excepted;
+};
 /// A value for the settings file that the next launch reads: `key` is a path of dots into it, such as
 /// `RemoteConfig.HALLOWEEN`.
 struct Setting {
@@ -117,8 +122,9 @@ struct PlaceFile {
   std::string from;
 };
 
-using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,
-                            Restart, Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, Setting, PlaceFile>;
+using Action =
+    std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume, Restart,
+                 Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, TapEverything, Setting, PlaceFile>;
 
 struct Command {
   int line = 0;

@@ -37,8 +37,9 @@
 #define EXECUTION_ORDER(Class, order) \
   [[maybe_unused]] static const int WEXO_UNIQUE_NAME = ::engine::detail::EditType<Class>().executionOrder = (order)
 
-#define WEXO_FIELD(Class, field) \
-  ::engine::FieldInfo{#field, offsetof(Class, field), &::engine::TypeOf<decltype(Class::field)>()},
+#define WEXO_FIELD(Class, field)                      \
+  ::engine::FieldInfo{#field, offsetof(Class, field), \
+                      &::engine::TypeOf<::engine::detail::DescribedAs<decltype(Class::field)>>()},
 #define WEXO_ENUMERATOR(Enum, name) {#name, static_cast<int64_t>(Enum::name)},
 #define WEXO_METHOD(Class, name) ::engine::detail::DescribeMethod<&Class::name>(#name, &Class::name),
 
@@ -87,6 +88,21 @@ DECLARE_CODEC(Data);     // anything
 
 template <class T>
 const TypeInfo& TypeOf();
+
+namespace detail {
+template <class T>
+struct DescribedAsType {
+  using Type = T;
+};
+/// A field's type may stand for its base, which holds all its data: `using DescribedAs = Base;`.
+template <class T>
+  requires requires { typename T::DescribedAs; }
+struct DescribedAsType<T> {
+  using Type = typename T::DescribedAs;
+};
+template <class T>
+using DescribedAs = typename DescribedAsType<T>::Type;
+}  // namespace detail
 
 /// Reads a value that holds no reference to a node or component. Throws `ContentError`.
 void ReadValue(const TypeInfo& type, void* value, const Data& data);

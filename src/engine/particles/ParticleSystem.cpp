@@ -83,7 +83,10 @@ void ParticleSystem::Pause(Children children) {
 }
 
 void ParticleSystem::Clear(Children children) {
-  ForEachSystem(children, [](ParticleSystem& system) { system.particles_.Clear(); });
+  ForEachSystem(children, [](ParticleSystem& system) {
+    system.particles_.Clear();
+    system.BoundsChanged();
+  });
 }
 
 void ParticleSystem::Emit(int count, Children children) {
@@ -101,6 +104,7 @@ void ParticleSystem::Simulate(float seconds, Children children, bool restart) {
     }
     system.RunAhead(seconds);
     system.paused_ = true;
+    system.BoundsChanged();
   });
 }
 
@@ -141,6 +145,8 @@ void ParticleSystem::AdvanceAll() {
   for (const Ref<ParticleSystem> system : particleSystems) {
     system->FollowNodeActivity();  // A hidden system gets no hooks.
     if (system->onActiveNode_ && !system->paused_) system->Advance(Time::Delta());
+    // What the particles look like may have changed too, paused or not.
+    if (!system->particles_.Empty()) system->BoundsChanged();
   }
 }
 
@@ -164,6 +170,7 @@ void ParticleSystem::RunAhead(float seconds) {
 void ParticleSystem::Advance(float seconds) {
   if (std::exchange(needsPrewarm_, false)) RunAhead(std::max(Lifetime.Min, Lifetime.Max));
   if (!particles_.Empty()) {
+    BoundsChanged();
     const Vec3 gravity = GravityInSpace();
     for (Particle& particle : particles_) Move(particle, seconds, gravity);
     particles_.RemoveIf([](const Particle& particle) { return particle.Age >= particle.Lifetime; });
@@ -225,7 +232,10 @@ void ParticleSystem::Spawn(float age, Vec3 worldShift) {
     particle.StartSize *= (std::abs(scale.x) + std::abs(scale.y)) / 2;
   }
   if (age > 0) Move(particle, age, GravityInSpace());
-  if (particle.Age < particle.Lifetime) particles_.Add(particle);
+  if (particle.Age < particle.Lifetime) {
+    particles_.Add(particle);
+    BoundsChanged();
+  }
 }
 
 void ParticleSystem::Move(Particle& particle, float seconds, Vec3 gravity) const {

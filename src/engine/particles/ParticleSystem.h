@@ -98,7 +98,10 @@ class ParticleSystem : public Renderer {
 
   int ParticleCount() const { return particles_.Count(); }
   /// The live particles, oldest first, which may be changed.
-  List<Particle>& Particles() { return particles_; }
+  List<Particle>& Particles() {
+    BoundsChanged();
+    return particles_;
+  }
 
   Bounds LocalBounds() const override;
   Bounds WorldBounds() const override;
@@ -112,6 +115,7 @@ class ParticleSystem : public Renderer {
   void OnActivate() override;
   void OnDeactivate() override;
   Ref<Material> DefaultMaterial() const override;
+  bool TracksBounds() const override { return true; }
 
  private:
   template <class Action>

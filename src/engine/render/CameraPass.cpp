@@ -1,9 +1,12 @@
 #include "engine/render/CameraPass.h"
 
+#include <bit>
+
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RendererGrid.h"
 #include "engine/render/gpu/Painter.h"
 #include "engine/render/gpu/Surface.h"
 #include "engine/scene/Behaviour.h"
@@ -13,9 +16,30 @@ namespace {
 
 Ref<Camera> drawingCamera;
 
+/// Of clip space, a little beyond the screen's edge.
+constexpr float kEdge = 1.0001f;
+
+/// Kept from frame to frame, to be filled again without allocating.
+std::vector<uint64_t>& NearMarks() {
+  static std::vector<uint64_t> marks;
+  return marks;
+}
+
+/// The rectangle of world x and y that the camera sees, when it looks straight along z; otherwise none.
+std::optional<Rect> AreaInView(const Mat4& worldToClip) {
+  const Mat4& m = worldToClip;
+  if (m[1][0] != 0 || m[2][0] != 0 || m[0][1] != 0 || m[2][1] != 0 || m[0][0] == 0 || m[1][1] == 0) return {};
+  const auto range = [](float scale, float shift) {
+    const float a = (-kEdge - shift) / scale, b = (kEdge - shift) / scale;
+    return std::pair(std::min(a, b), std::max(a, b));
+  };
+  const auto [left, right] = range(m[0][0], m[3][0]);
+  const auto [bottom, top] = range(m[1][1], m[3][1]);
+  return Rect::FromMinMax({left, bottom}, {right, top});
+}
+
 /// False for a box that is not a number, too.
 bool ReachesIntoView(const Bounds& clip) {
-  constexpr float kEdge = 1.0001f;
   return glm::all(glm::lessThanEqual(glm::abs(clip.center) - clip.extents, Vec3(kEdge)));
 }
 
@@ -24,15 +48,22 @@ bool ReachesIntoView(const Bounds& clip) {
 RenderStatistics CameraPass::Run(Ref<Camera> camera, Pixels pixels) {
   const Ref<Camera> outer = std::exchange(drawingCamera, camera);
   CameraPass pass(camera);
+  // As many as the largest pass before, so that a crowded frame does not grow its lists step by step.
+  static size_t mostSeen = 0, mostDraws = 0;
+  pass.seen_.reserve(mostSeen);
+  pass.list_.Reserve(mostDraws);
+  pass.order_.reserve(mostDraws);
   Guarded([&] {
     camera->node()->Notify(&Behaviour::OnBeforeCameraRender);
     pass.Cull();
     for (const Seen& seen : pass.seen_) {
-      if (seen.Subject) seen.Subject->node()->Notify(&Behaviour::OnBeforeObjectRender);
+      if (!seen.Subject->IsDestroyed()) seen.Place->NotifyBeforeObjectRender();
     }
     pass.Collect();
     if (pixels == Pixels::Made) pass.Paint();
   });
+  mostSeen = std::max(mostSeen, pass.seen_.size());
+  mostDraws = std::max(mostDraws, pass.order_.size());
   const RenderStatistics statistics{static_cast<int>(pass.seen_.size()), static_cast<int>(pass.order_.size()),
                                     pass.list_.TriangleCount()};
   if (camera) camera->node()->Notify(&Behaviour::OnAfterCameraRender);
@@ -45,14 +76,36 @@ Ref<Camera> CameraPass::CurrentCamera() { return drawingCamera; }
 void CameraPass::Cull() {
   const Mat4 worldToClip = camera_->CullingMatrix.value_or(camera_->Projection() * camera_->WorldToCamera());
   const LayerMask layers = camera_->Layers;
-  for (const auto [renderer, node] : Renderer::Active()) {
-    if (!(layers >> (node->Layer & 31) & 1)) continue;
+  const auto onLayers = [&](const Node& node) { return layers >> (node.Layer & 31) & 1; };
+  detail::RendererGrid& grid = Renderer::Grid();
+  grid.Refresh();
+  std::vector<uint64_t>& near = NearMarks();
+  const std::optional<Rect> area = AreaInView(worldToClip);
+  const bool all = !area || !grid.MarkNear(*area, near);
+
+  const std::span<const detail::RendererGrid::Entry> entries = grid.Entries();
+  const auto look = [&](const detail::RendererGrid::Entry& entry) {
+    if (entry.Tracked) {
+      if (!ReachesIntoView(entry.World.Transformed(worldToClip)) || !onLayers(*entry.Place)) return;
+      entry.Subject->lastSeenFrame_ = Time::FrameCount();
+      seen_.push_back({entry.Subject, entry.Place, entry.World.center});
+      return;
+    }
+    if (!onLayers(*entry.Place)) return;
     Guarded([&] {
-      const Bounds bounds = renderer->WorldBounds();
+      const Bounds bounds = entry.Subject->WorldBounds();
       if (!ReachesIntoView(bounds.Transformed(worldToClip))) return;
-      renderer->lastSeenFrame_ = Time::FrameCount();
-      seen_.push_back({renderer, bounds.center});
+      entry.Subject->lastSeenFrame_ = Time::FrameCount();
+      seen_.push_back({entry.Subject, entry.Place, bounds.center});
     });
+  };
+  // In the order of the entries, whichever way they were found, so that the render hooks keep their order.
+  if (all) {
+    for (const auto& entry : entries) look(entry);
+    return;
+  }
+  for (size_t word = 0; word < near.size(); ++word) {
+    for (uint64_t bits = near[word]; bits != 0; bits &= bits - 1) look(entries[word * 64 + std::countr_zero(bits)]);
   }
 }
 
@@ -60,8 +113,8 @@ void CameraPass::Collect() {
   const Vec3 forward = camera_->node()->Rotation() * Vec3(0, 0, 1);
   std::vector<DrawList::Draw>& draws = list_.Draws();
   for (const Seen& seen : seen_) {
-    Renderer* renderer = seen.Subject.Get();
-    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+    Renderer* renderer = seen.Subject;
+    if (renderer->IsDestroyed() || !renderer->IsActiveAndEnabled()) continue;
     const int first = static_cast<int>(draws.size());
     Guarded([&] { renderer->Draw(list_); });
 

@@ -32,8 +32,10 @@ class CameraPass {
     auto operator<=>(const Place&) const = default;
   };
 
+  /// Nothing is freed during a pass, so these stay readable, if perhaps destroyed.
   struct Seen {
-    Ref<Renderer> Subject;
+    Renderer* Subject;
+    Node* Place;
     Vec3 Center;
   };
 

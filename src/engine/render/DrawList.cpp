@@ -14,6 +14,14 @@ void DrawList::Add(Ref<Mesh> mesh, int submesh, Ref<Material> material, const Ma
   triangles_ += mesh->Triangles(submesh).Count() / 3;
 }
 
+void DrawList::Add(Mesh& mesh, int submesh, Material* material, const Mat4& toWorld) {
+  if (!material || submesh < 0 || submesh >= mesh.SubmeshCount()) return;
+  const List<int>& triangles = mesh.Triangles(submesh);
+  if (triangles.Empty()) return;
+  draws_.push_back({&mesh, submesh, material, toWorld});
+  triangles_ += triangles.Count() / 3;
+}
+
 void DrawList::AddRectangle(Rect rectangle, Color color, Ref<Texture> texture, Rect uvRegion) {
   AddRectangle(rectangle, color, texture, uvRegion, Material::Default(Shader::kTransparent), Mat4(1));
 }

@@ -27,6 +27,8 @@ class DrawList {
 
   /// A missing mesh, submesh or material adds nothing.
   void Add(Ref<Mesh> mesh, int submesh, Ref<Material> material, const Mat4& toWorld, PropertyBlock properties = {});
+  /// The same for a mesh and material that the caller has found alive.
+  void Add(Mesh& mesh, int submesh, Material* material, const Mat4& toWorld);
   /// A translucent rectangle at z = 0, showing the part `uvRegion` of the texture, or plain colour without one.
   void AddRectangle(Rect rectangle, Color color, Ref<Texture> texture = {}, Rect uvRegion = {0, 0, 1, 1});
   /// The same with any material, anywhere. The colour multiplies the material's.
@@ -34,6 +36,7 @@ class DrawList {
                     const Mat4& toWorld);
 
   std::vector<Draw>& Draws() { return draws_; }
+  void Reserve(size_t draws) { draws_.reserve(draws); }
   int TriangleCount() const { return triangles_; }
 
  private:

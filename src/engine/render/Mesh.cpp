@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/gpu/MeshBuffer.h"
 
 namespace engine {
@@ -41,6 +42,27 @@ void Mesh::SetVertices(List<Vec3> vertices) {
     max = glm::max(max, vertex);
   }
   bounds_ = Bounds::FromMinMax(min, max);
+  BoundsChanged();
+}
+
+void Mesh::SetBounds(const Bounds& bounds) {
+  bounds_ = bounds;
+  BoundsChanged();
+}
+
+void Mesh::Watch(MeshRenderer& renderer) {
+  if (renderer.watched_ == Id() && renderer.watchedRound_ == watchRound_) return;
+  renderer.watched_ = Id();
+  renderer.watchedRound_ = watchRound_;
+  watchers_.push_back(&renderer);
+}
+
+void Mesh::BoundsChanged() {
+  if (watchers_.empty()) return;
+  ++watchRound_;
+  for (const Ref<MeshRenderer> renderer : std::exchange(watchers_, {})) {
+    if (MeshRenderer* watcher = renderer.Get()) watcher->BoundsChanged();
+  }
 }
 
 void Mesh::SetColors(List<Color32> colors) { Replace(colors_, colors); }

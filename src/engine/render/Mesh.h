@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Assets.h"
 
@@ -46,7 +47,7 @@ class Mesh : public Asset {
 
   /// Around the vertices, unless `SetBounds` came after `SetVertices`.
   const Bounds& LocalBounds() const { return bounds_; }
-  void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
+  void SetBounds(const Bounds& bounds);
 
   void Clear();
 
@@ -56,6 +57,10 @@ class Mesh : public Asset {
  private:
   friend class MeshRenderer;
   friend class gpu::MeshBuffer;
+
+  /// Tells the renderer when the bounds change, until then.
+  void Watch(MeshRenderer& renderer);
+  void BoundsChanged();
 
   template <class T>
   void Replace(List<T>& list, List<T>& values) {
@@ -69,6 +74,8 @@ class Mesh : public Asset {
   List<List<int>> submeshes_;
   Bounds bounds_;
   Ref<MeshRenderer> copiedFor_;
+  std::vector<Ref<MeshRenderer>> watchers_;
+  uint32_t watchRound_ = 1;
   bool changed_ = true;
   std::unique_ptr<gpu::MeshBuffer> buffer_;
 };

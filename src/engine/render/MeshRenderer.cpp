@@ -7,6 +7,15 @@ namespace engine {
 
 DESCRIBE(MeshRenderer, Renderer, SharedMesh);
 
+MeshRenderer::MeshSlot& MeshRenderer::MeshSlot::operator=(Ref<Mesh> mesh) {
+  if (mesh == *this) return *this;
+  Ref<Mesh>::operator=(mesh);
+  // The slot is only ever a renderer's field.
+  auto& renderer = *reinterpret_cast<MeshRenderer*>(reinterpret_cast<char*>(this) - offsetof(MeshRenderer, SharedMesh));
+  renderer.BoundsChanged();
+  return *this;
+}
+
 Ref<Mesh> MeshRenderer::OwnMesh() {
   if (!SharedMesh || SharedMesh->copiedFor_ != this) {
     SharedMesh = Own(SharedMesh ? SharedMesh->Copy() : Assets::Create<Mesh>());
@@ -18,10 +27,15 @@ Ref<Mesh> MeshRenderer::OwnMesh() {
 Bounds MeshRenderer::LocalBounds() const { return SharedMesh ? SharedMesh->LocalBounds() : Bounds(); }
 
 void MeshRenderer::Draw(DrawList& list) {
-  if (!SharedMesh) return;
-  const Mat4& toWorld = node()->LocalToWorld();
-  const int lastSubmesh = SharedMesh->SubmeshCount() - 1;
-  for (int i = 0; i < Materials.Count(); ++i) list.Add(SharedMesh, std::min(i, lastSubmesh), Materials[i], toWorld);
+  Mesh* mesh = SharedMesh.Get();
+  if (!mesh) return;
+  const Mat4& toWorld = Host().LocalToWorld();
+  const int lastSubmesh = mesh->SubmeshCount() - 1;
+  for (int i = 0; i < Materials.Count(); ++i) list.Add(*mesh, std::min(i, lastSubmesh), Materials[i].Get(), toWorld);
+}
+
+void MeshRenderer::OnBoundsMeasured() {
+  if (SharedMesh) SharedMesh->Watch(*this);
 }
 
 void MeshRenderer::OnAfterAssetLoad() {

@@ -10,7 +10,19 @@ class Mesh;
 /// spare materials draw the last submesh again.
 class MeshRenderer : public Renderer {
  public:
-  Ref<Mesh> SharedMesh;  ///< Others may be using it: see `OwnMesh`.
+  /// A reference to the mesh that tells the renderer when it is given another.
+  class MeshSlot : public Ref<Mesh> {
+   public:
+    using DescribedAs = Ref<Mesh>;
+
+    MeshSlot() = default;
+    MeshSlot(const MeshSlot&) = default;
+    MeshSlot(Ref<Mesh> mesh) : Ref<Mesh>(mesh) {}
+    MeshSlot& operator=(const MeshSlot& other) { return *this = Ref<Mesh>(other); }
+    MeshSlot& operator=(Ref<Mesh> mesh);
+  };
+
+  MeshSlot SharedMesh;  ///< Others may be using it: see `OwnMesh`.
 
   /// First replaces the mesh with a copy (or a new, empty one) that is this renderer's alone and is destroyed with it.
   Ref<Mesh> OwnMesh();
@@ -20,6 +32,14 @@ class MeshRenderer : public Renderer {
 
  protected:
   void OnAfterAssetLoad() override;
+  bool TracksBounds() const override { return true; }
+  void OnBoundsMeasured() override;
+
+ private:
+  friend class Mesh;
+
+  ObjectId watched_;           ///< The mesh that tells of its changes.
+  uint32_t watchedRound_ = 0;  ///< And since when.
 };
 
 }  // namespace engine

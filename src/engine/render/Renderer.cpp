@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/RendererGrid.h"
 
 namespace engine {
 
@@ -14,9 +15,12 @@ uint32_t renderersBorn = 0;
 
 }  // namespace
 
-std::vector<Renderer::Placed> Renderer::active_;
+Renderer::Renderer() : birth_(renderersBorn++) { isRenderer_ = true; }
 
-Renderer::Renderer() : birth_(renderersBorn++) {}
+detail::RendererGrid& Renderer::Grid() {
+  static auto& grid = *new detail::RendererGrid;
+  return grid;
+}
 
 Ref<Material> Renderer::SharedMaterial() const {
   return Materials.Empty() || !Materials.First() ? DefaultMaterial() : Materials.First();
@@ -46,7 +50,7 @@ void Renderer::MakeOwn(Ref<Material>& material) {
   material->copiedFor_ = this;
 }
 
-Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(node()->LocalToWorld()); }
+Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(Host().LocalToWorld()); }
 
 bool Renderer::IsVisible() const { return IsActiveAndEnabled() && lastSeenFrame_ >= Time::FrameCount() - 1; }
 
@@ -58,18 +62,23 @@ void Renderer::OnAfterAssetLoad() {
 }
 
 void Renderer::OnActivate() {
-  place_ = static_cast<int>(active_.size());
-  active_.push_back({this, node().Get()});
+  if (place_ >= 0) return;
+  Grid().Add(*this, TracksBounds());
+  ++Host().activeRenderers_;
 }
 
 void Renderer::OnDeactivate() {
   if (place_ < 0) return;
-  active_[place_] = active_.back();
-  active_[place_].renderer->place_ = place_;
-  active_.pop_back();
-  place_ = -1;
+  Grid().Remove(*this);
+  --Host().activeRenderers_;
 }
 
-std::span<const Renderer::Placed> Renderer::Active() { return active_; }
+void Renderer::BoundsChanged() { Grid().MarkStale(*this); }
+
+void detail::RenderersMoved(const Node& node) {
+  for (Component* component : node.components_) {
+    if (component->isRenderer_) static_cast<Renderer*>(component)->BoundsChanged();
+  }
+}
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/render/PropertyBlock.h"
 #include "engine/scene/Node.h"
 
@@ -9,6 +7,10 @@ namespace engine {
 
 class DrawList;
 class Material;
+
+namespace detail {
+class RendererGrid;
+}
 
 enum class SortingLayer { Background = -1, Default, Foreground, Interface };
 
@@ -50,21 +52,24 @@ class Renderer : public Component {
 
   virtual Ref<Material> DefaultMaterial() const { return {}; }
 
+  /// True for a kind that calls `BoundsChanged` whenever its local bounds change, so that cameras can keep its
+  /// bounds between frames. Bounds that change unseen are measured by every camera instead.
+  virtual bool TracksBounds() const { return false; }
+  /// Tells cameras to measure the bounds again.
+  void BoundsChanged();
+  /// After the bounds were measured for the cameras: the moment to ask to hear of changes.
+  virtual void OnBoundsMeasured() {}
+
  private:
   friend class CameraPass;
+  friend class detail::RendererGrid;
+  friend void detail::RenderersMoved(const Node& node);
 
-  /// The node is beside the renderer, so that culling reads its layer without touching the renderer.
-  struct Placed {
-    Renderer* renderer;
-    Node* node;
-  };
-
-  static std::span<const Placed> Active();
-  static std::vector<Placed> active_;
+  static detail::RendererGrid& Grid();
   void MakeOwn(Ref<Material>& material);
 
   uint32_t birth_;
-  int place_ = -1;  ///< Among the active ones.
+  int place_ = -1;  ///< Among the grid's entries, while active.
   int lastSeenFrame_ = -2;
 };
 

@@ -62,6 +62,7 @@ Routine Behaviour::CallRepeatedly(float delay, float interval, Action<> action) 
 void Behaviour::PhysicsTick() { detail::Ticker::Unused(*this, detail::Ticker::kPhysicsTick); }
 void Behaviour::Tick() { detail::Ticker::Unused(*this, detail::Ticker::kTick); }
 void Behaviour::LateTick() { detail::Ticker::Unused(*this, detail::Ticker::kLateTick); }
+void Behaviour::OnBeforeObjectRender() { Class().unusedHooks |= detail::Ticker::kObjectRenderBit; }
 
 void detail::StartOnHost(ObjectId host, const Routine& routine) { Ref<Behaviour>::FromId(host)->StartRoutine(routine); }
 

@@ -40,10 +40,10 @@ class Behaviour : public Component {
  public:
   // Sent by the renderer, through `Node::Notify`: the first and last on a camera's node, the other on a renderer's.
   virtual void OnBeforeCameraRender() {}
-  virtual void OnBeforeObjectRender() {}
   virtual void OnAfterCameraRender() {}
 
  private:
+  friend class Node;
   friend class detail::SceneGraph;
   friend class detail::Scheduler;
   friend class detail::Ticker;
@@ -53,6 +53,8 @@ class Behaviour : public Component {
   virtual void PhysicsTick();
   virtual void Tick();
   virtual void LateTick();
+  // Sent to a renderer's node by each camera that sees it. Its node is skipped once no class on it has the hook.
+  virtual void OnBeforeObjectRender();
 
   std::vector<Routine> routines_;
   std::array<int, 3> tickSlots_{-1, -1, -1};

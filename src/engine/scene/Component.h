@@ -14,7 +14,8 @@ class Node;
 
 namespace detail {
 class SceneGraph;
-}
+void RenderersMoved(const Node& node);
+}  // namespace detail
 
 /// Whether a search takes in nodes that are not active in the hierarchy. The node it starts at always counts.
 enum class Search { ActiveOnly, IncludeInactive };
@@ -76,22 +77,30 @@ class Component : public Object {
   /// The node gained, lost or reordered a child.
   virtual void OnChildrenChanged() {}
 
+  /// The node, without going through a reference, for code that reads it for every component in every frame.
+  Node& Host() const { return *host_; }
+
  private:
   friend class Node;
   friend class Behaviour;
+  friend class Renderer;
+  friend void detail::RenderersMoved(const Node& node);
   friend class detail::SceneGraph;
   friend class detail::Cloner;
 
   void OwnAsset(ObjectId asset);
 
-  Ref<Node> node_;
-  const TypeInfo* class_ = nullptr;
-  std::vector<ObjectId> ownedAssets_;
+  // The flags first, beside the object's own header, so that a walk over a node's components reads one line of each.
   bool enabled_ = true;
   bool created_ = false;
   bool active_ = false;
   bool dying_ = false;
   bool isBehaviour_ = false;
+  bool isRenderer_ = false;
+  Ref<Node> node_;
+  Node* host_ = nullptr;  ///< The same node: it outlives its components.
+  const TypeInfo* class_ = nullptr;
+  std::vector<ObjectId> ownedAssets_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/Ticker.h"
 
 namespace engine {
 
@@ -116,6 +117,8 @@ std::string Node::Path() const { return parent_ ? parent_->Path() + '/' + Name :
 
 void Node::Attach(Component& component, const TypeInfo& type) {
   component.node_ = this;
+  component.host_ = this;
+  noObjectRenderHook_ = false;
   component.class_ = &type;
   if (IsDestroyed()) {
     detail::Lifetime::Bury(&component);
@@ -182,6 +185,19 @@ bool Node::Send(std::string_view name, const Data& argument) {
     detail::RunHook(*component, [&](Component& receiver) { method->call(receiver, argument); });
   }
   return received;
+}
+
+void Node::NotifyBeforeObjectRender() {
+  if (noObjectRenderHook_) return;
+  bool unused = true;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (!component.isBehaviour_) continue;
+    if (component.active_) detail::RunHook(static_cast<Behaviour&>(component), &Behaviour::OnBeforeObjectRender);
+    // Known once the class's default has run, on this node or another.
+    unused = unused && component.Class().unusedHooks & detail::Ticker::kObjectRenderBit;
+  }
+  noObjectRenderHook_ = unused;
 }
 
 void Node::Notify(void (Behaviour::*hook)()) {

@@ -11,6 +11,12 @@
 namespace engine {
 
 class Behaviour;
+class Renderer;
+
+namespace detail {
+/// Tells the cameras that the bounds of the node's renderers have moved.
+void RenderersMoved(const Node& node);
+}  // namespace detail
 
 /// Which pose a node keeps when it gets another parent.
 enum class Keep { WorldPose, LocalPose };
@@ -145,6 +151,8 @@ class Node final : public Object {
   bool Send(std::string_view method, const Data& argument = {});
   /// Calls a hook on this node's active and enabled behaviours.
   void Notify(void (Behaviour::*hook)());
+  /// The same with `OnBeforeObjectRender`, which most nodes learn that they can skip.
+  void NotifyBeforeObjectRender();
 
   enum class Reach { Self, Up, Down };
   ObjectId FindOne(const TypeInfo& type, Reach reach, Search search) const;
@@ -160,6 +168,8 @@ class Node final : public Object {
   friend class detail::Cloner;
   friend class detail::Lifetime;
   friend class detail::SceneGraph;
+  friend class Renderer;
+  friend void detail::RenderersMoved(const Node& node);
 
   /// Which list of top-level nodes holds a tree.
   enum class Home : uint8_t { Scene, Kept, Templates };
@@ -177,6 +187,8 @@ class Node final : public Object {
   // Each frame reads the layer, the pose and the components of every renderer's node, so these come right after the
   // layer, to take as few cache lines as they can.
   mutable bool moved_ = true;
+  uint16_t activeRenderers_ = 0;     ///< Those that have to hear when it moves.
+  bool noObjectRenderHook_ = false;  ///< No class of its components has one.
   mutable Mat4 localToWorld_;
   std::vector<Component*> components_;
   Node* parent_ = nullptr;

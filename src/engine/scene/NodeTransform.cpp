@@ -30,7 +30,9 @@ bool Accept(const Node& node, const char* what, Vec3 v) {
 }  // namespace
 
 void Node::Moved() {
+  // A node that had moved already has only such nodes below it, and their renderers heard of it then.
   if (std::exchange(moved_, true)) return;
+  if (activeRenderers_ > 0) detail::RenderersMoved(*this);
   for (Node* child : children_) child->Moved();
 }
 

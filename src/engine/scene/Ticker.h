@@ -8,6 +8,8 @@ namespace engine::detail {
 class Ticker {
  public:
   enum Hook { kPhysicsTick, kTick, kLateTick, kHookCount };
+  /// Among a class's unused hooks, but not a tick.
+  static constexpr uint8_t kObjectRenderBit = 1 << kHookCount;
 
   static void Join(Behaviour& behaviour);
   static void Leave(Behaviour& behaviour);

@@ -17,6 +17,7 @@ int Height() { return current.Height; }
 Vec2 Size() { return Vec2(current.Width, current.Height); }
 float Aspect() { return Size().x / Size().y; }
 float Dpi() { return current.Dpi > 0 ? current.Dpi : Size().y / kFallbackHeightInches; }
+float ReportedDpi() { return std::max(current.Dpi, 0.f); }
 Rect SafeArea() { return current.SafeArea.value_or(Rect(0, 0, Size().x, Size().y)); }
 
 void Set(const Description& description) {

@@ -21,6 +21,8 @@ Vec2 Size();
 float Aspect();
 /// Dots per inch; never 0.
 float Dpi();
+/// Dots per inch as the screen told them: 0 when it did not.
+float ReportedDpi();
 /// The pixels that no notch or rounded corner covers.
 Rect SafeArea();
 

@@ -48,4 +48,7 @@ bool KeloTouchUtils::IsOutsideTapMovementThreshold(Vec3 a, Vec3 b) {
   return Distance(XY(a), XY(b)) >= kTapPixels;
 }
 
-Vec2 KeloTouchUtils::DPIIndependentPosition(Vec3 screenPosition) { return XY(screenPosition) / (Screen::Dpi() / 160); }
+Vec2 KeloTouchUtils::DPIIndependentPosition(Vec3 screenPosition) {
+  const float dpi = Screen::ReportedDpi();
+  return dpi == 0 ? XY(screenPosition) : XY(screenPosition) / (dpi / 160);
+}

@@ -53,7 +53,7 @@ struct KeloTransformedTouch {
 namespace KeloTouchUtils {
 
 bool IsOutsideTapMovementThreshold(Vec3 a, Vec3 b);
-/// As on a screen of 160 dots per inch.
+/// As on a screen of 160 dots per inch; as it stands when the screen does not tell its dots per inch.
 Vec2 DPIIndependentPosition(Vec3 screenPosition);
 
 }  // namespace KeloTouchUtils

@@ -133,7 +133,13 @@ void Elevator::OnRelease(int index) {
 
   if (LoadingManager::LockGuiInteractions || TouchParserManager::Instance()->BlockAllInputs) return;
   Button& pressed = Buttons[index];
-  if (pressed.SceneName == floor) return;
+  if (pressed.SceneName == floor) {
+    // The lift is here already: its button lights and dings all the same.
+    pressed.ButtonAudio.Play();
+    pressed.SetAnimatorFrame(Button::kSelected);
+    StartCountedRoutine(_ReturnToNormalDelayed(index));
+    return;
+  }
   buttonWasPressed = true;
 
   if (isRecording) {

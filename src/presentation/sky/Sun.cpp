@@ -111,7 +111,6 @@ void Sun::OnFirstFrame() {
   }
   (night ? MoonBody : SunBody)->InitAnimation();
   PauseAnimation();
-  shouldShowAurora = night;
   ApplyStarAlpha(night ? StarTargetAlpha : 0);
   ApplyAuroraAlpha(night ? auroraTargetAlpha : 0);
   SetNightParticlesPlaying(night);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Shapes.h"
+
+namespace engine {
+
+class Node;
+class Renderer;
+
+namespace detail {
+
+/// The active renderers, with their bounds in the world, filed by where they are, so that a camera finds those
+/// that may be in view without reading the rest.
+///
+/// A renderer's bounds are kept until it says they changed (its node moved, or what it draws grew or shrank); one
+/// that cannot tell is measured again by every camera, as are those too large for one cell of the grid.
+class RendererGrid {
+ public:
+  /// Units: a renderer that is at most half this across in x and y is filed in the cell of its centre.
+  static constexpr float kCellSize = 4;
+
+  struct Entry {
+    Bounds World;
+    Renderer* Subject;
+    Node* Place;
+    int Cell;  ///< Among `cells_`, or -1 when the renderer is measured by every camera.
+    int Slot;  ///< Within its cell's members, or within `loose_`.
+    bool Tracked;
+    bool Stale;
+  };
+
+  /// In the order in which a walk of all of them finds them.
+  std::span<const Entry> Entries() const { return entries_; }
+
+  void Add(Renderer& renderer, bool tracked);
+  void Remove(Renderer& renderer);
+  /// Has the renderer's bounds measured again before the next camera looks.
+  void MarkStale(Renderer& renderer);
+
+  /// Brings stale bounds up to date.
+  void Refresh();
+  /// Marks, by their place in `Entries`, those that may reach into the rectangle of world x and y; the mark is
+  /// a bit for each entry. Gives false when everything has to be looked at.
+  bool MarkNear(Rect area, std::vector<uint64_t>& marks) const;
+
+ private:
+  struct Cell {
+    int64_t Key;
+    std::vector<int> Members;
+  };
+
+  static int64_t KeyOf(int x, int y) { return static_cast<int64_t>(x) << 32 | static_cast<uint32_t>(y); }
+  /// Where a renderer with these bounds is filed: a cell's key, or none.
+  static std::optional<int64_t> FileOf(const Bounds& bounds);
+
+  void File(int place);
+  void Unfile(int place);
+
+  std::vector<Entry> entries_;
+  std::vector<Cell> cells_;
+  std::unordered_map<int64_t, int> cellByKey_;
+  std::vector<int> loose_;
+  std::vector<Ref<Renderer>> stale_;
+};
+
+}  // namespace detail
+}  // namespace engine

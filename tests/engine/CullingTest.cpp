@@ -1,0 +1,145 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/window/Screen.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+/// Writes down the renderers that a camera sees, by the names of their nodes.
+class SeenWitness : public Behaviour {
+ public:
+  static inline std::string seen;
+
+  void OnBeforeObjectRender() override { seen += NodeName(); }
+};
+
+/// A camera that sees the world from (-5, -5) to (5, 5), and renderers that cameras keep from frame to frame.
+class CullingTest : public testing::Test {
+ protected:
+  CullingTest() {
+    Scenes::LoadNow("Empty", Data::Array());
+    Screen::Set({100, 100});
+    camera = Make<Camera>("Camera");
+    camera->HalfHeight = 5;
+    camera->IsMain = true;
+    camera->node()->SetPosition({0, 0, -10});
+  }
+  ~CullingTest() override {
+    Scenes::LoadNow("Empty", Data::Array());
+    Screen::Set({});
+  }
+
+  /// A unit square with its corner at the node, watched by a witness.
+  static Ref<MeshRenderer> Square(const std::string& name, Vec2 corner, Ref<Node> parent = {}) {
+    const auto renderer = Make<MeshRenderer>(name, parent);
+    renderer->node()->SetLocalPosition(WithZ(corner));
+    renderer->SharedMesh = Mesh::UnitQuad();
+    renderer->Materials = {Material::Default(Shader::kOpaque)};
+    renderer->node()->AddComponent<SeenWitness>();
+    return renderer;
+  }
+
+  static std::string SeenInAFrame() {
+    SeenWitness::seen.clear();
+    Frame::Step();
+    return SeenWitness::seen;
+  }
+
+  Ref<Camera> camera;
+};
+
+TEST_F(CullingTest, WhatComesIntoViewIsSeenInThatFrame) {
+  const std::vector<std::pair<std::string, void (*)(MeshRenderer&)>> changes = {
+      {"its node moves", [](MeshRenderer& square) { square.node()->SetPosition({1, 1, 0}); }},
+      {"its parent moves", [](MeshRenderer& square) { square.node()->Parent()->SetPosition({-20, 0, 0}); }},
+      {"its parent shrinks", [](MeshRenderer& square) { square.node()->Parent()->SetLocalScale({0.1f, 0.1f, 1}); }},
+      {"its mesh changes",
+       [](MeshRenderer& square) {
+         square.OwnMesh()->SetVertices({{-20, 0, 0}, {-20, 1, 0}, {-19, 1, 0}, {-19, 0, 0}});
+       }},
+      {"its mesh is told other bounds",
+       [](MeshRenderer& square) { square.OwnMesh()->SetBounds(Bounds::FromMinMax({-21, -1, 0}, {-19, 1, 0})); }},
+      {"it is given another mesh",
+       [](MeshRenderer& square) {
+         const Ref<Mesh> wide = Assets::Create<Mesh>();
+         wide->SetVertices({{-30, 0, 0}, {-30, 1, 0}, {0, 1, 0}, {0, 0, 0}});
+         wide->SetTriangles({0, 1, 2, 0, 2, 3});
+         square.SharedMesh = wide;
+       }},
+      {"it is given none, and then the quad again",
+       [](MeshRenderer& square) {
+         square.SharedMesh = nullptr;
+         Frame::Step();
+         square.node()->Parent()->SetPosition({-20, 0, 0});
+         square.SharedMesh = Mesh::UnitQuad();
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    const Ref<Node> holder = Node::Create("Holder");
+    const Ref<MeshRenderer> square = Square("S", {20, 0}, holder);
+    square->OwnMesh();  // Before it is first seen, so that a change to it is one to the mesh alone.
+    EXPECT_EQ(SeenInAFrame(), "") << change;
+    make(*square);
+    EXPECT_EQ(SeenInAFrame(), "S") << change;
+    DestroyNow(holder);
+  }
+}
+
+TEST_F(CullingTest, WhatLeavesTheViewIsNoLongerSeen) {
+  const Ref<MeshRenderer> square = Square("S", {0, 0});
+  EXPECT_EQ(SeenInAFrame(), "S");
+  square->node()->SetPosition({40, 40, 0});
+  EXPECT_EQ(SeenInAFrame(), "");
+  square->node()->SetPosition({-3, 2, 0});
+  EXPECT_EQ(SeenInAFrame(), "S");
+  square->SetEnabled(false);
+  EXPECT_EQ(SeenInAFrame(), "");
+}
+
+TEST_F(CullingTest, HooksComeInTheOrderOfAWalkOverEveryRenderer) {
+  // Spread over cells of any grid, and not in the order in which they came.
+  Ref<Node> b;
+  for (const auto& [name, corner] :
+       {std::pair("a", Vec2(4, 4)), {"b", {-4.5f, -4.5f}}, {"c", {0, 0}}, {"d", {-4, 3}}, {"e", {2, -3}}}) {
+    const Ref<Node> node = Square(name, corner)->node();
+    if (node->Name == "b") b = node;
+  }
+  Square("far", {100, 0});
+  EXPECT_EQ(SeenInAFrame(), "abcde");
+  // One that leaves gives its place to the last, and one that comes back is last.
+  b->SetActive(false);
+  EXPECT_EQ(SeenInAFrame(), "acde");
+  b->SetActive(true);
+  EXPECT_EQ(SeenInAFrame(), "acdeb");
+}
+
+TEST_F(CullingTest, LargeThingsAndTurnedCamerasAreCulledAsBefore) {
+  const Ref<MeshRenderer> floor = Square("F", {-50, -6});
+  floor->node()->SetLocalScale({100, 1.5f, 1});
+  Square("S", {3, 3});
+  EXPECT_EQ(SeenInAFrame(), "FS");
+  camera->node()->SetLocalEulerAngles({0, 0, 30});
+  EXPECT_EQ(SeenInAFrame(), "FS");
+  camera->node()->SetPosition({0, 200, -10});
+  EXPECT_EQ(SeenInAFrame(), "");
+}
+
+TEST_F(CullingTest, ParticlesAreSeenWhereTheyFly) {
+  const auto system = Make<ParticleSystem>("P");
+  system->node()->SetPosition({20, 0, 0});
+  system->node()->AddComponent<SeenWitness>();
+  system->Space = ParticleSpace::World;
+  system->PlayOnActivate = false;
+  system->StartSpeed = 0;
+  system->Lifetime = 100;
+  EXPECT_EQ(SeenInAFrame(), "");
+  system->Emit(1);
+  system->Particles().First().Position = {0, 0, 0};
+  EXPECT_EQ(SeenInAFrame(), "P");
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "frame/BehaviourUpdater.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+/// Writes its node's name down at each managed tick, and may list another behaviour as it does.
+class Ticking : public CountedBehaviour {
+ public:
+  static inline std::string heard;
+  Ref<CountedBehaviour> ListOnTick;
+
+  void ManagedTick() override {
+    heard += NodeName();
+    if (ListOnTick) BehaviourUpdater::TickBehaviours.Add(std::exchange(ListOnTick, {}));
+  }
+  void ManagedLateTick() override { heard += "+" + NodeName(); }
+};
+
+class BehaviourUpdaterTest : public testing::Test {
+ protected:
+  BehaviourUpdaterTest() {
+    Scenes::LoadNow("Empty", Data::Array());
+    Make<BehaviourUpdater>("Updater");
+  }
+  ~BehaviourUpdaterTest() override {
+    for (BehaviourList* list : {&BehaviourUpdater::TickBehaviours, &BehaviourUpdater::LateTickBehaviours}) {
+      while (list->Count() > 0) list->Remove((*list)[0]);
+    }
+    Scenes::LoadNow("Empty", Data::Array());
+  }
+
+  static std::string HeardInAFrame() {
+    Ticking::heard.clear();
+    Frame::Step();
+    return Ticking::heard;
+  }
+};
+
+TEST_F(BehaviourUpdaterTest, HooksRunInListOrderAndOneListedMeanwhileRunsInThatPass) {
+  const auto a = Make<Ticking>("a"), b = Make<Ticking>("b"), c = Make<Ticking>("c");
+  for (const Ref<Ticking> listed : {b, a, b}) BehaviourUpdater::TickBehaviours.Add(listed);
+  BehaviourUpdater::LateTickBehaviours.Add(c);
+  a->ListOnTick = c;
+  EXPECT_EQ(HeardInAFrame(), "babc+c");
+  EXPECT_TRUE(BehaviourUpdater::TickBehaviours.Remove(b));
+  EXPECT_EQ(HeardInAFrame(), "abc+c");
+  EXPECT_FALSE(BehaviourUpdater::LateTickBehaviours.Remove(a));
+}
+
+TEST_F(BehaviourUpdaterTest, DestroyedBehavioursAreSkippedAndDroppedAndFreedOnesLeaveNothingBehind) {
+  const auto a = Make<Ticking>("a"), b = Make<Ticking>("b"), c = Make<Ticking>("c");
+  for (const Ref<Ticking> listed : {a, b, c, b}) BehaviourUpdater::TickBehaviours.Add(listed);
+  DestroyNow(b->node());
+  EXPECT_EQ(HeardInAFrame(), "ac");
+  EXPECT_EQ(BehaviourUpdater::TickBehaviours.Count(), 2);
+  EXPECT_FALSE(BehaviourUpdater::TickBehaviours.Contains(b));
+
+  // Freed while still listed, where the loop has not seen it die.
+  BehaviourUpdater::TickBehaviours.Add(c);
+  DestroyNow(c->node());
+  detail::Lifetime::TrimGraveyard(0);
+  EXPECT_EQ(HeardInAFrame(), "a");
+  EXPECT_EQ(BehaviourUpdater::TickBehaviours.Count(), 1);
+  EXPECT_EQ(BehaviourUpdater::TickBehaviours[0], a);
+}
+
+}  // namespace

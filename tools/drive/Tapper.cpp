@@ -1,0 +1,220 @@
+#include "tools/drive/Tapper.h"
+
+#include "characters/Character.h"
+#include "creator/SidewalkController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
+#include "frame/PlaysetPlugin.h"
+#include "frame/PlaysetScene.h"
+#include "graphics/svg/SVGMeshComponent.h"
+#include "placement/TouchInputParser.h"
+#include "placement/TouchParserManager.h"
+#include "presentation/camera/ScrollingBackground.h"
+#include "puzzles/Pet.h"
+#include "tools/drive/Ears.h"
+#include "tools/drive/Game.h"
+
+namespace drive {
+namespace {
+
+constexpr int kFinger = 31;  ///< Apart from those of the script and the monkey.
+constexpr float kSettleSeconds = 2;
+constexpr int kAnswerFrames = 90;  ///< How long an answer may take to begin.
+constexpr float kJourneyTimeout = 60;
+constexpr float kMovedBy = 0.005f;
+
+/// What a child can see of a thing: where each of its parts stands, whether it shows, and which drawing it shows.
+List<float> Look(Ref<Node> thing) {
+  List<float> look;
+  for (const Ref<Node> node : thing->Subtree(Search::IncludeInactive)) {
+    const Vec3 position = node->Position();
+    const Vec3 angles = node->LocalEulerAngles();
+    const Vec3 scale = node->LocalScale();
+    for (float value : {position.x, position.y, angles.z, scale.x, scale.y}) look.Add(value);
+    look.Add(node->IsActiveInHierarchy() ? 1.f : 0.f);
+    if (const Ref<SVGMeshComponent> mesh = node->GetComponent<SVGMeshComponent>())
+      look.Add(static_cast<float>(mesh->SVGFilename32() % 100000));
+    if (const Ref<MeshRenderer> renderer = node->GetComponent<MeshRenderer>()) look.Add(renderer->IsEnabled());
+  }
+  return look;
+}
+
+bool Differs(const List<float>& before, const List<float>& after) {
+  if (before.Count() != after.Count()) return true;
+  for (int i = 0; i < before.Count(); ++i) {
+    if (std::abs(before[i] - after[i]) > kMovedBy) return true;
+  }
+  return false;
+}
+
+/// The thing that a touch area belongs to: the nearest node up from it that has a container.
+Ref<Node> ThingOf(Ref<Node> node) {
+  for (Ref<Node> at = node; at; at = at->Parent()) {
+    if (at->GetComponent<ComponentContainer>()) return at;
+  }
+  return node;
+}
+
+bool IsUnder(Ref<Node> node, Ref<Node> ancestor) {
+  for (Ref<Node> at = node; at; at = at->Parent()) {
+    if (at == ancestor) return true;
+  }
+  return false;
+}
+
+/// Everything in the location that a finger can touch, the characters in play among it, apart from the background
+/// that scrolls and the sidewalk's row, from left to right.
+List<Ref<Node>> Touchables() {
+  List<Ref<Node>> nodes;
+  if (!TouchParserManager::Exists()) return nodes;
+  const Ref<ScrollingBackground> background = ScrollingBackground::GetInstance();
+  const Ref<Node> sidewalk = SidewalkController::Instance ? SidewalkController::Instance->node() : nullptr;
+  for (const Ref<TouchInputParser> parser : TouchParserManager::Instance()->AllParsers) {
+    if (!parser || !parser->IsActiveAndEnabled() || parser->TouchBusy) continue;  // Busy, it takes no touch.
+    const Ref<Node> node = parser->node();
+    if (node->GetComponent<UiRect>()) continue;  // The interface: the buttons that lead elsewhere.
+    if ((background && node == background->node()) || (sidewalk && IsUnder(node, sidewalk))) continue;
+    if (!nodes.Contains(node)) nodes.Add(node);
+  }
+  std::ranges::stable_sort(nodes, [](Ref<Node> a, Ref<Node> b) { return a->Position().x < b->Position().x; });
+  return nodes;
+}
+
+/// Whether a button of the interface lies over the point, and takes the finger first.
+bool UnderInterface(Vec2 point) {
+  for (const Ref<UiButton> button : Scenes::FindAll<UiButton>()) {
+    const Ref<UiRect> rect = button->GetComponent<UiRect>();
+    if (!button->IsInteractable() || !rect || !rect->IsActiveAndEnabled()) continue;
+    const std::array<Vec3, 4> corners = rect->WorldCorners();
+    Vec2 least = XY(corners[0]), most = least;
+    for (const Vec3& corner : corners) {
+      least = glm::min(least, XY(corner));
+      most = glm::max(most, XY(corner));
+    }
+    if (point.x >= least.x && point.x <= most.x && point.y >= least.y && point.y <= most.y) return true;
+  }
+  return false;
+}
+
+/// Whether any of its drawings shows: what lies in a shut cupboard does not.
+bool Shows(Ref<Node> thing) {
+  for (const Ref<Renderer> renderer : thing->GetComponentsInChildren<Renderer>()) {
+    if (renderer->IsActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
+/// A person or an animal, which a child expects to hear.
+bool IsAlive(Ref<Node> thing) { return thing->GetComponent<Character>() || thing->GetComponent<Pet>(); }
+
+}  // namespace
+
+void Tapper::TapEverywhere() {
+  List<std::string> locations = PlaysetPlugin::GetAllAppLocations();
+  locations.RemoveIf([](const std::string& title) {
+    return !PlaysetScene::IsLocationLoadable(title) || !Scenes::Names().Contains(title);  // A lift's cabin.
+  });
+  for (const std::string& location : locations) TapAllIn(location);
+  Log::Info("Tapped {} things in {} locations", tapped_, locations.Count());
+  for (const std::string& left : excepted_) failures_.Add(fmt::format("{} was not found to tap", left));
+  if (failures_.Empty()) return;
+  std::string message;
+  for (const std::string& failure : failures_) message += (message.empty() ? "" : "; ") + failure;
+  throw std::runtime_error(
+      fmt::format("{} of {} things did not answer a tap: {}", failures_.Count(), tapped_, message));
+}
+
+void Tapper::Enter(const std::string& location) {
+  if (!Game::IsSettledIn(location)) {
+    Game::Travel(location);
+    if (!game_.WaitUntilSettledIn(location, kJourneyTimeout))
+      throw std::runtime_error(fmt::format("{} did not come within {} s", location, kJourneyTimeout));
+  }
+  game_.StepSeconds(kSettleSeconds);
+}
+
+void Tapper::TapAllIn(const std::string& location) {
+  Enter(location);
+  // Paths, since a journey elsewhere and back makes the scene anew.
+  List<std::string> paths;
+  for (const Ref<Node> node : Touchables()) paths.Add(node->Path());
+  List<std::string> done;
+  for (const std::string& path : paths) {
+    if (done.Contains(path)) continue;  // Of two with one path, the first stands for both.
+    done.Add(path);
+    const Ref<Node> node = Scenes::FindNode(path);
+    // Gone with an earlier tap (put away, eaten, carried off), or out of sight.
+    if (!node || !node->IsActiveInHierarchy() || !Shows(ThingOf(node))) continue;
+    const Answer answer = TapOne(node, location);
+    const Ref<Node> thing = node ? ThingOf(node) : nullptr;
+    const std::string what = fmt::format("{} in {}", path, location);
+    ++tapped_;
+    Log::Info("Tapped {}: {}{}{}", what, answer.heard.empty() ? "silent" : "heard " + answer.heard,
+              answer.moved ? ", moved" : "", answer.left ? ", went elsewhere" : "");
+    const bool silent = answer.heard.empty() && !answer.moved && !answer.left;
+    const auto known = std::ranges::find(excepted_, location + ":" + path);
+    if (known != excepted_.end()) {
+      if (!silent) failures_.Add(fmt::format("{} answers now: take it off the exceptions", what));
+      excepted_.erase(known);
+    } else if (silent) {
+      failures_.Add(fmt::format("{} answered nothing", what));
+    } else if (answer.heard.empty() && thing && IsAlive(thing)) {
+      failures_.Add(fmt::format("{} made no sound", what));
+    }
+    if (!Game::IsSettledIn(location)) Enter(location);
+  }
+}
+
+Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
+  Answer answer;
+  // Scrolled to, as a child's finger would: to the middle of the view, or aside where a button lies over it there.
+  std::optional<Vec2> point;
+  ears_.Forget();  // What plays meanwhile plays by itself: a clock's tick, a song.
+  const Ref<ScrollingBackground> background = ScrollingBackground::GetInstance();
+  const Ref<Camera> camera = Camera::Main();
+  for (const float aside : {0.f, 0.4f, -0.4f, 0.7f, -0.7f}) {
+    if (background && camera) {
+      const float x = node->Position().x + aside * camera->HalfWidth();
+      background->SetCameraPosClampedToScene(x, camera->transform()->Position().y);
+      game_.StepSeconds(0.3f);
+    }
+    if (!node) return answer;
+    point = Fingers::ScreenPointOf(node);
+    if (point && !UnderInterface(*point)) break;
+  }
+  if (!point) {
+    failures_.Add(fmt::format("{} in {} is out of reach", node->Path(), location));
+    return answer;
+  }
+  const Ref<Node> thing = ThingOf(node);
+  const List<float> before = Look(thing);
+  const std::vector<std::string> meanwhile = ears_.Names();
+  ears_.Forget();
+  game_.fingers.Down(kFinger, *point);
+  game_.Step(Fingers::kRestFrames);
+  game_.fingers.Up(kFinger);
+  for (int frame = 0; frame < kAnswerFrames; ++frame) {
+    game_.Step();
+    if (!Game::IsSettledIn(location)) {
+      answer.left = true;
+      break;
+    }
+    if (!thing || !thing->IsActiveInHierarchy() || Differs(before, Look(thing))) answer.moved = true;
+  }
+  for (const std::string& name : ears_.Names()) {
+    if (std::ranges::find(meanwhile, name) != meanwhile.end()) continue;
+    answer.heard += (answer.heard.empty() ? "" : ", ") + name;
+  }
+  game_.StepSeconds(1);  // Whatever it started ends, before the next.
+  // A thing under the sidewalk's button opens the sidewalk instead, and the next is tapped in the room again.
+  if (SidewalkController::IsSideWalkOpen() && SidewalkController::Instance) {
+    SidewalkController::Instance->SetSidewalkState(false);
+    game_.StepSeconds(kSettleSeconds);
+  }
+  return answer;
+}
+
+}  // namespace drive

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace drive {
+
+class Ears;
+class Game;
+
+/// Taps, one by one, everything that takes touches in every location of the package, as a child trying everything
+/// would, and notes how each answers: with a sound, with a change of its drawing, or by taking the child elsewhere.
+class Tapper {
+ public:
+  /// `excepted` names, as `Location:Path`, things known to answer nothing yet.
+  Tapper(Game& game, Ears& ears, std::vector<std::string> excepted)
+      : game_(game), ears_(ears), excepted_(std::move(excepted)) {}
+
+  /// Logs the answer of every thing. Throws std::runtime_error naming each that answered nothing, each person or
+  /// animal that made no sound, and each excepted thing that answered after all.
+  void TapEverywhere();
+
+ private:
+  struct Answer {
+    std::string heard;  ///< Empty when nothing was.
+    bool moved = false;
+    bool left = false;  ///< For another scene.
+  };
+
+  void TapAllIn(const std::string& location);
+  Answer TapOne(Ref<Node> thing, const std::string& location);
+  void Enter(const std::string& location);
+
+  Game& game_;
+  Ears& ears_;
+  std::vector<std::string> excepted_;
+  List<std::string> failures_;
+  int tapped_ = 0;
+};
+
+}  // namespace drive
