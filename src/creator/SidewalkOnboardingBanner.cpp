@@ -37,6 +37,7 @@ void SidewalkOnboardingBanner::OnBannerRequested(const Banners::BannerContent& c
   Ref<Node> copy = Instantiate(content.banner, node());
   copy->SetLocalPosition({});
   banner_ = copy->GetComponent<Banners::Banner>();
+  if (banner_) banner_->button = buttonAttachedTo_;
   ListenForPresses();
   if (banner_) banner_->ShowBanner(openingDelay_);
 }

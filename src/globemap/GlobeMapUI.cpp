@@ -242,6 +242,8 @@ void GlobeMapUI::ShowCCShortcutBanner() {
     url = remote->Url;
   }
   bannerSystemController->RequestBanner(name, surface, url);
+  // A banner comes folded; the map may not scroll, so it unfolds now rather than when a scroll ends.
+  if (ccBannerSurfaceView) ccBannerSurfaceView->ShowBanner();
   if (!ccShortcutBannerEventsListenerHaveBeenSetup) {
     ccShortcutBannerEventsListenerHaveBeenSetup = true;
     if (ccBannerSurfaceView) ccBannerSurfaceView->AddClickEventListener({this, &GlobeMapUI::HandleClickCCBanner});

@@ -36,7 +36,9 @@ struct Content {
           "art/Playset/ui/button_record.svg", "art/Playset/ui/button_season_halloween_on.svg",
           "art/Playset/ui/button_season_halloween_off.svg", "art/Playset/food/apple.svg",
           "art/LoftApartment/loft_dining_table.svg", "art/LoftApartment/loft_living_room.svg",
-          "templates/sidewalk.yaml", "templates/expression_bar.yaml"}) {
+          "templates/sidewalk.yaml", "templates/expression_bar.yaml", "templates/creator_banner.yaml",
+          "assets/Data/Banners/CreatorBanners.yaml", "art/Playset/ui/banner_creator.svg",
+          "art/Playset/ui/banner_creator_left.svg"}) {
       fs::create_directories((folder / file).parent_path());
       fs::copy_file(fs::path("content") / file, folder / file);
     }
