@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/window/Screen.h"
+#include "tests/engine/TestView.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -20,14 +21,7 @@ class SeenWitness : public Behaviour {
 /// A camera that sees the world from (-5, -5) to (5, 5), and renderers that cameras keep from frame to frame.
 class CullingTest : public testing::Test {
  protected:
-  CullingTest() {
-    Scenes::LoadNow("Empty", Data::Array());
-    Screen::Set({100, 100});
-    camera = Make<Camera>("Camera");
-    camera->HalfHeight = 5;
-    camera->IsMain = true;
-    camera->node()->SetPosition({0, 0, -10});
-  }
+  CullingTest() : camera(OpenTestView()) {}
   ~CullingTest() override {
     Scenes::LoadNow("Empty", Data::Array());
     Screen::Set({});

@@ -11,6 +11,7 @@
 #include "engine/render/gpu/Context.h"
 #include "engine/scene/Document.h"
 #include "engine/window/Screen.h"
+#include "tests/engine/TestView.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -35,14 +36,7 @@ class RenderWitness : public Behaviour {
 /// A screen of 100 by 100 pixels that shows the world from (-5, -5) to (5, 5).
 class RenderingTest : public testing::Test {
  protected:
-  RenderingTest() {
-    Scenes::LoadNow("Empty", Data::Array());
-    Screen::Set({100, 100});
-    camera = Make<Camera>("Camera");
-    camera->HalfHeight = 5;
-    camera->IsMain = true;
-    camera->node()->SetPosition({0, 0, -10});
-  }
+  RenderingTest() : camera(OpenTestView()) {}
   ~RenderingTest() override {
     if (gpu::HasContext()) EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     Scenes::LoadNow("Empty", Data::Array());

@@ -4,6 +4,7 @@
 #include "frame/CSTransform.h"
 #include "objects/Item.h"
 #include "persistence/VimoSerialization.h"
+#include "placement/CollisionArea.h"
 #include "placement/TouchInputParser.h"
 #include "startscreen/parade/ParadeDraw.h"
 #include "startscreen/parade/StartScreenCharacters.h"
@@ -68,6 +69,12 @@ Ref<Node> StartScreenLoopVehicle::InitShadow() {
   if (Ref<ComponentContainer> container = shadow->GetComponent<ComponentContainer>())
     container->DepthSorting.OverrideAddToBaseDepthHandlers();
   return shadow;
+}
+
+void StartScreenLoopVehicle::PlaceShadowUnder(Ref<Node> shadow, Ref<Item> vehicle, Vec2 offset) {
+  const Ref<CollisionArea> ground = vehicle->GroundBox();
+  const float x = ground ? ground->GetVudizCenter().x : vehicle->transform()->Position().x;
+  CSTransform::SetXAndY(shadow, x + offset.x, offset.y);
 }
 
 void StartScreenLoopVehicle::ToStart(Ref<Item> vehicle) const {

@@ -33,6 +33,8 @@ class StartScreenLoopVehicle : public Behaviour {
   Ref<Item> SetUpItem(const std::string& path, bool tap);
   /// Under the character parade's shadows.
   Ref<Node> InitShadow();
+  /// Puts the shadow at the given offset from the middle of what the vehicle stands on.
+  static void PlaceShadowUnder(Ref<Node> shadow, Ref<Item> vehicle, Vec2 offset);
   /// Back at the start, for the next lap.
   void ToStart(Ref<Item> vehicle) const;
   static void MakeBusy(Ref<Node> root);

@@ -4,7 +4,6 @@
 #include "characters/MaskSpot.h"
 #include "frame/CSTransform.h"
 #include "objects/Item.h"
-#include "placement/CollisionArea.h"
 #include "presentation/light/SceneLamp.h"
 #include "startscreen/parade/ParadeSeat.h"
 #include "startscreen/parade/StartScreenCharacters.h"
@@ -13,13 +12,7 @@ DESCRIBE(StartScreenMotorBikes, StartScreenLoopVehicle);
 
 namespace {
 
-constexpr float kBikeShadowY = -6.85f;
-
-void ShadowUnder(Ref<Node> shadow, Ref<Item> bike) {
-  const Ref<CollisionArea> ground = bike->GroundBox();
-  const float x = ground ? ground->GetVudizCenter().x : bike->transform()->Position().x;
-  CSTransform::SetXAndY(shadow, x, kBikeShadowY);
-}
+constexpr Vec2 kBikeShadowOffset{0, -6.85f};
 
 }  // namespace
 
@@ -48,8 +41,8 @@ Ref<Item> StartScreenMotorBikes::SetUpBike(const std::string& path) {
 }
 
 void StartScreenMotorBikes::FollowShadows() {
-  if (blueBikeShadow) ShadowUnder(blueBikeShadow, blueBike);
-  if (redBikeShadow) ShadowUnder(redBikeShadow, redBike);
+  if (blueBikeShadow) PlaceShadowUnder(blueBikeShadow, blueBike, kBikeShadowOffset);
+  if (redBikeShadow) PlaceShadowUnder(redBikeShadow, redBike, kBikeShadowOffset);
 }
 
 void StartScreenMotorBikes::OnLapEnd() {

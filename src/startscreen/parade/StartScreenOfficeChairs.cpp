@@ -3,7 +3,6 @@
 #include "characters/Character.h"
 #include "frame/CSTransform.h"
 #include "objects/Item.h"
-#include "placement/CollisionArea.h"
 #include "startscreen/parade/ParadeSeat.h"
 #include "startscreen/parade/StartScreenCharacters.h"
 
@@ -27,11 +26,7 @@ void StartScreenOfficeChairs::SetUpVehicle() {
   GetRider();
 }
 
-void StartScreenOfficeChairs::FollowShadows() {
-  const Ref<CollisionArea> ground = chair->GroundBox();
-  const float x = ground ? ground->GetVudizCenter().x : chair->transform()->Position().x;
-  CSTransform::SetXAndY(chairShadow, x + kChairShadowOffset.x, kChairShadowOffset.y);
-}
+void StartScreenOfficeChairs::FollowShadows() { PlaceShadowUnder(chairShadow, chair, kChairShadowOffset); }
 
 void StartScreenOfficeChairs::OnLapEnd() {
   RemoveRider();

@@ -6,7 +6,6 @@
 #include "graphics/animation/MeshAnimator.h"
 #include "objects/Item.h"
 #include "objects/ToggleableItemSurface.h"
-#include "placement/CollisionArea.h"
 #include "placement/TouchInputParser.h"
 #include "startscreen/parade/StartScreenCharacters.h"
 
@@ -36,10 +35,7 @@ void StartScreenSkateboards::SetUpVehicle() {
 }
 
 void StartScreenSkateboards::FollowShadows() {
-  const Ref<Item> board = skateboards[currentSkateboardIndex];
-  const Ref<CollisionArea> ground = board->GroundBox();
-  const float x = ground ? ground->GetVudizCenter().x : board->transform()->Position().x;
-  CSTransform::SetXAndY(skateboardShadow, x + kBoardShadowOffset.x, kBoardShadowOffset.y);
+  PlaceShadowUnder(skateboardShadow, skateboards[currentSkateboardIndex], kBoardShadowOffset);
 }
 
 void StartScreenSkateboards::OnLapEnd() {
