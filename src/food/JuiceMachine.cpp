@@ -7,7 +7,6 @@
 #include "food/LiquidSource.h"
 #include "objects/Container.h"
 #include "objects/Item.h"
-#include "objects/VimoDestroyer.h"
 #include "persistence/Persist.h"
 #include "placement/TouchInputParser.h"
 
@@ -111,7 +110,7 @@ void JuiceMachine::Grind(Ref<ComponentContainer> container, bool liquid) {
         !liquidSource->LiquidComponent.LiquidTags.Contains(Tag::SpicyFood)) {
       liquidSource->LiquidComponent.LiquidTags.Add(Tag::SpicyFood);
     }
-    StartRoutine(DestroyFood(food));
+    StartRoutine(JuiceMix::Swallow(food, funnelContainer));
   }
 
   const bool mixing = mixingTimer_ > 0;
@@ -130,13 +129,6 @@ void JuiceMachine::Grind(Ref<ComponentContainer> container, bool liquid) {
   liquidSource->LiquidComponent.LiquidColor = juiceColor;
   if (splashInstance_) splashInstance_->StartColor = ColorRange(input, secondaryColor_);
   if (start) StartRoutine(MakeJuice());
-}
-
-Routine JuiceMachine::DestroyFood(Ref<Item> item) {
-  co_await Seconds{JuiceMix::kSwallowDelay};
-  if (!item) co_return;
-  if (funnelContainer) funnelContainer->RemoveContent(item);
-  VimoDestroyer::Destroy(item->transform());
 }
 
 Routine JuiceMachine::MakeJuice() {
@@ -159,14 +151,9 @@ Routine JuiceMachine::MakeJuice() {
       }
       if (particleInstance_) particleInstance_->Play();
     }
-    const float blend = std::min(mixingProgress_, 1.f);
-    if (particleInstance_) {
-      particleInstance_->ColorOverLife = {Lerp(previousColor_, juiceColor, blend),
-                                          Lerp(previousSecondaryColor_, secondaryColor_, blend)};
-    }
     if (pourParticles_) pourParticles_->StartColor = juiceColor;
-    mixingTimer_ -= Time::Delta();
-    mixingProgress_ += JuiceMix::kBlendSpeed * Time::Delta();
+    JuiceMix::Blend(particleInstance_, {previousColor_, previousSecondaryColor_}, {juiceColor, secondaryColor_},
+                    mixingTimer_, mixingProgress_);
   }
   if (splashInstance_) splashInstance_->Stop();
 }

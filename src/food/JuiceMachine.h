@@ -52,7 +52,6 @@ class JuiceMachine : public ComponentContainer {
   void DecreaseJuiceLevel(bool silently, bool remotely);
   void ListenToTap(bool listen);
   void MakeInsideParticles();
-  Routine DestroyFood(Ref<Item> item);
   Routine MakeJuice();
 
   Ref<ParticleSystem> pourParticles_;  ///< The stream from the tap.

@@ -2,6 +2,9 @@
 
 #include "behaviours/ColorHSV.h"
 #include "engine/particles/ParticleSystem.h"
+#include "objects/Container.h"
+#include "objects/Item.h"
+#include "objects/VimoDestroyer.h"
 
 namespace JuiceMix {
 
@@ -25,6 +28,20 @@ Result Add(List<Color>& colors, Color input, bool mixing) {
 
 Color FirstColor(const engine::ParticleSystem& particles) {
   return particles.ColorOverLife.Empty() ? particles.StartColor.Min : particles.ColorOverLife.First();
+}
+
+void Blend(Ref<engine::ParticleSystem> inside, Result from, Result to, float& timeLeft, float& progress) {
+  const float blend = std::min(progress, 1.f);
+  if (inside) inside->ColorOverLife = {Lerp(from.juice, to.juice, blend), Lerp(from.secondary, to.secondary, blend)};
+  timeLeft -= Time::Delta();
+  progress += kBlendSpeed * Time::Delta();
+}
+
+Routine Swallow(Ref<Item> food, Ref<Container> opening) {
+  co_await Seconds{kSwallowDelay};
+  if (!food) co_return;
+  if (opening) opening->RemoveContent(food);
+  VimoDestroyer::Destroy(food->transform());
 }
 
 }  // namespace JuiceMix

@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 
+class Container;
+class Item;
+
 namespace engine {
 class ParticleSystem;
 }
@@ -23,5 +26,9 @@ struct Result {
 Result Add(List<Color>& colors, Color input, bool mixing);
 /// The colour that the inside particles show first.
 Color FirstColor(const engine::ParticleSystem& particles);
+/// Shows one frame of the inside blending from one mix over to the next, and counts the frame off the mix's time.
+void Blend(Ref<engine::ParticleSystem> inside, Result from, Result to, float& timeLeft, float& progress);
+/// Takes a food that went in out of the opening, and away.
+Routine Swallow(Ref<Item> food, Ref<Container> opening);
 
 }  // namespace JuiceMix

@@ -6,7 +6,6 @@
 #include "food/LiquidContainer.h"
 #include "objects/Container.h"
 #include "objects/Item.h"
-#include "objects/VimoDestroyer.h"
 #include "placement/TouchInputParser.h"
 #include "tappables/UntapAfterSomeTime.h"
 
@@ -89,7 +88,7 @@ bool UltimateBlender::Grind(Ref<ComponentContainer> container, bool liquid) {
     splashInstance_ = Instantiate(juiceSplashTemplate, funnelContainer->transform()->Position(), Quat{1, 0, 0, 0},
                                   funnelContainer->transform());
   }
-  if (food) StartRoutine(DestroyFood(food));
+  if (food) StartRoutine(JuiceMix::Swallow(food, funnelContainer));
 
   const bool mixing = mixingTimer_ > 0;
   const JuiceMix::Result mix = JuiceMix::Add(mixingColors_, input, mixing);
@@ -106,13 +105,6 @@ bool UltimateBlender::Grind(Ref<ComponentContainer> container, bool liquid) {
   if (splashInstance_) splashInstance_->StartColor = ColorRange(input, secondaryColor_);
   if (!mixing) StartRoutine(MakeJuice());
   return true;
-}
-
-Routine UltimateBlender::DestroyFood(Ref<Item> item) {
-  co_await Seconds{JuiceMix::kSwallowDelay};
-  if (!item) co_return;
-  if (funnelContainer) funnelContainer->RemoveContent(item);
-  VimoDestroyer::Destroy(item->transform());
 }
 
 Routine UltimateBlender::MakeJuice() {
@@ -133,13 +125,8 @@ Routine UltimateBlender::MakeJuice() {
       }
       if (particleInstance_) particleInstance_->Play();
     }
-    const float blend = std::min(mixingProgress_, 1.f);
-    if (particleInstance_) {
-      particleInstance_->ColorOverLife = {Lerp(previousColor_, juiceColor_, blend),
-                                          Lerp(previousSecondaryColor_, secondaryColor_, blend)};
-    }
-    mixingTimer_ -= Time::Delta();
-    mixingProgress_ += JuiceMix::kBlendSpeed * Time::Delta();
+    JuiceMix::Blend(particleInstance_, {previousColor_, previousSecondaryColor_}, {juiceColor_, secondaryColor_},
+                    mixingTimer_, mixingProgress_);
   }
   if (splashInstance_) splashInstance_->Stop();
   if (owner) owner->Tappable.TurnOff();

@@ -36,7 +36,6 @@ class UltimateBlender : public Behaviour {
   /// Whether it took an edible food, or the liquid.
   bool Grind(Ref<ComponentContainer> container, bool liquid);
   void MakeInsideParticles();
-  Routine DestroyFood(Ref<Item> item);
   Routine MakeJuice();
 
   Ref<LiquidContainer> liquidContainer_;
