@@ -46,8 +46,12 @@ void AvatarCategoryGroupController::SetBackgroundColor(Color color) {
   if (background) background->SetColor(color);
 }
 
+// The pill is no button of the group: it stands behind them, from the group's left edge.
 void AvatarCategoryGroupController::LateTick() {
-  if (background && collisionArea) background->SetSize(collisionArea->GetWidth());
+  if (!background || !collisionArea) return;
+  background->SetSize(collisionArea->GetWidth());
+  const Ref<Node> pill = background->node();
+  pill->SetLocalPosition({collisionArea->GetLocalBottomLeft().x, 0, pill->LocalPosition().z});
 }
 
 void AvatarFeatureCategoryButtonController::OnEditorValidate() {

@@ -37,7 +37,9 @@ namespace {
 
 constexpr int kPreviewLayer = AvatarInterfaceManager::MANNEQUIN_COPY_CAMERA_LAYER;
 constexpr int kPreviewStencilBits = AvatarPaletteController::PREVIEW_BUTTON_STENCIL_LAYER;
-constexpr float kPreviewMannequinZ = -0.1f;  ///< Just in front of the button's window.
+// The whole body stands in front of the button's face: its legs and the back of its shirt lie up to 0.4 behind
+// the body's own plane.
+constexpr float kPreviewMannequinZ = -0.5f;
 constexpr float kPreviewMargin = 0.2f;
 constexpr int kAllStencilBits = 255;
 constexpr float kPreviewWindow = 1.64f;  ///< The width of a button's window, which a preview fills.
