@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/window/Screen.h"
 #include "frame/InitiatePools.h"
 #include "frame/PlaysetPlugin.h"
@@ -118,7 +119,14 @@ void AvatarInterfaceManager::MeasureScreen() {
 void AvatarInterfaceManager::OnCreate() {
   Instance = this;
   MeasureScreen();
-  if (MannequinPreviewCopyCamera) MannequinPreviewCopyCamera->SetEnabled(false);
+  if (MannequinPreviewCopyCamera) {
+    // Drawn by hand, once for each drag out of the palette, into a picture of its own.
+    MannequinPreviewCopyCamera->SetEnabled(false);
+    MannequinPreviewCopyCamera->Layers = LayerMask{1} << MANNEQUIN_COPY_CAMERA_LAYER;
+    MannequinPreviewCopyCamera->Background = Color(0, 0, 0, 0);
+    if (!MannequinPreviewCopyCamera->Target)
+      MannequinPreviewCopyCamera->Target = Own(Assets::Create<RenderTexture>(kCopyResolution, kCopyResolution));
+  }
   frontFeatureSet = adultFeatureSet;
   backFeatureSet = babyFeatureSet;
   HasMadeChangesToCharacters = false;
@@ -424,7 +432,8 @@ int AvatarInterfaceManager::GetSelectedFeatureID(Category category) const {
     case Category::ArmRight:
     case Category::Clothes:
     case Category::Hat:
-    case Category::Mask: return front.GetFeatureByCategory(category);
+    case Category::Mask:
+    case Category::EarsAccessory: return front.GetFeatureByCategory(category);  // The antennae's own category.
     case Category::Beard: return front.FacialHairID;
     default: Log::Error("Not implemented: {}", EnumName(category)); return -1;
   }

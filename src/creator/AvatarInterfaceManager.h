@@ -46,6 +46,7 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   };
 
   static constexpr int MANNEQUIN_COPY_CAMERA_LAYER = 19;
+  static constexpr int kCopyResolution = 256;  ///< Pixels, each way, of the picture that a drag shows.
   static constexpr int kMannequinPoolSize = 30;
   static constexpr float kMannequinScale = 1.54f;
   static constexpr float kSceneSettleTimeout = 3;  ///< Seconds.

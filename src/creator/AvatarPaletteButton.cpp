@@ -11,7 +11,10 @@
 #include "creator/CharacterItemHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "frame/CSTransform.h"
 #include "frame/ResourcePackageCharacterCreatorUI.h"
 #include "graphics/animation/MeshAnimationAsset.h"
@@ -43,7 +46,7 @@ constexpr float kPreviewMannequinZ = -0.5f;
 constexpr float kPreviewMargin = 0.2f;
 constexpr int kAllStencilBits = 255;
 constexpr float kPreviewWindow = 1.64f;  ///< The width of a button's window, which a preview fills.
-constexpr float kDragScale = 2;
+constexpr float kMaskStretch = 100;
 
 void PlayPaletteClip(Ref<SoundClip> clip) {
   if (clip) AudioManager::Play(AudioParams::Create(clip));
@@ -140,10 +143,48 @@ void AvatarPaletteButton::TouchUpdated(const KeloInternalTouch& touch) {
 
 void AvatarPaletteButton::StartDragging() {
   isDragging = true;
+  dragDropObject->SetLocalScale(Vec3(kLiftedScale, kLiftedScale, 1));
+  TakeSnapshot();
   dragDropObject->SetActive(true);
-  const Ref<Node> parent = dragDropObject->Parent();
-  const Vec3 parentScale = parent ? parent->LocalScale() : Vec3(1);
-  dragDropObject->SetLocalScale(kDragScale * parentScale * parentScale);
+}
+
+void AvatarPaletteButton::TakeSnapshot() {
+  const Ref<AvatarInterfaceManager> manager = AvatarInterfaceManager::Instance;
+  const Ref<Camera> camera = manager ? manager->MannequinPreviewCopyCamera : nullptr;
+  const Ref<MeshRenderer> face = svgMeshInterface ? svgMeshInterface->GetComponent<MeshRenderer>() : nullptr;
+  if (!camera || !camera->Target || !face) return;
+  const Bounds bounds = face->WorldBounds();
+  const Vec3 eye = Camera::Main() ? Camera::Main()->node()->Position() : camera->node()->Position();
+  camera->node()->SetPosition({bounds.center.x, bounds.center.y, eye.z});
+  camera->HalfHeight = bounds.Size().y / 2;
+  // A button half scrolled out of the palette is drawn whole: the palette's mask reaches far for the moment.
+  const Ref<SvgMeshInterface> mask =
+      manager->PaletteController ? manager->PaletteController->ScrollViewMaskSvgInterface : nullptr;
+  const Vec3 maskScale = mask ? mask->node()->LocalScale() : Vec3(1);
+  if (mask) mask->node()->SetLocalScale({maskScale.x, maskScale.y * kMaskStretch, maskScale.z});
+  // The camera sees the copy layer alone, where this button stands for the moment, without its neighbours.
+  List<std::pair<Ref<Node>, int>> layers;
+  const auto lift = [&](const auto& self, Ref<Node> at) -> void {
+    if (at == dragDropObject) return;
+    layers.Add({at, at->Layer});
+    at->Layer = kPreviewLayer;
+    for (Ref<Node> child : at->Children()) self(self, child);
+  };
+  lift(lift, node());
+  camera->Render();
+  for (const auto& [at, layer] : layers) at->Layer = layer;
+  if (mask) mask->node()->SetLocalScale(maskScale);
+
+  Ref<MeshRenderer> copy = dragDropObject->GetComponent<MeshRenderer>();
+  if (!copy) copy = dragDropObject->AddComponent<MeshRenderer>();
+  if (!copy->SharedMaterial()) copy->SetSharedMaterial(Material::Default(Shader::kTransparent));
+  copy->OwnMaterial()->SetMainTexture(camera->Target);
+  const Vec3 half = glm::abs(dragDropObject->InverseTransformVector(Vec3(camera->HalfWidth(), camera->HalfHeight, 0)));
+  const Ref<Mesh> quad = copy->OwnMesh();
+  quad->Clear();
+  quad->SetVertices({{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}});
+  quad->SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  quad->SetTriangles({0, 1, 2, 0, 2, 3});
 }
 
 void AvatarPaletteButton::Tick() {
@@ -229,9 +270,30 @@ void AvatarPaletteSimpleButton::SetItem(Shared<AvatarPaletteItem> item, int inde
   };
   SetSVG(thumbInterfaceFront, first(asset ? asset->FrontAnimation : nullptr));
   SetSVG(thumbInterfaceBack, first(asset ? asset->BackAnimation : nullptr));
-  if (dragDropObject) {
-    if (const Ref<SvgMeshInterface> copy = dragDropObject->GetComponent<SvgMeshInterface>())
-      SetSVG(copy, first(asset ? asset->FrontAnimation : nullptr));
+  FitThumbnails();
+}
+
+void AvatarPaletteSimpleButton::FitThumbnails() {
+  std::optional<Bounds> drawn;
+  for (Ref<SvgMeshInterface> shape : {thumbInterfaceFront, thumbInterfaceBack}) {
+    const Ref<MeshRenderer> renderer = shape ? shape->GetComponent<MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->SharedMesh) continue;
+    const Bounds bounds = renderer->LocalBounds();
+    if (bounds.Size() == Vec3(0)) continue;
+    if (drawn) {
+      drawn->Encapsulate(bounds);
+    } else {
+      drawn = bounds;
+    }
+  }
+  if (!drawn) return;
+  const Vec3 size = drawn->Size();
+  const float scale = kThumbnailSize / std::max(size.x, size.y);
+  for (Ref<SvgMeshInterface> shape : {thumbInterfaceFront, thumbInterfaceBack}) {
+    if (!shape) continue;
+    const Ref<Node> at = shape->node();
+    at->SetLocalScale({scale, scale, 1});
+    at->SetLocalPosition({-drawn->center.x * scale, -drawn->center.y * scale, at->LocalPosition().z});
   }
 }
 
