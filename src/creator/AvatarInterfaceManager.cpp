@@ -464,11 +464,16 @@ void AvatarInterfaceManager::DeleteAvatar(const IDcomponent& characterID) {
 
 void AvatarInterfaceManager::SaveCustomizationChanges() {
   if (interfaceState != InterfaceState::Customization || !isFeatureSetChanged) return;
+  SaveToCharacterSlot();
+  isFeatureSetChanged = false;
+}
+
+// The character comes into the game afresh, as it is now, at the next save of the avatar file.
+void AvatarInterfaceManager::SaveToCharacterSlot() {
   AvatarFeatureSet& front = frontFeatureSet->Value;
   front.ResetInstantiatedIDs();
   AvatarSerializationManager::GetSharedInstance().SaveAvatarData(front, true);
   if (CreatorToolsEventTracker::Instance) CreatorToolsEventTracker::Instance->TrackSaveCharacterEvent(front);
-  isFeatureSetChanged = false;
 }
 
 void AvatarInterfaceManager::SaveChanges(bool pauseSaving) {

@@ -136,6 +136,7 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   void TransitionToCustomizationScreen(const IDcomponent& characterID);
   void TransitionToCharacterSlots(const IDcomponent& characterID);
   void SaveCustomizationChanges();
+  void SaveToCharacterSlot();
   void ShowOnMannequin();
   Routine ExitCharacterCreator();
   void PlayClip(Ref<SoundClip> clip) const;
