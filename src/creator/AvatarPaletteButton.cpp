@@ -157,12 +157,17 @@ void AvatarPaletteButton::TakeSnapshot() {
   const Vec3 eye = Camera::Main() ? Camera::Main()->node()->Position() : camera->node()->Position();
   camera->node()->SetPosition({bounds.center.x, bounds.center.y, eye.z});
   camera->HalfHeight = bounds.Size().y / 2;
-  // A button half scrolled out of the palette is drawn whole: the palette's mask reaches far for the moment.
-  const Ref<SvgMeshInterface> mask =
-      manager->PaletteController ? manager->PaletteController->ScrollViewMaskSvgInterface : nullptr;
+  RenderAlone(camera);
+  ShowPicture(camera);
+}
+
+// The camera sees the copy layer alone, where this button stands for the moment without its neighbours. A button half
+// scrolled out of the palette is drawn whole: the palette's mask reaches far for the moment.
+void AvatarPaletteButton::RenderAlone(Ref<Camera> camera) {
+  const Ref<AvatarPaletteController> palette = AvatarInterfaceManager::Instance->PaletteController;
+  const Ref<SvgMeshInterface> mask = palette ? palette->ScrollViewMaskSvgInterface : nullptr;
   const Vec3 maskScale = mask ? mask->node()->LocalScale() : Vec3(1);
   if (mask) mask->node()->SetLocalScale({maskScale.x, maskScale.y * kMaskStretch, maskScale.z});
-  // The camera sees the copy layer alone, where this button stands for the moment, without its neighbours.
   List<std::pair<Ref<Node>, int>> layers;
   const auto lift = [&](const auto& self, Ref<Node> at) -> void {
     if (at == dragDropObject) return;
@@ -174,7 +179,9 @@ void AvatarPaletteButton::TakeSnapshot() {
   camera->Render();
   for (const auto& [at, layer] : layers) at->Layer = layer;
   if (mask) mask->node()->SetLocalScale(maskScale);
+}
 
+void AvatarPaletteButton::ShowPicture(Ref<Camera> camera) {
   Ref<MeshRenderer> copy = dragDropObject->GetComponent<MeshRenderer>();
   if (!copy) copy = dragDropObject->AddComponent<MeshRenderer>();
   if (!copy->SharedMaterial()) copy->SetSharedMaterial(Material::Default(Shader::kTransparent));

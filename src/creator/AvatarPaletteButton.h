@@ -12,6 +12,7 @@ class AvatarPaletteItem;
 class CharacterFeatureDragDropTarget;
 class SvgMeshInterface;
 namespace engine {
+class Camera;
 class MeshRenderer;
 class SoundClip;
 }  // namespace engine
@@ -60,6 +61,8 @@ class AvatarPaletteButton : public KeloButton {
   void StartDragging();
   /// The copy that follows the finger shows the button as it looks now, drawn once by the creator's copy camera.
   void TakeSnapshot();
+  void RenderAlone(Ref<Camera> camera);
+  void ShowPicture(Ref<Camera> camera);
 
   Shared<AvatarPaletteItem> Item;
   Shared<AvatarPaletteFeatureItem> featureItem;
