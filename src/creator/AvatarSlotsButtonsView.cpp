@@ -130,9 +130,9 @@ void AvatarClearCharacterSlotButton::Reset(bool skipAnimation) {
 void AvatarSlotsButtonsView::Initialize(AvatarSlotsController& slotsController) {
   _slotsController = &slotsController;
   if (_container && AvatarInterfaceManager::Instance) {
-    const Ref<KeloView> parent = _container->GetParentView();
+    // Where the area would stand on the screen's bottom edge: it counts from its own anchor.
     const float bottomY = AvatarInterfaceManager::Instance->ScreenVudizRect.y;
-    const float bottom = parent ? parent->TransformVudizToUIPosition({0, bottomY, 0}).y : bottomY;
+    const float bottom = _container->TransformVudizToUIPosition({0, bottomY, 0}).y;
     const float drop = _container->GetUIPositionY() + 1.5f * _container->rect->GetHeight() - bottom;
     _visibleContainerY = _container->GetUIPositionY();
     _hiddenContainerY = _visibleContainerY - drop;
