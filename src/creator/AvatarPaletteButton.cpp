@@ -376,11 +376,11 @@ void AvatarPalettePreviewButton::UpdateStencilProperties() {
   }
   for (Ref<SvgMeshInterface> shape : thumbnailSVGInterfaces) {
     if (!shape) continue;
-    shape->SetStencilReference(stencilReference + kPaletteStencil);
+    shape->SetStencilReference(GetCompositeStencilReference());
     shape->SetStencilReadMask(kAllStencilBits);
   }
   if (previewMannequin && previewMannequin->ItemHelper)
-    previewMannequin->ItemHelper->UpdateMasking(true, stencilReference + kPaletteStencil);
+    previewMannequin->ItemHelper->UpdateMasking(true, GetCompositeStencilReference());
 }
 
 void AvatarPalettePreviewButton::UpdatePreview(const AvatarFeatureSet& featureSet) {
@@ -477,7 +477,7 @@ void AvatarPaletteItemButton::SetItem(Shared<AvatarPaletteItem> item, int index)
     maskSVGInterface->SetStencilReference(stencilReference);
     maskSVGInterface->SetStencilWriteMask(kPreviewStencilBits);
   }
-  if (featureInstance) featureInstance->UpdateMasking(true, stencilReference + kPaletteStencil);
+  if (featureInstance) featureInstance->UpdateMasking(true, GetCompositeStencilReference());
 }
 
 void AvatarPaletteItemButton::UpdatePreview(const AvatarFeatureSet& /*featureSet*/) {
@@ -486,7 +486,7 @@ void AvatarPaletteItemButton::UpdatePreview(const AvatarFeatureSet& /*featureSet
     const Ref<Node> copy = featureInstance->Item->node();
     featureInstance->Item->DepthSorting.AttachToParentDepthSorter(pivot);
     copy->SetParent(pivot, Keep::LocalPose);
-    featureInstance->UpdateMasking(true, stencilReference + kPaletteStencil);
+    featureInstance->UpdateMasking(true, GetCompositeStencilReference());
     CSTransform::Reset(copy);
     featureInstance->SetLayer(kPreviewLayer);
   }

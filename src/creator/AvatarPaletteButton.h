@@ -107,6 +107,8 @@ class AvatarPalettePreviewButton : public AvatarPaletteButton {
   virtual void UpdatePreview(const AvatarFeatureSet& featureSet);
   virtual void RepositionMannequin();
   Ref<AvatarMannequin> GetPreviewMannequin() const { return previewMannequin; }
+  /// What the preview's shapes test: drawn inside the palette, and inside this button's own window.
+  int GetCompositeStencilReference() const { return stencilReference + kPaletteStencil; }
 
  protected:
   void OnEditorValidate() override;
@@ -149,6 +151,8 @@ class AvatarPaletteItemButton : public AvatarPaletteButton {
   void CleanUp() override;
   virtual void UpdatePreview(const AvatarFeatureSet& featureSet);
   void FitItemBounds();
+  /// What the item's shapes test: drawn inside the palette, and inside this button's own window.
+  int GetCompositeStencilReference() const { return stencilReference + kPaletteStencil; }
 
  protected:
   void OnEditorValidate() override;
