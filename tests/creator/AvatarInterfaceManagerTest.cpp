@@ -1,3 +1,4 @@
+#include "characters/CharacterFeatureHub.h"
 #include "creator/AvatarFeatureCategory.h"
 #include "creator/AvatarPaletteItem.h"
 #include "creator/AvatarRandomization.h"
@@ -193,6 +194,35 @@ TEST_F(CreatorKidTest, EachBodyGoesBackToItsOwnArmsAndResetGivesThemToo) {
     EXPECT_EQ(Front().ArmRightID, own) << EnumName(age);
     Apply(AvatarPaletteResetItem({CharacterFeatureCategoryEnum::ArmLeft, CharacterFeatureCategoryEnum::ArmRight}));
     EXPECT_EQ(Front().ArmLeftID, own) << EnumName(age);
+  }
+}
+
+// Each body is offered, and drawn at random with, only the limbs of its own size.
+TEST_F(CreatorKidTest, EachBodyIsOfferedTheLimbsOfItsOwnSize) {
+  using Size = CharacterFeatureAsset::BodySize;
+  for (const Ref<CharacterFeatureAsset>& feature : CharacterFeatureHub::GetSharedInstance()->items) {
+    if (feature->ID == kKidArm) feature->Metadata.SizedFor = Size::Kids;
+    if (feature->ID == kArm || feature->ID == kOtherArm) feature->Metadata.SizedFor = Size::GrownUps;
+  }
+  Ref<AvatarFeatureCategory> arms = Assets::Create<AvatarFeatureCategory>();
+  arms->FeatureCategories = {CharacterFeatureCategoryEnum::ArmRight};
+  auto offered = [&](AgeSetting age) {
+    List<int> ids;
+    for (const Ref<CharacterFeatureAsset>& feature : arms->GetFilter().GetFeatures(age)) ids.Add(feature->ID);
+    return ids;
+  };
+  EXPECT_EQ(offered(AgeSetting::Baby), List<int>{kBabyArm});
+  EXPECT_EQ(offered(AgeSetting::Kid), List<int>{kKidArm});
+  EXPECT_EQ(offered(AgeSetting::Adult), (List<int>{kArm, kOtherArm}));
+  EXPECT_EQ(offered(AgeSetting::Old), (List<int>{kArm, kOtherArm}));
+
+  Manager().GetRandomizer().Init();
+  for (int i = 0; i < 300; ++i) {
+    AvatarFeatureSet random;
+    Manager().GetRandomizer().RandomizeFeatureSet(random, AgeSetting::None);
+    const CharacterFeatureSet& look = random.CharacterFeatureSet;
+    const bool kid = look.Age == AgeSetting::Kid;
+    for (const int arm : {look.ArmLeftID, look.ArmRightID}) ASSERT_EQ(arm == kKidArm, kid) << EnumName(look.Age);
   }
 }
 
