@@ -1,5 +1,6 @@
 #include "creator/AvatarInterfaceManager.h"
 
+#include "characters/CharacterFeatureHub.h"
 #include "characters/CharacterPartHelper.h"
 #include "creator/AvatarCategoryListController.h"
 #include "creator/AvatarFeatureCategory.h"
@@ -345,10 +346,12 @@ int AvatarInterfaceManager::DefaultTorsoIDFor(AgeSetting age) const {
 
 void AvatarInterfaceManager::ChangeDefaultLimbs(CharacterFeatureSet& features, AgeSetting to) const {
   const AgeSetting from = features.Age;
-  auto follow = [](int& id, int fromDefault, int toDefault) {
-    if (id == fromDefault) id = toDefault;
+  if (features.TorsoID == DefaultTorsoIDFor(from)) features.TorsoID = DefaultTorsoIDFor(to);
+  // A limb drawn to the old body's size does not fit the new one either.
+  auto follow = [to](int& id, int fromDefault, int toDefault) {
+    const Ref<CharacterFeatureAsset> limb = CharacterFeatureHub::GetSharedInstance()->GetCharacterFeature(id);
+    if (id == fromDefault || (limb && !AvatarFeatureFilter::IsOfferedTo(*limb, to))) id = toDefault;
   };
-  follow(features.TorsoID, DefaultTorsoIDFor(from), DefaultTorsoIDFor(to));
   for (int* arm : {&features.ArmLeftID, &features.ArmRightID}) follow(*arm, DefaultArmIDFor(from), DefaultArmIDFor(to));
   for (int* leg : {&features.LegLeftID, &features.LegRightID}) follow(*leg, DefaultLegIDFor(from), DefaultLegIDFor(to));
 }

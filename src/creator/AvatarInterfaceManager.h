@@ -91,8 +91,8 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   int DefaultArmIDFor(AgeSetting age) const;
   int DefaultLegIDFor(AgeSetting age) const;
   int DefaultTorsoIDFor(AgeSetting age) const;
-  /// Moved to a body of another age, a look keeps the limbs and the body that the child chose, and takes the new
-  /// age's defaults for those that were the old age's.
+  /// Moved to a body of another age, a look keeps the limbs that the child chose and that fit the new body, and takes
+  /// the new age's defaults for the others and for the body.
   void ChangeDefaultLimbs(CharacterFeatureSet& features, AgeSetting to) const;
 
   void TransitionToCategory(Ref<AvatarFeatureCategory> nextCategory, const AvatarMenuGroup& menuGroup,

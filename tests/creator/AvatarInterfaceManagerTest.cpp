@@ -224,6 +224,11 @@ TEST_F(CreatorKidTest, EachBodyIsOfferedTheLimbsOfItsOwnSize) {
     const bool kid = look.Age == AgeSetting::Kid;
     for (const int arm : {look.ArmLeftID, look.ArmRightID}) ASSERT_EQ(arm == kKidArm, kid) << EnumName(look.Age);
   }
+
+  Avatars().SaveAvatarData(Grown(kOtherArm), false);
+  Manager().TransitionToInterfaceState(AvatarInterfaceManager::InterfaceState::Customization, Slot(0));
+  Apply(AvatarPaletteBodyTypeItem(AgeSetting::Kid));
+  EXPECT_EQ(Front().ArmRightID, kKidArm);
 }
 
 /// A creator whose new characters appear in a puff of smoke.
