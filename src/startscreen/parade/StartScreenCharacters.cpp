@@ -1,6 +1,8 @@
 #include "startscreen/parade/StartScreenCharacters.h"
 
 #include "characters/Character.h"
+#include "characters/CharacterFeatureAsset.h"
+#include "characters/CharacterFeatureHub.h"
 #include "characters/CharacterPool.h"
 #include "characters/ClothesPool.h"
 #include "characters/ClothingSpot.h"
@@ -53,6 +55,19 @@ float PropChance(int carried) {
 }
 
 Vec3 At(Ref<Node> node) { return node ? node->Position() : Vec3{}; }
+
+/// A haircut of the style, among the first `limit`, that is cut for the wearer's age; none when no such one is.
+std::optional<int> HaircutFor(const Character& wearer, HairManager::Style style, int limit) {
+  const Ref<CharacterFeatureHub> hub = CharacterFeatureHub::GetSharedInstance();
+  List<int> fitting;
+  for (int index = 0; index < limit; ++index) {
+    const Ref<CharacterFeatureHairAsset> hair = hub->GetCharacterFeatureHair(style, index);
+    if (hair && (wearer.IsBaby() ? hair->Metadata.IsAvailableForBabies : hair->Metadata.IsAvailableForAdults))
+      fitting.Add(index);
+  }
+  if (fitting.Empty()) return std::nullopt;
+  return fitting[Random::Int(0, fitting.Count())];
+}
 
 }  // namespace
 
@@ -193,7 +208,7 @@ Routine StartScreenCharacters::UpdateWaterThingsDelayed(Ref<::Character> charact
   co_await NextFrame();
   if (!character) co_return;
   const auto aside = ParadeDraw::Aside();
-  if (!character->IsInWater() && WaterCollider)
+  if (!character->HasWaterLineObject() && WaterCollider)
     character->AttachToWaterForStartScreenHack(&WaterCollider->SurfaceCollider);
   co_await NextFrame();
   if (character) character->UpdateWaterShader(false);
@@ -389,7 +404,9 @@ void StartScreenCharacters::ChangeHairOf(Ref<::Character> character) {
     const int limit = style == HairManager::Style::Short  ? hair->cityShortHaircutsClamp
                       : style == HairManager::Style::Long ? hair->cityLongHaircutsClamp
                                                           : hair->cityCrazyHaircutsClamp;
-    if (limit > 0) character->FrontHairSpot->ChangeHairByIndex(style, Random::Int(0, limit), false, true);
+    // Babies keep to babies' haircuts; when the style has none, only the colour changes.
+    if (std::optional<int> haircut = HaircutFor(*character, style, limit))
+      character->FrontHairSpot->ChangeHairByIndex(style, *haircut, false, true);
   }
   if (Ref<::Character> model = ParadeDraw::Any(Characters); model && model->FrontHairSpot) {
     const auto dye = Random::Value() > 0.5f ? HairSpot::DyeTypeEnum::Real : HairSpot::DyeTypeEnum::Washable;
