@@ -42,6 +42,7 @@ constexpr float kWalkSpeedMin = 2.8f, kWalkSpeedMax = 3.2f;
 constexpr float kLineupJitter = 0.5f;
 constexpr Vec3 kParkedProp{999, 999, 0};
 constexpr float kPoofMaxDistance = 100;
+constexpr float kPoofAhead = 1;  ///< Units of depth.
 constexpr float kExpressionSeconds = 1.5f;
 constexpr int kInfectionOdds = 5;  ///< One walker in this many catches something.
 
@@ -428,8 +429,8 @@ void StartScreenCharacters::PlayPoofSound() const {
 void StartScreenCharacters::PlayPoof(Vec3 at) {
   if (!spawnedParticles && PoofParticles) spawnedParticles = Instantiate(PoofParticles, at);
   if (!spawnedParticles) return;
-  spawnedParticles->transform()->SetPosition(at);
-  CSTransform::SetLocalZ(spawnedParticles->transform(), -1);
+  // A unit in front of the one who changes: in front of the whole scene it would lie before the camera's near plane.
+  spawnedParticles->transform()->SetPosition(at - Vec3{0, 0, kPoofAhead});
   StartRoutine(PlayDelayed());
 }
 
