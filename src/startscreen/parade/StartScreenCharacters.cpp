@@ -57,19 +57,6 @@ float PropChance(int carried) {
 
 Vec3 At(Ref<Node> node) { return node ? node->Position() : Vec3{}; }
 
-/// A haircut of the style, among the first `limit`, that is cut for the wearer's age; none when no such one is.
-std::optional<int> HaircutFor(const Character& wearer, HairManager::Style style, int limit) {
-  const Ref<CharacterFeatureHub> hub = CharacterFeatureHub::GetSharedInstance();
-  List<int> fitting;
-  for (int index = 0; index < limit; ++index) {
-    const Ref<CharacterFeatureHairAsset> hair = hub->GetCharacterFeatureHair(style, index);
-    if (hair && (wearer.IsBaby() ? hair->Metadata.IsAvailableForBabies : hair->Metadata.IsAvailableForAdults))
-      fitting.Add(index);
-  }
-  if (fitting.Empty()) return std::nullopt;
-  return fitting[Random::Int(0, fitting.Count())];
-}
-
 }  // namespace
 
 void StartScreenCharacters::OnActivate() {
@@ -406,7 +393,7 @@ void StartScreenCharacters::ChangeHairOf(Ref<::Character> character) {
                       : style == HairManager::Style::Long ? hair->cityLongHaircutsClamp
                                                           : hair->cityCrazyHaircutsClamp;
     // Babies keep to babies' haircuts; when the style has none, only the colour changes.
-    if (std::optional<int> haircut = HaircutFor(*character, style, limit))
+    if (std::optional<int> haircut = HaircutFor(character->IsBaby(), style, limit))
       character->FrontHairSpot->ChangeHairByIndex(style, *haircut, false, true);
   }
   if (Ref<::Character> model = ParadeDraw::Any(Characters); model && model->FrontHairSpot) {
@@ -416,6 +403,17 @@ void StartScreenCharacters::ChangeHairOf(Ref<::Character> character) {
   lastCharacter = character;
   PlayPoof(character->FrontHairSpot->transform()->Position());
   changeClothes = true;
+}
+
+std::optional<int> StartScreenCharacters::HaircutFor(bool baby, HairManager::Style style, int limit) {
+  const Ref<CharacterFeatureHub> hub = CharacterFeatureHub::GetSharedInstance();
+  List<int> fitting;
+  for (int index = 0; index < limit; ++index) {
+    const Ref<CharacterFeatureHairAsset> hair = hub->GetCharacterFeatureHair(style, index);
+    if (hair && (baby ? hair->Metadata.IsAvailableForBabies : hair->Metadata.IsAvailableForAdults)) fitting.Add(index);
+  }
+  if (fitting.Empty()) return std::nullopt;
+  return fitting[Random::Int(0, fitting.Count())];
 }
 
 void StartScreenCharacters::PlayPoofSound() const {
