@@ -15,7 +15,7 @@ DESCRIBE_ENUM(CharacterFeatureAsset::BodySize, Any, Kids, GrownUps);
 DESCRIBE(CharacterFeatureAsset::FeatureMetadata, void, IsAvailableInCharacterCreator, IsAvailableForBabies,
          IsAvailableForAdults, SizedFor);
 DESCRIBE(CharacterFeatureAsset, Asset, ID, Category, FrontAnimation, BackAnimation, NewlyCreated, Metadata);
-DESCRIBE(CharacterFeatureHairAsset, CharacterFeatureAsset, HairCategory, CanDye, HidesEars);
+DESCRIBE(CharacterFeatureHairAsset, CharacterFeatureAsset, Name, HairCategory, CanDye, HidesEars);
 DESCRIBE(CharacterFeatureClothesAsset, CharacterFeatureAsset, TemplateReference, ClothesCategory, LeftSleeveAnimation,
          LeftPantAnimation, RightSleeveAnimation, RightPantAnimation, HangingAnimation);
 DESCRIBE(CharacterFeatureItemAsset, CharacterFeatureAsset, TemplateReference, ItemCategory);
