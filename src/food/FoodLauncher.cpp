@@ -5,12 +5,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "graphics/meshes/Decals.h"
-#include "objects/Container.h"
 #include "objects/Item.h"
 #include "objects/StainSettings.h"
 #include "objects/VimoExtensions.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/CollisionArea.h"
+#include "placement/TouchInputParser.h"
 #include "presentation/sound/AudioManager.h"
 
 DESCRIBE(FoodLauncher, Behaviour, throwingVelocity, throwingHeightMin, throwingHeightMax, FoodToThrowStrings,
@@ -87,6 +87,8 @@ void FoodLauncher::Throw() {
   const Vec3 at = copy->Position();
   copy->SetPosition({at.x, at.y, DepthOf(behind ? BehindTransform : InFrontTransform)});
   const Ref<Item> thrown = copy->GetComponent<Item>();
+  // Scenery in flight, not a thing to catch.
+  if (const Ref<TouchInputParser> touch = copy->GetComponent<TouchInputParser>()) touch->TouchBusy = true;
   thrown->PostArc.Add(this, &FoodLauncher::OnLanded);
   copy->AddComponent<SimpleRotator>();
   thrown->StartCountedRoutine(
@@ -117,11 +119,11 @@ Decals::Decal FoodLauncher::CreateStain(Ref<Item> item) {
     const Ref<Node> splash = VimoExtensions::SpawnUniqueAt(settings->Particles->node(), decal.position,
                                                            settings->Particles->transform()->LocalRotation());
     splash->SetParent(transform(), Keep::LocalPose);
-    if (const Ref<ComponentContainer> container = splash->GetComponent<Container>()) {
+    const Ref<ComponentContainer> container = splash->GetComponent<ComponentContainer>();
+    const Ref<ComponentContainer> launcher = GetComponent<ComponentContainer>();
+    if (container && launcher) {
       container->DepthSorting.AttachToParentDepthSorter(transform());
-      if (const Ref<Container> launcher = GetComponent<Container>()) {
-        launcher->DepthSorting.CalculateBaseThickness();
-      }
+      launcher->DepthSorting.CalculateBaseThickness();
     } else {
       const Vec3 was = splash->LocalPosition();
       splash->SetLocalPosition({was.x, was.y, was.z - kSplashBehind});

@@ -55,6 +55,9 @@ void SmoothieRobot::OnDeactivate() {
 }
 
 void SmoothieRobot::OnFirstFrame() {
+  // A drawing's renderer comes with its mesh, which may be made after the robot's activation.
+  if (spawnButton && !spawnButtonRenderer_) spawnButtonRenderer_ = spawnButton->GetComponent<MeshRenderer>();
+  if (emptyScreen && !emptyScreenRenderer_) emptyScreenRenderer_ = emptyScreen->GetComponent<MeshRenderer>();
   ColorBlenders();
   if (selectionButton) {
     const List<Ref<MeshAnimator>>& extras = selectionButton->StepTappable.ExtraAnimators;
