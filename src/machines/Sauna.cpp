@@ -5,6 +5,7 @@
 #include "graphics/animation/MeshAnimator.h"
 #include "tappables/EffectObject.h"
 
+DESCRIBE_ENUM(Sauna::SaunaHeatState, Plesant, Hot, Scorching);
 DESCRIBE(Sauna::ParticleAtTransform, void, particleTransform, particleSystem);
 DESCRIBE(Sauna::SaunaStateEffect, void, saunaHeatState, characterExpression, particles);
 DESCRIBE(Sauna, Behaviour, heatButton, thermometerAnimator, expressionSurfaces, saunaStateEffects);
