@@ -2,6 +2,7 @@
 
 #include "behaviours/SimpleRotator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "graphics/meshes/Decals.h"
@@ -67,7 +68,17 @@ Vec3 FoodLauncher::GetRandomPointInArea(Ref<CollisionArea> area) {
 }
 
 void FoodLauncher::Tick() {
-  if (Time::Now() - launchedFoodAt_ > kThrowInterval) Throw();
+  if (Time::Now() - launchedFoodAt_ > kThrowInterval && IsInView()) Throw();
+}
+
+/// A location may be wider than the room that the launcher throws into: food that lands where no one looks would only
+/// be heard, all over the location.
+bool FoodLauncher::IsInView() const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !landingAreaInFront) return true;
+  const float left = camera->WorldToViewport(WithZ(landingAreaInFront->GetLeftmostVudizPoint())).x;
+  const float right = camera->WorldToViewport(WithZ(landingAreaInFront->GetRightmostVudizPoint())).x;
+  return right >= 0 && left <= 1;
 }
 
 void FoodLauncher::Throw() {

@@ -30,6 +30,7 @@ class FoodLauncher : public Behaviour {
   void Tick() override;
 
  private:
+  bool IsInView() const;
   void Throw();
   void OnLanded(Ref<PlaysetObject> object);
 
