@@ -7,6 +7,7 @@
 #include "placement/TouchInputParser.h"
 #include "placement/VTouch.h"
 #include "placement/VudizSurface.h"
+#include "puzzles/Pet.h"
 #include "tests/puzzles/Yard.h"
 
 namespace {
@@ -25,6 +26,41 @@ TEST(ChocolateFountain, ACoatingIsChosenByTheHeightAndWidthOfWhatIsCoated) {
   }
   const int any = ChocolateFountain::ChocolateTemplateIndex(2.8f, 1, 10);
   EXPECT_TRUE(any >= 0 && any < 10);
+}
+
+class Fountain : public Yard {
+ protected:
+  Fountain() {
+    fountain = Make<ChocolateFountain>("Fountain");
+    fountain->wrappings = {KeloTemplateReference("no-such-coating")};  // Coating anything here fails the test.
+  }
+
+  /// A thing of 1 by 1 that a finger can hold.
+  template <class T = Item, class Configure = void (*)(T&)>
+  static Ref<T> Held(const std::string& name, Configure configure = [](T&) {}) {
+    const Ref<Node> node = Asleep(name);
+    const Ref<CollisionArea> area = AreaOn(node, {-0.5f, 0}, {1, 1});
+    node->AddComponent<TouchInputParser>([&](TouchInputParser& touch) { touch.CBArea = area; });
+    const Ref<T> thing = ItemOn<T>(node, area, configure);
+    node->SetActive(true);
+    return thing;
+  }
+
+  Ref<ChocolateFountain> fountain;
+};
+
+TEST_F(Fountain, APetHeldInTheFlowOnlyGetsMuddyAndWhatCannotBeWrappedIsLeftAlone) {
+  const Ref<Pet> pet = Held<Pet>("Kitten");
+  const Ref<Item> glass = Held("Glass", [](Item& made) { made.Wrappable = false; });
+  Frame::Step();
+
+  fountain->OnHoldingAbove(pet);
+  fountain->OnHoldingAbove(glass);
+  Frame::Step();
+  EXPECT_TRUE(pet->Dirtiness.isDirty);
+  EXPECT_FALSE(pet->WrappingComponent.Enabled);
+  EXPECT_EQ(pet->transform()->Parent(), Ref<Node>());
+  EXPECT_EQ(glass->transform()->Parent(), Ref<Node>());
 }
 
 class DishRack : public Yard {
