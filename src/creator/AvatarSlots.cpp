@@ -4,6 +4,7 @@
 #include "characters/CharacterPartHelper.h"
 #include "creator/AvatarInterfaceManager.h"
 #include "creator/AvatarMannequin.h"
+#include "creator/AvatarPaletteController.h"
 #include "creator/AvatarSerializationManager.h"
 #include "creator/AvatarSlotsButtonsView.h"
 #include "creator/CharacterItemHelper.h"
@@ -197,12 +198,14 @@ void AvatarSlotView::AddMannequin() {
   _mannequin = AvatarInterfaceManager::Instance->MannequinPool.AcquireObject(_mannequinAnchor->node());
   _mannequin->node()->SetLocalPosition({});
   _mannequin->ScaleTransform->SetLocalScale({MannequinScale, MannequinScale, 1});
+  MaskMannequin(true);
 }
 
 void AvatarSlotView::RemoveMannequin() {
   if (!_mannequin) return;
   _mannequin->ScaleTransform->SetLocalScale(Vec3(1));
   if (_mannequin->ItemHelper) _mannequin->ItemHelper->ReturnItems();
+  MaskMannequin(false);
   if (AvatarInterfaceManager::Instance) AvatarInterfaceManager::Instance->MannequinPool.RecycleObject(_mannequin);
   _mannequin = nullptr;
 }
@@ -210,7 +213,25 @@ void AvatarSlotView::RemoveMannequin() {
 void AvatarSlotView::ApplyFeatureSet(AvatarFeatureSet featureSet) {
   featureSet.ApplyCurrentOverrides();
   _mannequin->Dress(featureSet.CharacterFeatureSet);
+  MaskMannequin(true);  // The hat and the mask may be new.
   _mannequin->ScheduleRefreshDepthSorting();
+}
+
+static_assert(AvatarSlotView::MannequinStencilReadMask == AvatarPaletteController::CONTAINER_STENCIL_LAYER);
+
+void AvatarSlotView::MaskMannequin(bool masked) {
+  if (!_mannequin) return;
+  // The pool's mannequins serve the palette's buttons too, which leave them unmasked, at the reference of 1.
+  const int reference = masked ? MannequinStencilReference : 1;
+  const int readMask = masked ? MannequinStencilReadMask : 255;
+  if (_mannequin->ItemHelper) _mannequin->ItemHelper->UpdateMasking(masked, reference);
+  for (Ref<SvgMeshInterface> shape :
+       _mannequin->node()->GetComponentsInChildren<SvgMeshInterface>(Search::IncludeInactive)) {
+    shape->isMasked = masked;
+    shape->UpdateLightShader(!shape->isUnlit);
+    shape->SetStencilReference(reference);
+    shape->SetStencilReadMask(readMask);
+  }
 }
 
 void AvatarSlotView::OnFocusChanged(bool hasFocus) {
