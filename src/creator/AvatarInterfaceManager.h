@@ -15,6 +15,8 @@ class AvatarRandomization;
 class AvatarSlotsController;
 class AvatarSlotsView;
 class AvatarVavavevField;
+class ComponentContainer;
+class DepthSort;
 struct AvatarMenuGroup;
 namespace engine {
 class Camera;
@@ -126,8 +128,13 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   void OnFirstFrame() override;
   void Tick() override;
   void OnDestroyed() override;
+  void OnEditorValidate() override { FindDepthContainers(); }
 
  private:
+  /// The containers whose sorters lay out the root view and the floor behind it.
+  void FindDepthContainers();
+  /// Lays out the root view's depths again, once its contents changed.
+  void RefreshRootThickness();
   /// The safe area and the whole screen, in the world, once there is a camera.
   void MeasureScreen();
   void OnLoadingCompleted(Shared<LoadingManager::LoadArgs> args);
@@ -141,7 +148,9 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   Routine ExitCharacterCreator();
   void PlayClip(Ref<SoundClip> clip) const;
 
+  Ref<ComponentContainer> rootViewCC, backgroundCC;
   Ref<AvatarMannequin> mannequin;
+  Ref<DepthSort> mannequinDepthSort;
   List<Ref<IAvatarFeatureCategoryListener>> categoryListeners;
   List<Ref<IAvatarMannequinListener>> mannequinListeners;
   std::unique_ptr<AvatarSlotsController> slotsController;
