@@ -126,6 +126,11 @@ void AvatarInterfaceManager::RefreshRootThickness() {
   if (rootViewCC) rootViewCC->DepthSorting.CalculateBaseThickness();
 }
 
+void AvatarInterfaceManager::RecalculateDepthThickness(Ref<Node> view) {
+  if (const Ref<ComponentContainer> base = view ? ComponentContainer::GetBaseObjectForTransform(view) : nullptr)
+    base->DepthSorting.CalculateBaseThickness();
+}
+
 void AvatarInterfaceManager::OnCreate() {
   Instance = this;
   FindDepthContainers();

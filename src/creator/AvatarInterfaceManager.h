@@ -119,6 +119,8 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   const Shared<CharacterCreatorLoadArgs>& GetLoadArgs() const { return loadArgs; }
 
   void ButtonTapped(Ref<KeloButton> button) override;
+  /// Lays out again the depths inside the sorter that holds the view, once the view shows something new.
+  static void RecalculateDepthThickness(Ref<Node> view);
 
   AvatarInterfaceManager();
   ~AvatarInterfaceManager() override;

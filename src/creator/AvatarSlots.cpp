@@ -190,12 +190,14 @@ void AvatarSlotView::RefreshMannequin(const std::optional<AvatarFeatureSet>& fea
     RemoveMannequin();
   }
   if (_emptyOutline) _emptyOutline->node()->SetActive(!featureSet);
+  AvatarInterfaceManager::RecalculateDepthThickness(node());
 }
 
 void AvatarSlotView::AddMannequin() {
   if (!AvatarInterfaceManager::Instance || !_mannequinAnchor) return;
   if (!AvatarInterfaceManager::Instance->MannequinPool.HasTemplate()) return;
   _mannequin = AvatarInterfaceManager::Instance->MannequinPool.AcquireObject(_mannequinAnchor->node());
+  _mannequin->DepthSorting.AttachToParentDepthSorter(_mannequinAnchor->node());
   _mannequin->node()->SetLocalPosition({});
   _mannequin->ScaleTransform->SetLocalScale({MannequinScale, MannequinScale, 1});
   MaskMannequin(true);
@@ -247,6 +249,7 @@ void AvatarSlotView::SetFloopHoleVisible(bool visible) {
   for (Ref<Node> part : {_vavavev, _floopHole, _floopHoleCover, _floopHoleFront}) {
     if (part) part->SetActive(visible);
   }
+  if (visible) AvatarInterfaceManager::RecalculateDepthThickness(node());
 }
 
 void AvatarSlotView::SetPlusSignVisible(bool visible, bool instantly) {
@@ -271,6 +274,7 @@ void AvatarSlotView::SetVisible(bool visible) {
   _isVisible = visible;
   if (_mannequinAnchor) _mannequinAnchor->node()->SetActive(visible);
   if (_floopHoleAnchor) _floopHoleAnchor->SetActive(visible);
+  if (visible) AvatarInterfaceManager::RecalculateDepthThickness(node());
   if (slotController_) RefreshMannequin(slotController_->FeatureSet);
 }
 
@@ -295,6 +299,7 @@ void AvatarSlotView::OnFeatureSetChanged(const std::optional<AvatarFeatureSet>& 
   if (slotController_->HasFocus && !featureSet && _deleteCharacterPoof) {
     _deleteCharacterPoof->Stop();
     _deleteCharacterPoof->Play();
+    AvatarInterfaceManager::RecalculateDepthThickness(node());
   }
 }
 
@@ -394,6 +399,7 @@ void AvatarSlotsView::SetVisible(bool visible) {
   node()->SetActive(visible);
   // The views hang from the interface's root view, wherever this node is.
   if (_scrollView) _scrollView->node()->SetActive(visible);
+  if (visible) AvatarInterfaceManager::RecalculateDepthThickness(node());
 }
 
 Vec2 AvatarSlotsView::ExpandSlot(const IDcomponent& characterID, float duration) {

@@ -106,12 +106,21 @@ class SlotMannequinTest : public CreatorWorld {
                                                     {SlotComponent("CollisionArea"),
                                                      SlotComponent("AvatarMannequin", {{"DepthSorting", sorter}})},
                                                     {SlotNode("Skin", {SlotComponent("SvgMeshInterface")})}));
+    const Data unsaved = Data::Map{{"ignoreSerialize", true}};
     Data anchor = SlotNode("Anchor", {SlotComponent("CollisionArea"), SlotComponent("KeloView")});
+    Data slot = SlotNode(
+        "Slot",
+        {SlotComponent("CollisionArea"), SlotComponent("AvatarSlotView", {{"_mannequinAnchor", "Root/Slot/Anchor"}})},
+        {anchor});
+    // Beside the strip, a panel that the root view's sorter lays out.
+    Data panel = SlotNode(
+        "Panel", {SlotComponent("CollisionArea"), SlotComponent("ComponentContainer", {{"MySaveState", unsaved}})});
+    Data::Map root{{"DepthSorting", Data::Map{{"SortingType", "Base"}, {"SortArea", "."}}}, {"MySaveState", unsaved}};
     Enter({SlotNode(
-              "Slot",
-              {SlotComponent("CollisionArea"), SlotComponent("AvatarSlotView", {{"_mannequinAnchor", "Slot/Anchor"}})},
-              {anchor})},
-          {{"MannequinTemplate", "@Creator/Mannequin"}});
+              "Root",
+              {SlotComponent("CollisionArea"), SlotComponent("KeloView"), SlotComponent("ComponentContainer", root)},
+              {slot, panel})},
+          {{"MannequinTemplate", "@Creator/Mannequin"}, {"RootView", "Root"}});
     Frame::Step();
     view = Scenes::Find<AvatarSlotView>();
     view->Initialize(*Manager().GetSlotsController().GetSlotController(0), nullptr);
@@ -146,6 +155,17 @@ TEST_F(SlotMannequinTest, ASlotsCharacterIsMaskedOutsideThePaletteOnlyAndGoesBac
     EXPECT_FALSE(shape->isMasked);
     EXPECT_EQ(shape->stencilReference, 1);
     EXPECT_EQ(shape->stencilReadMask, 255);
+  }
+}
+
+// A character that comes into a slot, or leaves it, changes what the root view holds: its depths are laid out again.
+TEST_F(SlotMannequinTest, ACharacterComingIntoOrLeavingASlotLaysTheRootViewOutAgain) {
+  const Ref<Node> panel = Scenes::FindNode("Panel", Search::IncludeInactive);
+  for (const bool arrives : {true, false}) {
+    panel->SetLocalPosition({0, 0, 5});
+    view->RefreshMannequin(arrives ? std::optional(Stored(0, kHair)) : std::nullopt);
+    Frame::Step();
+    EXPECT_LT(panel->LocalPosition().z, 1) << arrives;
   }
 }
 
