@@ -1,5 +1,6 @@
 #include "creator/AvatarMannequin.h"
 #include "creator/AvatarPaletteButton.h"
+#include "creator/AvatarPaletteItem.h"
 #include "creator/AvatarSlots.h"
 #include "creator/AvatarSlotsButtonsView.h"
 #include "graphics/svg/SvgMeshInterface.h"
@@ -102,10 +103,14 @@ class SlotMannequinTest : public CreatorWorld {
  protected:
   SlotMannequinTest() {
     Data::Map sorter{{"SortingType", "Base"}, {"SortArea", "."}};
-    world.AddTemplate("Creator/Mannequin", SlotNode("Mannequin",
-                                                    {SlotComponent("CollisionArea"),
-                                                     SlotComponent("AvatarMannequin", {{"DepthSorting", sorter}})},
-                                                    {SlotNode("Skin", {SlotComponent("SvgMeshInterface")})}));
+    world.AddTemplate(
+        "Creator/Mannequin",
+        SlotNode("Mannequin",
+                 {SlotComponent("CollisionArea"), SlotComponent("AvatarMannequin", {{"DepthSorting", sorter}})},
+                 {SlotNode("Skin", {SlotComponent("SvgMeshInterface")}),
+                  SlotNode("Spot", {SlotComponent("CollisionArea"),
+                                    SlotComponent("ComponentContainer",
+                                                  {{"MySaveState", Data::Map{{"ignoreSerialize", true}}}})})}));
     const Data unsaved = Data::Map{{"ignoreSerialize", true}};
     Data anchor = SlotNode("Anchor", {SlotComponent("CollisionArea"), SlotComponent("KeloView")});
     Data slot = SlotNode(
@@ -167,6 +172,20 @@ TEST_F(SlotMannequinTest, ACharacterComingIntoOrLeavingASlotLaysTheRootViewOutAg
     Frame::Step();
     EXPECT_LT(panel->LocalPosition().z, 1) << arrives;
   }
+}
+
+// A palette button's small mannequin is sorted on its own: what hangs on it is laid out at every entry it shows.
+TEST_F(SlotMannequinTest, APreviewButtonsMannequinIsLaidOutForEveryEntryItShows) {
+  const Ref<Node> button = Node::Create("Preview");
+  button->AddComponent<CollisionArea>();
+  const Ref<AvatarPalettePreviewButton> preview = button->AddComponent<AvatarPaletteBodyTypeButton>();
+  Frame::Step();
+  const Ref<Node> spot = button->GetComponentInChildren<AvatarMannequin>()->node()->Find("Spot");
+  ASSERT_TRUE(spot);
+  spot->SetLocalPosition({0, 0, 5});
+  preview->SetItem(MakeShared<AvatarPaletteBodyTypeItem>(AgeSetting::Kid), 0);
+  Frame::Step();
+  EXPECT_LT(spot->LocalPosition().z, 1);
 }
 
 }  // namespace
