@@ -9,7 +9,7 @@
 #include "tappables/EffectObject.h"
 
 DESCRIBE(XRayDentist, ComponentContainer, xRayPictures, xRayButton, screens, screenToggles, chair, activeTapClip,
-         inactiveTapClip);
+         inactiveTapClip, animation, animationIndex);
 PERSIST(XRayDentist::SerializableXRayDentist, ComponentContainer::SerializableBaseCC, SerializableXRayDentist,
         animation, animationIndex);
 
