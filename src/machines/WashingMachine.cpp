@@ -114,7 +114,11 @@ void WashingMachine::MarkWashedItems() {
 }
 
 Routine WashingMachine::MoveContents(float lerpTime, bool moveBack) {
-  if (lerpTime <= 0 || !Contents) co_return;
+  // Without a move the sequence is over at once, and the machine takes taps again.
+  if (lerpTime <= 0 || !Contents) {
+    SetBusy(false);
+    co_return;
+  }
   const Ref<Node> moved = Contents->transform();
   const float fromY = moved->LocalPosition().y;
   const Vec3 fromScale = moved->LocalScale();

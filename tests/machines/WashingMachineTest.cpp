@@ -62,6 +62,17 @@ TEST_F(Laundry, AWashHidesTheDrumAfterItClosesAndATapWhileItClosesIsIgnored) {
   EXPECT_NEAR(washer->Contents->transform()->LocalPosition().y, 1, 1e-4f);
 }
 
+TEST_F(Laundry, AWasherWhoseDrumDoesNotMoveTakesTheNextTapAtOnce) {
+  const Ref<WashingMachine> washer = Washer(0, 0);
+  Tap(washer);
+  Frame::Step();
+  EXPECT_TRUE(washer->IsShaking());
+  Tap(washer);
+  Frame::Step();
+  EXPECT_FALSE(washer->Tappable.IsOn());
+  EXPECT_FALSE(washer->IsBusy());
+}
+
 TEST_F(Laundry, AWashOfAFixedDurationStopsRattlingButStaysOnUntilTapped) {
   const Ref<WashingMachine> washer = Washer(1, 3);
   Tap(washer);
