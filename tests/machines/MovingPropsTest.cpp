@@ -1,5 +1,8 @@
+#include "machines/CloudVillageBuildingAnimation.h"
+#include "machines/HockeyGoalController.h"
 #include "machines/NewtonsCradle.h"
 #include "machines/WalkieTalkie.h"
+#include "tappables/EffectObject.h"
 #include "tests/puzzles/Yard.h"
 
 namespace {
@@ -105,6 +108,79 @@ TEST_F(MovingProps, TappingOneWalkieTalkieMakesTheOtherAnswerFromSixTenthsOfASec
   Frame::StepSeconds(2);
   EXPECT_EQ(sounds->Heard(), "upstairs downstairs") << "The answer is not answered";
   EXPECT_FALSE(up->IsTapped());
+}
+
+TEST_F(MovingProps, AHockeyGoalRisingPushesWhatStandsOnItsSpotAwayFromItButNotWhatIsAttached) {
+  const Ref<Node> buttonNode = Asleep("Button");
+  buttonNode->AddComponent<TouchInputParser>();
+  const Ref<EffectObject> button = buttonNode->AddComponent<EffectObject>([](EffectObject& made) {
+    made.MySaveState.ignoreSerialize = true;
+    made.Tappable.Enabled = true;
+  });
+  buttonNode->SetActive(true);
+  const Ref<Node> node = Asleep("Goal");
+  node->SetPosition({10, 0, 0});
+  AreaOn(node, {-2, -1}, {4, 2});
+  const Ref<HockeyGoalController> goal = node->AddComponent<HockeyGoalController>([&](HockeyGoalController& made) {
+    made.button = button;
+    made.goalPosition = HockeyGoalController::leftOrRightEnum::Right;
+    made.hatch = Node::Create("Hatch", node);
+    made.hatchCurve = AnimationCurve::Linear({{0, 0}, {1, 1}});
+    made.objectsCurve = AnimationCurve::Linear({{0, 0}, {1, 1}});
+    made.openPosition = {0, -1};
+  });
+  node->SetActive(true);
+  Frame::Step();
+  const auto standing = [&](const char* name, Ref<Node> parent) {
+    const Ref<Node> made = Asleep(name, parent);
+    made->SetPosition({10, 0, 0});
+    made->AddComponent<TouchInputParser>();
+    const Ref<Item> item = ItemOn(made, AreaOn(made, {-0.5f, 0}, {1, 1}));
+    made->SetActive(true);
+    goal->Report(item, true);
+    return item;
+  };
+  const Ref<Item> puck = standing("Puck", {});
+  const Ref<Item> held = standing("Held", Node::Create("Hand"));
+
+  button->Tappable.TurnOff();
+  Frame::StepSeconds(0.5f);
+  EXPECT_TRUE(puck->TouchParser->TouchBusy) << "Untouchable while it is pushed";
+  EXPECT_TRUE(goal->IsMoving());
+  Frame::StepSeconds(0.6f);
+  EXPECT_NEAR(puck->transform()->Position().x, 8, 1e-3f) << "Two units to the left of a right goal";
+  EXPECT_NEAR(held->transform()->Position().x, 10, 1e-3f);
+  EXPECT_FALSE(puck->TouchParser->TouchBusy);
+  EXPECT_NEAR(goal->hatch->LocalPosition().y, -1, 1e-3f);
+  EXPECT_FALSE(goal->IsMoving());
+}
+
+TEST_F(MovingProps, TheCloudVillagesGondolaPausesAtEachEndAndItsWheelKeepsItsCartsUpright) {
+  const Ref<Node> node = Asleep("Cloud village");
+  const Ref<Node> wheel = Node::Create("Wheel", node);
+  const Ref<Node> cart = Node::Create("Cart", wheel);
+  const Ref<Node> gondola = Node::Create("Gondola", node);
+  const Ref<Node> left = Node::Create("Left", node), right = Node::Create("Right", node);
+  right->SetLocalPosition({4, 2, 0});
+  node->AddComponent<CloudVillageBuildingAnimation>([&](CloudVillageBuildingAnimation& made) {
+    made.FerrisWheel = wheel;
+    made.FerrisWheelCarts = {cart};
+    made.FerrisWheelSpeed = 90;
+    made.Gondola = gondola;
+    made.GondolaAnimation = AnimationCurve::Linear({{0, 0}, {1, 1}});
+    made.GondolaSpeed = 1;
+    made.GondolaLeft = left;
+    made.GondolaRight = right;
+  });
+  node->SetActive(true);
+  Frame::StepSeconds(1.05f);
+  EXPECT_EQ(gondola->LocalPosition(), (Vec3{4, 2, 0})) << "At the right end";
+  Frame::StepSeconds(1);
+  EXPECT_EQ(gondola->LocalPosition(), (Vec3{4, 2, 0})) << "Waiting there";
+  Frame::StepSeconds(1.05f);
+  EXPECT_NEAR(gondola->LocalPosition().x, 2, 0.6f) << "On its way back";
+  EXPECT_NEAR(DeltaAngle(cart->EulerAngles().z, 0), 0, 0.01f);
+  EXPECT_NE(wheel->LocalEulerAngles().z, 0);
 }
 
 }  // namespace
