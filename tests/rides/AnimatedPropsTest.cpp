@@ -1,5 +1,7 @@
+#include "engine/render/MeshRenderer.h"
 #include "presentation/sky/Sun.h"
 #include "rides/FlippableBook.h"
+#include "rides/TVGlowSimulator.h"
 #include "rides/TreehouseSolarPanel.h"
 #include "tests/behaviours/AnimatedProp.h"
 #include "tests/puzzles/Yard.h"
@@ -97,6 +99,33 @@ TEST_F(AnimatedProps, TheSolarPanelTurnsByDayAndRestsOnItsFirstFrameWithinAFrame
   EXPECT_FALSE(panel->IsPlaying());
   EXPECT_EQ(panel->CurrentFrame, 0);
   EXPECT_EQ(light->CurrentFrame, 0);
+}
+
+TEST_F(AnimatedProps, ATelevisionsGlowStandsStillWhileItsLightIsOffAndGoesOnFromThere) {
+  const Ref<Node> node = Asleep("Glow");
+  node->SetLocalScale({2, 2, 1});
+  const Ref<MeshRenderer> look = node->AddComponent<MeshRenderer>();
+  node->AddComponent<SvgMeshInterface>();
+  const Ref<TVGlowSimulator> glow = node->AddComponent<TVGlowSimulator>([](TVGlowSimulator& made) {
+    made.MySaveState.ignoreSerialize = true;
+    made.timeMod = 3;
+    made.lowPointColors = {Color32(0, 0, 255)};
+    made.highPointColors = {Color32(255, 255, 0)};
+  });
+  node->SetActive(true);
+  Frame::StepSeconds(2);
+  const float flicker = glow->PseudoTime();
+  EXPECT_NE(flicker, 0);
+  EXPECT_NE(node->LocalScale().x, 2) << "It pulses";
+  look->SetEnabled(false);
+  const Vec3 size = node->LocalScale();
+  Frame::StepSeconds(2);
+  EXPECT_EQ(glow->PseudoTime(), flicker);
+  EXPECT_EQ(node->LocalScale(), size);
+  look->SetEnabled(true);
+  Frame::Step();
+  EXPECT_NE(glow->PseudoTime(), flicker);
+  EXPECT_EQ(node->LocalScale().z, 1);
 }
 
 }  // namespace
