@@ -4,7 +4,7 @@
 #include "homedesigner/interior/HDSceneManager.h"
 #include "homedesigner/interior/HDSurfaceObstructor.h"
 #include "placement/CollisionArea.h"
-#include "tests/support/Support.h"
+#include "tests/support/Content.h"
 
 namespace {
 
@@ -153,6 +153,36 @@ TEST(HDSurfaceObstructor, RegistersOnceWhenTheManagerComesAfterIt) {
   window->SetActive(false);
   EXPECT_TRUE(manager->FurnishingContext().ListActiveObstructors().Empty());
   EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped room: two walls and a floor, and windows that keep wall furniture off them.
+TEST(HDRoom, AWallPieceFitsBetweenTheWindowsOfTheRoom) {
+  SpawnYaml(R"(
+Furnishing: {from: hd_room}
+Window1: {from: hd_window, with: {box: [678, -582, 1242, -52]}}
+Window2: {from: hd_window, with: {box: [2028, -582, 2592, -52]}}
+)");
+  Frame::Step(2);
+  const Ref<HDSceneManager> manager = HDSceneManager::Instance();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->FurnishingContext().ListActiveObstructors().Count(), 2);
+  List<Ref<HDFurnishableSurface>> walls;
+  for (const Ref<HDFurnishableSurface>& surface : Scenes::FindAll<HDFurnishableSurface>()) {
+    if (surface->MatchesType(HDSurfType::Wall)) walls.Add(surface);
+  }
+  ASSERT_EQ(walls.Count(), 2);
+  EXPECT_TRUE(walls[0]->wallCarpetsParent);
+  HDFurnitureFittingContext<HDFurnishableSurface> context(walls);
+  context.RecalculateCollisionData(1.5f, manager->FurnishingContext().ListActiveObstructors(), false);
+  HLineSegment picture(9, 3, 2);  // Over the first window.
+  EXPECT_EQ(context.Fit(picture), walls[0]);
+  const bool clear = picture.Right() <= 6.78f + 1e-3f || picture.x >= 12.42f - 1e-3f || picture.y >= 5.82f - 1e-3f ||
+                     picture.y + 1.5f <= 0.52f + 1e-3f;
+  EXPECT_TRUE(clear) << picture.x << ", " << picture.y;
 }
 
 }  // namespace
