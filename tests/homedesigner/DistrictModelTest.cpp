@@ -6,6 +6,7 @@
 #include "homedesigner/exterior/HomeDesignerDistrictController.h"
 #include "homedesigner/exterior/HomeDesignerDistrictMetaData.h"
 #include "homedesigner/exterior/HomeDesignerDistrictModel.h"
+#include "tests/support/FakeDisk.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -160,6 +161,28 @@ TEST_F(District, TheControllerSavesEveryChangeAndReturnsToNormalAfterABuild) {
   EXPECT_EQ(reread.GetBuilding(1), Named("Cabin"));
   EXPECT_FALSE(reread.GetBuilding(2));
   EXPECT_FALSE(reread.GetBuilding(-1));
+}
+
+// A full disk costs the change that could not be written, and no more: the house stands, and the old file stays.
+TEST_F(District, AFullDiskKeepsTheLastGoodFileAndTheHouseInPlay) {
+  HomeDesignerDistrictController controller("District");
+  ASSERT_TRUE(controller.AddBuilding(Named("Cabin"), 1));
+  const std::string saved = Files::Read(file);
+  const auto disk = std::make_shared<FakeDisk>();
+  Files::Replace(disk);
+  Files::Write(file, saved);
+  disk->SetFull(true);
+  controller.SetMode(HomeDesignerDistrictController::Mode::Edit);
+  LogCapture log;
+  EXPECT_TRUE(controller.AddBuilding(Named("Villa"), 2));
+  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(controller.GetMode(), HomeDesignerDistrictController::Mode::Normal);
+  EXPECT_EQ(controller.GetBuilding(2), Named("Villa"));
+  EXPECT_EQ(Files::Read(file), saved);
+  disk->SetFull(false);
+  EXPECT_TRUE(controller.RemoveBuilding(1));
+  EXPECT_EQ(HomeDesignerDistrictController("Again").GetBuilding(2), Named("Villa"));
+  Files::Replace(nullptr);
 }
 
 TEST_F(District, TheMetaDataSurvivesAndABadPreferenceGivesEmptySets) {

@@ -84,7 +84,12 @@ void HomeDesignerDistrictController::Save(const std::filesystem::path& path) con
     Log::Warning("Cannot save home designer district to {}, missing model", path.string());
     return;
   }
-  model->Save(path);
+  try {
+    model->Save(path);
+  } catch (const FileError& error) {
+    // The last good file stays; the district in memory is kept, and the next change writes it whole.
+    Log::Error("The home designer's district cannot be saved to {}: {}", path.string(), error.what());
+  }
 }
 
 void HomeDesignerDistrictController::HandleBuildingAdded(Ref<HomeDesignerBuilding> building, int slotIndex) {

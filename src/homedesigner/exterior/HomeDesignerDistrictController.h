@@ -40,6 +40,7 @@ class HomeDesignerDistrictController {
   /// False, changing nothing, when the slot is empty.
   bool RemoveBuilding(int slotIndex);
   Ref<HomeDesignerBuilding> GetBuilding(int slotIndex) const;
+  /// A failing disk keeps the last good file, and is logged.
   void Save(const std::filesystem::path& path) const;
 
  private:
