@@ -27,7 +27,7 @@ struct Thing : ISurfaceObstructor {
 };
 
 // A room two screens wide, a wall with a slanted corner above a floor, and 300 things in it, two in three on the
-// floor: a piece is fitted as at the start of its drag, and then as the finger moves.
+// floor. With 0, a drag starts (the holes are cut) and the finger moves ten times; with 1, the finger moves once.
 void FitFurniture300(benchmark::State& state) {
   Scenes::LoadNow("Bench", Data::Array());
   const Ref<BenchSurface> wall = Node::Create("Wall")->AddComponent<BenchSurface>();
@@ -46,10 +46,12 @@ void FitFurniture300(benchmark::State& state) {
     obstructors.Add(&thing);
   }
   HDFurnitureFittingContext<BenchSurface> context({floor});
+  const bool moveOnly = state.range(0) == 1;
+  context.RecalculateCollisionData(1.2f, obstructors, false);
   float x = 0;
   for (auto _ : state) {
-    context.RecalculateCollisionData(1.2f, obstructors, false);
-    for (int move = 0; move < 10; ++move) {
+    if (!moveOnly) context.RecalculateCollisionData(1.2f, obstructors, false);
+    for (int move = 0; move < (moveOnly ? 1 : 10); ++move) {
       HQuads::HLineSegment segment(std::fmod(x += 0.37f, 38), -2, 1.6f);
       benchmark::DoNotOptimize(context.Fit(segment));
     }
@@ -59,4 +61,4 @@ void FitFurniture300(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(FitFurniture300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FitFurniture300)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
