@@ -30,7 +30,10 @@ void HDSceneManager::SetEditMode(bool goingActive) {
     return;
   }
   isEditModeActive_ = goingActive;
-  HDShowHideCharacters::SetVisibleInstantly(!goingActive);
+  const Ref<Node> poof = ResourcePackageHomeDesigner::IsPresent()
+                             ? ResourcePackageHomeDesigner::Instance()->Pfx_CharacterPoof
+                             : Ref<Node>();
+  HDShowHideCharacters::SetVisible(!goingActive, poof, false);
   OnEditModeChanged.Raise(isEditModeActive_);
   if (SidewalkController::Instance) SidewalkController::Instance->SetSidewalkState(false);
   if (ResourcePackageHomeDesigner::IsPresent() && ResourcePackageHomeDesigner::DidFinishLoading()) {
