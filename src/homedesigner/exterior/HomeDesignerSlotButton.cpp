@@ -50,31 +50,30 @@ void HomeDesignerSlotButton::TweenInteractivity(Vec3 target) {
 
 void HomeDesignerSlotButton::Show(float delay, bool immediate) {
   shown_ = true;
-  visibilityTween.Kill();
-  if (immediate) {
-    visibilityScale = Vec3(1);
-    ApplyScale();
-    return;
-  }
-  visibilityScale = glm::max(visibilityScale, Vec3(0));
-  visibilityTween = Tweens::Field(this, visibilityScale, Vec3(1), kShowTime)
-                        .SetDelay(delay)
-                        .SetEase(Ease::OutElastic, kShowOvershoot)
-                        .OnUpdate(this, &HomeDesignerSlotButton::ApplyScale);
+  SetVisibility(Vec3(1), immediate, [&] {
+    visibilityScale = glm::max(visibilityScale, Vec3(0));
+    return Tweens::Field(this, visibilityScale, Vec3(1), kShowTime)
+        .SetDelay(delay)
+        .SetEase(Ease::OutElastic, kShowOvershoot);
+  });
 }
 
 void HomeDesignerSlotButton::Hide(bool immediate) {
   shown_ = false;
+  SetVisibility(Vec3(0), immediate, [&] {
+    visibilityScale = glm::min(visibilityScale, Vec3(1));
+    return Tweens::Field(this, visibilityScale, Vec3(0), kHideTime).SetEase(Ease::InBack);
+  });
+}
+
+void HomeDesignerSlotButton::SetVisibility(Vec3 end, bool immediate, const std::function<Tween()>& makeTween) {
   visibilityTween.Kill();
   if (immediate) {
-    visibilityScale = Vec3(0);
+    visibilityScale = end;
     ApplyScale();
     return;
   }
-  visibilityScale = glm::min(visibilityScale, Vec3(1));
-  visibilityTween = Tweens::Field(this, visibilityScale, Vec3(0), kHideTime)
-                        .SetEase(Ease::InBack)
-                        .OnUpdate(this, &HomeDesignerSlotButton::ApplyScale);
+  visibilityTween = makeTween().OnUpdate(this, &HomeDesignerSlotButton::ApplyScale);
 }
 
 void HomeDesignerSlotButton::ApplyScale() { transform()->SetLocalScale(interactivityScale * visibilityScale); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 
@@ -33,6 +35,8 @@ class HomeDesignerSlotButton : public Behaviour {
   void OnRelease(const VTouch& touch, bool inside);
   void ApplyScale();
   void TweenInteractivity(Vec3 target);
+  /// At once, or by the tween that `makeTween` starts from where the scale is.
+  void SetVisibility(Vec3 end, bool immediate, const std::function<Tween()>& makeTween);
 
   Vec3 interactivityScale{1}, visibilityScale{1};
   Tween interactivityTween, visibilityTween;
