@@ -1,5 +1,6 @@
 #include "homedesigner/exterior/HomeDesignerSlot.h"
 
+#include "behaviours/Squash.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "frame/CSTransform.h"
@@ -99,6 +100,8 @@ void HomeDesignerSlot::SpawnBuilding(Ref<HomeDesignerBuilding> building) {
     buildingInstance->SetParent(node(), Keep::LocalPose);
   }
   BuildingTemplateSelectionUI::RegisterBuildingBuilt(building->Name);
+  if (globeDistrict)
+    globeDistrict->AddSquashes(buildingInstance->GetComponentsInChildren<Squash>(Search::IncludeInactive));
   for (const Ref<MapLocationButton>& button :
        buildingInstance->GetComponentsInChildren<MapLocationButton>(Search::IncludeInactive)) {
     button->Init(globeDistrict);
