@@ -1,7 +1,9 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
+#include "frame/BehaviourUpdater.h"
 #include "homedesigner/interior/AudioManagerHomeDesigner.h"
 #include "homedesigner/interior/HDSceneManager.h"
+#include "homedesigner/interior/HDTrashArea.h"
 #include "presentation/sound/AudioParams.h"
 #include "tests/support/Support.h"
 
@@ -51,6 +53,53 @@ TEST(AudioManagerHomeDesigner, FurnishingFadesTheRoomsLoopsIntoItsOwnMusic) {
   room->SetEditMode(false);
   Frame::StepSeconds(1.5f);
   EXPECT_NEAR(tap->Source->Volume, 0.5f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+/// The bin of a room, with its icon, the marker of where the icon goes when open, and the house-full tooltip.
+Ref<HDTrashArea> MakeTrash() {
+  const Ref<Node> node = Node::Create("Trash");
+  const Ref<Node> icon = Node::Create("Icon", node);
+  const Ref<Node> hover = Node::Create("Hover", node);
+  hover->SetLocalPosition({1, 0.5f, 0});
+  const Ref<Node> tooltip = Node::Create("Tooltip", node);
+  return node->AddComponent<HDTrashArea>([&](HDTrashArea& made) {
+    made.trashcanIconTransform = icon;
+    made.trashcanHoverPosTransform = hover;
+    made.houseFullTooltipTransform = tooltip;
+    made.TrashSpot = icon;
+  });
+}
+
+TEST(HDTrashArea, OpensOnlyInEditModeAfterBeingHeldOpenLongEnough) {
+  Scenes::LoadNow("Room", Data::Array());
+  Node::Create("Updater")->AddComponent<BehaviourUpdater>();
+  const Ref<HDSceneManager> room = Make<HDSceneManager>("Designer");
+  const Ref<HDTrashArea> trash = MakeTrash();
+  const Ref<Node> icon = trash->trashcanIconTransform;
+  Frame::Step();
+  EXPECT_EQ(icon->LocalScale(), Vec3(0)) << "nothing shows before the bin first opens";
+
+  trash->ShowHouseFullTooltip();
+  Frame::StepSeconds(1);
+  EXPECT_FALSE(trash->IsVisible() && icon->LocalScale().x > 0.1f) << "outside edit mode it stays away";
+  EXPECT_NEAR(trash->houseFullTooltipTransform->LocalScale().x, 1, 0.05f);
+
+  room->SetEditMode(true);
+  trash->KeepItOpenFor(0.5f);
+  Frame::StepSeconds(0.3f);
+  EXPECT_TRUE(trash->IsVisible());
+  Frame::StepSeconds(0.3f);
+  EXPECT_NEAR(icon->LocalScale().x, 1.2f, 0.01f) << "held open, it is as large as when something is over it";
+  EXPECT_NEAR(icon->LocalPosition().x, 1.4f, 0.01f);
+  Frame::StepSeconds(5);
+  EXPECT_FALSE(trash->IsVisible());
+  EXPECT_NEAR(trash->houseFullTooltipTransform->LocalScale().x, 0, 0.01f);
+  Frame::StepSeconds(0.5f);
+  EXPECT_NEAR(icon->LocalPosition().x, -2.5f, 0.01f) << "closed, it slides out to the left";
 }
 
 }  // namespace
