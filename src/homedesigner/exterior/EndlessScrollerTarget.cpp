@@ -4,28 +4,35 @@
 
 DESCRIBE(EndlessScrollerTarget, Behaviour, IsAreaTarget);
 
+void EndlessScrollerTarget::Init(IEndlessScrollerController* owner) {
+  controller = owner;
+  const auto* object = dynamic_cast<const Object*>(owner);
+  ownerObject = object ? Ref<Object>::FromId(object->Id()) : Ref<Object>();
+}
+
 Ref<UiRect> EndlessScrollerTarget::RectTransform() {
   if (!rectTransform) rectTransform = GetComponent<UiRect>();
   return rectTransform;
 }
 
 void EndlessScrollerTarget::OnPointerClick(const PointerEvent& /*event*/) {
-  if (!controller) return;
+  IEndlessScrollerController* owner = Controller();
+  if (!owner) return;
   if (IsAreaTarget) {
-    controller->ClickedScrollerArea();
+    owner->ClickedScrollerArea();
   } else {
-    controller->ItemClicked(this);
+    owner->ItemClicked(this);
   }
 }
 
 void EndlessScrollerTarget::OnBeginDrag(const PointerEvent& event) {
-  if (controller) controller->BeginDrag(event);
+  if (IEndlessScrollerController* owner = Controller()) owner->BeginDrag(event);
 }
 
 void EndlessScrollerTarget::OnDrag(const PointerEvent& event) {
-  if (controller) controller->Drag(event);
+  if (IEndlessScrollerController* owner = Controller()) owner->Drag(event);
 }
 
 void EndlessScrollerTarget::OnEndDrag(const PointerEvent& /*event*/) {
-  if (controller) controller->EndDrag();
+  if (IEndlessScrollerController* owner = Controller()) owner->EndDrag();
 }

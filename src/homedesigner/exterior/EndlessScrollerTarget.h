@@ -26,7 +26,8 @@ class EndlessScrollerTarget : public Behaviour, public IPointerPressHandler, pub
   bool IsAreaTarget = false;
   int RepresentedItemIndex = 0;
 
-  void Init(IEndlessScrollerController* owner) { controller = owner; }
+  /// `owner` is a behaviour; its cells hear nothing once it is gone.
+  void Init(IEndlessScrollerController* owner);
   void Refresh(int itemIndex) { RepresentedItemIndex = itemIndex; }
   Ref<UiRect> RectTransform();
 
@@ -36,6 +37,10 @@ class EndlessScrollerTarget : public Behaviour, public IPointerPressHandler, pub
   void OnEndDrag(const PointerEvent& event) override;
 
  private:
-  IEndlessScrollerController* controller = nullptr;  ///< A behaviour on the same canvas, which outlives its cells.
+  /// The owner, reached only while `ownerObject` lives.
+  IEndlessScrollerController* Controller() const { return ownerObject ? controller : nullptr; }
+
+  IEndlessScrollerController* controller = nullptr;
+  Ref<Object> ownerObject;
   Ref<UiRect> rectTransform;
 };
