@@ -15,7 +15,8 @@ class HDSceneFurnishingContext {
   void RegisterEndDrag(ObjectId drag);
   bool IsDraggingInProgress() const { return !beingDragged_.Empty(); }
 
-  const List<const ISurfaceObstructor*>& ListActiveObstructors() const { return activeObstructors_; }
+  /// Those whose behaviour still lives.
+  List<const ISurfaceObstructor*> ListActiveObstructors() const;
   /// An obstructor added twice is listed twice.
   void AddActiveObstructor(const ISurfaceObstructor* obstructor);
   /// Its first entry, if it has one; the change is told either way.
@@ -23,5 +24,9 @@ class HDSceneFurnishingContext {
 
  private:
   List<ObjectId> beingDragged_;
-  List<const ISurfaceObstructor*> activeObstructors_;  ///< Each removes itself before it goes.
+  struct Entry {
+    const ISurfaceObstructor* obstructor;
+    Ref<Object> owner;  ///< The behaviour that it is.
+  };
+  List<Entry> activeObstructors_;
 };
