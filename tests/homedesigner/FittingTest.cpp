@@ -139,6 +139,23 @@ TEST(HDSceneManager, ASwitchIsAskedOfEveryoneInTurnAndTheFirstRefusalStopsIt) {
   EXPECT_EQ(changed, std::vector<bool>{true});
 }
 
+// A second swatch taken while the brush is held starts the same drag again: one release still ends it.
+TEST(HDSceneFurnishingContext, ADragStartedTwiceEndsWithItsOneRelease) {
+  HDSceneFurnishingContext context;
+  int ended = 0;
+  context.OnLastDragEnded.Add([&] { ++ended; });
+  const ObjectId brush = Node::Create("Brush")->Id();
+  const ObjectId chair = Node::Create("Chair")->Id();
+  context.RegisterStartDrag(brush);
+  context.RegisterStartDrag(chair);
+  context.RegisterStartDrag(brush);
+  context.RegisterEndDrag(brush);
+  EXPECT_TRUE(context.IsDraggingInProgress());
+  context.RegisterEndDrag(chair);
+  EXPECT_FALSE(context.IsDraggingInProgress());
+  EXPECT_EQ(ended, 1);
+}
+
 TEST(HDSurfaceObstructor, RegistersOnceWhenTheManagerComesAfterIt) {
   const Ref<Node> window = Node::Create("Window");
   window->AddComponent<CollisionArea>();

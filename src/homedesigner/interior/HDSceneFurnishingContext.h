@@ -10,8 +10,11 @@ class HDSceneFurnishingContext {
   Event<> OnLastDragEnded;
   Event<const ISurfaceObstructor*> OnActiveObstructorsChange;  ///< With the one added or removed.
 
-  /// `drag` is any object that stands for one drag.
-  void RegisterStartDrag(ObjectId drag) { beingDragged_.Add(drag); }
+  /// `drag` is any object that stands for one drag. A drag that is running already is not counted again, since only
+  /// one end follows.
+  void RegisterStartDrag(ObjectId drag) {
+    if (!beingDragged_.Contains(drag)) beingDragged_.Add(drag);
+  }
   void RegisterEndDrag(ObjectId drag);
   bool IsDraggingInProgress() const { return !beingDragged_.Empty(); }
 
