@@ -263,4 +263,42 @@ TEST_F(GiftService, GiftsToReportSurviveARestartAndAreSentWithTheFirstPoll) {
             Data(Data::Map{{"gifts", Data::Array{"Kite_261103", "Drum_261001"}}}));
 }
 
+// The disk fails at every step of a claim in turn, and the program is killed or the power cut right there.
+TEST_F(GiftService, AClaimCutShortAnywhereLeavesTheGiftUnclaimedOrClaimedOnce) {
+  const std::string offer = R"({"unlockableGifts": [{"giftId": "Kite_261103", "startDate": "2026-11-03"}],
+                                 "unlockedGifts": []})";
+  const std::shared_ptr<FakeDisk> start = world.Disk->Copy();
+  int operation = 0;
+  for (bool reachedTheEnd = false; !reachedTheEnd; ++operation) {
+    for (bool powerCut : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "operation " << operation << (powerCut ? ", power cut" : ", killed"));
+      world.Restart(start->Copy());
+      GiftSerializationManager::LoadSaveData();
+      GiftServiceManager::unlockableGifts = {{.giftId = "Kite_261103", .startDate = std::chrono::sys_days{}}};
+      world.Disk->FailAfter(operation, FakeDisk::Failure::ForGood);
+      Ref<Gift> received;
+      {
+        LogCapture log;
+        received = GiftSerializationManager::ReceiveNextGift();
+      }
+      reachedTheEnd = !world.Disk->HasFailed();
+      powerCut ? world.Disk->CutPower() : world.Disk->Mend();
+
+      world.Restart();
+      GiftSerializationManager::LoadSaveData();
+      const Shared<GiftSaveState> stored = GiftSerializationManager::SaveData().Gifts.GetOr("Kite_261103");
+      if (received) ASSERT_TRUE(stored);
+      if (stored) {
+        // Not in any saved location yet, so the post office hands it out once more, as its own.
+        EXPECT_EQ(stored->State, GiftState::Unopened);
+        EXPECT_TRUE(stored->IsReset);
+      }
+      // Whatever the server says, a held gift is not offered a second time.
+      GiftServiceManager::GiftService().GiftRequestCallback({.httpStatusCode = 200, .body = Data::FromJson(offer)});
+      EXPECT_EQ(GiftServiceManager::HasUnlockableGifts(), !stored);
+    }
+  }
+  EXPECT_GT(operation, 2);
+}
+
 }  // namespace
