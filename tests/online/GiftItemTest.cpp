@@ -5,7 +5,7 @@
 #include "online/gifts/GiftBehaviour.h"
 #include "online/gifts/GiftLibrary.h"
 #include "online/gifts/GiftSerializationManager.h"
-#include "online/gifts/SubGiftBehaviour.h"
+#include "online/gifts/SubContainerGiftBehaviour.h"
 #include "tests/puzzles/Yard.h"
 
 namespace {
@@ -14,7 +14,8 @@ using GiftState = GiftSaveState::GiftState;
 
 constexpr const char* kKite = "Kite_261103";
 
-/// A kite gift wrapped in paper, with a tail and a string inside.
+/// A kite gift wrapped in paper, with a tail and a string inside. Each can hold the string, when the kite leaves it to
+/// them.
 class GiftItems : public Yard {
  protected:
   GiftItems() {
@@ -33,8 +34,9 @@ class GiftItems : public Yard {
           {{"class": "CollisionArea", "BoxTestRect": {{"BlPos": [-0.2, 0], "Size": [0.4, 0.4]}}}},
           {{"class": "Item", "ScaleComponent": {{"ScaleTransform": "Scale"}},
            "DepthSorting": {{"SortingType": "Base", "SortArea": "."}}}},
-          {{"class": "SubGiftBehaviour", "GiftID": "{}", "SubGiftIndex": {}}}],
-        "children": [{{"name": "Scale"}}]}})",
+          {{"class": "SubContainerGiftBehaviour", "GiftID": "{}", "SubGiftIndex": {}, "ContainerTransform": "Pocket",
+           "subGiftIndices": [1]}}],
+        "children": [{{"name": "Scale"}}, {{"name": "Pocket"}}]}})",
                                                                                      name, kKite, index)));
       kite->ContainerGiftContents.Add({.OnResetLocalPosition = {x, 0.1f}, .Template = KeloTemplateReference(guid)});
     }
@@ -47,13 +49,14 @@ class GiftItems : public Yard {
   }
 
   /// The kite's item, started as a location starts it.
-  Ref<Item> Kite() {
+  Ref<Item> Kite(List<int> ignored = {}) {
     const Ref<Node> node = Asleep("Kite");
     const Ref<Item> item = ItemOn(node, AreaOn(node, {-0.3f, 0}, {0.6f, 0.6f}));
     inside = Node::Create("Inside", node);
     node->AddComponent<GiftBehaviour>([&](GiftBehaviour& gift) {
       gift.GiftID = kKite;
       gift.ContainerTransform = inside;
+      gift.subGiftIndicesToIgnore = ignored;
     });
     node->SetActive(true);
     Frame::Step(5);
@@ -116,6 +119,21 @@ TEST_F(GiftItems, SubGiftsComeOnceAtTheirPlacesAndADestroyedOneComesBackAtTheNex
   ASSERT_EQ(Inside().Count(), 1);
   EXPECT_EQ(Inside()[0]->SubGiftIndex, 0);
   EXPECT_EQ(Record()->ActiveSubContentIndices, (List<int>{1, 0}));
+}
+
+TEST_F(GiftItems, ASubGiftLeftToASubContainerComesInsideIt) {
+  GiftSerializationManager::UnwrapGift(kKite);
+  Kite({1});
+  Frame::Step(5);
+  const List<Ref<SubGiftBehaviour>> all = Inside();
+  ASSERT_EQ(all.Count(), 2);
+  const Ref<SubGiftBehaviour> tail = all[0]->SubGiftIndex == 0 ? all[0] : all[1];
+  const Ref<SubGiftBehaviour> string = all[0]->SubGiftIndex == 1 ? all[0] : all[1];
+  EXPECT_EQ(tail->transform()->Parent(), inside);
+  EXPECT_EQ(string->transform()->Parent()->Name, "Pocket");
+  EXPECT_EQ(string->transform()->Parent()->Parent(), tail->transform());
+  EXPECT_EQ(string->transform()->LocalPosition().x, 0.5f);
+  EXPECT_EQ(Record()->ActiveSubContentIndices, (List<int>{0, 1}));
 }
 
 TEST_F(GiftItems, OnlyAGiftGoneForGoodIsToBePlacedAgain) {
