@@ -191,7 +191,8 @@ void SkiSlope::Tick() {
       continue;
     }
     const VertexEvent* event = EventFor(o);
-    if (o.GetPos().y <= o.EdgePosY || (event && event->ShouldForceObjectToEdgeY)) {
+    const bool onGround = o.GetPos().y <= o.EdgePosY || (event && event->ShouldForceObjectToEdgeY);
+    if (onGround) {
       ClampPosToGround(o);
       SetNewGroundSpeed(o, event);
     } else {
@@ -201,9 +202,11 @@ void SkiSlope::Tick() {
     bool onEdge = o.UpdateEdgePos();
     if (o.ProgressToRightVertex >= 1 || o.ProgressToLeftVertex >= 1) onEdge = o.CalculateSurface(*this);
 
+    // What still flies over the last edge comes down on it before it rests.
+    const bool resting = onGround && moved < kRestingMove;
     bool ended = !onEdge;
-    if (o.SlopeDirection == 1) ended |= moved < kRestingMove && o.RightVertexIndex == rightMostVertexIndex;
-    if (o.SlopeDirection == -1) ended |= moved < kRestingMove && o.LeftVertexIndex == leftMostVertexIndex;
+    if (o.SlopeDirection == 1) ended |= resting && o.RightVertexIndex == rightMostVertexIndex;
+    if (o.SlopeDirection == -1) ended |= resting && o.LeftVertexIndex == leftMostVertexIndex;
     if (!ended) {
       ++i;
       continue;

@@ -113,6 +113,18 @@ TEST_F(Slope, ARightwardRunThatFindsNoEdgeUnderItEndsThere) {
   EXPECT_EQ(skis->MovingToSurface, Ref<SurfaceCollider>(&end->SurfaceCollider));
 }
 
+TEST_F(Slope, OneStillFlyingOverTheLastEdgeComesDownOnItBeforeItRests) {
+  const Ref<Item> sledge = Skis(19.9f, 3, {Tag::CanUseSkiSlope, Tag::FastScroller});
+  Land(sledge);
+  ASSERT_TRUE(Slides(sledge));
+  sledge->transform()->SetPosition({19.9f, 5, 0});  // As it flies in over the bump.
+  Frame::Step();
+  EXPECT_TRUE(Slides(sledge)) << "it hardly moves across, but it is in the air";
+  for (int frame = 0; frame < 300 && Slides(sledge); ++frame) Frame::Step();
+  EXPECT_FALSE(Slides(sledge));
+  EXPECT_NEAR(sledge->transform()->Position().y, 3, 0.05f);
+}
+
 TEST_F(Slope, PickingASkierUpEndsItsRun) {
   const Ref<Item> skis = Skis(2, 8.8f, {Tag::CanUseSkiSlope});
   Land(skis);
