@@ -14,7 +14,7 @@ DESCRIBE_ENUM(CharacterItemCategoryEnum, None, Trucker, Classic, Work, Beanies, 
 DESCRIBE(CharacterFeatureAsset::FeatureMetadata, void, IsAvailableInCharacterCreator, IsAvailableForBabies,
          IsAvailableForAdults);
 DESCRIBE(CharacterFeatureAsset, Asset, ID, Category, FrontAnimation, BackAnimation, NewlyCreated, Metadata);
-DESCRIBE(CharacterFeatureHairAsset, CharacterFeatureAsset, HairCategory, CanDye, HidesEars);
+DESCRIBE(CharacterFeatureHairAsset, CharacterFeatureAsset, Name, HairCategory, CanDye, HidesEars);
 DESCRIBE(CharacterFeatureClothesAsset, CharacterFeatureAsset, TemplateReference, ClothesCategory, LeftSleeveAnimation,
          LeftPantAnimation, RightSleeveAnimation, RightPantAnimation, HangingAnimation);
 DESCRIBE(CharacterFeatureItemAsset, CharacterFeatureAsset, TemplateReference, ItemCategory);
