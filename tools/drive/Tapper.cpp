@@ -194,7 +194,7 @@ Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
   const std::vector<std::string> meanwhile = ears_.Names();
   ears_.Forget();
   game_.fingers.Down(kFinger, *point);
-  game_.Step(Fingers::kRestFrames);
+  game_.Step(Fingers::kTapFrames);
   game_.fingers.Up(kFinger);
   for (int frame = 0; frame < kAnswerFrames; ++frame) {
     game_.Step();
