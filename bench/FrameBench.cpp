@@ -208,17 +208,19 @@ void EnterCrowdedRoom(int items) {
     drive::Game::Travel(PlaysetPlugin::GLOBAL_MAP);
     if (!game.WaitUntilSettledIn(PlaysetPlugin::GLOBAL_MAP, 60)) throw std::runtime_error("the globe map did not come");
     drive::Game::Travel(kLocation);
-    double longest = 0;
+    double longest = 0, longestProcessor = 0;
     int frames = 0;
     for (int after = 0; after < Time::kFramesPerSecond; frames++) {
+      const double processorBefore = ProcessorSeconds();
       longest = std::max(longest, Timed([&] { game.Step(); }));
+      longestProcessor = std::max(longestProcessor, ProcessorSeconds() - processorBefore);
       if (drive::Game::IsSettledIn(kLocation)) ++after;
       if (frames > 60 * Time::kFramesPerSecond) throw std::runtime_error(fmt::format("{} did not come", kLocation));
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    fmt::print("enter {} {} {} {} {} {} {}\n", longest, frames, usage.ru_maxrss / 1024.0, save, saveProcessor, gzip,
-               LooseItems().Count());
+    fmt::print("enter {} {} {} {} {} {} {} {}\n", longest, frames, usage.ru_maxrss / 1024.0, save, saveProcessor, gzip,
+               LooseItems().Count(), longestProcessor);
     std::fflush(stdout);
   });
 }
@@ -261,13 +263,13 @@ void MeasureFrames(benchmark::State& state, const std::string& arguments) {
 /// The longest frame of entering, with the peak memory of the process, which draws nothing.
 void MeasureEntering(benchmark::State& state, int items) {
   const std::string command = fmt::format("'{}' {} {} 2>/dev/null", ThisProgram().string(), kEnterRoomOption, items);
-  double longest = 0, peak = 0, save = 0, saveProcessor = 0, gzip = 0;
+  double longest = 0, peak = 0, save = 0, saveProcessor = 0, gzip = 0, longestProcessor = 0;
   int frames = 0, loose = 0;
   bool read = false;
   FILE* pipe = popen(command.c_str(), "r");
   for (char line[256]; pipe && fgets(line, sizeof line, pipe);) {
-    read |= std::sscanf(line, "enter %lf %d %lf %lf %lf %lf %d", &longest, &frames, &peak, &save, &saveProcessor, &gzip,
-                        &loose) == 7;
+    read |= std::sscanf(line, "enter %lf %d %lf %lf %lf %lf %d %lf", &longest, &frames, &peak, &save, &saveProcessor,
+                        &gzip, &loose, &longestProcessor) == 8;
   }
   if (!pipe || pclose(pipe) != 0 || !read) {
     state.SkipWithError("the game did not enter the room: run wexo-bench --enter-room ITEMS to see why");
@@ -276,6 +278,7 @@ void MeasureEntering(benchmark::State& state, int items) {
   for (auto _ : state) state.SetIterationTime(longest);
   state.counters["items"] = loose;
   state.counters["frames"] = frames;
+  state.counters["longestProcessorMs"] = longestProcessor * 1000;
   state.counters["peakMB"] = peak;
   state.counters["saveMs"] = save * 1000;
   state.counters["gzipMs"] = gzip * 1000;
