@@ -19,8 +19,12 @@ class ParticleSystem;
 /// One of the creator's slots: its fixed character, and that character's avatar when one is stored.
 class AvatarSlotController {
  public:
-  Event<bool> OnFocusChanged;
-  Event<const std::optional<AvatarFeatureSet>&> OnFeatureSetChanged;
+  using FocusChangedHandler = Event<bool>;
+  /// With the slot's avatar, or none once its character was deleted.
+  using FeatureSetChangedHandler = Event<const std::optional<AvatarFeatureSet>&>;
+
+  FocusChangedHandler OnFocusChanged;
+  FeatureSetChangedHandler OnFeatureSetChanged;
 
   IDcomponent CharacterID;
   int SlotIndex = 0;
@@ -49,7 +53,10 @@ class AvatarSlotsController {
  public:
   static constexpr int SlotCountFull = 30;
 
-  Event<int> OnFocusedSlotChanged;
+  /// With the focused slot's index, -1 for none.
+  using FocusedSlotChanged = Event<int>;
+
+  FocusedSlotChanged OnFocusedSlotChanged;
   int SlotCount = SlotCountFull;
 
   AvatarSlotsController();
@@ -78,6 +85,11 @@ class AvatarSlotView : public KeloView, public IKeloResponder {
   static constexpr float MannequinScale = 1.54f;
   static constexpr float ShowHideMannequinDuration = 0.25f;  ///< Seconds.
   static constexpr float FocusPosition = 2.18f;
+  /// A slot's character is drawn wherever the palette's mask has not marked the palette's area. Only that bit is
+  /// read: the palette's buttons write their own masks into the others, wherever they pass while the palette slides
+  /// in or out, and they must cut no holes into the characters on the strip.
+  static constexpr int MannequinStencilReference = 0;
+  static constexpr int MannequinStencilReadMask = 128;
 
   Ref<KeloView> _mannequinAnchor;
   Ref<SvgMeshInterface> _emptyOutline;
@@ -113,6 +125,8 @@ class AvatarSlotView : public KeloView, public IKeloResponder {
   void Listen(bool on);
   void AddMannequin();
   void RemoveMannequin();
+  /// Every shape of the mannequin, its hat and its mask included, masked as a slot's character or as before.
+  void MaskMannequin(bool masked);
   void ApplyFeatureSet(AvatarFeatureSet featureSet);
   void OnFocusChanged(bool hasFocus);
   void OnFeatureSetChanged(const std::optional<AvatarFeatureSet>& featureSet);
@@ -152,6 +166,9 @@ class AvatarSlotsView : public Behaviour, public IKeloScrollListener {
   void OnDestroyed() override;
 
  private:
+  /// The strip's focus follows the finger: it is lost as soon as the strip is dragged aside, and the slot where the
+  /// strip comes to rest takes it.
+  void UpdateFocus();
   void OnFocusedSlotChanged(int index);
   void OnAvatarChanged(const IDcomponent& /*characterID*/) { UpdatePlusSignPlacement(); }
   int ClosestSlot(bool adjustForSpeed) const;
