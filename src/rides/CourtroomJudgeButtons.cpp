@@ -11,10 +11,9 @@ DESCRIBE(CourtroomJudgeButtons, Behaviour, NoVideoJudgementTime, NoVideoPostJudg
          LampRed, LampBlue, VideoPathDefault, VideoPathGavel, VideoPathRed, VideoPathBlue);
 
 void CourtroomJudgeButtons::OnActivate() {
-  if (TV) tvController = TV->MediaPlayer ? TV->MediaPlayer : TV->GetComponent<VideoPlayer>();
+  FindVideoPlayer();
   if (ButtonRed) ButtonRed->StatelessTappable.OnTapped.Add(this, &CourtroomJudgeButtons::OnButtonRedTap);
   if (ButtonBlue) ButtonBlue->StatelessTappable.OnTapped.Add(this, &CourtroomJudgeButtons::OnButtonBlueTap);
-  if (tvController) tvController->OnEnded.Add(this, &CourtroomJudgeButtons::OnVideoEnd);
   VimoSerialization::GoingToSaveVudiz.Add(this, &CourtroomJudgeButtons::OnWillSaveVudiz);
 }
 
@@ -22,7 +21,17 @@ void CourtroomJudgeButtons::OnDeactivate() {
   if (ButtonRed) ButtonRed->StatelessTappable.OnTapped.Remove(this, &CourtroomJudgeButtons::OnButtonRedTap);
   if (ButtonBlue) ButtonBlue->StatelessTappable.OnTapped.Remove(this, &CourtroomJudgeButtons::OnButtonBlueTap);
   if (tvController) tvController->OnEnded.Remove(this, &CourtroomJudgeButtons::OnVideoEnd);
+  tvController = {};
   VimoSerialization::GoingToSaveVudiz.Remove(this, &CourtroomJudgeButtons::OnWillSaveVudiz);
+}
+
+void CourtroomJudgeButtons::OnFirstFrame() { FindVideoPlayer(); }
+
+// The television makes its player when it is created, which may come after this activation.
+void CourtroomJudgeButtons::FindVideoPlayer() {
+  if (tvController || !TV) return;
+  tvController = TV->MediaPlayer ? TV->MediaPlayer : TV->GetComponent<VideoPlayer>();
+  if (tvController) tvController->OnEnded.Add(this, &CourtroomJudgeButtons::OnVideoEnd);
 }
 
 bool CourtroomJudgeButtons::TvShows() const { return TV && TV->node()->IsActiveInHierarchy(); }
@@ -50,6 +59,7 @@ void CourtroomJudgeButtons::OnButtonTap(OutcomeEnum chosen) {
   const Ref<EffectObject> otherButton = red ? ButtonBlue : ButtonRed;
   if (otherButton) otherButton->StatelessTappable.TapSounds.Stop();
   waitWithoutVideo = waitWithoutVideoPostVideo = waitForVideoGavel = waitForVideoOutcome = false;
+  FindVideoPlayer();
   if (TvShows() && tvController) {
     tvController->Loop = false;
     TV->PlayDisc(VideoPathGavel, false);

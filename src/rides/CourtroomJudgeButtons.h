@@ -32,9 +32,11 @@ class CourtroomJudgeButtons : public Behaviour {
  protected:
   void OnActivate() override;
   void OnDeactivate() override;
+  void OnFirstFrame() override;
   void Tick() override;
 
  private:
+  void FindVideoPlayer();
   bool TvShows() const;
   void StartWaitingWithoutVideo();
 

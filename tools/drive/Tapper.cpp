@@ -149,6 +149,10 @@ void Tapper::TapAllIn(const std::string& location) {
     // Gone with an earlier tap (put away, eaten, carried off), or out of sight.
     if (!node || !node->IsActiveInHierarchy() || !Shows(ThingOf(node))) continue;
     const Answer answer = TapOne(node, location);
+    if (answer.unreachable) {
+      std::erase(excepted_, location + ":" + path);
+      continue;
+    }
     const Ref<Node> thing = node ? ThingOf(node) : nullptr;
     const std::string what = fmt::format("{} in {}", path, location);
     ++tapped_;
@@ -186,7 +190,10 @@ Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
     if (point && !UnderInterface(*point)) break;
   }
   if (!point) {
-    failures_.Add(fmt::format("{} in {} is out of reach", node->Path(), location));
+    // A thing known to answer nothing yet may also be out of a finger's reach, as what is locked away is.
+    const auto known = std::ranges::find(excepted_, location + ":" + node->Path());
+    if (known == excepted_.end()) failures_.Add(fmt::format("{} in {} is out of reach", node->Path(), location));
+    answer.unreachable = true;
     return answer;
   }
   const Ref<Node> thing = ThingOf(node);
