@@ -1,5 +1,6 @@
 #include "machines/ColoredSpotlightController.h"
 
+#include "frame/Extensions.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "presentation/light/SceneLamp.h"
@@ -10,15 +11,6 @@ DESCRIBE(ColoredSpotlightController, Behaviour, innerSvgs, outerSvgs, innerLamps
          iglooAnimator, spotLightColors, fadeSpeed, blinkSpeed, fadeMax);
 
 constexpr float kConeAlpha = 0.8f;
-
-namespace {
-
-Color WithAlpha(Color color, float alpha) {
-  color.a = alpha;
-  return color;
-}
-
-}  // namespace
 
 void ColoredSpotlightController::OnActivate() {
   if (buttonObject) {
@@ -40,6 +32,13 @@ void ColoredSpotlightController::OnFirstFrame() {
   if (spotLightColors.Count() < 2) return;
   currentColor = targetColor = spotLightColors[0];
   currentColor2 = targetColor2 = spotLightColors[1];
+  if (!buttonObject) return;
+  // The cones start dark in their first colours; a switch restored on fades them in.
+  for (int i = 0; i < outerSvgs.Count(); ++i) {
+    outerSvgs[i]->SetColor(currentColor);
+    if (i < innerSvgs.Count()) innerSvgs[i]->SetColor(currentColor2);
+  }
+  SetAlphaOfAll(fadeAlpha);
 }
 
 void ColoredSpotlightController::FadeIn(bool, bool) {
@@ -85,9 +84,9 @@ void ColoredSpotlightController::Blend() {
   timer += Time::Delta() * blinkSpeed;
   for (int i = 0; i < outerSvgs.Count(); ++i) {
     currentColor = Lerp(currentColor, targetColor, timer);
-    outerSvgs[i]->SetColor(WithAlpha(currentColor, kConeAlpha));
+    outerSvgs[i]->SetColor(Extensions::WithAlpha(currentColor, kConeAlpha));
     currentColor2 = Lerp(currentColor2, targetColor2, timer);
-    if (i < innerSvgs.Count()) innerSvgs[i]->SetColor(WithAlpha(currentColor2, kConeAlpha));
+    if (i < innerSvgs.Count()) innerSvgs[i]->SetColor(Extensions::WithAlpha(currentColor2, kConeAlpha));
   }
   if (timer < 1) return;
   timer = 0;

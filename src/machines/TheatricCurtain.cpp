@@ -128,6 +128,7 @@ Routine TheatricCurtain::MoveCurtain() {
   Drag.LerpTo(true, targetPos);
   do {
     co_await Seconds{kArrivalCheckSeconds};
+    DepthSorting.Sort();  // In front of the stage as it comes down, behind what stands there as it goes up.
   } while (!Drag.HasLerpedToTarget(Draggable::Axis::Y, targetPos));
   if (!snapToOriginalHeight) ActivateSet(EMPTY_INDEX);  // Nothing stands behind a closed curtain.
   TouchInternalBusy = false;
