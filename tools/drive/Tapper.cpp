@@ -148,7 +148,15 @@ void Tapper::TapAllIn(const std::string& location) {
     const Ref<Node> node = Scenes::FindNode(path);
     // Gone with an earlier tap (put away, eaten, carried off), or out of sight.
     if (!node || !node->IsActiveInHierarchy() || !Shows(ThingOf(node))) continue;
-    const Answer answer = TapOne(node, location);
+    Answer answer = TapOne(node, location);
+    // Something that passed in front of it (food in flight, a walker) may have taken the finger: a child taps again.
+    const bool excepted = std::ranges::find(excepted_, location + ":" + path) != excepted_.end();
+    if (!excepted && !answer.unreachable && answer.heard.empty() && !answer.moved && !answer.left) {
+      if (!Game::IsSettledIn(location)) Enter(location);
+      if (const Ref<Node> again = Scenes::FindNode(path); again && again->IsActiveInHierarchy()) {
+        answer = TapOne(again, location);
+      }
+    }
     if (answer.unreachable) {
       std::erase(excepted_, location + ":" + path);
       continue;
