@@ -1,13 +1,11 @@
 #include "machines/DialRotator.h"
 
-#include <cmath>
-
 #include "frame/CSTransform.h"
 #include "frame/MathUtils.h"
 
 DESCRIBE(DialRotator, Behaviour, targetAngle1, targetAngle2, animationCurve);
 
-constexpr float kHalfway = 0.5f;
+constexpr float kSmoothing = 0.5f;  ///< Of the way to the target, each frame.
 
 void DialRotator::UpdateValues(float angle1, float angle2, float speedModifier) {
   targetAngle1 = angle1;
@@ -17,10 +15,8 @@ void DialRotator::UpdateValues(float angle1, float angle2, float speedModifier) 
 
 void DialRotator::Tick() {
   if (speedMod == 0) return;
-  progress += Time::Delta() / speedMod;
-  progress -= std::floor(progress);
+  progress = Repeat(progress + Time::Delta() / speedMod, 1);
   const float target =
       Kelo::Utils::MathUtils::LerpAngleUnclamped(targetAngle1, targetAngle2, animationCurve.Evaluate(progress));
-  const float current = transform()->LocalEulerAngles().z;
-  CSTransform::SetLocalEulerAngleZ(transform(), current + DeltaAngle(current, target) * kHalfway);
+  CSTransform::SetLocalEulerAngleZ(transform(), LerpAngle(transform()->LocalEulerAngles().z, target, kSmoothing));
 }

@@ -240,6 +240,11 @@ const std::vector<Case>& Cases() {
       {"paintable-surface", 47, [](LegacySaveFile& f) { f.Int(5).Text("wall-7"); },
        R"("catalogSwatchInfo":)" + Typed(8209, R"({"Id":"wall-7","Category":5})") + ",", Base::Internal},
       {"scenography-layers", 50, [](LegacySaveFile& f) { f.Int(2); }, R"("currentIndex":2,)", Base::Internal},
+      {"washing-machine", 3, [](LegacySaveFile& f) { f.Bool(true).Bool(true); },
+       R"("serializableTappable":)" + Tappable(true, true) + ",", Base::BaseCC},
+      {"sewing-machine", 13, [](LegacySaveFile& f) { f.Bool(true).Bool(false); },
+       R"("serializableTappableObject":)" + Tappable(true, false) + ",", Base::Internal},
+      {"x-ray", 44, [](LegacySaveFile& f) { f.Int(4).Int(1); }, R"("animation":4,"animationIndex":1,)", Base::BaseCC},
       {"theatre-curtain", 20,
        [](LegacySaveFile& f) { f.Int(2).Int(1).Id(16, kLoft).Bool(false).Bool(true).Bool(true).Vector2(5, 6); },
        R"("CurrentStageSetIndex":2,"StageSetObjectIdComponents":)" + Ids(Id("Loft", 16)) +
@@ -489,8 +494,8 @@ TEST(LegacySaves, DamagedFilesAreRefused) {
   const Damage cases[] = {
       {"a type that no version had", [&](LegacySaveFile& f) { internal(f.Record(51)); },
        "Unknown type ID encountered in binary save file: 51"},
-      {"a type that the game no longer has", [&](LegacySaveFile& f) { internal(f.Record(3)); },
-       "No type registered for ID: 3"},
+      {"a type that the game no longer has", [&](LegacySaveFile& f) { internal(f.Record(34)); },
+       "No type registered for ID: 34"},
       {"a text beyond the palette", [&](LegacySaveFile& f) { f.Record(0).Id(7, 3); }, "has no text 3"},
       {"a negative list", [&](LegacySaveFile& f) { f.Record(16).Int(0).Int(-1); }, "negative"},
       {"the end comes early", [&](LegacySaveFile& f) { f.Record(7).Bool(true); }, "beyond the end"},
