@@ -255,6 +255,16 @@ const std::vector<Case>& Cases() {
       {"sewing-machine", 13, [](LegacySaveFile& f) { f.Bool(true).Bool(false); },
        R"("serializableTappableObject":)" + Tappable(true, false) + ",", Base::Internal},
       {"x-ray", 44, [](LegacySaveFile& f) { f.Int(4).Int(1); }, R"("animation":4,"animationIndex":1,)", Base::BaseCC},
+      {"theatre-curtain", 20,
+       [](LegacySaveFile& f) { f.Int(2).Int(1).Id(16, kLoft).Bool(false).Bool(true).Bool(true).Vector2(5, 6); },
+       R"("CurrentStageSetIndex":2,"StageSetObjectIdComponents":)" + Ids(Id("Loft", 16)) +
+           R"(,"SnapToOriginalHeight":false,"serializableTappableObject":)" + Tappable(true, true) +
+           R"(,"serializableDraggable":)" + Typed(4101, R"({"originalPosition":)" + Typed(8193, "[5,6]") + "}") + ",",
+       Base::BaseCC},
+      {"stopwatch", 35, [](LegacySaveFile& f) { f.Bool(true).Int(3).Int(4).Int(0).Int(9); },
+       R"("isRunning":true,"animatorIndexes":)" + Typed(8199, "[4,0,9]") + ",", Base::BaseCC},
+      {"combination-safe", 45, [](LegacySaveFile& f) { f.Int(3).Int(3).Int(1).Int(4); },
+       R"("numbers":)" + Typed(8199, "[3,1,4]") + ",", Base::Internal},
   };
   return cases;
 }
