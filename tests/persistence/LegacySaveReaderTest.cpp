@@ -240,6 +240,9 @@ const std::vector<Case>& Cases() {
       {"paintable-surface", 47, [](LegacySaveFile& f) { f.Int(5).Text("wall-7"); },
        R"("catalogSwatchInfo":)" + Typed(8209, R"({"Id":"wall-7","Category":5})") + ",", Base::Internal},
       {"scenography-layers", 50, [](LegacySaveFile& f) { f.Int(2); }, R"("currentIndex":2,)", Base::Internal},
+      {"ferris-wheel", 39, [](LegacySaveFile& f) { f.Float(12.5f); }, R"("wheelFrameRotationZ":12.5,)", Base::BaseCC},
+      {"carousel", 42, [](LegacySaveFile& f) { f.Float(0.25f); }, R"("progress":0.25,)", Base::Internal},
+      {"digit-counter", 49, [](LegacySaveFile& f) { f.Int(1234); }, R"("currentCount":1234,)", Base::BaseCC},
   };
   return cases;
 }

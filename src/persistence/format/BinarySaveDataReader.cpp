@@ -289,6 +289,11 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
     case SerializableScenographyLayerController:
       record.Set("currentIndex", reader_.Read<int32_t>());
       return ReadInternalCC(record);
+    case SerializableFerrisWheel: record.Set("wheelFrameRotationZ", reader_.Read<float>()); return ReadBaseCC(record);
+    case SerializableAmusementParkCarousel:
+      record.Set("progress", reader_.Read<float>());
+      return ReadInternalCC(record);
+    case SerializableDigitCounter: record.Set("currentCount", reader_.Read<int32_t>()); return ReadBaseCC(record);
     default: throw Fault(fmt::format("The game has a record {} that old files cannot hold", record.Type().name));
   }
 }
