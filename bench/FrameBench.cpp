@@ -25,6 +25,7 @@
 #include "placement/VudizSurface.h"
 #include "rides/AmusementParkCarousel.h"
 #include "rides/AmusementParkClawMachine.h"
+#include "rides/AmusementParkRollercoaster.h"
 #include "rides/FerrisWheel.h"
 #include "rides/Seesaw.h"
 #include "rides/TreeHouseZipLine.h"
@@ -181,7 +182,8 @@ void SeatRiders() {
   for (const Ref<VudizSurface> seat : Scenes::FindAll<VudizSurface>()) {
     if (seat->SurfaceCollider.Type == SurfaceCollider::SurfaceType::Chair &&
         (seat->GetComponentInParent<AmusementParkCarousel>() || seat->GetComponentInParent<FerrisWheel>() ||
-         seat->GetComponentInParent<Seesaw>() || seat->GetComponentInParent<TreeHouseZipLine>()))
+         seat->GetComponentInParent<Seesaw>() || seat->GetComponentInParent<TreeHouseZipLine>() ||
+         seat->GetComponentInParent<AmusementParkRollercoaster>()))
       seats.Add(seat);
   }
   const List<Ref<Character>> riders = Character::AllInScene;
@@ -194,6 +196,10 @@ void KeepEveryRideRunning(bool start) {
   for (const Ref<AmusementParkCarousel> carousel : Scenes::FindAll<AmusementParkCarousel>()) {
     if (start) carousel->playButton->Tappable.TurnOn();
     carousel->UpdateNormalizedSpeed(1);
+  }
+  for (const Ref<AmusementParkRollercoaster> coaster : Scenes::FindAll<AmusementParkRollercoaster>()) {
+    if (start) coaster->playButton->Tappable.TurnOn();
+    coaster->HandleSpeedChange(1);
   }
   for (const Ref<FerrisWheel> wheel : Scenes::FindAll<FerrisWheel>()) {
     if (start) wheel->playButton->Tappable.TurnOn();
