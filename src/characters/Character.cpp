@@ -42,6 +42,7 @@ constexpr float kTapPitchRange = 0.08f;
 // Where the start screen's parade walks.
 constexpr float kParadeStepMin = 0.25f, kParadeStepMax = 0.35f;
 constexpr float kSwimBobFrequencyMin = 3, kSwimBobFrequencyMax = 5;
+constexpr float kSwimmerDepth = 0.5f;  ///< The share of a start-screen swimmer's height that is under water.
 constexpr float kSwimRotationMultiplier = 6;
 constexpr float kWaterProbeDistance = 1;
 
@@ -539,6 +540,17 @@ void Character::LeaveStartMenu() {
   SetDefaultWalkSpeed();
   WalkingComponent.IsStartScreenSwimming = false;
   SetBobFrequency(0);
+  if (floatHeightOnLand_) WaterFloatHeight = *std::exchange(floatHeightOnLand_, std::nullopt);
+}
+
+void Character::AttachToWaterForStartScreenHack(Ref<SurfaceCollider> water) {
+  // How deep a floating thing lies goes by its ground box, which is a character's feet.
+  const Ref<CollisionArea> body = GetComponent<CollisionArea>(), feet = GroundBox();
+  if (body && feet && feet->GetVudizHeight() > 0) {
+    if (!floatHeightOnLand_) floatHeightOnLand_ = WaterFloatHeight;
+    WaterFloatHeight = kSwimmerDepth * body->GetVudizHeight() / feet->GetVudizHeight();
+  }
+  AttachToWater(water, true);
 }
 
 Routine Character::TryStartInWater() {

@@ -151,7 +151,8 @@ class Character : public SidewalkObj {
   void SetupForStartMenu(bool swimming);
   /// Undoes `SetupForStartMenu`, before the body goes back to the pool.
   void LeaveStartMenu();
-  void AttachToWaterForStartScreenHack(Ref<SurfaceCollider> water) { AttachToWater(water, true); }
+  /// In the water to the waist, as the start screen's swimmers are, where a character in a location floats on it.
+  void AttachToWaterForStartScreenHack(Ref<SurfaceCollider> water);
   Routine TryStartInWater();
 
   // A character from the creator keeps what it wears in its avatar. For any other, these do nothing.
@@ -206,6 +207,7 @@ class Character : public SidewalkObj {
   SkinHelper skinHelper_;
   bool hasSetupBodySVGs_ = false;
   Ref<AudioParams> sleepAP_;
+  std::optional<float> floatHeightOnLand_;  ///< What `WaterFloatHeight` was before it swam on the start screen.
   float bobOffset_ = 0;
 };
 

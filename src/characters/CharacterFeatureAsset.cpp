@@ -11,10 +11,11 @@ DESCRIBE_ENUM(CharacterClothesCategoryEnum, Cold, Comfy, Dresses, Fantasy, Profe
               Tshirts);
 DESCRIBE_ENUM(CharacterItemCategoryEnum, None, Trucker, Classic, Work, Beanies, Randomparty, Light, Helmets, Babiespets,
               Glasses, Shades, Facemasks, Facemaskstransparent, Various, Hoods);
+DESCRIBE_ENUM(CharacterFeatureAsset::BodySize, Any, Kids, GrownUps);
 DESCRIBE(CharacterFeatureAsset::FeatureMetadata, void, IsAvailableInCharacterCreator, IsAvailableForBabies,
-         IsAvailableForAdults);
+         IsAvailableForAdults, SizedFor);
 DESCRIBE(CharacterFeatureAsset, Asset, ID, Category, FrontAnimation, BackAnimation, NewlyCreated, Metadata);
-DESCRIBE(CharacterFeatureHairAsset, CharacterFeatureAsset, HairCategory, CanDye, HidesEars);
+DESCRIBE(CharacterFeatureHairAsset, CharacterFeatureAsset, Name, HairCategory, CanDye, HidesEars);
 DESCRIBE(CharacterFeatureClothesAsset, CharacterFeatureAsset, TemplateReference, ClothesCategory, LeftSleeveAnimation,
          LeftPantAnimation, RightSleeveAnimation, RightPantAnimation, HangingAnimation);
 DESCRIBE(CharacterFeatureItemAsset, CharacterFeatureAsset, TemplateReference, ItemCategory);

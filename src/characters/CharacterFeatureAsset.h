@@ -10,11 +10,16 @@
 /// One piece of a look: a nose, a haircut, a hat. Saves refer to it by its id, which must never change.
 class CharacterFeatureAsset : public Asset {
  public:
+  /// The body that a drawing is made to the size of. A kid's arms and legs are shorter than a grown-up's, whose
+  /// clothes a kid wears scaled down: on the other body they would reach past its sleeves and trousers.
+  enum class BodySize { Any, Kids, GrownUps };
+
   /// What the character creator offers it for.
   struct FeatureMetadata {
     bool IsAvailableInCharacterCreator = false;
     bool IsAvailableForBabies = false;
-    bool IsAvailableForAdults = false;
+    bool IsAvailableForAdults = false;  ///< For kids, grown-ups and old people, as far as `SizedFor` allows.
+    BodySize SizedFor = BodySize::Any;
   };
 
   int ID = 0;

@@ -190,8 +190,8 @@ void HairSpot::ChangeHairByIndex(HairManager::Style style, int haircutIndex, boo
   if (ForbidStubbleHair && hair == hub->StubbleHairFeature) hair = hub->BaldHairFeature;
   if (style == HairManager::Style::Beard) {
     ChangeBeard(hair, react, updateColor);
-  } else if (Ref<CharacterPartHelper> helper = PartHelper()) {
-    helper->SetHair(hair);
+  } else {
+    ChangeHair(hair, react, updateColor);
   }
 }
 

@@ -46,8 +46,12 @@ void AvatarCategoryGroupController::SetBackgroundColor(Color color) {
   if (background) background->SetColor(color);
 }
 
+// The pill is no button of the group: it stands behind them, from the group's left edge.
 void AvatarCategoryGroupController::LateTick() {
-  if (background && collisionArea) background->SetSize(collisionArea->GetWidth());
+  if (!background || !collisionArea) return;
+  background->SetSize(collisionArea->GetWidth());
+  const Ref<Node> pill = background->node();
+  pill->SetLocalPosition({collisionArea->GetLocalBottomLeft().x, 0, pill->LocalPosition().z});
 }
 
 void AvatarFeatureCategoryButtonController::OnEditorValidate() {
@@ -131,8 +135,8 @@ void AvatarCategoryListController::OnFirstFrame() {
   OnEditorValidate();
   if (!keloView || !AvatarInterfaceManager::Instance) return;
   const Rect& screen = AvatarInterfaceManager::Instance->ScreenVudizRect;
-  const Ref<KeloView> parent = keloView->GetParentView();
-  const Vec2 bottom = parent ? parent->TransformVudizToUIPosition({0, screen.y, 0}) : Vec2(0, screen.y);
+  // Where the list would stand on the screen's bottom edge: it counts from its own anchor.
+  const Vec2 bottom = keloView->TransformVudizToUIPosition({0, screen.y, 0});
   shownYPos = keloView->GetUIPositionY();
   hiddenYPos = bottom.y - keloView->rect->GetHeight();
   keloView->SetUIPositionY(hiddenYPos);

@@ -26,6 +26,8 @@ void AvatarColorSliderController::OnFirstFrame() {
     shape->SetStencilReadMask(kStencil);
     shape->RefreshMesh();
   }
+  // Its shapes were rebuilt masked: the track takes the gradient of the entry it was handed before it first showed.
+  if (colorItem) SetColorItem(colorItem);
 }
 
 float AvatarColorSliderController::GetHeight() const {

@@ -13,8 +13,9 @@ DESCRIBE(AvatarFeatureCategoryMenu, Asset, groups);
 using Category = CharacterFeatureCategoryEnum;
 
 List<Ref<CharacterFeatureAsset>>& AvatarFeatureFilter::GetFeatures(AgeSetting age) {
-  std::optional<List<Ref<CharacterFeatureAsset>>>& cache =
-      age == AgeSetting::Baby ? filteredBabyFeatures : filteredFeatures;
+  std::optional<List<Ref<CharacterFeatureAsset>>>& cache = age == AgeSetting::Baby  ? filteredBabyFeatures
+                                                           : age == AgeSetting::Kid ? filteredKidFeatures
+                                                                                    : filteredFeatures;
   if (!cache || cache->Empty()) cache = DoFiltering(age);
   return *cache;
 }
@@ -27,9 +28,16 @@ List<Ref<CharacterFeatureAsset>> AvatarFeatureFilter::DoFiltering(AgeSetting bod
 }
 
 bool AvatarFeatureFilter::ConsiderFeature(const CharacterFeatureAsset& feature, AgeSetting bodyType) const {
+  return IsOfferedTo(feature, bodyType) && categories.Contains(feature.Category);
+}
+
+bool AvatarFeatureFilter::IsOfferedTo(const CharacterFeatureAsset& feature, AgeSetting bodyType) {
+  using Size = CharacterFeatureAsset::BodySize;
   const CharacterFeatureAsset::FeatureMetadata& metadata = feature.Metadata;
-  const bool forAge = bodyType == AgeSetting::Baby ? metadata.IsAvailableForBabies : metadata.IsAvailableForAdults;
-  return metadata.IsAvailableInCharacterCreator && forAge && categories.Contains(feature.Category);
+  if (!metadata.IsAvailableInCharacterCreator) return false;
+  if (bodyType == AgeSetting::Baby) return metadata.IsAvailableForBabies;
+  const Size other = bodyType == AgeSetting::Kid ? Size::GrownUps : Size::Kids;
+  return metadata.IsAvailableForAdults && metadata.SizedFor != other;
 }
 
 bool AvatarHairFeatureFilter::ConsiderFeature(const CharacterFeatureAsset& feature, AgeSetting bodyType) const {

@@ -20,11 +20,14 @@ class AvatarFeatureFilter {
   List<Ref<CharacterFeatureAsset>>& GetFeatures(AgeSetting age);
   List<Ref<CharacterFeatureAsset>> DoFiltering(AgeSetting bodyType) const;
   virtual bool ConsiderFeature(const CharacterFeatureAsset& feature, AgeSetting bodyType) const;
+  /// Whether the creator offers the feature to a body of the age: a baby's to babies, the others to the rest, and a
+  /// limb drawn to a kid's or a grown-up's size only to that body.
+  static bool IsOfferedTo(const CharacterFeatureAsset& feature, AgeSetting bodyType);
 
   List<CharacterFeatureCategoryEnum> categories;
 
  private:
-  std::optional<List<Ref<CharacterFeatureAsset>>> filteredFeatures, filteredBabyFeatures;
+  std::optional<List<Ref<CharacterFeatureAsset>>> filteredFeatures, filteredBabyFeatures, filteredKidFeatures;
 };
 
 class AvatarHairFeatureFilter : public AvatarFeatureFilter {

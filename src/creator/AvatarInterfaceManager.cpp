@@ -1,5 +1,6 @@
 #include "creator/AvatarInterfaceManager.h"
 
+#include "characters/CharacterFeatureHub.h"
 #include "characters/CharacterPartHelper.h"
 #include "creator/AvatarCategoryListController.h"
 #include "creator/AvatarFeatureCategory.h"
@@ -16,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/window/Screen.h"
 #include "frame/InitiatePools.h"
 #include "frame/PlaysetPlugin.h"
@@ -36,7 +38,7 @@ DESCRIBE(AvatarInterfaceManager, Behaviour, MannequinTemplate, MannequinPreviewC
          DefaultBabyEyebrowsID, DefaultBabyEyesID, DefaultBabyMouthID, DefaultBabyNoseID, DefaultBabyHairID,
          DefaultBabyClothingID, DefaultHeadID, DefaultEarsID, DefaultTorsoID, DefaultLegID, DefaultArmID,
          DefaultEyebrowsID, DefaultEyesID, DefaultMouthID, DefaultNoseID, DefaultHairID, DefaultClothingID,
-         DefaultWrinklesID);
+         DefaultWrinklesID, DefaultKidTorsoID, DefaultKidLegID, DefaultKidArmID);
 
 using Category = CharacterFeatureCategoryEnum;
 
@@ -118,7 +120,14 @@ void AvatarInterfaceManager::MeasureScreen() {
 void AvatarInterfaceManager::OnCreate() {
   Instance = this;
   MeasureScreen();
-  if (MannequinPreviewCopyCamera) MannequinPreviewCopyCamera->SetEnabled(false);
+  if (MannequinPreviewCopyCamera) {
+    // Drawn by hand, once for each drag out of the palette, into a picture of its own.
+    MannequinPreviewCopyCamera->SetEnabled(false);
+    MannequinPreviewCopyCamera->Layers = LayerMask{1} << MANNEQUIN_COPY_CAMERA_LAYER;
+    MannequinPreviewCopyCamera->Background = Color(0, 0, 0, 0);
+    if (!MannequinPreviewCopyCamera->Target)
+      MannequinPreviewCopyCamera->Target = Own(Assets::Create<RenderTexture>(kCopyResolution, kCopyResolution));
+  }
   frontFeatureSet = adultFeatureSet;
   backFeatureSet = babyFeatureSet;
   HasMadeChangesToCharacters = false;
@@ -193,16 +202,17 @@ void AvatarInterfaceManager::OnLoadingCompleted(Shared<LoadingManager::LoadArgs>
 
 void AvatarInterfaceManager::Tick() {
   if (checkIfSlotsViewShouldBeSkipped) {
-    checkIfSlotsViewShouldBeSkipped = false;
     const Ref<UserCreatedCharacterReferences> references = UserCreatedCharacterReferences::GetSharedInstance();
     const AvatarSerializationManager& avatars = AvatarSerializationManager::GetSharedInstance();
     const bool anyStored = references->References.FindIndex(
                                [&](const IDcomponent& id) { return avatars.HasSaveDataForCharacter(id); }) >= 0;
+    // Still skipping: the first character simply stands there, with no smoke.
     if (!anyStored && !references->References.Empty()) {
       TransitionToCustomizationScreen(references->References[0]);
       interfaceState = InterfaceState::Customization;
       shouldRefreshRootThickness = true;
     }
+    checkIfSlotsViewShouldBeSkipped = false;
   }
   shouldRefreshRootThickness = false;
   if (!isTransitioning && Input::WentDown(Key::Escape)) ButtonTapped(nullptr);
@@ -250,8 +260,8 @@ void AvatarInterfaceManager::TransitionToInterfaceState(InterfaceState state, co
 
 void AvatarInterfaceManager::TransitionToCustomizationScreen(const IDcomponent& characterID) {
   LoadCharacterForEditing(characterID);
-  const bool skipping = checkIfSlotsViewShouldBeSkipped || !SlotsView;
-  const Ref<ParticleSystem> smoke = isFeatureSetChanged && !skipping ? MannequinSmokeEffect : nullptr;
+  const bool isNew = isFeatureSetChanged && !checkIfSlotsViewShouldBeSkipped;
+  const Ref<ParticleSystem> smoke = isNew ? MannequinSmokeEffect : nullptr;
   StartRoutine(AvatarInterfaceTransitionDriver::TransitionToCustomization(
       PaletteController, CategoryListController, SlotsView, VavavevBackground, MannequinAnchor, characterID, smoke,
       mannequinCustomizationPosition));
@@ -292,15 +302,10 @@ void AvatarInterfaceManager::LoadCharacterForEditing(const IDcomponent& characte
 void AvatarInterfaceManager::AddDefaultFeatures(AvatarFeatureSet& featureSet) const {
   using Set = CharacterFeatureSet;
   using Manager = AvatarInterfaceManager;
-  // Each feature with its default for babies and for everyone else.
+  // Each feature with its default for babies and for everyone else; the limbs and the body follow the age.
   static constexpr std::tuple<int Set::*, int Manager::*, int Manager::*> kDefaults[] = {
       {&Set::HeadID, &Manager::DefaultBabyHeadID, &Manager::DefaultHeadID},
       {&Set::EarsID, &Manager::DefaultBabyEarsID, &Manager::DefaultEarsID},
-      {&Set::TorsoID, &Manager::DefaultBabyTorsoID, &Manager::DefaultTorsoID},
-      {&Set::LegLeftID, &Manager::DefaultBabyLegID, &Manager::DefaultLegID},
-      {&Set::LegRightID, &Manager::DefaultBabyLegID, &Manager::DefaultLegID},
-      {&Set::ArmLeftID, &Manager::DefaultBabyArmID, &Manager::DefaultArmID},
-      {&Set::ArmRightID, &Manager::DefaultBabyArmID, &Manager::DefaultArmID},
       {&Set::EyebrowsID, &Manager::DefaultBabyEyebrowsID, &Manager::DefaultEyebrowsID},
       {&Set::EyesID, &Manager::DefaultBabyEyesID, &Manager::DefaultEyesID},
       {&Set::MouthID, &Manager::DefaultBabyMouthID, &Manager::DefaultMouthID},
@@ -312,7 +317,43 @@ void AvatarInterfaceManager::AddDefaultFeatures(AvatarFeatureSet& featureSet) co
   const bool baby = set.Age == AgeSetting::Baby;
   for (const auto& [feature, babyDefault, otherDefault] : kDefaults)
     set.*feature = this->*(baby ? babyDefault : otherDefault);
+  set.TorsoID = DefaultTorsoIDFor(set.Age);
+  set.ArmLeftID = set.ArmRightID = DefaultArmIDFor(set.Age);
+  set.LegLeftID = set.LegRightID = DefaultLegIDFor(set.Age);
   if (set.Age == AgeSetting::Old) set.WrinklesID = DefaultWrinklesID;
+}
+
+namespace {
+
+int ForAge(AgeSetting age, int baby, int kid, int other) {
+  if (age == AgeSetting::Baby) return baby;
+  return age == AgeSetting::Kid && kid != 0 ? kid : other;
+}
+
+}  // namespace
+
+int AvatarInterfaceManager::DefaultArmIDFor(AgeSetting age) const {
+  return ForAge(age, DefaultBabyArmID, DefaultKidArmID, DefaultArmID);
+}
+
+int AvatarInterfaceManager::DefaultLegIDFor(AgeSetting age) const {
+  return ForAge(age, DefaultBabyLegID, DefaultKidLegID, DefaultLegID);
+}
+
+int AvatarInterfaceManager::DefaultTorsoIDFor(AgeSetting age) const {
+  return ForAge(age, DefaultBabyTorsoID, DefaultKidTorsoID, DefaultTorsoID);
+}
+
+void AvatarInterfaceManager::ChangeDefaultLimbs(CharacterFeatureSet& features, AgeSetting to) const {
+  const AgeSetting from = features.Age;
+  if (features.TorsoID == DefaultTorsoIDFor(from)) features.TorsoID = DefaultTorsoIDFor(to);
+  // A limb drawn to the old body's size does not fit the new one either.
+  auto follow = [to](int& id, int fromDefault, int toDefault) {
+    const Ref<CharacterFeatureAsset> limb = CharacterFeatureHub::GetSharedInstance()->GetCharacterFeature(id);
+    if (id == fromDefault || (limb && !AvatarFeatureFilter::IsOfferedTo(*limb, to))) id = toDefault;
+  };
+  for (int* arm : {&features.ArmLeftID, &features.ArmRightID}) follow(*arm, DefaultArmIDFor(from), DefaultArmIDFor(to));
+  for (int* leg : {&features.LegLeftID, &features.LegRightID}) follow(*leg, DefaultLegIDFor(from), DefaultLegIDFor(to));
 }
 
 void AvatarInterfaceManager::ApplyFeatureSet(AvatarFeatureSet featureSet) {
@@ -394,7 +435,8 @@ int AvatarInterfaceManager::GetSelectedFeatureID(Category category) const {
     case Category::ArmRight:
     case Category::Clothes:
     case Category::Hat:
-    case Category::Mask: return front.GetFeatureByCategory(category);
+    case Category::Mask:
+    case Category::EarsAccessory: return front.GetFeatureByCategory(category);  // The antennae's own category.
     case Category::Beard: return front.FacialHairID;
     default: Log::Error("Not implemented: {}", EnumName(category)); return -1;
   }
@@ -425,11 +467,16 @@ void AvatarInterfaceManager::DeleteAvatar(const IDcomponent& characterID) {
 
 void AvatarInterfaceManager::SaveCustomizationChanges() {
   if (interfaceState != InterfaceState::Customization || !isFeatureSetChanged) return;
+  SaveToCharacterSlot();
+  isFeatureSetChanged = false;
+}
+
+// The character comes into the game afresh, as it is now, at the next save of the avatar file.
+void AvatarInterfaceManager::SaveToCharacterSlot() {
   AvatarFeatureSet& front = frontFeatureSet->Value;
   front.ResetInstantiatedIDs();
   AvatarSerializationManager::GetSharedInstance().SaveAvatarData(front, true);
   if (CreatorToolsEventTracker::Instance) CreatorToolsEventTracker::Instance->TrackSaveCharacterEvent(front);
-  isFeatureSetChanged = false;
 }
 
 void AvatarInterfaceManager::SaveChanges(bool pauseSaving) {

@@ -46,6 +46,7 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   };
 
   static constexpr int MANNEQUIN_COPY_CAMERA_LAYER = 19;
+  static constexpr int kCopyResolution = 256;  ///< Pixels, each way, of the picture that a drag shows.
   static constexpr int kMannequinPoolSize = 30;
   static constexpr float kMannequinScale = 1.54f;
   static constexpr float kSceneSettleTimeout = 3;  ///< Seconds.
@@ -71,6 +72,8 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   int DefaultHeadID = 0, DefaultEarsID = 0, DefaultTorsoID = 0, DefaultLegID = 0, DefaultArmID = 0,
       DefaultEyebrowsID = 0, DefaultEyesID = 0, DefaultMouthID = 0, DefaultNoseID = 0, DefaultHairID = 0,
       DefaultClothingID = 0, DefaultWrinklesID = 0;
+  /// A kid's body is drawn smaller than a grown-up's: these fit it, where they are set.
+  int DefaultKidTorsoID = 0, DefaultKidLegID = 0, DefaultKidArmID = 0;
 
   SceneObjectPool<AvatarMannequin> MannequinPool;
   Rect InterfaceRect, ScreenVudizRect;  ///< The safe area and the whole screen, in the world.
@@ -84,6 +87,13 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   AvatarFeatureSet GetFeatureSet(AgeSetting age) const;
   int GetSelectedFeatureID(CharacterFeatureCategoryEnum category) const;
   void AddDefaultFeatures(AvatarFeatureSet& featureSet) const;
+  /// The arm, leg and body that a body of the age wears until the child chooses others.
+  int DefaultArmIDFor(AgeSetting age) const;
+  int DefaultLegIDFor(AgeSetting age) const;
+  int DefaultTorsoIDFor(AgeSetting age) const;
+  /// Moved to a body of another age, a look keeps the limbs that the child chose and that fit the new body, and takes
+  /// the new age's defaults for the others and for the body.
+  void ChangeDefaultLimbs(CharacterFeatureSet& features, AgeSetting to) const;
 
   void TransitionToCategory(Ref<AvatarFeatureCategory> nextCategory, const AvatarMenuGroup& menuGroup,
                             bool goToColorPicker, bool silent);
@@ -126,6 +136,7 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   void TransitionToCustomizationScreen(const IDcomponent& characterID);
   void TransitionToCharacterSlots(const IDcomponent& characterID);
   void SaveCustomizationChanges();
+  void SaveToCharacterSlot();
   void ShowOnMannequin();
   Routine ExitCharacterCreator();
   void PlayClip(Ref<SoundClip> clip) const;

@@ -122,10 +122,8 @@ constexpr float kButtonsHideTime = 0.2f, kStepWait = 0.2f, kMenuShowTime = 0.5f,
 constexpr float kBackTime = 0.3f;
 const Vec3 kCustomizationScale{1.3f, 1.3f, 1};
 
-Vec2 ToAnchorUI(Ref<KeloView> anchor, Vec2 world) {
-  const Ref<KeloView> parent = anchor->GetParentView();
-  return parent ? parent->TransformVudizToUIPosition(WithZ(world)) : world;
-}
+/// Where the anchor stands at the point: its UI position counts from its own anchor on the parent.
+Vec2 ToAnchorUI(Ref<KeloView> anchor, Vec2 world) { return anchor->TransformVudizToUIPosition(WithZ(world)); }
 
 }  // namespace
 

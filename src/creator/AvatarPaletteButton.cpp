@@ -11,7 +11,10 @@
 #include "creator/CharacterItemHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "frame/CSTransform.h"
 #include "frame/ResourcePackageCharacterCreatorUI.h"
 #include "graphics/animation/MeshAnimationAsset.h"
@@ -37,11 +40,13 @@ namespace {
 
 constexpr int kPreviewLayer = AvatarInterfaceManager::MANNEQUIN_COPY_CAMERA_LAYER;
 constexpr int kPreviewStencilBits = AvatarPaletteController::PREVIEW_BUTTON_STENCIL_LAYER;
-constexpr float kPreviewMannequinZ = -0.1f;  ///< Just in front of the button's window.
+// The whole body stands in front of the button's face: its legs and the back of its shirt lie up to 0.4 behind
+// the body's own plane.
+constexpr float kPreviewMannequinZ = -0.5f;
 constexpr float kPreviewMargin = 0.2f;
 constexpr int kAllStencilBits = 255;
 constexpr float kPreviewWindow = 1.64f;  ///< The width of a button's window, which a preview fills.
-constexpr float kDragScale = 2;
+constexpr float kMaskStretch = 100;
 
 void PlayPaletteClip(Ref<SoundClip> clip) {
   if (clip) AudioManager::Play(AudioParams::Create(clip));
@@ -138,10 +143,55 @@ void AvatarPaletteButton::TouchUpdated(const KeloInternalTouch& touch) {
 
 void AvatarPaletteButton::StartDragging() {
   isDragging = true;
+  dragDropObject->SetLocalScale(Vec3(kLiftedScale, kLiftedScale, 1));
+  TakeSnapshot();
   dragDropObject->SetActive(true);
-  const Ref<Node> parent = dragDropObject->Parent();
-  const Vec3 parentScale = parent ? parent->LocalScale() : Vec3(1);
-  dragDropObject->SetLocalScale(kDragScale * parentScale * parentScale);
+}
+
+void AvatarPaletteButton::TakeSnapshot() {
+  const Ref<AvatarInterfaceManager> manager = AvatarInterfaceManager::Instance;
+  const Ref<Camera> camera = manager ? manager->MannequinPreviewCopyCamera : nullptr;
+  const Ref<MeshRenderer> face = svgMeshInterface ? svgMeshInterface->GetComponent<MeshRenderer>() : nullptr;
+  if (!camera || !camera->Target || !face) return;
+  const Bounds bounds = face->WorldBounds();
+  const Vec3 eye = Camera::Main() ? Camera::Main()->node()->Position() : camera->node()->Position();
+  camera->node()->SetPosition({bounds.center.x, bounds.center.y, eye.z});
+  camera->HalfHeight = bounds.Size().y / 2;
+  RenderAlone(camera);
+  ShowPicture(camera);
+}
+
+// The camera sees the copy layer alone, where this button stands for the moment without its neighbours. A button half
+// scrolled out of the palette is drawn whole: the palette's mask reaches far for the moment.
+void AvatarPaletteButton::RenderAlone(Ref<Camera> camera) {
+  const Ref<AvatarPaletteController> palette = AvatarInterfaceManager::Instance->PaletteController;
+  const Ref<SvgMeshInterface> mask = palette ? palette->ScrollViewMaskSvgInterface : nullptr;
+  const Vec3 maskScale = mask ? mask->node()->LocalScale() : Vec3(1);
+  if (mask) mask->node()->SetLocalScale({maskScale.x, maskScale.y * kMaskStretch, maskScale.z});
+  List<std::pair<Ref<Node>, int>> layers;
+  const auto lift = [&](const auto& self, Ref<Node> at) -> void {
+    if (at == dragDropObject) return;
+    layers.Add({at, at->Layer});
+    at->Layer = kPreviewLayer;
+    for (Ref<Node> child : at->Children()) self(self, child);
+  };
+  lift(lift, node());
+  camera->Render();
+  for (const auto& [at, layer] : layers) at->Layer = layer;
+  if (mask) mask->node()->SetLocalScale(maskScale);
+}
+
+void AvatarPaletteButton::ShowPicture(Ref<Camera> camera) {
+  Ref<MeshRenderer> copy = dragDropObject->GetComponent<MeshRenderer>();
+  if (!copy) copy = dragDropObject->AddComponent<MeshRenderer>();
+  if (!copy->SharedMaterial()) copy->SetSharedMaterial(Material::Default(Shader::kTransparent));
+  copy->OwnMaterial()->SetMainTexture(camera->Target);
+  const Vec3 half = glm::abs(dragDropObject->InverseTransformVector(Vec3(camera->HalfWidth(), camera->HalfHeight, 0)));
+  const Ref<Mesh> quad = copy->OwnMesh();
+  quad->Clear();
+  quad->SetVertices({{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}});
+  quad->SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  quad->SetTriangles({0, 1, 2, 0, 2, 3});
 }
 
 void AvatarPaletteButton::Tick() {
@@ -227,9 +277,30 @@ void AvatarPaletteSimpleButton::SetItem(Shared<AvatarPaletteItem> item, int inde
   };
   SetSVG(thumbInterfaceFront, first(asset ? asset->FrontAnimation : nullptr));
   SetSVG(thumbInterfaceBack, first(asset ? asset->BackAnimation : nullptr));
-  if (dragDropObject) {
-    if (const Ref<SvgMeshInterface> copy = dragDropObject->GetComponent<SvgMeshInterface>())
-      SetSVG(copy, first(asset ? asset->FrontAnimation : nullptr));
+  FitThumbnails();
+}
+
+void AvatarPaletteSimpleButton::FitThumbnails() {
+  std::optional<Bounds> drawn;
+  for (Ref<SvgMeshInterface> shape : {thumbInterfaceFront, thumbInterfaceBack}) {
+    const Ref<MeshRenderer> renderer = shape ? shape->GetComponent<MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->SharedMesh) continue;
+    const Bounds bounds = renderer->LocalBounds();
+    if (bounds.Size() == Vec3(0)) continue;
+    if (drawn) {
+      drawn->Encapsulate(bounds);
+    } else {
+      drawn = bounds;
+    }
+  }
+  if (!drawn) return;
+  const Vec3 size = drawn->Size();
+  const float scale = kThumbnailSize / std::max(size.x, size.y);
+  for (Ref<SvgMeshInterface> shape : {thumbInterfaceFront, thumbInterfaceBack}) {
+    if (!shape) continue;
+    const Ref<Node> at = shape->node();
+    at->SetLocalScale({scale, scale, 1});
+    at->SetLocalPosition({-drawn->center.x * scale, -drawn->center.y * scale, at->LocalPosition().z});
   }
 }
 
@@ -305,11 +376,11 @@ void AvatarPalettePreviewButton::UpdateStencilProperties() {
   }
   for (Ref<SvgMeshInterface> shape : thumbnailSVGInterfaces) {
     if (!shape) continue;
-    shape->SetStencilReference(stencilReference + kPaletteStencil);
+    shape->SetStencilReference(GetCompositeStencilReference());
     shape->SetStencilReadMask(kAllStencilBits);
   }
   if (previewMannequin && previewMannequin->ItemHelper)
-    previewMannequin->ItemHelper->UpdateMasking(true, stencilReference + kPaletteStencil);
+    previewMannequin->ItemHelper->UpdateMasking(true, GetCompositeStencilReference());
 }
 
 void AvatarPalettePreviewButton::UpdatePreview(const AvatarFeatureSet& featureSet) {
@@ -406,7 +477,7 @@ void AvatarPaletteItemButton::SetItem(Shared<AvatarPaletteItem> item, int index)
     maskSVGInterface->SetStencilReference(stencilReference);
     maskSVGInterface->SetStencilWriteMask(kPreviewStencilBits);
   }
-  if (featureInstance) featureInstance->UpdateMasking(true, stencilReference + kPaletteStencil);
+  if (featureInstance) featureInstance->UpdateMasking(true, GetCompositeStencilReference());
 }
 
 void AvatarPaletteItemButton::UpdatePreview(const AvatarFeatureSet& /*featureSet*/) {
@@ -415,7 +486,7 @@ void AvatarPaletteItemButton::UpdatePreview(const AvatarFeatureSet& /*featureSet
     const Ref<Node> copy = featureInstance->Item->node();
     featureInstance->Item->DepthSorting.AttachToParentDepthSorter(pivot);
     copy->SetParent(pivot, Keep::LocalPose);
-    featureInstance->UpdateMasking(true, stencilReference + kPaletteStencil);
+    featureInstance->UpdateMasking(true, GetCompositeStencilReference());
     CSTransform::Reset(copy);
     featureInstance->SetLayer(kPreviewLayer);
   }

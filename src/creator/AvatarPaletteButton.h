@@ -12,6 +12,7 @@ class AvatarPaletteItem;
 class CharacterFeatureDragDropTarget;
 class SvgMeshInterface;
 namespace engine {
+class Camera;
 class MeshRenderer;
 class SoundClip;
 }  // namespace engine
@@ -23,6 +24,7 @@ class AvatarPaletteButton : public KeloButton {
   static constexpr float DRAG_START_TIME = 0.2f;  ///< Seconds.
   static constexpr float DRAG_SPEED = 0.25f;      ///< The part of the way that the copy goes in a frame.
   static constexpr float kHideDistanceSqr = 0.01f;
+  static constexpr float kLiftedScale = 1.2f;  ///< Of the copy, beside the button.
   static constexpr int kPaletteStencil = 128;
 
   Ref<SvgMeshInterface> svgMeshInterface;
@@ -57,6 +59,10 @@ class AvatarPaletteButton : public KeloButton {
   virtual void PopulateThumbnailSVGInterfaces(List<Ref<SvgMeshInterface>>& /*list*/) {}
   void OnDroppedOnTarget(const List<Ref<CharacterFeatureDragDropTarget>>& hitTargets);
   void StartDragging();
+  /// The copy that follows the finger shows the button as it looks now, drawn once by the creator's copy camera.
+  void TakeSnapshot();
+  void RenderAlone(Ref<Camera> camera);
+  void ShowPicture(Ref<Camera> camera);
 
   Shared<AvatarPaletteItem> Item;
   Shared<AvatarPaletteFeatureItem> featureItem;
@@ -74,10 +80,14 @@ class AvatarPaletteSimpleButton : public AvatarPaletteButton {
  public:
   Ref<SvgMeshInterface> thumbInterfaceFront, thumbInterfaceBack;
 
+  static constexpr float kThumbnailSize = 1.5f;  ///< Of the drawing's longer side, on a face 2 wide.
+
   void SetItem(Shared<AvatarPaletteItem> item, int index) override;
   static void SetSVG(Ref<SvgMeshInterface> shape, const SVGMeshResource::Reference& reference);
 
  protected:
+  /// An arm, a leg or a pair of antennae is drawn where it hangs on the body: the thumbnail frames it on the face.
+  void FitThumbnails();
   void OnEditorValidate() override;
   void PopulateThumbnailSVGInterfaces(List<Ref<SvgMeshInterface>>& list) override;
 };
@@ -97,6 +107,8 @@ class AvatarPalettePreviewButton : public AvatarPaletteButton {
   virtual void UpdatePreview(const AvatarFeatureSet& featureSet);
   virtual void RepositionMannequin();
   Ref<AvatarMannequin> GetPreviewMannequin() const { return previewMannequin; }
+  /// What the preview's shapes test: drawn inside the palette, and inside this button's own window.
+  int GetCompositeStencilReference() const { return stencilReference + kPaletteStencil; }
 
  protected:
   void OnEditorValidate() override;
@@ -139,6 +151,8 @@ class AvatarPaletteItemButton : public AvatarPaletteButton {
   void CleanUp() override;
   virtual void UpdatePreview(const AvatarFeatureSet& featureSet);
   void FitItemBounds();
+  /// What the item's shapes test: drawn inside the palette, and inside this button's own window.
+  int GetCompositeStencilReference() const { return stencilReference + kPaletteStencil; }
 
  protected:
   void OnEditorValidate() override;

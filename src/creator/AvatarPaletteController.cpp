@@ -128,14 +128,9 @@ void AvatarPaletteController::AdaptToScreenSize(const Rect& interfaceRect) {
   const float width = area->GetWidth();
   containerScale = (width - kContainerInset) / containerBaseWidth;
   if (PaletteItemsContainer) PaletteItemsContainer->node()->SetLocalScale({containerScale, containerScale, 1});
-  const Ref<KeloView> parent = keloView->GetParentView();
-  const float rightEdge =
-      parent ? parent
-                   ->TransformVudizToUIPosition({AvatarInterfaceManager::Instance->ScreenVudizRect.x +
-                                                     AvatarInterfaceManager::Instance->ScreenVudizRect.width,
-                                                 0, 0})
-                   .x
-             : 0;
+  const Rect& screen = AvatarInterfaceManager::Instance->ScreenVudizRect;
+  // Where the panel would stand on the screen's right edge: it counts from its own anchor.
+  const float rightEdge = keloView->TransformVudizToUIPosition({screen.x + screen.width, 0, 0}).x;
   hiddenXPos = width + rightEdge;
   shownXPos = keloView->GetUIPositionX();
   featurePaletteContentHeight = area->GetHeight() - kContainerInset;

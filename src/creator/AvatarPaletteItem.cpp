@@ -26,8 +26,9 @@ AvatarFeatureSet AvatarPaletteLimbsFeatureItem::GetFeatureSet() const {
       AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).CharacterFeatureSet;
   const Category leftCategory = arm ? Category::ArmLeft : Category::LegLeft;
   const Category rightCategory = arm ? Category::ArmRight : Category::LegRight;
-  const int fallback =
-      arm ? AvatarInterfaceManager::Instance->DefaultArmID : AvatarInterfaceManager::Instance->DefaultLegID;
+  // The pair goes back to what this body wears by default: a baby's own arm, not a grown-up's.
+  const int fallback = arm ? AvatarInterfaceManager::Instance->DefaultArmIDFor(front.Age)
+                           : AvatarInterfaceManager::Instance->DefaultLegIDFor(front.Age);
   const int id = Feature->ID;
   const bool left = front.GetFeatureByCategory(leftCategory) == id;
   const bool right = front.GetFeatureByCategory(rightCategory) == id;
@@ -50,6 +51,7 @@ bool AvatarPaletteBodyTypeItem::IsSelected() const {
 
 AvatarFeatureSet AvatarPaletteBodyTypeItem::GetFeatureSet() const {
   AvatarFeatureSet set = AvatarInterfaceManager::Instance->GetFeatureSet(Age);
+  AvatarInterfaceManager::Instance->ChangeDefaultLimbs(set.CharacterFeatureSet, Age);
   set.CharacterFeatureSet.Age = Age;
   set.CharacterFeatureSet.WrinklesID = Age == AgeSetting::Old ? AvatarInterfaceManager::Instance->DefaultWrinklesID
                                                               : CharacterFeatureSet::kRemoveFeature;
@@ -57,12 +59,9 @@ AvatarFeatureSet AvatarPaletteBodyTypeItem::GetFeatureSet() const {
 }
 
 AvatarFeatureSet AvatarPaletteResetItem::GetFeatureSet() const {
-  const bool baby =
-      AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).CharacterFeatureSet.Age == AgeSetting::Baby;
-  const int leg =
-      baby ? AvatarInterfaceManager::Instance->DefaultBabyLegID : AvatarInterfaceManager::Instance->DefaultLegID;
-  const int arm =
-      baby ? AvatarInterfaceManager::Instance->DefaultBabyArmID : AvatarInterfaceManager::Instance->DefaultArmID;
+  const AgeSetting age = AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None).CharacterFeatureSet.Age;
+  const int leg = AvatarInterfaceManager::Instance->DefaultLegIDFor(age);
+  const int arm = AvatarInterfaceManager::Instance->DefaultArmIDFor(age);
   AvatarFeatureSet set;
   for (Category category : FeatureCategories) {
     int id = CharacterFeatureSet::kRemoveFeature;

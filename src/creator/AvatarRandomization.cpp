@@ -32,8 +32,9 @@ int Maybe(float chance, const List<Ref<CharacterFeatureAsset>>& pool) {
 
 void AvatarRandomization::Init() {
   const List<Ref<CharacterFeatureAsset>>& all = CharacterFeatureHub::GetSharedInstance()->GetAllCharacterFeatures();
-  FilterCharacterFeatures(all, babyFeatures, true);
-  FilterCharacterFeatures(all, adultFeatures, false);
+  FilterCharacterFeatures(all, babyFeatures, AgeSetting::Baby);
+  FilterCharacterFeatures(all, kidFeatures, AgeSetting::Kid);
+  FilterCharacterFeatures(all, adultFeatures, AgeSetting::Adult);
   List<Ref<AvatarColorSwatch>> swatches = AvatarColorSwatchHub::GetSharedInstance()->items;
   std::stable_sort(swatches.begin(), swatches.end(),
                    [](const auto& a, const auto& b) { return a->ResourcePath() < b->ResourcePath(); });
@@ -41,13 +42,10 @@ void AvatarRandomization::Init() {
 }
 
 void AvatarRandomization::FilterCharacterFeatures(const List<Ref<CharacterFeatureAsset>>& sourceFeatures,
-                                                  FilteredFeatures& features, bool isForBabies) {
+                                                  FilteredFeatures& features, AgeSetting bodyType) {
   features = {};
   for (const Ref<CharacterFeatureAsset>& feature : sourceFeatures) {
-    if (!feature) continue;
-    const CharacterFeatureAsset::FeatureMetadata& metadata = feature->Metadata;
-    if (!metadata.IsAvailableInCharacterCreator) continue;
-    if (isForBabies ? !metadata.IsAvailableForBabies : !metadata.IsAvailableForAdults) continue;
+    if (!feature || !AvatarFeatureFilter::IsOfferedTo(*feature, bodyType)) continue;
     List<Ref<CharacterFeatureAsset>>* pool = nullptr;
     switch (feature->Category) {
       case Category::Blush: pool = &features.Blushes; break;
@@ -99,7 +97,9 @@ bool AvatarRandomization::IsHairCategory(AvatarColorCategory colorCategory) {
 
 void AvatarRandomization::RandomizeFeatureSet(AvatarFeatureSet& featureSet, AgeSetting age) const {
   if (age == AgeSetting::None) age = static_cast<AgeSetting>(Random::Int(1, 4));
-  const FilteredFeatures& pools = age == AgeSetting::Baby ? babyFeatures : adultFeatures;
+  const FilteredFeatures& pools = age == AgeSetting::Baby  ? babyFeatures
+                                  : age == AgeSetting::Kid ? kidFeatures
+                                                           : adultFeatures;
   CharacterFeatureSet& set = featureSet.CharacterFeatureSet;
   set.Age = age;
   if (AvatarInterfaceManager::Instance) AvatarInterfaceManager::Instance->AddDefaultFeatures(featureSet);

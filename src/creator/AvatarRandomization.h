@@ -21,7 +21,7 @@ class AvatarRandomization {
 
   void Init();
   static void FilterCharacterFeatures(const List<Ref<CharacterFeatureAsset>>& sourceFeatures,
-                                      FilteredFeatures& features, bool isForBabies);
+                                      FilteredFeatures& features, AgeSetting bodyType);
   void FilterColorSwatches(const List<Ref<AvatarColorSwatch>>& sourceSwatches);
   static bool IsHairCategory(AvatarColorCategory colorCategory);
   /// `None` draws a baby, a kid or a grown-up.
@@ -30,10 +30,11 @@ class AvatarRandomization {
   void RandomizeColors(AvatarFeatureSet& featureSet) const;
 
   const FilteredFeatures& BabyFeatures() const { return babyFeatures; }
+  const FilteredFeatures& KidFeatures() const { return kidFeatures; }
   const FilteredFeatures& AdultFeatures() const { return adultFeatures; }
 
  private:
-  FilteredFeatures babyFeatures, adultFeatures;
+  FilteredFeatures babyFeatures, kidFeatures, adultFeatures;
   List<std::pair<AvatarColorCategory, List<Ref<AvatarColorSwatch>>>> swatchesByCategory;
   int hairCategoriesMaxIndex = 0;
 };

@@ -319,7 +319,9 @@ void AvatarSlotsView::OnScrollPerformed(Vec2 movement) {
   UpdatePlusSignPlacement();
 }
 
-void AvatarSlotsView::Tick() {
+void AvatarSlotsView::Tick() { UpdateFocus(); }
+
+void AvatarSlotsView::UpdateFocus() {
   if (!_scrollView || !SlotsController) return;
   const bool scrolling = _scrollView->IsUserScrolling();
   if (scrolling && !_isUserScrolling) _userScrollMovement = 0;

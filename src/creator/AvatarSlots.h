@@ -19,8 +19,12 @@ class ParticleSystem;
 /// One of the creator's slots: its fixed character, and that character's avatar when one is stored.
 class AvatarSlotController {
  public:
-  Event<bool> OnFocusChanged;
-  Event<const std::optional<AvatarFeatureSet>&> OnFeatureSetChanged;
+  using FocusChangedHandler = Event<bool>;
+  /// With the slot's avatar, or none once its character was deleted.
+  using FeatureSetChangedHandler = Event<const std::optional<AvatarFeatureSet>&>;
+
+  FocusChangedHandler OnFocusChanged;
+  FeatureSetChangedHandler OnFeatureSetChanged;
 
   IDcomponent CharacterID;
   int SlotIndex = 0;
@@ -49,7 +53,10 @@ class AvatarSlotsController {
  public:
   static constexpr int SlotCountFull = 30;
 
-  Event<int> OnFocusedSlotChanged;
+  /// With the focused slot's index, -1 for none.
+  using FocusedSlotChanged = Event<int>;
+
+  FocusedSlotChanged OnFocusedSlotChanged;
   int SlotCount = SlotCountFull;
 
   AvatarSlotsController();
@@ -152,6 +159,9 @@ class AvatarSlotsView : public Behaviour, public IKeloScrollListener {
   void OnDestroyed() override;
 
  private:
+  /// The strip's focus follows the finger: it is lost as soon as the strip is dragged aside, and the slot where the
+  /// strip comes to rest takes it.
+  void UpdateFocus();
   void OnFocusedSlotChanged(int index);
   void OnAvatarChanged(const IDcomponent& /*characterID*/) { UpdatePlusSignPlacement(); }
   int ClosestSlot(bool adjustForSpeed) const;

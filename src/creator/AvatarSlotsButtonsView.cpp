@@ -7,14 +7,16 @@
 #include "engine/animation/Tweens.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/render/MeshRenderer.h"
 #include "frame/ResourcePackageCharacterCreatorUI.h"
+#include "graphics/svg/SVGMeshComponent.h"
 #include "kit/view/KeloUITweeningExtensions.h"
 #include "placement/CollisionArea.h"
 #include "presentation/sound/AudioManager.h"
 #include "presentation/sound/AudioParams.h"
 
 DESCRIBE(AvatarClearCharacterSlotButton, KeloView, RightCover, LeftCover, buttonFace, triggerAnimation,
-         rightCoverRenderer, buildUpAudioSource);
+         rightCoverMeshComponent, buildUpAudioSource);
 DESCRIBE(AvatarSlotsButtonsView, Behaviour, _container, _buttonsContainer, _clearAnchor);
 
 namespace UI = KeloUITweeningExtensions;
@@ -33,7 +35,7 @@ void AvatarClearCharacterSlotButton::OnEditorValidate() {
   KeloView::OnEditorValidate();
   if (!triggerAnimation) triggerAnimation = node()->GetComponentInChildren<AnimationPlayer>(Search::IncludeInactive);
   if (!buildUpAudioSource) buildUpAudioSource = GetComponent<SoundSource>();
-  if (!rightCoverRenderer) rightCoverRenderer = RightCover;
+  if (!rightCoverMeshComponent && RightCover) rightCoverMeshComponent = RightCover->GetComponent<SVGMeshComponent>();
 }
 
 void AvatarClearCharacterSlotButton::OnCreate() {
@@ -52,7 +54,9 @@ void AvatarClearCharacterSlotButton::SetActivationFactor(float value) {
   activationFactor = Clamp01(value);
   if (RightCover) RightCover->SetLocalRotation(SweptBy(rightBaseRotation, activationFactor));
   if (LeftCover) LeftCover->SetLocalRotation(SweptBy(leftBaseRotation, Clamp01(activationFactor - kHalf)));
-  if (rightCoverRenderer) rightCoverRenderer->SetActive(activationFactor < kHalf);
+  // Past half way the right half has swept round under the left one, which covers the rest.
+  if (const Ref<MeshRenderer> renderer = rightCoverMeshComponent ? rightCoverMeshComponent->GetMeshRenderer() : nullptr)
+    renderer->SetEnabled(activationFactor < kHalf);
 }
 
 bool AvatarClearCharacterSlotButton::WantsTouch(Vec3) {
@@ -91,7 +95,7 @@ void AvatarClearCharacterSlotButton::Trigger() {
   }
 }
 
-void AvatarClearCharacterSlotButton::Release() {
+void AvatarClearCharacterSlotButton::CancelHold() {
   if (!wasTriggered && buildUpAudioSource && buildUpAudioSource->Clip) {
     buildUpAudioSource->Pitch = kBackwardsPitch;
     if (!buildUpAudioSource->IsPlaying()) {
@@ -126,9 +130,9 @@ void AvatarClearCharacterSlotButton::Reset(bool skipAnimation) {
 void AvatarSlotsButtonsView::Initialize(AvatarSlotsController& slotsController) {
   _slotsController = &slotsController;
   if (_container && AvatarInterfaceManager::Instance) {
-    const Ref<KeloView> parent = _container->GetParentView();
+    // Where the area would stand on the screen's bottom edge: it counts from its own anchor.
     const float bottomY = AvatarInterfaceManager::Instance->ScreenVudizRect.y;
-    const float bottom = parent ? parent->TransformVudizToUIPosition({0, bottomY, 0}).y : bottomY;
+    const float bottom = _container->TransformVudizToUIPosition({0, bottomY, 0}).y;
     const float drop = _container->GetUIPositionY() + 1.5f * _container->rect->GetHeight() - bottom;
     _visibleContainerY = _container->GetUIPositionY();
     _hiddenContainerY = _visibleContainerY - drop;
@@ -220,7 +224,7 @@ void AvatarSlotsButtonsView::RefreshButtonSelection() {
 
 // A hold belongs to the slot it began on: once the focus moves, it is over.
 void AvatarSlotsButtonsView::OnFocusedSlotChanged(int /*index*/) {
-  if (_clearButton && _clearButton->IsBeingHeld()) _clearButton->Reset(false);
+  if (_clearButton && _clearButton->IsBeingHeld()) _clearButton->CancelHold();
   if (!_willRefreshButtons) HideAndRefreshButtons(false);
 }
 

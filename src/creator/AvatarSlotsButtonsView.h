@@ -2,10 +2,12 @@
 
 #include "creator/AvatarFeatureSet.h"
 #include "engine/animation/Tween.h"
+#include "graphics/GraphicsForward.h"
 #include "kit/view/KeloTouch.h"
 #include "kit/view/KeloView.h"
 
 class AvatarSlotsController;
+
 namespace engine {
 class AnimationPlayer;
 class SoundSource;
@@ -18,11 +20,13 @@ class AvatarClearCharacterSlotButton : public KeloView, public IKeloResponder {
   static constexpr float kHeldScale = 1.2f, kGrowTime = 0.3f;
   static constexpr float kWindBackRate = 0.5f;  ///< Seconds of winding back for each second held.
 
+  using ClearTriggeredHandler = Event<>;
+
   Ref<Node> RightCover, LeftCover, buttonFace;
   Ref<AnimationPlayer> triggerAnimation;
-  Ref<Node> rightCoverRenderer;
+  Ref<SVGMeshComponent> rightCoverMeshComponent;
   Ref<SoundSource> buildUpAudioSource;
-  Event<> OnClearTriggered;
+  ClearTriggeredHandler OnClearTriggered;
 
   float GetActivationFactor() const { return activationFactor; }
   void SetActivationFactor(float value);
@@ -34,8 +38,10 @@ class AvatarClearCharacterSlotButton : public KeloView, public IKeloResponder {
   bool WantsTouch(Vec3) override;
   void TouchBegan(const KeloInternalTouch& touch) override;
   void TouchUpdated(const KeloInternalTouch& touch) override;
-  void TouchEnded(const KeloInternalTouch& /*touch*/) override { Release(); }
-  void TouchCancelled(const KeloInternalTouch& /*touch*/) override { Release(); }
+  void TouchEnded(const KeloInternalTouch& /*touch*/) override { CancelHold(); }
+  void TouchCancelled(const KeloInternalTouch& /*touch*/) override { CancelHold(); }
+  /// Winds back, the build-up sound running backwards, as when the finger lets go.
+  void CancelHold();
 
  protected:
   void OnCreate() override;
@@ -43,8 +49,6 @@ class AvatarClearCharacterSlotButton : public KeloView, public IKeloResponder {
   void OnEditorValidate() override;
 
  private:
-  void Release();
-
   Quat rightBaseRotation, leftBaseRotation;
   bool isBeingHeld = false, wasTriggered = false;
   float activationFactor = 0;

@@ -63,23 +63,30 @@ void AvatarSubcategoryDrawerBG::SetOutlineThickness(int outlineIndex, float thic
 
 constexpr float kTuckDepth = 0.05f;
 
+namespace {
+
+/// A child's width in its drawer's own units, which are those of the drawer's widths.
+float LocalWidth(Ref<KeloView> child) { return child->rect->GetWidth() * std::abs(child->node()->LocalScale().x); }
+
+}  // namespace
+
+// The menu is scaled to fit the screen, so the buttons are laid out in the drawer's own units: its paddings, its
+// spacing and the widths that it opens to are all reckoned in them.
 void AvatarSubcategoryDrawerLayoutGroup::AlignFromAnchor(Anchor anchor) {
-  const AnchorValues values = GetAnchorValues(anchor);
   const Ref<KeloView> view = GetKeloView();
+  const Ref<Node> self = view->node();
   const List<Ref<KeloView>>& children = view->GetChildViews();
-  float total = 0;
-  for (Ref<KeloView> child : children) total += child->rect->GetVudizWidth();
-  total += spacing * std::max(children.Count() - 1, 0);
-  float x = view->rect->GetVudizWidth() - paddingRight - total;
+  const Vec3 origin = self->InverseTransformPoint(WithZ(GetAnchorValues(anchor).point, self->Position().z));
+  float total = spacing * std::max(children.Count() - 1, 0);
+  for (Ref<KeloView> child : children) total += LocalWidth(child);
+  float x = view->rect->GetWidth() - paddingRight - total;
   // Closed, the later buttons tuck in behind the first.
   float depth = 0;
   for (Ref<KeloView> child : children) {
-    const Vec3 at = child->node()->Position();
-    child->node()->SetPosition(
-        {values.point.x + std::max(x, paddingLeft), values.point.y + paddingBottom + child->GetUIPositionY(), at.z});
-    child->node()->SetLocalPosition(WithZ(XY(child->node()->LocalPosition()), depth));
+    child->node()->SetLocalPosition(
+        {origin.x + std::max(x, paddingLeft), origin.y + paddingBottom + child->GetUIPositionY(), depth});
     depth += kTuckDepth;
-    x += child->rect->GetVudizWidth() + spacing;
+    x += LocalWidth(child) + spacing;
   }
 }
 
@@ -102,9 +109,9 @@ void AvatarSubcategoryDrawerController::CalculateWidths() {
   const List<Ref<KeloView>>& children = list->GetChildViews();
   if (children.Empty()) return;
   float sum = 0;
-  for (Ref<KeloView> child : children) sum += child->rect->GetWidth() * std::abs(child->node()->LocalScale().x);
+  for (Ref<KeloView> child : children) sum += LocalWidth(child);
   openWidth = sum + GetSpacing() * (children.Count() - 1);
-  closedWidth = children[0]->rect->GetWidth() * std::abs(children[0]->node()->LocalScale().x);
+  closedWidth = LocalWidth(children[0]);
   SetOpenAmount(openAmount);
 }
 

@@ -84,9 +84,8 @@ void CreatorToolsEventTracker::TrackSaveCharacterEvent(const AvatarFeatureSet& f
                  {"Body Type", std::string(EnumName(look.Age))}};
   TryAddColorSelection(featureSet.GetSelectedColorByCategory(ColorOf::Skin), "Skin Color", info);
   const Ref<AvatarInterfaceManager> manager = AvatarInterfaceManager::Instance;
-  const bool baby = look.Age == AgeSetting::Baby;
-  const int arm = manager ? (baby ? manager->DefaultBabyArmID : manager->DefaultArmID) : 0;
-  const int leg = manager ? (baby ? manager->DefaultBabyLegID : manager->DefaultLegID) : 0;
+  const int arm = manager ? manager->DefaultArmIDFor(look.Age) : 0;
+  const int leg = manager ? manager->DefaultLegIDFor(look.Age) : 0;
   TryAddFeature(look.ArmLeftID, "Arm Left", info, arm);
   TryAddFeature(look.ArmRightID, "Arm Right", info, arm);
   TryAddFeature(look.LegLeftID, "Leg Left", info, leg);

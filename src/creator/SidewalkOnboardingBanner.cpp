@@ -5,11 +5,12 @@
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
+#include "engine/window/Screen.h"
 #include "online/config/banners/Banner.h"
 #include "online/config/banners/BannerRemoteConfigReader.h"
 #include "online/config/banners/BannerSystemController.h"
 
-DESCRIBE(SidewalkOnboardingBanner, Behaviour, bannerSystemController);
+DESCRIBE(SidewalkOnboardingBanner, Behaviour, bannerSystemController, otherSideBanner);
 
 void SidewalkOnboardingBanner::ShowBanner(const Banners::RemoteBannerData& data, Ref<UiRect> attachedTo, float delay) {
   openingDelay_ = delay;
@@ -34,12 +35,36 @@ void SidewalkOnboardingBanner::OnBannerRequested(const Banners::BannerContent& c
     banner_->node()->SetActive(false);
     Destroy(banner_->node());
   }
-  Ref<Node> copy = Instantiate(content.banner, node());
-  copy->SetLocalPosition({});
-  banner_ = copy->GetComponent<Banners::Banner>();
-  if (banner_) banner_->button = buttonAttachedTo_;
+  banner_ = Present(content.banner);
+  if (banner_ && otherSideBanner && !HasRoomBesideButton(*banner_)) {
+    banner_->node()->SetActive(false);
+    Destroy(banner_->node());
+    banner_ = Present(otherSideBanner);
+  }
   ListenForPresses();
   if (banner_) banner_->ShowBanner(openingDelay_);
+}
+
+Ref<Banners::Banner> SidewalkOnboardingBanner::Present(Ref<Node> bannerTemplate) {
+  const Ref<Node> copy = Instantiate(bannerTemplate, node());
+  copy->SetLocalPosition({});
+  const Ref<Banners::Banner> banner = copy->GetComponent<Banners::Banner>();
+  if (banner) banner->button = buttonAttachedTo_;
+  return banner;
+}
+
+// Whether the flag, unfolded, stays on the screen beside its button: on a narrow screen the sidewalk's buttons reach
+// its edge.
+bool SidewalkOnboardingBanner::HasRoomBesideButton(const Banners::Banner& banner) const {
+  const Ref<UiRect> frame = banner.GetComponent<UiRect>();
+  const Ref<UiRect> flag = banner.bannerTransform ? banner.bannerTransform->GetComponent<UiRect>() : nullptr;
+  if (!buttonAttachedTo_ || !frame || !flag) return true;
+  const float pixelsPerUnit = frame->LocalToScreen({1, 0}).x - frame->LocalToScreen({0, 0}).x;
+  const float reach = flag->Size().x * pixelsPerUnit;
+  const Rect button = buttonAttachedTo_->LocalRect();
+  if (banner.side == Banners::Banner::Side::Right)
+    return buttonAttachedTo_->LocalToScreen({button.x + button.width, 0}).x + reach <= Screen::Width();
+  return buttonAttachedTo_->LocalToScreen({button.x, 0}).x - reach >= 0;
 }
 
 /// A press on the banner or on its button stops it for good; its close button only folds it.

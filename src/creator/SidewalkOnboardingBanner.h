@@ -16,12 +16,16 @@ struct RemoteBannerData;
 class SidewalkOnboardingBanner : public Behaviour {
  public:
   Ref<Banners::BannerSystemController> bannerSystemController;
+  /// Stands on the button's other side where the screen has no room for the banner asked for.
+  Ref<Node> otherSideBanner;
 
   void ShowBanner(const Banners::RemoteBannerData& data, Ref<UiRect> attachedTo, float delay);
   void HideBanner();
 
  private:
   void OnBannerRequested(const Banners::BannerContent& content, const std::string& surface);
+  Ref<Banners::Banner> Present(Ref<Node> bannerTemplate);
+  bool HasRoomBesideButton(const Banners::Banner& banner) const;
   void ListenForPresses();
   void OnPressed(bool bannerPressed);
   void OnCloseButtonPressed();

@@ -10,6 +10,7 @@
 #include "presentation/sound/PlayRandomClip.h"
 #include "presentation/sound/PlaySoundLoop.h"
 
+class Container;
 class Item;
 class SvgMeshInterface;
 class TouchInputParser;

@@ -175,6 +175,7 @@ class PlaysetObject : public ComponentContainer {
   // Water and ice.
 
   bool IsInWater() const { return static_cast<bool>(AttachedToWaterSurface); }
+  bool HasWaterLineObject() const { return static_cast<bool>(waterLineInstance); }
   bool IsOnIce();
   /// A swimmer keeps afloat whatever carries it.
   bool ShouldIFloat() const;

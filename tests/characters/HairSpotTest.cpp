@@ -93,6 +93,24 @@ TEST_F(HairSpotTest, ARinseThatLeavesTheWaterNeverFinishes) {
   EXPECT_EQ(hair->CurrentColor, kRed);
 }
 
+TEST_F(HairSpotTest, AHaircutChosenByItsStyleAndPlaceIsWornAsTheSpotsOwn) {
+  Ref<CharacterFeatureHub> hub = Assets::Create<CharacterFeatureHub>();
+  for (const char* name : {"Crazy000", "Crazy001", "Long000"}) {
+    Ref<CharacterFeatureHairAsset> haircut = Assets::Create<CharacterFeatureHairAsset>();
+    haircut->Name = name;
+    haircut->ID = hub->items.Count() + 1;
+    hub->items.Add(haircut);
+  }
+  Assets::Register(CharacterFeatureHub::RESOURCE_PATH, hub);
+  errors.Expect("couldn't find base depth sorter of Hair");  // This head is no character's, to sort with.
+
+  hair->ChangeHairByIndex(HairManager::Style::Crazy, 1, false, true);
+
+  EXPECT_EQ(hair->hairAsset, hub->items[1]);
+  EXPECT_EQ(hair->HaircutStyle, HairManager::Style::Crazy);
+  EXPECT_EQ(hair->HaircutIndex, 1);
+}
+
 TEST(HairSpotRecord, OldSavesTakeTheShippedHairWhereItWasNumberedOneTooLow) {
   Ref<CharacterFeatureHub> hub = Assets::Create<CharacterFeatureHub>();
   for (int number : {77, 79, 80, 81, 82}) {

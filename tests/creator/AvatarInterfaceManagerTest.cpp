@@ -1,6 +1,8 @@
+#include "characters/CharacterFeatureHub.h"
 #include "creator/AvatarFeatureCategory.h"
 #include "creator/AvatarPaletteItem.h"
 #include "creator/AvatarRandomization.h"
+#include "engine/particles/ParticleSystem.h"
 #include "tests/creator/CreatorWorld.h"
 
 namespace {
@@ -128,6 +130,128 @@ TEST_F(AvatarInterfaceManagerTest, ACategoryOffersEachAgeWhatItMayWear) {
   };
   EXPECT_EQ(ids(AgeSetting::Baby), List<int>{kHair});
   EXPECT_EQ(ids(AgeSetting::Adult), (List<int>{kHair, kOtherHair}));
+}
+
+}  // namespace
+
+namespace {
+
+/// A creator whose kids wear limbs and a body of their own size.
+class CreatorKidTest : public CreatorWorld {
+ protected:
+  CreatorKidTest() {
+    Enter({}, {{"DefaultKidArmID", kKidArm}, {"DefaultKidLegID", kKidLeg}, {"DefaultKidTorsoID", kKidTorso}});
+  }
+
+  static void Apply(const AvatarPaletteItem& item) { Manager().ApplyFeatureSet(item.GetFeatureSet()); }
+  static AvatarFeatureSet Grown(int rightArm) {
+    AvatarFeatureSet avatar = Stored(0, kHair);
+    CharacterFeatureSet& look = avatar.CharacterFeatureSet;
+    look.Age = AgeSetting::Adult;
+    look.TorsoID = kTorso;
+    look.ArmRightID = rightArm;
+    return avatar;
+  }
+};
+
+// A grown-up's long legs on a kid's body would stick out below its trousers, with a second pair of shoes.
+TEST_F(CreatorKidTest, AKidTakesLimbsOfItsOwnSizeAndKeepsThoseTheChildChose) {
+  AvatarFeatureSet kid;
+  kid.CharacterFeatureSet.Age = AgeSetting::Kid;
+  Manager().AddDefaultFeatures(kid);
+  EXPECT_EQ(kid.CharacterFeatureSet.ArmLeftID, kKidArm);
+  EXPECT_EQ(kid.CharacterFeatureSet.LegRightID, kKidLeg);
+  EXPECT_EQ(kid.CharacterFeatureSet.TorsoID, kKidTorso);
+
+  Avatars().SaveAvatarData(Grown(kOtherArm), false);
+  Manager().TransitionToInterfaceState(AvatarInterfaceManager::InterfaceState::Customization, Slot(0));
+  Apply(AvatarPaletteBodyTypeItem(AgeSetting::Kid));
+  EXPECT_EQ(Front().ArmLeftID, kKidArm);
+  EXPECT_EQ(Front().ArmRightID, kOtherArm);
+  EXPECT_EQ(Front().LegLeftID, kKidLeg);
+  EXPECT_EQ(Front().TorsoID, kKidTorso);
+  Apply(AvatarPaletteBodyTypeItem(AgeSetting::Old));
+  EXPECT_EQ(Front().ArmLeftID, kArm);
+  EXPECT_EQ(Front().ArmRightID, kOtherArm);
+  EXPECT_EQ(Front().LegRightID, kLeg);
+  EXPECT_EQ(Front().TorsoID, kTorso);
+}
+
+// Three taps on a limb put the body's own default back on one side: a baby's arm on a baby, never a grown-up's.
+TEST_F(CreatorKidTest, EachBodyGoesBackToItsOwnArmsAndResetGivesThemToo) {
+  Avatars().SaveAvatarData(Grown(kArm), false);
+  Manager().TransitionToInterfaceState(AvatarInterfaceManager::InterfaceState::Customization, Slot(0));
+  auto arm = Assets::Create<CharacterFeatureAsset>();
+  arm->ID = kOtherArm;
+  arm->Category = CharacterFeatureCategoryEnum::ArmRight;
+  const AvatarPaletteLimbsFeatureItem item(arm);
+  const std::pair<AgeSetting, int> bodies[] = {
+      {AgeSetting::Baby, kBabyArm}, {AgeSetting::Kid, kKidArm}, {AgeSetting::Adult, kArm}};
+  for (const auto& [age, own] : bodies) {
+    Apply(AvatarPaletteBodyTypeItem(age));
+    for (int tap = 0; tap < 3; ++tap) Apply(item);
+    EXPECT_EQ(Front().ArmLeftID, kOtherArm) << EnumName(age);
+    EXPECT_EQ(Front().ArmRightID, own) << EnumName(age);
+    Apply(AvatarPaletteResetItem({CharacterFeatureCategoryEnum::ArmLeft, CharacterFeatureCategoryEnum::ArmRight}));
+    EXPECT_EQ(Front().ArmLeftID, own) << EnumName(age);
+  }
+}
+
+// Each body is offered, and drawn at random with, only the limbs of its own size.
+TEST_F(CreatorKidTest, EachBodyIsOfferedTheLimbsOfItsOwnSize) {
+  using Size = CharacterFeatureAsset::BodySize;
+  for (const Ref<CharacterFeatureAsset>& feature : CharacterFeatureHub::GetSharedInstance()->items) {
+    if (feature->ID == kKidArm) feature->Metadata.SizedFor = Size::Kids;
+    if (feature->ID == kArm || feature->ID == kOtherArm) feature->Metadata.SizedFor = Size::GrownUps;
+  }
+  Ref<AvatarFeatureCategory> arms = Assets::Create<AvatarFeatureCategory>();
+  arms->FeatureCategories = {CharacterFeatureCategoryEnum::ArmRight};
+  auto offered = [&](AgeSetting age) {
+    List<int> ids;
+    for (const Ref<CharacterFeatureAsset>& feature : arms->GetFilter().GetFeatures(age)) ids.Add(feature->ID);
+    return ids;
+  };
+  EXPECT_EQ(offered(AgeSetting::Baby), List<int>{kBabyArm});
+  EXPECT_EQ(offered(AgeSetting::Kid), List<int>{kKidArm});
+  EXPECT_EQ(offered(AgeSetting::Adult), (List<int>{kArm, kOtherArm}));
+  EXPECT_EQ(offered(AgeSetting::Old), (List<int>{kArm, kOtherArm}));
+
+  Manager().GetRandomizer().Init();
+  for (int i = 0; i < 300; ++i) {
+    AvatarFeatureSet random;
+    Manager().GetRandomizer().RandomizeFeatureSet(random, AgeSetting::None);
+    const CharacterFeatureSet& look = random.CharacterFeatureSet;
+    const bool kid = look.Age == AgeSetting::Kid;
+    for (const int arm : {look.ArmLeftID, look.ArmRightID}) ASSERT_EQ(arm == kKidArm, kid) << EnumName(look.Age);
+  }
+
+  Avatars().SaveAvatarData(Grown(kOtherArm), false);
+  Manager().TransitionToInterfaceState(AvatarInterfaceManager::InterfaceState::Customization, Slot(0));
+  Apply(AvatarPaletteBodyTypeItem(AgeSetting::Kid));
+  EXPECT_EQ(Front().ArmRightID, kKidArm);
+}
+
+/// A creator whose new characters appear in a puff of smoke.
+class CreatorSmokeTest : public CreatorWorld {
+ protected:
+  CreatorSmokeTest() {
+    Enter({Data::Map{{"name", "Smoke"},
+                     {"components", Data::Array{Data::Map{
+                                        {"class", "ParticleSystem"}, {"PlayOnActivate", false}, {"Looping", true}}}}}},
+          {{"MannequinSmokeEffect", "Smoke"}});
+  }
+};
+
+TEST_F(CreatorSmokeTest, TheFirstCharacterStandsReadyWithoutSmokeAndANewOneInAnEmptySlotPuffsIn) {
+  const Ref<ParticleSystem> smoke = Scenes::Find<ParticleSystem>();
+  Frame::Step(60);
+  ASSERT_EQ(Manager().GetInterfaceState(), AvatarInterfaceManager::InterfaceState::Customization);
+  EXPECT_FALSE(smoke->IsPlaying());
+  Manager().TransitionToInterfaceState(AvatarInterfaceManager::InterfaceState::Slots, Slot(0));
+  Frame::Step(60);
+  Manager().TransitionToInterfaceState(AvatarInterfaceManager::InterfaceState::Customization, Slot(1));
+  Frame::Step(30);
+  EXPECT_TRUE(smoke->IsPlaying());
 }
 
 }  // namespace

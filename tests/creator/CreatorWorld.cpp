@@ -34,7 +34,8 @@ CreatorWorld::CreatorWorld() {
                 Feature(kOtherHair, Hair, false, true),    Feature(kArm, ArmRight, false, true),
                 Feature(kOtherArm, ArmRight, false, true), Feature(kBabyArm, ArmRight, true, false),
                 Feature(kLeg, LegRight, false, true),      Feature(kBabyLeg, LegRight, true, false),
-                Feature(kWrinkles, Wrinkles, false, true), Feature(kFreckles, Freckles, true, true)};
+                Feature(kWrinkles, Wrinkles, false, true), Feature(kFreckles, Freckles, true, true),
+                Feature(kKidArm, ArmRight, false, true),   Feature(kKidLeg, LegRight, false, true)};
   Assets::Register(CharacterFeatureHub::RESOURCE_PATH, hub);
 
   Ref<UserCreatedCharacterReferences> references = Assets::Create<UserCreatedCharacterReferences>();
@@ -64,12 +65,12 @@ AvatarFeatureSet CreatorWorld::Stored(int slot, int hairID) {
   return avatar;
 }
 
-void CreatorWorld::Enter(Data::Array extraNodes) {
-  Data::Map defaults{{"DefaultHeadID", kHead},         {"DefaultHairID", kHair},
-                     {"DefaultArmID", kArm},           {"DefaultLegID", kLeg},
-                     {"DefaultWrinklesID", kWrinkles}, {"DefaultBabyHeadID", kHead},
-                     {"DefaultBabyHairID", kHair},     {"DefaultBabyArmID", kBabyArm},
-                     {"DefaultBabyLegID", kBabyLeg},   {"class", "AvatarInterfaceManager"}};
+void CreatorWorld::Enter(Data::Array extraNodes, Data::Map managerFields) {
+  Data::Map defaults{{"DefaultHeadID", kHead},     {"DefaultHairID", kHair},           {"DefaultArmID", kArm},
+                     {"DefaultLegID", kLeg},       {"DefaultWrinklesID", kWrinkles},   {"DefaultBabyHeadID", kHead},
+                     {"DefaultBabyHairID", kHair}, {"DefaultBabyArmID", kBabyArm},     {"DefaultBabyLegID", kBabyLeg},
+                     {"DefaultTorsoID", kTorso},   {"class", "AvatarInterfaceManager"}};
+  for (auto& field : managerFields) defaults.push_back(std::move(field));
   Data::Array nodes{
       Data::Map{{"name", "Views"}, {"components", Data::Array{Data::Map{{"class", "KeloUIManager"}}}}},
       Data::Map{{"name", "Touches"},

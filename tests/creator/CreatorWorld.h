@@ -13,12 +13,13 @@ class CreatorWorld : public testing::Test {
   // The defaults that the manager gives a new character.
   static constexpr int kHead = 101, kHair = 1001, kOtherHair = 1002, kArm = 3001, kOtherArm = 3002, kLeg = 4001;
   static constexpr int kBabyArm = 3003, kBabyLeg = 4002, kWrinkles = 801, kFreckles = 901;
+  static constexpr int kKidArm = 3004, kKidLeg = 4003, kKidTorso = 2021, kTorso = 2022;
 
  protected:
   CreatorWorld();
 
-  /// Enters the location, with more nodes of the test's own.
-  void Enter(Data::Array extraNodes = {});
+  /// Enters the location, with more nodes and more of the manager's fields of the test's own.
+  void Enter(Data::Array extraNodes = {}, Data::Map managerFields = {});
   static AvatarInterfaceManager& Manager() { return *AvatarInterfaceManager::Instance; }
   static AvatarSerializationManager& Avatars() { return AvatarSerializationManager::GetSharedInstance(); }
   static IDcomponent Slot(int index);

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "characters/CEXLibrary.h"
+#include "characters/CharacterFeatureHub.h"
 #include "characters/HealthManager.h"
 #include "puzzles/Pet.h"
 #include "startscreen/parade/StartScreenCharacters.h"
@@ -221,6 +224,31 @@ TEST_F(Parade, ABabyNeverPushesTheGurney) {
   const int babies = parade->waitingList.Count();
   EXPECT_FALSE(parade->GetPusherFromWaitingList());
   EXPECT_EQ(parade->waitingList.Count(), babies);
+}
+
+TEST_F(Parade, ABabysHaircutIsOneCutForBabiesAndAStyleWithoutAnyLeavesTheHair) {
+  const Ref<CharacterFeatureHub> hub = Assets::Create<CharacterFeatureHub>();
+  for (auto [name, forBabies] : {std::pair{"Short000", false},
+                                 {"Short001", true},
+                                 {"Short002", false},
+                                 {"Long000", false},
+                                 {"Long001", false}}) {
+    const Ref<CharacterFeatureHairAsset> haircut = Assets::Create<CharacterFeatureHairAsset>();
+    haircut->Name = name;
+    haircut->ID = hub->items.Count() + 1;
+    haircut->Metadata = {.IsAvailableForBabies = forBabies, .IsAvailableForAdults = true};
+    hub->items.Add(haircut);
+  }
+  Assets::Register(CharacterFeatureHub::RESOURCE_PATH, hub);
+
+  std::set<int> adults;
+  for (int draw = 0; draw < 40; ++draw) {
+    EXPECT_EQ(StartScreenCharacters::HaircutFor(true, HairManager::Style::Short, 3), 1);
+    adults.insert(StartScreenCharacters::HaircutFor(false, HairManager::Style::Short, 3).value_or(-1));
+  }
+  EXPECT_EQ(adults, (std::set<int>{0, 1, 2})) << "the others take any of the first three";
+  EXPECT_EQ(StartScreenCharacters::HaircutFor(true, HairManager::Style::Long, 2), std::nullopt);
+  EXPECT_EQ(StartScreenCharacters::HaircutFor(false, HairManager::Style::Short, 0), std::nullopt);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "startscreen/parade/StartScreenCharacters.h"
 
 #include "characters/Character.h"
+#include "characters/CharacterFeatureAsset.h"
+#include "characters/CharacterFeatureHub.h"
 #include "characters/CharacterPool.h"
 #include "characters/ClothesPool.h"
 #include "characters/ClothingSpot.h"
@@ -40,6 +42,7 @@ constexpr float kWalkSpeedMin = 2.8f, kWalkSpeedMax = 3.2f;
 constexpr float kLineupJitter = 0.5f;
 constexpr Vec3 kParkedProp{999, 999, 0};
 constexpr float kPoofMaxDistance = 100;
+constexpr float kPoofAhead = 1;  ///< Units of depth.
 constexpr float kExpressionSeconds = 1.5f;
 constexpr int kInfectionOdds = 5;  ///< One walker in this many catches something.
 
@@ -193,7 +196,7 @@ Routine StartScreenCharacters::UpdateWaterThingsDelayed(Ref<::Character> charact
   co_await NextFrame();
   if (!character) co_return;
   const auto aside = ParadeDraw::Aside();
-  if (!character->IsInWater() && WaterCollider)
+  if (!character->HasWaterLineObject() && WaterCollider)
     character->AttachToWaterForStartScreenHack(&WaterCollider->SurfaceCollider);
   co_await NextFrame();
   if (character) character->UpdateWaterShader(false);
@@ -389,7 +392,9 @@ void StartScreenCharacters::ChangeHairOf(Ref<::Character> character) {
     const int limit = style == HairManager::Style::Short  ? hair->cityShortHaircutsClamp
                       : style == HairManager::Style::Long ? hair->cityLongHaircutsClamp
                                                           : hair->cityCrazyHaircutsClamp;
-    if (limit > 0) character->FrontHairSpot->ChangeHairByIndex(style, Random::Int(0, limit), false, true);
+    // Babies keep to babies' haircuts; when the style has none, only the colour changes.
+    if (std::optional<int> haircut = HaircutFor(character->IsBaby(), style, limit))
+      character->FrontHairSpot->ChangeHairByIndex(style, *haircut, false, true);
   }
   if (Ref<::Character> model = ParadeDraw::Any(Characters); model && model->FrontHairSpot) {
     const auto dye = Random::Value() > 0.5f ? HairSpot::DyeTypeEnum::Real : HairSpot::DyeTypeEnum::Washable;
@@ -398,6 +403,17 @@ void StartScreenCharacters::ChangeHairOf(Ref<::Character> character) {
   lastCharacter = character;
   PlayPoof(character->FrontHairSpot->transform()->Position());
   changeClothes = true;
+}
+
+std::optional<int> StartScreenCharacters::HaircutFor(bool baby, HairManager::Style style, int limit) {
+  const Ref<CharacterFeatureHub> hub = CharacterFeatureHub::GetSharedInstance();
+  List<int> fitting;
+  for (int index = 0; index < limit; ++index) {
+    const Ref<CharacterFeatureHairAsset> hair = hub->GetCharacterFeatureHair(style, index);
+    if (hair && (baby ? hair->Metadata.IsAvailableForBabies : hair->Metadata.IsAvailableForAdults)) fitting.Add(index);
+  }
+  if (fitting.Empty()) return std::nullopt;
+  return fitting[Random::Int(0, fitting.Count())];
 }
 
 void StartScreenCharacters::PlayPoofSound() const {
@@ -411,8 +427,8 @@ void StartScreenCharacters::PlayPoofSound() const {
 void StartScreenCharacters::PlayPoof(Vec3 at) {
   if (!spawnedParticles && PoofParticles) spawnedParticles = Instantiate(PoofParticles, at);
   if (!spawnedParticles) return;
-  spawnedParticles->transform()->SetPosition(at);
-  CSTransform::SetLocalZ(spawnedParticles->transform(), -1);
+  // A unit in front of the one who changes: in front of the whole scene it would lie before the camera's near plane.
+  spawnedParticles->transform()->SetPosition(at - Vec3{0, 0, kPoofAhead});
   StartRoutine(PlayDelayed());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/HairManager.h"
 #include "frame/LoadingManager.h"
 #include "objects/ComponentContainer.h"
 
@@ -83,6 +84,8 @@ class StartScreenCharacters : public Behaviour {
   void SetEscorted(Ref<::Character> character, bool escorted);
 
   void UpdateHairAndClothes();
+  /// A haircut of the style, among the first `limit`, that is cut for a baby or for the others; none when none is.
+  static std::optional<int> HaircutFor(bool baby, HairManager::Style style, int limit);
 
  protected:
   void OnActivate() override;

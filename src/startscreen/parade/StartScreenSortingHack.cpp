@@ -22,8 +22,10 @@ void StartScreenSortingHack::LateTick() {
   if (startScreenCharacters) {
     const List<Ref<Character>>& characters = startScreenCharacters->Characters;
     for (int i = 0; i < characters.Count(); ++i) {
+      // A rider, and the doctor at the gurney, sort with what carries them, as on a first visit.
+      if (!characters[i] || characters[i]->DepthSorting.CurrentBaseSorter) continue;
       const float z = characterOffsetZ + characterThickness * static_cast<float>(i);
-      if (characters[i]) CSTransform::SetZ(characters[i]->transform(), z);
+      CSTransform::SetZ(characters[i]->transform(), z);
       if (startScreenCharacters->Shadows.HasIndex(i) && startScreenCharacters->Shadows[i])
         CSTransform::SetZ(startScreenCharacters->Shadows[i], z + characterThickness);
     }

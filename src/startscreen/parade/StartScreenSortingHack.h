@@ -5,7 +5,7 @@
 class StartScreenCharacters;
 class StartScreenPets;
 
-/// On a return to the start screen, gives the parade's characters and pets fixed depths, one behind the other.
+/// On a return to the start screen, gives the parade's walkers and pets fixed depths, one behind the other.
 class StartScreenSortingHack : public Behaviour {
  public:
   Ref<StartScreenCharacters> startScreenCharacters;

@@ -112,10 +112,10 @@ void StartScreenTractor::Tick() {
 }
 
 /// An unripe crop is passed by; a ripe one is harvested while the tractor stands, and a stop without crops takes
-/// the harvest.
+/// the harvest. Only a tractor that arrives passes by: one that stands has taken the crop, and stands its time.
 void StartScreenTractor::AtStop() {
   const Ref<TractorStop> stop = TractorStops[stopIndex];
-  if (stop->Grower && !stop->Grower->IsFullyGrown()) {
+  if (moving && stop->Grower && !stop->Grower->IsFullyGrown()) {
     ++stopIndex;
     return;
   }
