@@ -28,8 +28,19 @@ void FortuneTellerGame::OnFirstFrame() {
   }
 }
 
+namespace {
+
+/// The fortunes' own chance: what the crystal ball shows is for show, and leaves the game's chance as it found it.
+uint64_t fortuneChance = 0xf0a7e11e5;
+
+}  // namespace
+
 std::optional<int> FortuneTellerGame::GetFortune(const List<Fortune>& from, int total) {
-  int draw = Random::Int(0, total);
+  int draw = 0;
+  {
+    const Random::Aside aside(fortuneChance);
+    draw = Random::Int(0, total);
+  }
   for (int i = 0; i < from.Count(); ++i) {
     if (from[i].Weight > draw) return i;
     draw -= from[i].Weight;
