@@ -289,6 +289,16 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
     case SerializableScenographyLayerController:
       record.Set("currentIndex", reader_.Read<int32_t>());
       return ReadInternalCC(record);
+    case SerializableWashingMachine:
+      record.SetPart("serializableTappable", &BinarySaveDataReader::ReadTappable, kDirect);
+      return ReadBaseCC(record);
+    case SerializableSewingMachine:
+      record.SetPart("serializableTappableObject", &BinarySaveDataReader::ReadTappable, kDirect);
+      return ReadInternalCC(record);
+    case SerializableXRayDentist:
+      record.Set("animation", reader_.Read<int32_t>());
+      record.Set("animationIndex", reader_.Read<int32_t>());
+      return ReadBaseCC(record);
     case SerializableFerrisWheel: record.Set("wheelFrameRotationZ", reader_.Read<float>()); return ReadBaseCC(record);
     case SerializableAmusementParkCarousel:
       record.Set("progress", reader_.Read<float>());

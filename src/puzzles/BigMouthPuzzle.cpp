@@ -1,0 +1,3 @@
+#include "puzzles/BigMouthPuzzle.h"
+
+DESCRIBE(BigMouthPuzzle, ComponentContainer);

@@ -1,0 +1,7 @@
+#include "rides/GiantToothbrush.h"
+
+#include "puzzles/BigMouthPuzzle.h"
+
+DESCRIBE(GiantToothbrush, Behaviour, brushArea);
+
+void GiantToothbrush::OnActivate() { BigMouthPuzzle::AddBrushArea(brushArea); }
