@@ -58,7 +58,7 @@ target_sources(wexo-bench PRIVATE tests/support/FakeDisk.cpp tests/support/TestW
 
 # With WEXO_FUZZ, each folder of tests/fuzz/corpus has a program: see scripts/fuzz.
 if(WEXO_FUZZ)
-  foreach(reader location legacy metadata avatar gift preferences settings commit servercache)
+  foreach(reader location legacy metadata avatar gift preferences settings commit servercache district)
     wexo_program(fuzz-${reader} tests/fuzz/main.cpp ${game})
     target_sources(fuzz-${reader} PRIVATE tests/support/FakeDisk.cpp tests/support/TestWorld.cpp)
     target_compile_definitions(fuzz-${reader} PRIVATE WEXO_FUZZED_READER="${reader}")

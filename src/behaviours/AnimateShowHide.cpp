@@ -5,6 +5,7 @@
 
 DESCRIBE(AnimateShowHide, CountedBehaviour, ShouldBeVisible, inCurve, outSpeed, scaledTransform);
 DESCRIBE(AnimateShowHidePulsating, AnimateShowHide, interval, duration);
+DESCRIBE_METHODS(AnimateShowHide, Show, Hide);
 
 constexpr float kMaxWiden = 0.2f, kMaxNarrow = 0.05f;  ///< Of the stretch in one frame.
 constexpr float kPulseSwell = 0.2f;

@@ -11,6 +11,9 @@ class AnimateShowHide : public CountedBehaviour {
   float outSpeed = 0;            ///< A shrink from full size takes 1 / outSpeed seconds.
   Ref<Node> scaledTransform;     ///< The transform scaled: its own, set by the authoring check.
 
+  /// For content's events: pops in, or shrinks away.
+  void Show() { ShouldBeVisible = true; }
+  void Hide() { ShouldBeVisible = false; }
   /// Jumps to the end of the transition, when a change must not animate.
   void SkipTransition();
   void ManagedTick() override;

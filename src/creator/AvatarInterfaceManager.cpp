@@ -117,8 +117,23 @@ void AvatarInterfaceManager::MeasureScreen() {
   ScreenVudizRect = ToVudizRect(camera, {0, 0}, {static_cast<float>(Screen::Width()), Screen::Height()});
 }
 
+void AvatarInterfaceManager::FindDepthContainers() {
+  rootViewCC = RootView ? RootView->GetComponent<ComponentContainer>() : nullptr;
+  backgroundCC = BackgroundView ? BackgroundView->GetComponent<ComponentContainer>() : nullptr;
+}
+
+void AvatarInterfaceManager::RefreshRootThickness() {
+  if (rootViewCC) rootViewCC->DepthSorting.CalculateBaseThickness();
+}
+
+void AvatarInterfaceManager::RecalculateDepthThickness(Ref<Node> view) {
+  if (const Ref<ComponentContainer> base = view ? ComponentContainer::GetBaseObjectForTransform(view) : nullptr)
+    base->DepthSorting.CalculateBaseThickness();
+}
+
 void AvatarInterfaceManager::OnCreate() {
   Instance = this;
+  FindDepthContainers();
   MeasureScreen();
   if (MannequinPreviewCopyCamera) {
     // Drawn by hand, once for each drag out of the palette, into a picture of its own.
@@ -149,11 +164,18 @@ void AvatarInterfaceManager::OnFirstFrame() {
     mannequin->node()->SetLocalPosition({});
     mannequin->SetSVGTolerance(SVGToleranceLevel::HighDetail);
     mannequin->ScaleTransform->SetLocalScale({kMannequinScale, kMannequinScale, 1});
+    mannequinDepthSort = &mannequin->DepthSorting;
     AddDragDropTargetsToMannequin();
   }
   if (MannequinSmokeEffect) MannequinSmokeEffect->node()->SetSiblingIndex(-1);
-  if (mannequin) SceneDepthHandler::Instance()->AddToPendingThickness(mannequin->DepthSorting);
   if (MannequinAnchor) mannequinCustomizationPosition = MannequinAnchor->GetUIPosition();
+  for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>())
+    VimoSerialization::SetupDepth(container);
+  const Ref<SceneDepthHandler> depth = SceneDepthHandler::Instance();
+  for (Ref<ComponentContainer> view : {rootViewCC, backgroundCC}) {
+    if (view) depth->AddToPendingThickness(view->DepthSorting);
+  }
+  if (mannequinDepthSort) depth->AddToPendingThickness(*mannequinDepthSort);
   if (CategoryListController) {
     firstCategoryGroup = CategoryListController->PopulateCategoryList(firstCategory);
   }
@@ -214,7 +236,7 @@ void AvatarInterfaceManager::Tick() {
     }
     checkIfSlotsViewShouldBeSkipped = false;
   }
-  shouldRefreshRootThickness = false;
+  if (std::exchange(shouldRefreshRootThickness, false)) RefreshRootThickness();
   if (!isTransitioning && Input::WentDown(Key::Escape)) ButtonTapped(nullptr);
 }
 
@@ -454,8 +476,8 @@ void AvatarInterfaceManager::TransitionToCategory(Ref<AvatarFeatureCategory> nex
   for (Ref<IAvatarFeatureCategoryListener> listener : categoryListeners.Copy()) {
     if (listener) listener->OnFeatureCategorySelected(nextCategory, goToColorPicker);
   }
-  if (!list) return;
-  silent ? list->CancelRequestedSoundEffect() : list->PlayRequestedSoundEffect();
+  if (list) silent ? list->CancelRequestedSoundEffect() : list->PlayRequestedSoundEffect();
+  RefreshRootThickness();
 }
 
 void AvatarInterfaceManager::DeleteAvatar(const IDcomponent& characterID) {

@@ -15,6 +15,8 @@ class AvatarRandomization;
 class AvatarSlotsController;
 class AvatarSlotsView;
 class AvatarVavavevField;
+class ComponentContainer;
+class DepthSort;
 struct AvatarMenuGroup;
 namespace engine {
 class Camera;
@@ -117,6 +119,8 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   const Shared<CharacterCreatorLoadArgs>& GetLoadArgs() const { return loadArgs; }
 
   void ButtonTapped(Ref<KeloButton> button) override;
+  /// Lays out again the depths inside the sorter that holds the view, once the view shows something new.
+  static void RecalculateDepthThickness(Ref<Node> view);
 
   AvatarInterfaceManager();
   ~AvatarInterfaceManager() override;
@@ -126,8 +130,13 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   void OnFirstFrame() override;
   void Tick() override;
   void OnDestroyed() override;
+  void OnEditorValidate() override { FindDepthContainers(); }
 
  private:
+  /// The containers whose sorters lay out the root view and the floor behind it.
+  void FindDepthContainers();
+  /// Lays out the root view's depths again, once its contents changed.
+  void RefreshRootThickness();
   /// The safe area and the whole screen, in the world, once there is a camera.
   void MeasureScreen();
   void OnLoadingCompleted(Shared<LoadingManager::LoadArgs> args);
@@ -141,7 +150,9 @@ class AvatarInterfaceManager : public Behaviour, public IKeloButtonListener {
   Routine ExitCharacterCreator();
   void PlayClip(Ref<SoundClip> clip) const;
 
+  Ref<ComponentContainer> rootViewCC, backgroundCC;
   Ref<AvatarMannequin> mannequin;
+  Ref<DepthSort> mannequinDepthSort;
   List<Ref<IAvatarFeatureCategoryListener>> categoryListeners;
   List<Ref<IAvatarMannequinListener>> mannequinListeners;
   std::unique_ptr<AvatarSlotsController> slotsController;

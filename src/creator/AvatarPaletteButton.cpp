@@ -21,6 +21,7 @@
 #include "graphics/animation/MeshAnimator.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "objects/Item.h"
+#include "persistence/VimoSerialization.h"
 #include "placement/CollisionArea.h"
 #include "presentation/sound/AudioManager.h"
 #include "presentation/sound/AudioParams.h"
@@ -339,6 +340,14 @@ void AvatarPalettePreviewButton::OnCreate() {
   AvatarPaletteButton::OnCreate();
 }
 
+// The small mannequin is sorted on its own, so that the hat and the mask it puts on are laid out on it.
+void AvatarPalettePreviewButton::OnFirstFrame() {
+  AvatarPaletteButton::OnFirstFrame();
+  if (!previewMannequin) return;
+  VimoSerialization::SetupDepth(previewMannequin);
+  previewMannequin->DepthSorting.AttachToParentDepthSorter(maskSVGInterface ? maskSVGInterface->node() : node());
+}
+
 void AvatarPalettePreviewButton::TakeMannequin() {
   if (previewMannequin || !AvatarInterfaceManager::Instance) return;
   if (!AvatarInterfaceManager::Instance->MannequinPool.HasTemplate()) return;
@@ -366,6 +375,7 @@ void AvatarPalettePreviewButton::SetItem(Shared<AvatarPaletteItem> item, int ind
   feature = entry ? entry->Feature : nullptr;
   UpdatePreview(AvatarInterfaceManager::Instance->GetFeatureSet(AgeSetting::None));
   UpdateStencilProperties();
+  if (previewMannequin) previewMannequin->DepthSorting.CalculateBaseThickness();
 }
 
 void AvatarPalettePreviewButton::UpdateStencilProperties() {
@@ -478,6 +488,7 @@ void AvatarPaletteItemButton::SetItem(Shared<AvatarPaletteItem> item, int index)
     maskSVGInterface->SetStencilWriteMask(kPreviewStencilBits);
   }
   if (featureInstance) featureInstance->UpdateMasking(true, GetCompositeStencilReference());
+  AvatarInterfaceManager::RecalculateDepthThickness(node());
 }
 
 void AvatarPaletteItemButton::UpdatePreview(const AvatarFeatureSet& /*featureSet*/) {

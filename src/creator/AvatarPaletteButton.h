@@ -113,6 +113,7 @@ class AvatarPalettePreviewButton : public AvatarPaletteButton {
  protected:
   void OnEditorValidate() override;
   void OnCreate() override;
+  void OnFirstFrame() override;
   void PopulateThumbnailSVGInterfaces(List<Ref<SvgMeshInterface>>& list) override;
   void ShowOnMannequin(const AvatarFeatureSet& shown);
   void UpdateStencilProperties();

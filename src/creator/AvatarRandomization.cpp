@@ -139,6 +139,7 @@ void AvatarRandomizationButton::OnFirstFrame() {
   const Ref<AvatarInterfaceManager> manager = AvatarInterfaceManager::Instance;
   if (!manager || !manager->MannequinPool.HasTemplate()) return;
   previewMannequin = manager->MannequinPool.AcquireObject(node());
+  previewMannequin->DepthSorting.AttachToParentDepthSorter(node());
   mannequinSvgInterfaces = previewMannequin->node()->GetComponentsInChildren<SvgMeshInterface>(Search::IncludeInactive);
   if (maskSvgInterface) {
     maskSvgInterface->isLakeMask = true;

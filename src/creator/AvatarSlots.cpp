@@ -4,6 +4,7 @@
 #include "characters/CharacterPartHelper.h"
 #include "creator/AvatarInterfaceManager.h"
 #include "creator/AvatarMannequin.h"
+#include "creator/AvatarPaletteController.h"
 #include "creator/AvatarSerializationManager.h"
 #include "creator/AvatarSlotsButtonsView.h"
 #include "creator/CharacterItemHelper.h"
@@ -189,20 +190,24 @@ void AvatarSlotView::RefreshMannequin(const std::optional<AvatarFeatureSet>& fea
     RemoveMannequin();
   }
   if (_emptyOutline) _emptyOutline->node()->SetActive(!featureSet);
+  AvatarInterfaceManager::RecalculateDepthThickness(node());
 }
 
 void AvatarSlotView::AddMannequin() {
   if (!AvatarInterfaceManager::Instance || !_mannequinAnchor) return;
   if (!AvatarInterfaceManager::Instance->MannequinPool.HasTemplate()) return;
   _mannequin = AvatarInterfaceManager::Instance->MannequinPool.AcquireObject(_mannequinAnchor->node());
+  _mannequin->DepthSorting.AttachToParentDepthSorter(_mannequinAnchor->node());
   _mannequin->node()->SetLocalPosition({});
   _mannequin->ScaleTransform->SetLocalScale({MannequinScale, MannequinScale, 1});
+  MaskMannequin(true);
 }
 
 void AvatarSlotView::RemoveMannequin() {
   if (!_mannequin) return;
   _mannequin->ScaleTransform->SetLocalScale(Vec3(1));
   if (_mannequin->ItemHelper) _mannequin->ItemHelper->ReturnItems();
+  MaskMannequin(false);
   if (AvatarInterfaceManager::Instance) AvatarInterfaceManager::Instance->MannequinPool.RecycleObject(_mannequin);
   _mannequin = nullptr;
 }
@@ -210,7 +215,25 @@ void AvatarSlotView::RemoveMannequin() {
 void AvatarSlotView::ApplyFeatureSet(AvatarFeatureSet featureSet) {
   featureSet.ApplyCurrentOverrides();
   _mannequin->Dress(featureSet.CharacterFeatureSet);
+  MaskMannequin(true);  // The hat and the mask may be new.
   _mannequin->ScheduleRefreshDepthSorting();
+}
+
+static_assert(AvatarSlotView::MannequinStencilReadMask == AvatarPaletteController::CONTAINER_STENCIL_LAYER);
+
+void AvatarSlotView::MaskMannequin(bool masked) {
+  if (!_mannequin) return;
+  // The pool's mannequins serve the palette's buttons too, which leave them unmasked, at the reference of 1.
+  const int reference = masked ? MannequinStencilReference : 1;
+  const int readMask = masked ? MannequinStencilReadMask : 255;
+  if (_mannequin->ItemHelper) _mannequin->ItemHelper->UpdateMasking(masked, reference);
+  for (Ref<SvgMeshInterface> shape :
+       _mannequin->node()->GetComponentsInChildren<SvgMeshInterface>(Search::IncludeInactive)) {
+    shape->isMasked = masked;
+    shape->UpdateLightShader(!shape->isUnlit);
+    shape->SetStencilReference(reference);
+    shape->SetStencilReadMask(readMask);
+  }
 }
 
 void AvatarSlotView::OnFocusChanged(bool hasFocus) {
@@ -226,6 +249,7 @@ void AvatarSlotView::SetFloopHoleVisible(bool visible) {
   for (Ref<Node> part : {_vavavev, _floopHole, _floopHoleCover, _floopHoleFront}) {
     if (part) part->SetActive(visible);
   }
+  if (visible) AvatarInterfaceManager::RecalculateDepthThickness(node());
 }
 
 void AvatarSlotView::SetPlusSignVisible(bool visible, bool instantly) {
@@ -250,6 +274,7 @@ void AvatarSlotView::SetVisible(bool visible) {
   _isVisible = visible;
   if (_mannequinAnchor) _mannequinAnchor->node()->SetActive(visible);
   if (_floopHoleAnchor) _floopHoleAnchor->SetActive(visible);
+  if (visible) AvatarInterfaceManager::RecalculateDepthThickness(node());
   if (slotController_) RefreshMannequin(slotController_->FeatureSet);
 }
 
@@ -274,6 +299,7 @@ void AvatarSlotView::OnFeatureSetChanged(const std::optional<AvatarFeatureSet>& 
   if (slotController_->HasFocus && !featureSet && _deleteCharacterPoof) {
     _deleteCharacterPoof->Stop();
     _deleteCharacterPoof->Play();
+    AvatarInterfaceManager::RecalculateDepthThickness(node());
   }
 }
 
@@ -373,6 +399,7 @@ void AvatarSlotsView::SetVisible(bool visible) {
   node()->SetActive(visible);
   // The views hang from the interface's root view, wherever this node is.
   if (_scrollView) _scrollView->node()->SetActive(visible);
+  if (visible) AvatarInterfaceManager::RecalculateDepthThickness(node());
 }
 
 Vec2 AvatarSlotsView::ExpandSlot(const IDcomponent& characterID, float duration) {

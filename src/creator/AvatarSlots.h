@@ -85,6 +85,11 @@ class AvatarSlotView : public KeloView, public IKeloResponder {
   static constexpr float MannequinScale = 1.54f;
   static constexpr float ShowHideMannequinDuration = 0.25f;  ///< Seconds.
   static constexpr float FocusPosition = 2.18f;
+  /// A slot's character is drawn wherever the palette's mask has not marked the palette's area. Only that bit is
+  /// read: the palette's buttons write their own masks into the others, wherever they pass while the palette slides
+  /// in or out, and they must cut no holes into the characters on the strip.
+  static constexpr int MannequinStencilReference = 0;
+  static constexpr int MannequinStencilReadMask = 128;
 
   Ref<KeloView> _mannequinAnchor;
   Ref<SvgMeshInterface> _emptyOutline;
@@ -120,6 +125,8 @@ class AvatarSlotView : public KeloView, public IKeloResponder {
   void Listen(bool on);
   void AddMannequin();
   void RemoveMannequin();
+  /// Every shape of the mannequin, its hat and its mask included, masked as a slot's character or as before.
+  void MaskMannequin(bool masked);
   void ApplyFeatureSet(AvatarFeatureSet featureSet);
   void OnFocusChanged(bool hasFocus);
   void OnFeatureSetChanged(const std::optional<AvatarFeatureSet>& featureSet);

@@ -162,6 +162,7 @@ void AvatarSlotsButtonsView::Show(float duration) {
   if (_isContainerVisible || !_container) return;
   _showHideTween.Kill();
   if (_buttonsContainer) _buttonsContainer->node()->SetActive(true);
+  AvatarInterfaceManager::RecalculateDepthThickness(node());
   _showHideTween = Tweens::Sequence(_container)
                        .Append(UI::DOMoveY(_container, _visibleContainerY, duration).SetEase(Ease::OutBack))
                        .Join(Tweens::Scale(_container->node(), 1, duration).SetEase(Ease::OutBack));

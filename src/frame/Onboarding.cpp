@@ -36,6 +36,7 @@ bool ShouldPlayFTUE() { return Enabled() && !ShouldSkipFTUE(); }
 bool ShouldShowGiftTooltip() { return GiftSerializationManager::SaveData().Gifts.Count() < kGiftsWithTooltip; }
 
 bool ShouldDisplayHomeDesignerBillboard() { return Preferences::GetInt(kBuiltBuildingKey) == 0; }
+void SetHomeDesignerBuildingAsBuilt() { Preferences::SetInt(kBuiltBuildingKey, 1); }
 
 bool ShouldIntroduceHomeDesignerInterior() { return Preferences::GetInt(kInteriorKey) == 0; }
 void SetHomeDesignerAsIntroduced() { Preferences::SetInt(kInteriorKey, 1); }

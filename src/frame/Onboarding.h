@@ -11,6 +11,7 @@ bool ShouldPlayFTUE();
 bool ShouldShowGiftTooltip();
 
 bool ShouldDisplayHomeDesignerBillboard();
+void SetHomeDesignerBuildingAsBuilt();
 bool ShouldIntroduceHomeDesignerInterior();
 void SetHomeDesignerAsIntroduced();
 bool ShouldIntroduceHomeDesignerPlaysetObjects();

@@ -352,7 +352,8 @@ void GlobeMapDistrictManager::RequestEditMode() {
   // The map can open on a district without ever reporting it: then the centre one is meant.
   if (!selectedGlobeDistrict) OnDistrictSelected(GetClosestDistrictIndex());
   if (!selectedGlobeDistrict || !selectedGlobeDistrict->Data->HasTag(EDITABLE_TAG) || !scroller->IsIdle()) return;
-  if (const Ref<HomeDesignerDistrictView> view = selectedGlobeDistrict->GetComponent<HomeDesignerDistrictView>()) {
+  if (const Ref<HomeDesigner::Exterior::HomeDesignerDistrictView> view =
+          selectedGlobeDistrict->GetComponent<HomeDesigner::Exterior::HomeDesignerDistrictView>()) {
     view->SetEditoMode();
   }
   UI->SetEditMode();
@@ -360,7 +361,8 @@ void GlobeMapDistrictManager::RequestEditMode() {
 
 void GlobeMapDistrictManager::RequestNormalMode() {
   if (!selectedGlobeDistrict || !selectedGlobeDistrict->Data->HasTag(EDITABLE_TAG)) return;
-  if (const Ref<HomeDesignerDistrictView> view = selectedGlobeDistrict->GetComponent<HomeDesignerDistrictView>()) {
+  if (const Ref<HomeDesigner::Exterior::HomeDesignerDistrictView> view =
+          selectedGlobeDistrict->GetComponent<HomeDesigner::Exterior::HomeDesignerDistrictView>()) {
     view->SetNormalMode();
   }
   UI->SetState(GlobeMapUI::State::Idle);

@@ -3,6 +3,16 @@
 #include "engine/Engine.h"
 #include "frame/LoadingManager.h"
 #include "frame/PlaysetPlugin.h"
+#include "kit/reachkit/Facade.h"
+
+namespace {
+
+void TrackNameOnly(std::string_view name) {
+  Kelo::ReachKit::Facade::TrackEventNameOnly(fmt::format("{}{}", PlaysetPlugin::WEXO_TRACKING_PREFIX, name),
+                                             !PlaysetPlugin::HasCustomTrackingPrefix());
+}
+
+}  // namespace
 
 // The interface is locked while a scene loads, so a focus begins as the map opens on the district, not after a scroll.
 void HomeDesignerTrackingManager::BeginHDDistrictFocus() {
@@ -22,3 +32,15 @@ void HomeDesignerTrackingManager::EndHDDistrictFocus() {
   Scenes::Loaded.Remove(&HomeDesignerTrackingManager::OnSceneLoadedWhileFocusedOnHDDistrict);
   _districtFocusStartTime = -1;
 }
+
+void HomeDesignerTrackingManager::BuildingBuilt(const std::string& districtName, int slotIndex,
+                                                const std::string& buildingId) {
+  PlaysetPlugin::TrackWexoEvent(
+      "House Built", {{"Slot ID", fmt::format("{}_{}", districtName, slotIndex)}, {"Template ID", buildingId}});
+}
+
+void HomeDesignerTrackingManager::BuildingDeleted() { TrackNameOnly("House Deleted"); }
+
+void HomeDesignerTrackingManager::EnteredExteriorEditMode() { TrackNameOnly("HD Edit Exterior Activated"); }
+
+void HomeDesignerTrackingManager::BuildingTemplateSelectionOpened() { TrackNameOnly("Template Selection Viewed"); }

@@ -8,6 +8,10 @@ class HomeDesignerTrackingManager {
   /// Starts timing how long the editable district stays in view, when the map has just started on it.
   static void BeginHDDistrictFocus();
   static void EndHDDistrictFocus();
+  static void BuildingBuilt(const std::string& districtName, int slotIndex, const std::string& buildingId);
+  static void BuildingDeleted();
+  static void EnteredExteriorEditMode();
+  static void BuildingTemplateSelectionOpened();
 
  private:
   static void OnSceneLoadedWhileFocusedOnHDDistrict(const std::string& scene);

@@ -268,7 +268,8 @@ bool AttachableComponent::IsBlockedByScene(Ref<Container> container, Ref<Collisi
 // Bins.
 
 bool AttachableComponent::ThrowInTrash(Ref<Item> item) const {
-  if (auto home = HDSceneManager::Instance(); home && home->IsEditModeActive() && home->TrashArea->IsVisible() &&
+  if (auto home = HDSceneManager::Instance(); home && home->IsEditModeActive() && home->TrashArea &&
+                                              home->TrashArea->IsVisible() &&
                                               home->TrashArea->IsTransformInsideArea(MyTransform)) {
     home->TrashSmallItem(item);
     return true;

@@ -255,3 +255,52 @@ TEST_F(CreatorSmokeTest, TheFirstCharacterStandsReadyWithoutSmokeAndANewOneInAnE
 }
 
 }  // namespace
+
+namespace {
+
+Data ViewNode(const std::string& name, Data::Array components, Data::Array children = {}) {
+  return Data::Map{{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+}
+
+Data ViewComponent(const std::string& type, Data::Map fields = {}) {
+  fields.emplace_back("class", type);
+  return fields;
+}
+
+/// A root view whose sorter lays out a panel that hangs in it, as the palette's and the menu's contents do.
+class CreatorDepthTest : public CreatorWorld {
+ protected:
+  CreatorDepthTest() {
+    const Data unsaved = Data::Map{{"ignoreSerialize", true}};
+    Data::Map sorter{{"DepthSorting", Data::Map{{"SortingType", "Base"}, {"SortArea", "."}}}, {"MySaveState", unsaved}};
+    Data panel = ViewNode(
+        "Panel", {ViewComponent("CollisionArea"), ViewComponent("ComponentContainer", {{"MySaveState", unsaved}})});
+    Enter({ViewNode(
+              "Root",
+              {ViewComponent("CollisionArea"), ViewComponent("KeloView"), ViewComponent("ComponentContainer", sorter)},
+              {panel})},
+          {{"RootView", "Root"}});
+    Frame::Step(2);
+    panel_ = Scenes::FindNode("Panel", Search::IncludeInactive);
+  }
+
+  /// The panel stands far behind its place in the root view, until the root's sorter lays it out again.
+  bool LaidOutAfter(const std::function<void()>& change) {
+    panel_->SetLocalPosition({0, 0, 5});
+    change();
+    Frame::Step();
+    return panel_->LocalPosition().z < 1;
+  }
+
+  Ref<Node> panel_;
+};
+
+TEST_F(CreatorDepthTest, TheRootViewIsLaidOutAgainAtEveryScreenAndCategoryChangeAndNotOtherwise) {
+  EXPECT_LT(panel_->LocalPosition().z, 1) << "laid out at the first frame";
+  EXPECT_FALSE(LaidOutAfter([] {}));
+  EXPECT_TRUE(LaidOutAfter([] { Manager().TransitionToInterfaceState(Interface::Slots, Slot(0)); }));
+  const Ref<AvatarFeatureCategory> hair = Assets::Create<AvatarFeatureCategory>();
+  EXPECT_TRUE(LaidOutAfter([&] { Manager().TransitionToCategory(hair, AvatarMenuGroup{}, false, true); }));
+}
+
+}  // namespace

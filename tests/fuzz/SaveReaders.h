@@ -5,6 +5,7 @@
 #include "engine/storage/Gzip.h"
 #include "engine/storage/Md5.h"
 #include "engine/storage/Preferences.h"
+#include "homedesigner/exterior/HomeDesignerDistrictController.h"
 #include "host/ServiceSettings.h"
 #include "online/gifts/GiftsSaveData.h"
 #include "online/server/KeloServerCache.h"
@@ -28,6 +29,7 @@ class SaveReaders {
       if (reader == "settings") ServiceSettings::Parse(bytes);
       if (reader == "commit") return FinishCommit(bytes);
       if (reader == "servercache") return ReadServerCache(bytes);
+      if (reader == "district") return ReadDistrict(bytes);
       if (reader == "location") ReadLocation(bytes, "Park.dqxs");
       if (reader == "legacy") ReadLocation(bytes, "Park.dat");
       if (reader == "gift") GiftsSaveData::Load(bytes).Save();
@@ -77,6 +79,17 @@ class SaveReaders {
   static bool ReadServerCache(std::string_view bytes) {
     Files::Write(KeloServerCache::GetCacheRootDirectory() / (Md5::Hex("fuzzed") + ".json"), bytes);
     return KeloServerCache::GetCachedJSONResponse("fuzzed", -1).has_value();
+  }
+
+  /// The home designer's district: what breaks off is refused, and what was read before the break is kept.
+  static bool ReadDistrict(std::string_view bytes) {
+    List<HomeDesigner::Exterior::HomeDesignerDistrictModel::StoredEntry> entries;
+    const bool whole = HomeDesigner::Exterior::HomeDesignerDistrictModel::Decode(bytes, entries);
+    const std::filesystem::path file = HomeDesigner::Exterior::HomeDesignerDistrictController::DefaultSaveFilePath();
+    Files::Write(file, bytes);
+    HomeDesigner::Exterior::HomeDesignerDistrictController controller("Fuzzed");
+    controller.Save(file);
+    return whole;
   }
 
   static bool ReadMetaData(std::string_view bytes) {

@@ -116,6 +116,7 @@ class GlobeMapUIPopupsTest : public GlobeMapUITest {
     picker_ = Make<BuildingTemplateSelectionUI>("Picker", main_->node());
     picker_->BuildButton = Node::Create("Build", picker_->node());
     picker_->AlreadyBuiltIcon = Node::Create("Built", picker_->node());
+    picker_->ScrollableTemplate = Make<UiRect>("Cell", picker_->node())->node();
     ui_->buildingTemplateSelectionUI = picker_;
 
     const Ref<Node> window = Node::Create("DeleteWindow", main_->node());

@@ -98,21 +98,24 @@ TEST_F(GlobeMap, ACentreDistrictIsSelectedOnlyOnceItChanges) {
 TEST_F(GlobeMap, TheEditButtonWorksOnTheDistrictTheMapOpenedOn) {
   Open(3, [](District& district) { district.tags = "hd_editable"; });
   const Ref<GlobeDistrict> centre = manager->GetShownDistricts()[1].District;
-  const Ref<HomeDesignerDistrictView> view = centre->node()->AddComponent<HomeDesignerDistrictView>();
+  const Ref<HomeDesigner::Exterior::HomeDesignerDistrictView> view =
+      centre->node()->AddComponent<HomeDesigner::Exterior::HomeDesignerDistrictView>();
   ASSERT_FALSE(manager->GetSelectedDistrict());  // Nothing has been reported yet.
   manager->RequestEditMode();
-  EXPECT_EQ(view->GetMode(), HomeDesignerDistrictView::Mode::Edit);
+  EXPECT_EQ(view->GetMode(), HomeDesigner::Exterior::HomeDesignerDistrictView::Mode::Edit);
   EXPECT_TRUE(manager->UI->IsInEditMode());
   manager->RequestNormalMode();
-  EXPECT_EQ(view->GetMode(), HomeDesignerDistrictView::Mode::Normal);
+  EXPECT_EQ(view->GetMode(), HomeDesigner::Exterior::HomeDesignerDistrictView::Mode::Normal);
 }
 
 TEST_F(GlobeMap, AnUneditableOrMovingDistrictStaysOutOfEditMode) {
   Open(3);
-  const Ref<HomeDesignerDistrictView> view =
-      manager->GetShownDistricts()[1].District->node()->AddComponent<HomeDesignerDistrictView>();
+  const Ref<HomeDesigner::Exterior::HomeDesignerDistrictView> view =
+      manager->GetShownDistricts()[1]
+          .District->node()
+          ->AddComponent<HomeDesigner::Exterior::HomeDesignerDistrictView>();
   manager->RequestEditMode();
-  EXPECT_EQ(view->GetMode(), HomeDesignerDistrictView::Mode::Normal);
+  EXPECT_EQ(view->GetMode(), HomeDesigner::Exterior::HomeDesignerDistrictView::Mode::Normal);
   EXPECT_FALSE(manager->UI->IsInEditMode());
 }
 

@@ -7,8 +7,8 @@
 TEST(SaveReaders, ReadTheFuzzCorpus) {
   SaveReaders readers;
   int files = 0;
-  for (const char* reader :
-       {"location", "legacy", "metadata", "avatar", "gift", "preferences", "settings", "commit", "servercache"}) {
+  for (const char* reader : {"location", "legacy", "metadata", "avatar", "gift", "preferences", "settings", "commit",
+                             "servercache", "district"}) {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path("tests/fuzz/corpus") / reader)) {
       std::ifstream stream(entry.path(), std::ios::binary);
       std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());

@@ -140,6 +140,17 @@ class CallbackList {
   void RaiseGuarded(Args... args) const {
     ForEach([&](const Handler& handler) { Guarded([&] { handler(args...); }); });
   }
+  /// Asks the handlers in order until one answers false, and tells whether none did.
+  bool AllAgree(Args... args) const
+    requires std::is_same_v<R, bool>
+  {
+    if (!handlers_) return true;
+    std::shared_ptr<Handlers> snapshot = handlers_;
+    for (const Handler& handler : *snapshot) {
+      if (handler && !handler(args...)) return false;
+    }
+    return true;
+  }
   /// Raises, and gives every handler's answer.
   auto Collect(Args... args) const {
     List<R> answers;

@@ -5,28 +5,40 @@
 
 namespace HomeDesigner::Exterior {
 
-DESCRIBE(BuildingTemplateUIContainer, Behaviour, svgTemplate);
+DESCRIBE(BuildingTemplateUIContainer, Behaviour, svgTemplate, focusWobbleX, focusWobbleY, wobbleTransform);
 
 void BuildingTemplateUIContainer::SetTemplate(const BuildingTemplateLibrary::Entry& entry) {
   ClearExisting();
   if (!svgTemplate) return;
-  svgTemplate->node()->SetActive(false);
   const int count = std::min(entry.uiSvgReferences.Count(), entry.uiSvgPositions.Count());
   for (int i = 0; i < count; ++i) {
-    const Ref<UISvg> graphic = Instantiate(svgTemplate, node());
-    const Ref<Node> copy = graphic->node();
-    copy->SetActive(true);
-    graphic->SetSvgReference(entry.uiSvgReferences[i]);
-    if (const Ref<UiRect> rect = copy->GetComponent<UiRect>()) rect->SetAnchoredPosition(entry.uiSvgPositions[i]);
-    instantiatedGraphics.Add(graphic);
+    // A graphic draws a few parts of a drawing; the rest go to further copies.
+    for (int start = 0;;) {
+      const Ref<UISvg> graphic = Instantiate(svgTemplate, svgTemplate->node()->Parent());
+      graphic->node()->SetActive(true);
+      int firstLeftOut = 0;
+      const bool leftOut = graphic->SetSvgReference(entry.uiSvgReferences[i], start, firstLeftOut);
+      if (const Ref<UiRect> rect = graphic->GetComponent<UiRect>()) rect->SetAnchoredPosition(entry.uiSvgPositions[i]);
+      instantiatedGraphics.Add(graphic);
+      if (!leftOut || firstLeftOut <= start) break;
+      start = firstLeftOut;
+    }
   }
 }
 
 void BuildingTemplateUIContainer::ClearExisting() {
+  if (svgTemplate) svgTemplate->node()->SetActive(false);
   for (const Ref<UISvg>& graphic : instantiatedGraphics) {
     if (graphic) DestroyNow(graphic->node());
   }
   instantiatedGraphics.Clear();
+}
+
+void BuildingTemplateUIContainer::Tick() {
+  if (wobbleTimer >= std::max(focusWobbleX.EndTime(), focusWobbleY.EndTime())) return;
+  wobbleTimer += Time::Delta();
+  if (wobbleTransform)
+    wobbleTransform->SetLocalScale({focusWobbleX.Evaluate(wobbleTimer), focusWobbleY.Evaluate(wobbleTimer), 1});
 }
 
 }  // namespace HomeDesigner::Exterior

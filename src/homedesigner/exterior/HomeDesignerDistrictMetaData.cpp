@@ -33,4 +33,5 @@ void HomeDesignerDistrictMetaData::SaveMetaData(const HomeDesignerDistrictMetaDa
   const Data data =
       Data::Map{{"BuiltBuildings", Listed(metaData.BuiltBuildings)}, {"NewBuildings", Listed(metaData.NewBuildings)}};
   Preferences::SetString(PLAYERPREFS_KEY, data.ToJson());
+  Preferences::Flush();  // Beside the old store, synced and renamed, as every save is.
 }

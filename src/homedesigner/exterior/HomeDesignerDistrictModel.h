@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -8,13 +10,45 @@ class HomeDesignerBuilding;
 
 namespace HomeDesigner::Exterior {
 
-/// The buildings that the child has put on the home designer's district.
+/// The buildings that the child has put on the home designer's district, by slot, with the file that keeps them.
 class HomeDesignerDistrictModel {
  public:
+  using BuildingEventHandler = Action<Ref<HomeDesignerBuilding>, int>;
+  /// A slot and the name of its building, as the district file holds them.
+  struct StoredEntry {
+    int slot = 0;
+    std::string name;
+  };
+
+  static constexpr int32_t BINARY_VERSION = 0;
+
+  Event<Ref<HomeDesignerBuilding>, int> OnBuildingAdded;    ///< After a building was put into a slot.
+  Event<Ref<HomeDesignerBuilding>, int> OnBuildingRemoved;  ///< After a building left a slot.
+
   /// Once at launch: indexes the buildings that can be chosen.
   static void InitializeBuildingLookup();
+  /// None for a name that no building of the hub carries.
+  static Ref<HomeDesignerBuilding> FindBuilding(const std::string& name);
+
+  Ref<HomeDesignerBuilding> GetBuilding(int slotIndex) const;
+  /// Puts, replaces or clears (with none). A replacement raises the removal before the addition.
+  void SetBuilding(int slotIndex, Ref<HomeDesignerBuilding> building);
+  const std::map<int, Ref<HomeDesignerBuilding>>& Buildings() const { return buildings; }
+
+  /// Written beside the old file and renamed over it. Throws `FileError`.
+  void Save(const std::filesystem::path& path) const;
+  /// Nothing changes when there is no file. Unknown buildings are skipped with a warning, and a file that ends
+  /// early keeps the entries read before the break.
+  void Load(const std::filesystem::path& path);
+
+  static std::string Encode(const std::map<int, Ref<HomeDesignerBuilding>>& buildings);
+  /// The entries in order, as far as they can be read; false when the bytes end before the count of entries has
+  /// been read, or a name is longer than what is left.
+  static bool Decode(std::string_view bytes, List<StoredEntry>& entries);
 
  private:
+  std::map<int, Ref<HomeDesignerBuilding>> buildings;  ///< Only occupied slots.
+
   static inline std::optional<Table<std::string, Ref<HomeDesignerBuilding>>> buildingLookup_;  ///< By name.
 };
 

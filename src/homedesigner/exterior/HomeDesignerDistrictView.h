@@ -1,29 +1,43 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include <memory>
+
+#include "homedesigner/exterior/HomeDesignerDistrictController.h"
 
 class GlobeDistrict;
 
-/// The home designer's side of a district that can be built on: it switches the district between being looked at
-/// and being edited.
+namespace HomeDesigner::Exterior {
+
+class HomeDesignerSlot;
+
+/// The home designer's side of a district that can be built on: it owns the district's controller, hands it to the
+/// slots, switches the district between being looked at and being edited, and shows the sign that invites the child
+/// to build until a first house stands.
 class HomeDesignerDistrictView : public Behaviour {
  public:
-  enum class Mode { Normal = 0, Edit = 1 };
+  using Mode = HomeDesignerDistrictController::Mode;
 
   Ref<GlobeDistrict> globeDistrict;
   std::string districtID;
-  Event<Mode> OnModeChanged;
+  Ref<Node> OnboardingBillboard;
 
-  void SetEditoMode() { SetMode(Mode::Edit); }
-  void SetNormalMode() { SetMode(Mode::Normal); }
-  void ToggleEditMode() { SetMode(mode == Mode::Edit ? Mode::Normal : Mode::Edit); }
-  Mode GetMode() const { return mode; }
+  void SetEditoMode() { controller->SetMode(Mode::Edit); }
+  void SetNormalMode() { controller->SetMode(Mode::Normal); }
+  void ToggleEditMode() { controller->SetMode(controller->GetMode() == Mode::Edit ? Mode::Normal : Mode::Edit); }
+  Mode GetMode() const { return controller->GetMode(); }
+  HomeDesignerDistrictController& GetHomeDesignerDistrictController() const { return *controller; }
+  const List<Ref<HomeDesignerSlot>>& GetHomeDesignerSlots() const { return slots; }
 
  protected:
   void OnCreate() override;
+  void OnDestroyed() override;
 
  private:
-  void SetMode(Mode newMode);
+  void HandleModeChanged(Mode mode);
+  void ShowBillboard(bool shown);
 
-  Mode mode = Mode::Normal;
+  std::unique_ptr<HomeDesignerDistrictController> controller;
+  List<Ref<HomeDesignerSlot>> slots;
 };
+
+}  // namespace HomeDesigner::Exterior

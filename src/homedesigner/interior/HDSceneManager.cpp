@@ -2,18 +2,44 @@
 
 #include "behaviours/TemporaryFlyingObject.h"
 #include "characters/Character.h"
+#include "creator/SidewalkController.h"
 #include "engine/render/Camera.h"
 #include "frame/CSTransform.h"
 #include "frame/ResourcePackageGeneral.h"
+#include "frame/ResourcePackageHomeDesigner.h"
+#include "homedesigner/interior/HDShowHideCharacters.h"
 #include "homedesigner/interior/HDTrashArea.h"
 #include "objects/Item.h"
 #include "presentation/sound/AudioManager.h"
 
-DESCRIBE(HDSceneManager, Behaviour);
+DESCRIBE(HDSceneManager, Behaviour, FloorCarpetsParent, SceneTopY, SceneWallsFloorSeparationY, SceneBottomY);
 
 void HDSceneManager::OnCreate() {
   instance_ = this;
   TrashArea = Scenes::Find<HDTrashArea>();
+}
+
+bool HDSceneManager::RequestEditModeChangePermission(bool goingActive) const {
+  return OnEditModeChanging.AllAgree(goingActive);
+}
+
+void HDSceneManager::SetEditMode(bool goingActive) {
+  if (goingActive == isEditModeActive_) return;
+  if (!RequestEditModeChangePermission(goingActive)) {
+    OnEditModeChangeBlocked.Raise(goingActive);
+    return;
+  }
+  isEditModeActive_ = goingActive;
+  const Ref<Node> poof = ResourcePackageHomeDesigner::IsPresent()
+                             ? ResourcePackageHomeDesigner::Instance()->Pfx_CharacterPoof
+                             : Ref<Node>();
+  HDShowHideCharacters::SetVisible(!goingActive, poof, false);
+  OnEditModeChanged.Raise(isEditModeActive_);
+  if (SidewalkController::Instance) SidewalkController::Instance->SetSidewalkState(false);
+  if (ResourcePackageHomeDesigner::IsPresent() && ResourcePackageHomeDesigner::DidFinishLoading()) {
+    const Ref<ResourcePackageHomeDesigner> sounds = ResourcePackageHomeDesigner::Instance();
+    AudioManager::PlayClip(goingActive ? sounds->SFX_EnterEditMode : sounds->SFX_ExitEditMode);
+  }
 }
 
 void HDSceneManager::TrashSmallItem(Ref<Item> item) {

@@ -1,18 +1,102 @@
 #include "homedesigner/interior/HDTrashArea.h"
 
+#include <limits>
+
+#include "engine/animation/Tweens.h"
+#include "engine/render/Camera.h"
 #include "frame/BehaviourUpdater.h"
+#include "frame/CSTransform.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "placement/Draggable.h"
 
-DESCRIBE(HDTrashArea, CountedBehaviour, TrashSpot, minSqrDist, activationDelay);
+DESCRIBE(HDTrashArea, CountedBehaviour, TrashSpot, trashcanIconTransform, houseFullTooltipTransform,
+         trashcanHoverPosTransform, minSqrDist, maxSqrDist, activationDelay);
 
-void HDTrashArea::OnActivate() { BehaviourUpdater::TickBehaviours.Add(this); }
+namespace {
 
-void HDTrashArea::OnDeactivate() { BehaviourUpdater::TickBehaviours.Remove(this); }
+constexpr float kNoDrag = std::numeric_limits<float>::max();
+constexpr float kFollow = 0.4f;            ///< Of the way to its targets that the icon goes each frame.
+constexpr float kAwayX = -2.5f;            ///< The icon's local x while the bin is closed.
+constexpr float kInsideScreenEdge = 1.2f;  ///< Vudiz units from the left edge of the screen.
+constexpr float kLargest = 1.2f;           ///< The icon's scale when something is over it.
+constexpr float kTilt = -30;               ///< Degrees, towards what comes near.
+constexpr float kHoverShift = 0.4f;        ///< Vudiz units beyond the hover marker.
+constexpr float kTooltipTime = 0.3f;       ///< Seconds to pop in, and as long to go.
+
+}  // namespace
+
+void HDTrashArea::OnCreate() {
+  if (!trashcanIconTransform) return;
+  trashcanInitLocalPos = XY(trashcanIconTransform->LocalPosition());
+  trashcanIconInitScale = trashcanIconTransform->LocalScale();
+  trashbinIconTargetLocalPos = {kAwayX, trashcanInitLocalPos.y};
+  trashcanIconTransform->SetLocalScale(Vec3(0));
+}
+
+void HDTrashArea::OnActivate() {
+  CountedBehaviour::OnActivate();
+  if (houseFullTooltipTransform) houseFullTooltipTransform->SetLocalScale(Vec3(0));
+  BehaviourUpdater::TickBehaviours.Add(this);
+  BehaviourUpdater::LateTickBehaviours.Add(this);
+}
+
+void HDTrashArea::OnDeactivate() {
+  CountedBehaviour::OnDeactivate();
+  BehaviourUpdater::TickBehaviours.Remove(this);
+  BehaviourUpdater::LateTickBehaviours.Remove(this);
+}
 
 void HDTrashArea::ManagedTick() {
-  const bool isDragging = HDSceneManager::Instance()->IsEditModeActive() && !Draggable::CurrentlyDraggedObjects.Empty();
-  timeSinceActivated_ = isDragging || Time::Now() < keepItOpenUntilTime_ ? timeSinceActivated_ + Time::Delta() : 0;
+  CountedBehaviour::ManagedTick();
+  CalculateAndUpdateTargetValues();
+  if (!trashcanIconTransform) return;
+  const Vec2 local = Lerp(XY(trashcanIconTransform->LocalPosition()), trashbinIconTargetLocalPos, kFollow);
+  CSTransform::SetLocalXAndY(trashcanIconTransform, local.x, local.y);
+  trashcanIconTransform->SetLocalRotation(
+      Lerp(trashcanIconTransform->LocalRotation(), trashbinIconTargetRotation, kFollow));
+  trashcanIconTransform->SetLocalScale(Lerp(trashcanIconTransform->LocalScale(), trashbinIconTargetScale, kFollow));
+}
+
+// It stays just inside the left edge of the screen while the room scrolls.
+void HDTrashArea::ManagedLateTick() {
+  if (const Ref<Camera> camera = Camera::Main()) {
+    CSTransform::SetX(transform(), camera->ScreenToWorld({0, 0, 0}).x + kInsideScreenEdge);
+  }
+  CountedBehaviour::ManagedLateTick();
+}
+
+void HDTrashArea::CalculateAndUpdateTargetValues() {
+  const Ref<HDSceneManager> manager = HDSceneManager::Instance();
+  const bool editing = manager && manager->IsEditModeActive();
+  const float distance = editing ? CalculateClosestDraggedObjDistance() : kNoDrag;
+  const bool heldOpen = Time::Now() < keepItOpenUntilTime_;
+  timeSinceActivated_ = distance != kNoDrag || heldOpen ? timeSinceActivated_ + Time::Delta() : 0;
+  if (editing && IsVisible()) {
+    float t = 1;
+    if (!heldOpen && distance >= minSqrDist) t = std::pow(InverseLerp(maxSqrDist, minSqrDist, distance), 3.0f);
+    UpdateTargetValues(t);
+    return;
+  }
+  trashbinIconTargetLocalPos = {kAwayX, trashcanInitLocalPos.y};
+  trashbinIconTargetRotation = Quat(1, 0, 0, 0);
+}
+
+void HDTrashArea::UpdateTargetValues(float t) {
+  trashbinIconTargetScale = trashcanIconInitScale * Lerp(1.0f, kLargest, t);
+  trashbinIconTargetRotation = glm::angleAxis(glm::radians(Lerp(0.0f, kTilt, t)), Vec3(0, 0, 1));
+  const Vec2 hover = trashcanHoverPosTransform ? XY(trashcanHoverPosTransform->LocalPosition()) + Vec2(kHoverShift, 0)
+                                               : trashcanInitLocalPos;
+  trashbinIconTargetLocalPos = Lerp(trashcanInitLocalPos, hover, t);
+}
+
+float HDTrashArea::CalculateClosestDraggedObjDistance() const {
+  float closest = kNoDrag;
+  const Vec2 here = XY(transform()->Position());
+  for (const Ref<Draggable>& dragged : Draggable::CurrentlyDraggedObjects) {
+    if (dragged && dragged->MyTransform)
+      closest = std::min(closest, SqrLength(XY(dragged->MyTransform->Position()) - here));
+  }
+  return closest;
 }
 
 bool HDTrashArea::IsTransformInsideArea(Ref<Node> other) const {
@@ -21,4 +105,17 @@ bool HDTrashArea::IsTransformInsideArea(Ref<Node> other) const {
 
 void HDTrashArea::KeepItOpenFor(float seconds) {
   keepItOpenUntilTime_ = std::max(keepItOpenUntilTime_, Time::Now() + seconds);
+}
+
+void HDTrashArea::ShowHouseFullTooltip() {
+  KeepItOpenFor(HOUSE_FULL_PROMPT_DISPLAY_TIME);
+  promptScaler.Kill();
+  if (!houseFullTooltipTransform) return;
+  const Ref<Node> tooltip = houseFullTooltipTransform;
+  promptScaler =
+      Tweens::Scale(tooltip, Vec3(1), kTooltipTime).SetEase(Ease::OutElastic).OnComplete(this, [this, tooltip] {
+        promptScaler = Tweens::Scale(tooltip, Vec3(0), kTooltipTime)
+                           .SetDelay(HOUSE_FULL_PROMPT_DISPLAY_TIME)
+                           .SetEase(Ease::InElastic);
+      });
 }

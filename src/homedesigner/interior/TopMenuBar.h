@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/animation/Tween.h"
+#include "engine/ui/Pointers.h"
+
+namespace engine {
+class UiRect;
+}
+
+/// The bar at the top of a house's room: the edit button outside edit mode, the play button and the panel of top
+/// categories inside it. It swaps the buttons as the mode changes, and refuses a change while it is swapping them.
+class TopMenuBar : public Behaviour {
+ public:
+  enum class VisibilityState { Hidden = 0, Visible = 1, Partial = 2 };
+
+  Ref<UiRect> _playButton, _editButton, _topCategoryPanel;
+
+  void SetVisibility(VisibilityState state, bool instant);
+  bool AllowsEditModeChange(bool goingActive) const;
+  bool IsTransitioning() const { return _transitionSequence.IsPlaying(); }
+  TweenSequence ShowPlayButton() const { return SwapButtons(_editButton, _playButton); }
+  TweenSequence ShowEditButton() const { return SwapButtons(_playButton, _editButton); }
+  Tween ShowTopCategoryMenu() const;
+  Tween HideTopCategoryMenu() const;
+
+ protected:
+  void OnFirstFrame() override;
+  void OnDestroyed() override;
+
+ private:
+  TweenSequence SwapButtons(Ref<UiRect> from, Ref<UiRect> to) const;
+  void HandleEditModeChanged(bool active);
+
+  Vec2 _visibleAnchoredPosition{0}, _hiddenAnchoredPosition{0};
+  TweenSequence _transitionSequence;
+};
+
+/// Starts furnishing the room.
+class EditModeButton : public Behaviour, public IPointerPressHandler {
+ public:
+  Ref<Node> NewPONotification;
+  void OnPointerClick(const PointerEvent& event) override;
+};
+
+/// Ends furnishing the room.
+class PlayModeButton : public Behaviour, public IPointerPressHandler {
+ public:
+  void OnPointerClick(const PointerEvent& event) override;
+};

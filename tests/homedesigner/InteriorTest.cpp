@@ -1,0 +1,105 @@
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
+#include "frame/BehaviourUpdater.h"
+#include "homedesigner/interior/AudioManagerHomeDesigner.h"
+#include "homedesigner/interior/HDSceneManager.h"
+#include "homedesigner/interior/HDTrashArea.h"
+#include "presentation/sound/AudioParams.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+Ref<SoundClip> Loop(const char* name) {
+  const Ref<SoundClip> clip = Assets::Create<SoundClip>(Waveform{.Samples = std::vector<int16_t>(44100)});
+  clip->Name = name;
+  return clip;
+}
+
+// The room's loops fade out as its music fades in, each at most one full volume in 0.7 s, and back.
+TEST(AudioManagerHomeDesigner, FurnishingFadesTheRoomsLoopsIntoItsOwnMusic) {
+  Scenes::LoadNow("Room", Data::Array());
+  const Ref<HDSceneManager> room = Make<HDSceneManager>("Designer");
+  const Ref<AudioManagerHomeDesigner> audio = Make<AudioManagerHomeDesigner>("Audio");
+  audio->editMusic.Clip = Loop("music");
+  audio->editMusic.Loop = true;
+  audio->editMusic.Volume = 0.8f;
+  Frame::Step();
+  const Ref<AudioParams> rain = AudioParams::Create(Loop("rain"), {}, 0.6f, true, true);
+  AudioManager::Play(rain);
+  Frame::Step();
+  ASSERT_TRUE(rain->Source);
+  EXPECT_NEAR(rain->Source->Volume, 0.6f, 1e-4f);
+
+  room->SetEditMode(true);
+  Frame::StepSeconds(0.35f);
+  EXPECT_NEAR(rain->Source->Volume, 0.1f, 0.02f);
+  Frame::StepSeconds(0.5f);
+  EXPECT_NEAR(rain->Source->Volume, 0, 1e-4f);
+  ASSERT_EQ(audio->EnvironmentLoops().Count(), 1);
+
+  room->SetEditMode(false);
+  Frame::StepSeconds(0.2f);
+  EXPECT_NEAR(rain->Source->Volume, 0.2f / 0.7f, 0.03f);
+  Frame::StepSeconds(1);
+  EXPECT_NEAR(rain->Source->Volume, 0.6f, 1e-4f);
+
+  // A loop begun while furnishing starts silent, and rises when furnishing ends.
+  room->SetEditMode(true);
+  Frame::StepSeconds(1);
+  const Ref<AudioParams> tap = AudioParams::Create(Loop("tap"), {}, 0.5f, true, true);
+  AudioManager::Play(tap);
+  Frame::Step();
+  EXPECT_NEAR(tap->Source->Volume, 0, 1e-4f);
+  room->SetEditMode(false);
+  Frame::StepSeconds(1.5f);
+  EXPECT_NEAR(tap->Source->Volume, 0.5f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+/// The bin of a room, with its icon, the marker of where the icon goes when open, and the house-full tooltip.
+Ref<HDTrashArea> MakeTrash() {
+  const Ref<Node> node = Node::Create("Trash");
+  const Ref<Node> icon = Node::Create("Icon", node);
+  const Ref<Node> hover = Node::Create("Hover", node);
+  hover->SetLocalPosition({1, 0.5f, 0});
+  const Ref<Node> tooltip = Node::Create("Tooltip", node);
+  return node->AddComponent<HDTrashArea>([&](HDTrashArea& made) {
+    made.trashcanIconTransform = icon;
+    made.trashcanHoverPosTransform = hover;
+    made.houseFullTooltipTransform = tooltip;
+    made.TrashSpot = icon;
+  });
+}
+
+TEST(HDTrashArea, OpensOnlyInEditModeAfterBeingHeldOpenLongEnough) {
+  Scenes::LoadNow("Room", Data::Array());
+  Node::Create("Updater")->AddComponent<BehaviourUpdater>();
+  const Ref<HDSceneManager> room = Make<HDSceneManager>("Designer");
+  const Ref<HDTrashArea> trash = MakeTrash();
+  const Ref<Node> icon = trash->trashcanIconTransform;
+  Frame::Step();
+  EXPECT_EQ(icon->LocalScale(), Vec3(0)) << "nothing shows before the bin first opens";
+
+  trash->ShowHouseFullTooltip();
+  Frame::StepSeconds(1);
+  EXPECT_FALSE(trash->IsVisible() && icon->LocalScale().x > 0.1f) << "outside edit mode it stays away";
+  EXPECT_NEAR(trash->houseFullTooltipTransform->LocalScale().x, 1, 0.05f);
+
+  room->SetEditMode(true);
+  trash->KeepItOpenFor(0.5f);
+  Frame::StepSeconds(0.3f);
+  EXPECT_TRUE(trash->IsVisible());
+  Frame::StepSeconds(0.3f);
+  EXPECT_NEAR(icon->LocalScale().x, 1.2f, 0.01f) << "held open, it is as large as when something is over it";
+  EXPECT_NEAR(icon->LocalPosition().x, 1.4f, 0.01f);
+  Frame::StepSeconds(5);
+  EXPECT_FALSE(trash->IsVisible());
+  EXPECT_NEAR(trash->houseFullTooltipTransform->LocalScale().x, 0, 0.01f);
+  Frame::StepSeconds(0.5f);
+  EXPECT_NEAR(icon->LocalPosition().x, -2.5f, 0.01f) << "closed, it slides out to the left";
+}
+
+}  // namespace
