@@ -4,6 +4,7 @@
 
 class CollisionArea;
 class TappableObject;
+struct VTouch;
 namespace engine {
 class ParticleSystem;
 }
@@ -21,6 +22,8 @@ class MassTapper : public KeloComponent {
   void LateTick();
   void OnHold();
   void OnRelease();
+  void OnHoldTouch(const VTouch&, bool /*inside*/) { OnHold(); }
+  void OnReleaseTouch(const VTouch&, bool /*inside*/) { OnRelease(); }
 
  private:
   struct TrackedTappable {

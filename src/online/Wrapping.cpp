@@ -10,6 +10,7 @@
 #include "objects/VimoDestroyer.h"
 #include "online/WrappingSpot.h"
 #include "online/WrappingTrashCounter.h"
+#include "online/gifts/GiftBehaviour.h"
 #include "placement/CollisionArea.h"
 #include "presentation/sound/AudioManager.h"
 
@@ -122,6 +123,8 @@ void Wrapping::DestroyContainers() {
 void Wrapping::Release(Ref<Item> item, Ref<Node> parent) {
   if (!item) return;
   const Ref<Node> node = item->transform();
+  // The gift is opened before its item starts, so that a reload finds it opened whatever happens next.
+  if (const Ref<GiftBehaviour> gift = item->GetComponent<GiftBehaviour>()) gift->OnUnwrapped();
   node->SetActive(true);
   CSTransform::SetVudizEulerAngleZ(node, item->SurfaceRotation);
   if (UnwrapSound.Enabled) {

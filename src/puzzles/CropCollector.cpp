@@ -89,7 +89,9 @@ Routine CropCollector::Collect() {
     while (!trackedCrops_.Empty() && Time::Now() - trackedCrops_[0].TimeHoldStart >= CollectTime) {
       if (HasRoom(false)) {
         Pluck(*trackedCrops_[0].Crop);
-        PlayIdleEffect(OnCollectParticles);
+        if (auto effect = PlayIdleEffect(OnCollectParticles)) {
+          effect->transform()->SetPosition(trackedCrops_[0].Crop->transform()->Position());
+        }
       }
       Unmark(0);
     }

@@ -212,6 +212,16 @@ const std::vector<Case>& Cases() {
            Typed(8200, "[true,false]") + ",",
        Base::Internal},
       {"toggleable-item-surface", 25, [](LegacySaveFile& f) { f.Bool(true); }, R"("state":1,)", Base::BaseCC},
+      {"fishing", 4, [](LegacySaveFile& f) { f.Int(3); }, R"("state":3,)", Base::BaseCC},
+      {"ski-lift", 36, [](LegacySaveFile& f) { f.Int(2).Int(5).Int(12); },
+       R"("gondolasIndexes":)" + Typed(8199, "[5,12]") + ",", Base::BaseCC},
+      {"chameleon", 37,
+       [](LegacySaveFile& f) { f.Color(1, 0, 1, 1).Color(0, 1, 0, 1).Bool(true).Int(1).Int(5).Float(0.25f); },
+       R"("primaryColor":)" + Typed(8195, R"("#FF00FFFF")") + R"(,"secondaryColor":)" + Typed(8195, R"("#00FF00FF")") +
+           R"(,"isRainbow":true,"serializableHealthComponent":)" +
+           Typed(4100, R"({"CurrentDiseaseTags":)" + Typed(8197, "[5]") + "}") + R"(,"serializableDirtComponent":)" +
+           Typed(4116, R"({"progress":0.25})") + ",",
+       Base::Item},
       {"stain-maker", 27,
        [](LegacySaveFile& f) { f.Int(1).Int(9).Color(0, 1, 0, 1).Vector2(2, 3).Vector2(4, 5).Int(6).Int(7); },
        R"("PlacedStainDecals":)" +

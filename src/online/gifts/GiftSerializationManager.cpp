@@ -1,8 +1,10 @@
 #include "online/gifts/GiftSerializationManager.h"
 
+#include "engine/storage/FileSystem.h"
 #include "frame/DataAssetUtils.h"
 #include "frame/ErrorHandlingUtils.h"
 #include "online/gifts/GiftLibrary.h"
+#include "online/services/GiftServiceManager.h"
 #include "persistence/StateIO.h"
 
 namespace GiftSerializationManager {
@@ -113,6 +115,38 @@ bool TryGetShelfGifts(GiftDate month, List<Shared<GiftSaveState>>& gifts) {
 
 List<Shared<GiftSaveState>> GetAllResetAndUnopened() {
   return OwnedGiftsWhere([](const GiftSaveState& gift) { return gift.State == GiftState::Unopened && gift.IsReset; });
+}
+
+Ref<Gift> ReceiveNextGift() {
+  List<GiftServiceManager::GiftInfo>& waiting = GiftServiceManager::unlockableGifts;
+  if (waiting.Empty()) {
+    Log::Error("Trying to get pending gift when there are none.");
+    return nullptr;
+  }
+  const GiftServiceManager::GiftInfo next = waiting.First();
+  const Shared<GiftSaveState> stored = SaveData().Gifts.GetOr(next.giftId);
+  const std::optional<GiftSaveState> before = stored ? std::optional(*stored) : std::nullopt;
+  // Written as not yet placed: should the game end before its item is saved with the location, the post office
+  // places it again.
+  Shared<GiftSaveState> gift =
+      SaveGift(next.giftId, GiftState::Unopened, GiftDate::FromDateTime(Time::ToDateTime(next.startDate)), true);
+  try {
+    Save();
+  } catch (const FileError& error) {
+    Log::Error("The gift {} is not handed out, since the gift file cannot be written: {}", next.giftId, error.what());
+    if (before) {
+      *gift = *before;
+    } else {
+      SaveData().Gifts.Remove(next.giftId);
+    }
+    return nullptr;
+  }
+  gift->IsReset = false;
+  waiting.RemoveAt(0);
+  if (Ref<GiftServiceManager> service = GiftServiceManager::I()) service->UnlockGift(next.giftId, true);
+  Ref<Gift> received = GetGiftFromID(next.giftId);
+  OnReceiveGift.Raise();
+  return received;
 }
 
 }  // namespace GiftSerializationManager

@@ -36,4 +36,10 @@ bool AppContainsGiftID(const std::string& id);
 bool TryGetShelfGifts(GiftDate month, List<Shared<GiftSaveState>>& gifts);
 List<Shared<GiftSaveState>> GetAllResetAndUnopened();
 
+/// Hands out the earliest gift that waits, or null when none does or the gift file cannot be written. The gift is in
+/// the file, as one still to be placed, before the server hears of it, so it is never lost nor handed out twice.
+Ref<Gift> ReceiveNextGift();
+/// After every gift handed out.
+inline Event<> OnReceiveGift;
+
 }  // namespace GiftSerializationManager

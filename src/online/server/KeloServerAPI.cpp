@@ -84,6 +84,7 @@ std::string TextInAnswer(const Data& body, std::string_view key) {
 
 WebRequest StartTransfer(const KeloServerAPI::Request& request) {
   WebOptions options{.Headers = {request.headers.begin(), request.headers.end()}};
+  options.MaxBytes = request.maxAnswerBytes;
   options.Timeout += request.timeout;  // So that the request's own countdown runs out first.
   const std::string url = KeloServerAPI::BaseURL() + request.endpointPath;
   return request.postData ? WebRequest::Post(url, request.postData->ToJson(), options) : WebRequest::Get(url, options);

@@ -17,7 +17,8 @@ class KeloServerAPI {
     std::string endpointPath;
     std::optional<Data> postData;  ///< Without it, the request is a GET.
     Table<std::string, std::string> headers;
-    float timeout = 20;  ///< Seconds.
+    float timeout = 20;                ///< Seconds.
+    size_t maxAnswerBytes = 32 << 20;  ///< A longer answer is a failure.
 
     /// Neither of these holds the token, so they are fit for logs and files.
     std::string GetHeadersString() const;
@@ -78,6 +79,9 @@ class KeloServerAPI {
   static void GetCachedResponse(const std::string& endpointPath, ResponseCallback callback, int maxAge);
   static void ClearCacheResponse(const Request& request);
   static void ClearCacheResponse(const std::string& endpointPath);
+
+  /// The headers that a request is sent with, so that its cached answer can be found.
+  static Request AddDefaultHeaders(Request request) { return WithDefaultHeaders(std::move(request)); }
 
   static void CreateAccountIfNeeded(ErrorCallback callback);
   static void CreateAccount(ErrorCallback callback);

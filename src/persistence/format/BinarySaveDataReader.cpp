@@ -7,6 +7,7 @@
 #include "objects/ToggleableItemSurface.h"
 #include "persistence/IDComponentHashesMigrationHelper.h"
 #include "persistence/VimoSerialization.h"
+#include "puzzles/FishingBehaviour.h"
 #include "tappables/TappableObject.h"
 
 namespace VudizState::Persistence {
@@ -259,6 +260,17 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       });
       return ReadBaseCC(record);
     case SerializablePet: return ReadPet(record);
+    case SerializableChameleonPet:
+      record.Set("primaryColor", ReadColor());
+      record.Set("secondaryColor", ReadColor());
+      record.Set("isRainbow", reader_.Read<bool>());
+      return ReadPet(record);
+    case SerializableFishingBehaviour:
+      record.Set("state", static_cast<FishingBehaviour::FishingState>(reader_.Read<int32_t>()));
+      return ReadBaseCC(record);
+    case SerializableSkiLift:
+      record.SetValues("gondolasIndexes", reader_.ReadCount(sizeof(int32_t)), [&] { return reader_.Read<int32_t>(); });
+      return ReadBaseCC(record);
     case SerializableSynchedMultipleTapper:
       record.SetPart("serializableStepTappable", &BinarySaveDataReader::ReadStepTappable, kDirect);
       return ReadBaseCC(record);

@@ -1,0 +1,7 @@
+#include "online/gifts/SubContainerGiftBehaviour.h"
+
+DESCRIBE(SubContainerGiftBehaviour, SubGiftBehaviour, ContainerTransform, subGiftIndices);
+
+void SubContainerGiftBehaviour::OnFirstFrame() {
+  SpawnSubGifts(ContainerTransform, [this](int index) { return subGiftIndices.Contains(index); });
+}
