@@ -1,3 +1,4 @@
+#include "frame/MathUtils.h"
 #include "rides/Seesaw.h"
 #include "tests/rides/Fairground.h"
 
