@@ -22,11 +22,20 @@
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/TouchInputParser.h"
+#include "placement/VudizSurface.h"
+#include "rides/AmusementParkCarousel.h"
+#include "rides/AmusementParkClawMachine.h"
+#include "rides/AmusementParkRollercoaster.h"
+#include "rides/FerrisWheel.h"
+#include "rides/Seesaw.h"
+#include "rides/TreeHouseZipLine.h"
+#include "tappables/EffectObject.h"
 #include "tools/drive/Game.h"
 
 namespace {
 
 constexpr const char* kLocation = "LoftApartment";
+constexpr const char* kFairground = "AmusementPark";
 constexpr int kCharacters = 20;
 constexpr int kSettlingFrames = 120;
 constexpr int kMeasuredFrames = 600;
@@ -167,6 +176,60 @@ void PlayParadeFrames() {
   });
 }
 
+/// Seats the characters on the seats of the fairground's rides, one to a seat while there are seats.
+void SeatRiders() {
+  List<Ref<VudizSurface>> seats;
+  for (const Ref<VudizSurface> seat : Scenes::FindAll<VudizSurface>()) {
+    if (seat->SurfaceCollider.Type == SurfaceCollider::SurfaceType::Chair &&
+        (seat->GetComponentInParent<AmusementParkCarousel>() || seat->GetComponentInParent<FerrisWheel>() ||
+         seat->GetComponentInParent<Seesaw>() || seat->GetComponentInParent<TreeHouseZipLine>() ||
+         seat->GetComponentInParent<AmusementParkRollercoaster>()))
+      seats.Add(seat);
+  }
+  const List<Ref<Character>> riders = Character::AllInScene;
+  for (int i = 0; i < riders.Count() && i < seats.Count(); ++i)
+    riders[i]->DepthSorting.AttachToParentDepthSorter(seats[i]->transform());
+}
+
+/// Starts every ride at full speed, and keeps the claw and the zip line going.
+void KeepEveryRideRunning(bool start) {
+  for (const Ref<AmusementParkCarousel> carousel : Scenes::FindAll<AmusementParkCarousel>()) {
+    if (start) carousel->playButton->Tappable.TurnOn();
+    carousel->UpdateNormalizedSpeed(1);
+  }
+  for (const Ref<AmusementParkRollercoaster> coaster : Scenes::FindAll<AmusementParkRollercoaster>()) {
+    if (start) coaster->playButton->Tappable.TurnOn();
+    coaster->HandleSpeedChange(1);
+  }
+  for (const Ref<FerrisWheel> wheel : Scenes::FindAll<FerrisWheel>()) {
+    if (start) wheel->playButton->Tappable.TurnOn();
+    wheel->SetSpeed(1);
+  }
+  for (const Ref<TreeHouseZipLine> zipLine : Scenes::FindAll<TreeHouseZipLine>())
+    if (!zipLine->isPlaying) zipLine->StartZipLine(false, false);
+  for (const Ref<AmusementParkClawMachine> claw : Scenes::FindAll<AmusementParkClawMachine>())
+    if (claw->state == AmusementParkClawMachine::EState::Idle) claw->PressGrabButton({}, true);
+}
+
+/// The fairground with every ride running and its twenty characters riding, while nothing touches it.
+void PlayFairFrames() {
+  PlayFromTheStartScene([](drive::Game& game) {
+    drive::Game::Travel(kFairground);
+    if (!game.WaitUntilSettledIn(kFairground, 60))
+      throw std::runtime_error(fmt::format("{} did not come", kFairground));
+    BringCharacters(kCharacters);
+    SeatRiders();
+    KeepEveryRideRunning(true);
+    game.Step(kSettlingFrames);
+    std::vector<Sample> samples;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+      KeepEveryRideRunning(false);
+      samples.push_back(TimedStep(game));
+    }
+    PrintSamples(samples, LooseItems().Count(), Character::AllInScene.Count());
+  });
+}
+
 /// Seconds that `work` took.
 template <class Work>
 double Timed(Work work) {
@@ -208,17 +271,19 @@ void EnterCrowdedRoom(int items) {
     drive::Game::Travel(PlaysetPlugin::GLOBAL_MAP);
     if (!game.WaitUntilSettledIn(PlaysetPlugin::GLOBAL_MAP, 60)) throw std::runtime_error("the globe map did not come");
     drive::Game::Travel(kLocation);
-    double longest = 0;
+    double longest = 0, longestProcessor = 0;
     int frames = 0;
     for (int after = 0; after < Time::kFramesPerSecond; frames++) {
+      const double processorBefore = ProcessorSeconds();
       longest = std::max(longest, Timed([&] { game.Step(); }));
+      longestProcessor = std::max(longestProcessor, ProcessorSeconds() - processorBefore);
       if (drive::Game::IsSettledIn(kLocation)) ++after;
       if (frames > 60 * Time::kFramesPerSecond) throw std::runtime_error(fmt::format("{} did not come", kLocation));
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    fmt::print("enter {} {} {} {} {} {} {}\n", longest, frames, usage.ru_maxrss / 1024.0, save, saveProcessor, gzip,
-               LooseItems().Count());
+    fmt::print("enter {} {} {} {} {} {} {} {}\n", longest, frames, usage.ru_maxrss / 1024.0, save, saveProcessor, gzip,
+               LooseItems().Count(), longestProcessor);
     std::fflush(stdout);
   });
 }
@@ -261,13 +326,13 @@ void MeasureFrames(benchmark::State& state, const std::string& arguments) {
 /// The longest frame of entering, with the peak memory of the process, which draws nothing.
 void MeasureEntering(benchmark::State& state, int items) {
   const std::string command = fmt::format("'{}' {} {} 2>/dev/null", ThisProgram().string(), kEnterRoomOption, items);
-  double longest = 0, peak = 0, save = 0, saveProcessor = 0, gzip = 0;
+  double longest = 0, peak = 0, save = 0, saveProcessor = 0, gzip = 0, longestProcessor = 0;
   int frames = 0, loose = 0;
   bool read = false;
   FILE* pipe = popen(command.c_str(), "r");
   for (char line[256]; pipe && fgets(line, sizeof line, pipe);) {
-    read |= std::sscanf(line, "enter %lf %d %lf %lf %lf %lf %d", &longest, &frames, &peak, &save, &saveProcessor, &gzip,
-                        &loose) == 7;
+    read |= std::sscanf(line, "enter %lf %d %lf %lf %lf %lf %d %lf", &longest, &frames, &peak, &save, &saveProcessor,
+                        &gzip, &loose, &longestProcessor) == 8;
   }
   if (!pipe || pclose(pipe) != 0 || !read) {
     state.SkipWithError("the game did not enter the room: run wexo-bench --enter-room ITEMS to see why");
@@ -276,6 +341,7 @@ void MeasureEntering(benchmark::State& state, int items) {
   for (auto _ : state) state.SetIterationTime(longest);
   state.counters["items"] = loose;
   state.counters["frames"] = frames;
+  state.counters["longestProcessorMs"] = longestProcessor * 1000;
   state.counters["peakMB"] = peak;
   state.counters["saveMs"] = save * 1000;
   state.counters["gzipMs"] = gzip * 1000;
@@ -290,12 +356,24 @@ void Frame3000(benchmark::State& state) { MeasureFrames(state, PlayFrames(3000))
 /// A start-screen frame while its parade goes by: it keeps Frame300's budget.
 void FrameParade(benchmark::State& state) { MeasureFrames(state, kPlayParadeOption); }
 void Enter3000(benchmark::State& state) { MeasureEntering(state, 3000); }
+/// A fairground frame with every ride running and twenty riders: it keeps Frame300's budget.
+void FrameFair(benchmark::State& state) { MeasureFrames(state, kPlayFairOption); }
 
 }  // namespace
 
 int PlayParadeFramesInThisProcess() {
   try {
     PlayParadeFrames();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
+
+int PlayFairFramesInThisProcess() {
+  try {
+    PlayFairFrames();
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
@@ -326,4 +404,5 @@ int EnterRoomInThisProcess(int items) {
 BENCHMARK(Frame300)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
 BENCHMARK(Frame3000)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
 BENCHMARK(FrameParade)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
+BENCHMARK(FrameFair)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
 BENCHMARK(Enter3000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

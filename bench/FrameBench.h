@@ -7,9 +7,13 @@ inline constexpr const char* kPlayFramesOption = "--play-frames";
 /// Given this option, it plays the frames of the start screen's street parade that FrameParade measures.
 inline constexpr const char* kPlayParadeOption = "--play-parade";
 
+/// Given this option, it plays the frames of the fairground with every ride running that FrameFair measures.
+inline constexpr const char* kPlayFairOption = "--play-fair";
+
 /// What the program returns.
 int PlayFramesInThisProcess(int items);
 int PlayParadeFramesInThisProcess();
+int PlayFairFramesInThisProcess();
 
 /// Given this option and a number of things, the benchmark program leaves a location holding them and enters it
 /// again, as Enter3000 measures, in a process of its own, and prints what it took.

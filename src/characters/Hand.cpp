@@ -13,6 +13,7 @@
 #include "placement/CollisionArea.h"
 #include "presentation/sound/AudioManager.h"
 #include "puzzles/Pet.h"
+#include "rides/AmusementRideCar.h"
 
 DESCRIBE(Hand, ComponentContainer, HandOrientation, HandArea, Owner);
 DESCRIBE_ENUM(Hand::Orientation, Right, Left);
@@ -22,6 +23,12 @@ namespace {
 /// Something that has only just appeared in the hand was spawned there, and is not grabbed audibly.
 constexpr float kSilentGrabTime = 0.1f;  ///< Seconds.
 constexpr float kHeldPetJoyTime = 1;     ///< Seconds.
+
+/// Holding changes the arm's pose, so every ride's riders take up their reactions to its speed afresh.
+void ResetRideCars() {
+  for (Ref<AmusementRideCar> car : AmusementRideCar::AmusementRideCars.Copy())
+    if (car) car->ResetLastFrameBools();
+}
 
 bool HasStackedContent(const Item& item) {
   return item.MyContainers.FindIndex([](Ref<Container> container) {
@@ -133,6 +140,7 @@ void Hand::TakeItem(Ref<ComponentContainer> objectToBeHeld) {
     CurrentObject = object;
     if (limb) limb->SetHandsUp(false);
     OnRecieveObject.Raise(object, this);
+    ResetRideCars();
   }
 
   if (IsCharactersHand && limb) CSTransform::SetLocalEulerAngleZ(Arm(), armAngle);
@@ -170,6 +178,7 @@ void Hand::RemoveItem(Ref<ComponentContainer> itemPreviouslyHeld) {
   if (!object || object != CurrentObject) return;
   OnRemoveObject.Raise(object, this);
   CurrentObject = nullptr;
+  ResetRideCars();
   if (Owner.Is<Character>()) AnnounceChange();
   // One carried by someone in the sidewalk's row and taken out of the arm by a finger has left the sidewalk.
   auto carrier = Owner.As<Character>();

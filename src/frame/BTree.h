@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -23,14 +24,18 @@ struct BTreeNode {
   }
 
   T value;
-  float size = 0;  ///< The sort value, as it was when the node was added.
+  float size = 0;         ///< The sort value, as it was when the node was added.
+  uint32_t priority = 0;  ///< Nodes of higher priority lie above those of lower: it keeps the tree shallow.
   BTree<T>* CurrentBTree = nullptr;
   BTreeNode* LeftNode = nullptr;
   BTreeNode* RightNode = nullptr;
   BTreeNode* ParentNode = nullptr;
 };
 
-/// An unbalanced search tree that allocates nothing. Nodes of equal sort value stay in the order they were added.
+/// A search tree that allocates nothing. Nodes of equal sort value stay in the order they were added. Each node is
+/// given a priority as it comes and rotated up above those of lower priority, so the tree stays shallow whatever the
+/// order of its values, a row of equal ones included; rotations leave the order of a walk as it was. The root is a
+/// sentinel that never moves.
 template <class T>
 class BTree {
  public:
@@ -59,6 +64,8 @@ class BTree {
     } while ((next = *link));
     *link = &node;
     ++count_;
+    node.priority = NextPriority();
+    while (node.ParentNode != &root_ && node.ParentNode->priority < node.priority) RotateUp(node);
   }
 
   void Remove(TreeNode& node) {
@@ -85,17 +92,32 @@ class BTree {
   }
 
  private:
+  /// Rotates the node down below its children, the one of higher priority going up, until it has one at most.
   static void Unlink(TreeNode& node) {
-    if (!node.LeftNode || !node.RightNode) return Replace(node, node.LeftNode ? node.LeftNode : node.RightNode);
-    TreeNode* successor = node.RightNode;
-    while (successor->LeftNode) successor = successor->LeftNode;
-    Unlink(*successor);
-    successor->LeftNode = node.LeftNode;
-    successor->RightNode = node.RightNode;
-    for (TreeNode* child : {node.LeftNode, node.RightNode}) {
-      if (child) child->ParentNode = successor;
-    }
-    Replace(node, successor);
+    while (node.LeftNode && node.RightNode)
+      RotateUp(node.LeftNode->priority > node.RightNode->priority ? *node.LeftNode : *node.RightNode);
+    Replace(node, node.LeftNode ? node.LeftNode : node.RightNode);
+  }
+
+  /// Puts the node in its parent's place, and the parent below it, keeping the order of a walk.
+  static void RotateUp(TreeNode& node) {
+    TreeNode& parent = *node.ParentNode;
+    TreeNode* const grandparent = parent.ParentNode;
+    TreeNode** inner = parent.LeftNode == &node ? &node.RightNode : &node.LeftNode;
+    (parent.LeftNode == &node ? parent.LeftNode : parent.RightNode) = *inner;
+    if (*inner) (*inner)->ParentNode = &parent;
+    *inner = &parent;
+    parent.ParentNode = &node;
+    node.ParentNode = grandparent;
+    (grandparent->LeftNode == &parent ? grandparent->LeftNode : grandparent->RightNode) = &node;
+  }
+
+  /// Priorities from a fixed sequence, so that a tree takes the same shape in every run.
+  uint32_t NextPriority() {
+    seed_ ^= seed_ << 13;
+    seed_ ^= seed_ >> 17;
+    seed_ ^= seed_ << 5;
+    return seed_;
   }
 
   static void Replace(TreeNode& node, TreeNode* heir) {
@@ -113,5 +135,6 @@ class BTree {
 
   std::function<float(const T&)> getSortValue_;
   int count_ = 0;
+  uint32_t seed_ = 2463534242u;
   TreeNode root_;
 };

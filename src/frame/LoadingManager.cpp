@@ -220,6 +220,8 @@ void LoadingManager::OnSceneUnloaded(const std::string& name) {
   if (!IsLoadingScene || name.empty() || name != waitForSceneUnloadName_) return;
   waitForSceneUnloadName_.clear();
   Scenes::Load(IsLoadingSceneWithName);
+  // Between the two scenes, a frame with little to do: a crowded location's records are read in it.
+  VimoSerialization::ReadAhead(IsLoadingSceneWithName);
 }
 
 void LoadingManager::OnSceneLoaded(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "machines/RobotCafePowerController.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "machines/ConveyorBelt.h"
 #include "objects/Item.h"
 

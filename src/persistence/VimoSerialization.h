@@ -67,6 +67,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   // Loading.
 
   void LoadVudiz();
+  /// Reads the records of a location that is about to be built, unless they are read already, so that the frame that
+  /// builds it need not read them too. What fails leaves them to be read, and reported, as it is built.
+  static void ReadAhead(std::string_view title);
   /// Files the records of a save file's contents into the state tables, then repairs and migrates an active state.
   /// The file's name tells its format: that of old versions for ".dat" and ".sav", else compressed JSON. Nothing is
   /// filed from a file that cannot be read whole. Throws `NewerSaveFile` for an active state of a newer version.

@@ -154,6 +154,16 @@ void VimoSerialization::ReadScene(Shared<PlaysetScene> scene, bool isOriginalSta
   }
 }
 
+void VimoSerialization::ReadAhead(std::string_view title) {
+  Shared<PlaysetScene> location = PlaysetPlugin::GetPlaysetScene(title);
+  if (!location || !location->IsLocation() || location->ActiveStateDictIsPopulated()) return;
+  try {
+    location->GetOrPopulateActiveStateDict();
+  } catch (const std::exception&) {
+    // The tables stay unread: the build reads them again, and deals with what fails as it always does.
+  }
+}
+
 void VimoSerialization::LoadVudiz() {
   builtScene_ = nullptr;
   liveObjectsDistrusted_ = false;

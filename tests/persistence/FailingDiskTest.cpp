@@ -349,4 +349,33 @@ TEST(FailingDisk, AMarkerThatNamesNoSaveFileStandsInTheWayOfNoSave) {
   std::filesystem::remove_all(folder);
 }
 
+// A location's records are read in the frame before it is built. Whether that reading works or the disk fails it,
+// the location is built with what its file holds.
+TEST(FailingDisk, ALocationIsBuiltWithItsRecordsWhetherReadingThemAheadWorkedOrFailed) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the reading ahead fails" : "the reading ahead works");
+    TestWorld world;
+    AddLoft(world);
+    world.AddLocation("Attic", Data::Array{});
+    TestWorld::Enter("Loft");
+    FindItem(kApple)->transform()->SetPosition({5, -1, 0});
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+    TestWorld::Enter("Attic");
+    const Shared<PlaysetScene> loft = PlaysetPlugin::GetPlaysetScene("Loft");
+    ASSERT_FALSE(loft->ActiveStateDictIsPopulated());
+
+    if (fails) world.Disk->FailAfter(0, FakeDisk::Failure::Once);
+    {
+      LogCapture log;
+      VimoSerialization::ReadAhead("Loft");
+    }
+    EXPECT_EQ(world.Disk->HasFailed(), fails);
+    EXPECT_EQ(loft->ActiveStateDictIsPopulated(), !fails);
+    TestWorld::Enter("Loft");
+    ASSERT_TRUE(FindItem(kApple));
+    EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 5);
+    EXPECT_EQ(CountItems(kApple), 1);
+  }
+}
+
 }  // namespace failing_disk

@@ -255,6 +255,21 @@ const std::vector<Case>& Cases() {
       {"sewing-machine", 13, [](LegacySaveFile& f) { f.Bool(true).Bool(false); },
        R"("serializableTappableObject":)" + Tappable(true, false) + ",", Base::Internal},
       {"x-ray", 44, [](LegacySaveFile& f) { f.Int(4).Int(1); }, R"("animation":4,"animationIndex":1,)", Base::BaseCC},
+      {"theatre-curtain", 20,
+       [](LegacySaveFile& f) { f.Int(2).Int(1).Id(16, kLoft).Bool(false).Bool(true).Bool(true).Vector2(5, 6); },
+       R"("CurrentStageSetIndex":2,"StageSetObjectIdComponents":)" + Ids(Id("Loft", 16)) +
+           R"(,"SnapToOriginalHeight":false,"serializableTappableObject":)" + Tappable(true, true) +
+           R"(,"serializableDraggable":)" + Typed(4101, R"({"originalPosition":)" + Typed(8193, "[5,6]") + "}") + ",",
+       Base::BaseCC},
+      {"stopwatch", 35, [](LegacySaveFile& f) { f.Bool(true).Int(3).Int(4).Int(0).Int(9); },
+       R"("isRunning":true,"animatorIndexes":)" + Typed(8199, "[4,0,9]") + ",", Base::BaseCC},
+      {"combination-safe", 45, [](LegacySaveFile& f) { f.Int(3).Int(3).Int(1).Int(4); },
+       R"("numbers":)" + Typed(8199, "[3,1,4]") + ",", Base::Internal},
+      {"ferris-wheel", 39, [](LegacySaveFile& f) { f.Float(12.5f); }, R"("wheelFrameRotationZ":12.5,)", Base::BaseCC},
+      {"rollercoaster", 41, [](LegacySaveFile& f) { f.Int(2).Float(1.5f).Float(9.25f); },
+       R"("carsDistFromStart":)" + Typed(8210, "[1.5,9.25]") + ",", Base::Internal},
+      {"carousel", 42, [](LegacySaveFile& f) { f.Float(0.25f); }, R"("progress":0.25,)", Base::Internal},
+      {"digit-counter", 49, [](LegacySaveFile& f) { f.Int(1234); }, R"("currentCount":1234,)", Base::BaseCC},
   };
   return cases;
 }

@@ -148,7 +148,19 @@ void Tapper::TapAllIn(const std::string& location) {
     const Ref<Node> node = Scenes::FindNode(path);
     // Gone with an earlier tap (put away, eaten, carried off), or out of sight.
     if (!node || !node->IsActiveInHierarchy() || !Shows(ThingOf(node))) continue;
-    const Answer answer = TapOne(node, location);
+    Answer answer = TapOne(node, location);
+    // Something that passed in front of it (food in flight, a walker) may have taken the finger: a child taps again.
+    const bool excepted = std::ranges::find(excepted_, location + ":" + path) != excepted_.end();
+    if (!excepted && !answer.unreachable && answer.heard.empty() && !answer.moved && !answer.left) {
+      if (!Game::IsSettledIn(location)) Enter(location);
+      if (const Ref<Node> again = Scenes::FindNode(path); again && again->IsActiveInHierarchy()) {
+        answer = TapOne(again, location);
+      }
+    }
+    if (answer.unreachable) {
+      std::erase(excepted_, location + ":" + path);
+      continue;
+    }
     const Ref<Node> thing = node ? ThingOf(node) : nullptr;
     const std::string what = fmt::format("{} in {}", path, location);
     ++tapped_;
@@ -186,7 +198,10 @@ Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
     if (point && !UnderInterface(*point)) break;
   }
   if (!point) {
-    failures_.Add(fmt::format("{} in {} is out of reach", node->Path(), location));
+    // A thing known to answer nothing yet may also be out of a finger's reach, as what is locked away is.
+    const auto known = std::ranges::find(excepted_, location + ":" + node->Path());
+    if (known == excepted_.end()) failures_.Add(fmt::format("{} in {} is out of reach", node->Path(), location));
+    answer.unreachable = true;
     return answer;
   }
   const Ref<Node> thing = ThingOf(node);

@@ -26,7 +26,8 @@ class Tapper {
   struct Answer {
     std::string heard;  ///< Empty when nothing was.
     bool moved = false;
-    bool left = false;  ///< For another scene.
+    bool left = false;         ///< For another scene.
+    bool unreachable = false;  ///< No finger could reach it.
   };
 
   void TapAllIn(const std::string& location);

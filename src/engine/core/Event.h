@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -106,7 +107,12 @@ class CallbackList {
   void Add(Handler handler) {
     if (!handler) return;
     Handlers& handlers = Change();
-    std::erase_if(handlers, [](const Handler& old) { return !old; });
+    // Lapsed handlers are swept once the list has doubled since the last sweep, so that a list that thousands of
+    // objects join costs each of them a constant time, not a walk over all the others.
+    if (handlers.size() >= sweepAt_) {
+      std::erase_if(handlers, [](const Handler& old) { return !old; });
+      sweepAt_ = std::max(kFirstSweep, 2 * handlers.size());
+    }
     handlers.push_back(std::move(handler));
   }
   /// Removes the last equal entry, if there is one.
@@ -126,7 +132,10 @@ class CallbackList {
   void Add(auto owner, auto function) { Add(Handler(owner, function)); }
   void Remove(auto owner, auto method) { Remove(Handler(owner, method)); }
   void Set(auto owner, auto function) { Set(Handler(owner, function)); }
-  void Clear() { handlers_.reset(); }
+  void Clear() {
+    handlers_.reset();
+    sweepAt_ = 0;
+  }
 
   bool Empty() const {
     return !handlers_ || std::none_of(handlers_->begin(), handlers_->end(), [](auto& h) { return bool(h); });
@@ -176,7 +185,10 @@ class CallbackList {
     return *handlers_;
   }
 
+  static constexpr size_t kFirstSweep = 8;
+
   std::shared_ptr<Handlers> handlers_;
+  size_t sweepAt_ = 0;  ///< The length at which the next `Add` sweeps out lapsed handlers.
 };
 
 template <class... Args>

@@ -55,10 +55,14 @@ void Ticker::Delist(Behaviour& behaviour, Hook hook) {
 
 void Ticker::RunFirstFrames() {
   while (!awaitingFirstFrame.empty()) {
-    std::vector<Ref<Behaviour>> batch = std::exchange(awaitingFirstFrame, {});
-    std::erase_if(batch, [](Ref<Behaviour> behaviour) { return !behaviour; });
-    std::ranges::stable_sort(batch, {}, [](Ref<Behaviour> behaviour) { return behaviour->Class().executionOrder; });
-    for (Ref<Behaviour> behaviour : batch) {
+    // Each behaviour's order is read once: a room that comes in with thousands of things sorts them by key alone.
+    std::vector<std::pair<int, Ref<Behaviour>>> batch;
+    batch.reserve(awaitingFirstFrame.size());
+    for (Ref<Behaviour> behaviour : std::exchange(awaitingFirstFrame, {})) {
+      if (behaviour) batch.emplace_back(behaviour->Class().executionOrder, behaviour);
+    }
+    std::ranges::stable_sort(batch, {}, &std::pair<int, Ref<Behaviour>>::first);
+    for (const auto& [order, behaviour] : batch) {
       if (!behaviour->IsActiveAndEnabled() || std::exchange(behaviour->hadFirstFrame_, true)) continue;
       Enlist(*behaviour);
       RunHook(*behaviour, &Behaviour::OnFirstFrame);

@@ -311,6 +311,24 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       record.Set("animation", reader_.Read<int32_t>());
       record.Set("animationIndex", reader_.Read<int32_t>());
       return ReadBaseCC(record);
+    case SerializableTheatricCurtain:
+      record.Set("CurrentStageSetIndex", reader_.Read<int32_t>());
+      ReadHashedIDList(record, "StageSetObjectIdComponents");
+      record.Set("SnapToOriginalHeight", reader_.Read<bool>());
+      return ReadSceneObject(record);
+    case SerializableStopwatchTimer:
+      record.Set("isRunning", reader_.Read<bool>());
+      ReadIntList(record, "animatorIndexes");
+      return ReadBaseCC(record);
+    case SerializableNumberCombinationSafe: ReadIntList(record, "numbers"); return ReadInternalCC(record);
+    case SerializableFerrisWheel: record.Set("wheelFrameRotationZ", reader_.Read<float>()); return ReadBaseCC(record);
+    case SerializableAmusementParkCarousel:
+      record.Set("progress", reader_.Read<float>());
+      return ReadInternalCC(record);
+    case SerializableAmusementParkRollercoaster:
+      record.SetValues("carsDistFromStart", reader_.ReadCount(sizeof(float)), [&] { return reader_.Read<float>(); });
+      return ReadInternalCC(record);
+    case SerializableDigitCounter: record.Set("currentCount", reader_.Read<int32_t>()); return ReadBaseCC(record);
     default: throw Fault(fmt::format("The game has a record {} that old files cannot hold", record.Type().name));
   }
 }

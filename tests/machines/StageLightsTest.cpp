@@ -1,0 +1,177 @@
+#include "behaviours/MeshFader.h"
+#include "graphics/svg/SvgMeshInterface.h"
+#include "machines/ArcadeRadioDancefloor.h"
+#include "machines/ColoredSpotlightController.h"
+#include "machines/DanceStudioBackgroundCurtain.h"
+#include "machines/DecorController.h"
+#include "placement/TouchInputParser.h"
+#include "presentation/light/SceneLamp.h"
+#include "tappables/IncreaseDecreaseTapper.h"
+#include "tests/behaviours/AnimatedProp.h"
+#include "tests/puzzles/Yard.h"
+
+namespace {
+
+class StageLights : public Yard {
+ protected:
+  static Ref<EffectObject> Switch(const std::string& name, bool on = false) {
+    const Ref<Node> node = Asleep(name);
+    const Ref<EffectObject> made = node->AddComponent<EffectObject>([&](EffectObject& prop) {
+      prop.Tappable.Enabled = true;
+      prop.Tappable.State = TappableObject::StateOf(on);
+      prop.StatelessTappable.Enabled = true;
+    });
+    node->SetActive(true);
+    return made;
+  }
+};
+
+TEST_F(StageLights, TheDecorSwitcherTakesOverARestoredDecorationAndRestsItsButtonsAfterEachStep) {
+  List<Ref<EffectObject>> decor;
+  for (int i = 0; i < 4; ++i) decor.Add(Switch(fmt::format("Decor{}", i), i == 2));
+  const Ref<Node> node = Asleep("Switcher");
+  const Ref<TouchInputParser> left = Node::Create("Left", node)->AddComponent<TouchInputParser>();
+  const Ref<TouchInputParser> right = Node::Create("Right", node)->AddComponent<TouchInputParser>();
+  const Ref<IncreaseDecreaseTapper> buttons =
+      node->AddComponent<IncreaseDecreaseTapper>([&](IncreaseDecreaseTapper& made) {
+        made.StepTappable.Enabled = true;
+        made.StepTappable.CurrentFrame = 2;  // As a save leaves it.
+        made.TouchParsersIncrease = {right};
+        made.TouchParsersDecrease = {left};
+      });
+  node->AddComponent<DecorController>([&](DecorController& made) {
+    made.leftRightButtons = buttons;
+    made.decorObjects = decor;
+    decor[1] = {};
+    made.decorObjects[1] = {};
+    made.switchDelay = 0.5f;
+  });
+  node->SetActive(true);
+  Frame::Step();
+  const auto shown = [&] {
+    std::string on;
+    for (int i : {0, 2, 3}) on += decor[i]->Tappable.IsOn() ? "1" : "0";
+    return on;
+  };
+  buttons->StepTappable.CurrentFrame = 3;
+  buttons->StepTappable.OnTapped.Raise();
+  EXPECT_EQ(shown(), "001") << "the restored decoration goes off";
+  EXPECT_TRUE(left->TouchBusy && right->TouchBusy);
+  Frame::StepSeconds(0.6f);
+  EXPECT_FALSE(left->TouchBusy || right->TouchBusy);
+  buttons->StepTappable.CurrentFrame = 1;
+  buttons->StepTappable.OnTapped.Raise();
+  EXPECT_EQ(shown(), "000") << "a step to an empty place shows nothing";
+}
+
+TEST_F(StageLights, TheDanceFloorLightsTheTilesToTheSongsTempoAndADarkSongLeavesThemDark) {
+  const Ref<Node> node = Asleep("Floor");
+  List<Ref<MeshFader>> tiles;
+  List<Ref<SvgMeshInterface>> looks;
+  for (int i = 0; i < 4; ++i) {
+    const Ref<Node> tile = Node::Create(fmt::format("Tile{}", i), node);
+    looks.Add(tile->AddComponent<SvgMeshInterface>());
+    tiles.Add(tile->AddComponent<MeshFader>([&](MeshFader& made) {
+      made.svgs = {looks.Last()};
+      made.fadeSpeed = 100;
+    }));
+  }
+  const Ref<Node> radioNode = Asleep("Radio");
+  const Ref<Item> radio =
+      ItemOn(radioNode, AreaOn(radioNode, {0, 0}, {1, 1}), [](Item& made) { made.StepTappable.Enabled = true; });
+  radioNode->SetActive(true);
+  node->AddComponent<ArcadeRadioDancefloor>([&](ArcadeRadioDancefloor& made) {
+    made.radio = radio;
+    made.settings = {{0.5f, 1}, {0, 0}};
+    made.tiles = tiles;
+  });
+  node->SetActive(true);
+  const auto lit = [&] {
+    int count = 0;
+    for (const Ref<SvgMeshInterface>& look : looks) count += look->color.a > 0.5f;
+    return count;
+  };
+  for (int change = 0; change < 5; ++change) {
+    Frame::StepSeconds(0.5f);
+    EXPECT_EQ(lit(), 2) << "two different tiles at each beat";
+  }
+  radio->StepTappable.CurrentFrame = 1;
+  radio->StepTappable.OnTapped.Raise();
+  Frame::StepSeconds(1);
+  EXPECT_EQ(lit(), 0);
+}
+
+TEST_F(StageLights, TheSpotlightRigChangesColourOnlyWhileFullyFadedInAndSwitchedOn) {
+  UseDrawings({Svg("igloo", "<g id='frame-0'>" + Square("") + "</g><g id='frame-1'>" + Square("") + "</g>")});
+  const Ref<EffectObject> button = Switch("Button");
+  const Ref<Node> node = Asleep("Rig");
+  const Ref<SvgMeshInterface> cone = Node::Create("Cone", node)->AddComponent<SvgMeshInterface>();
+  const Ref<SceneLamp> lamp = Asleep("Lamp")->AddComponent<SceneLamp>();
+  const Ref<MeshAnimator> igloo = AddAnimator(Node::Create("Igloo", node), MakeSquaresAnimation(2, "igloo"));
+  // The rig itself keeps no state to look at: its cones and lamps show it.
+
+  node->AddComponent<ColoredSpotlightController>([&](ColoredSpotlightController& made) {
+    made.innerSvgs = made.outerSvgs = {cone};
+    made.innerLamps = {lamp};
+    made.buttonObject = button;
+    made.iglooAnimator = igloo;
+    made.spotLightColors = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1)};
+  });
+  node->SetActive(true);
+  Frame::Step();
+  const Color before = lamp->lightSource.lightColor;
+  igloo->Jump(1);
+  EXPECT_EQ(lamp->lightSource.lightColor, before) << "dark, it changes nothing";
+  button->Tappable.TurnOn();
+  Frame::StepSeconds(0.2f);
+  igloo->Jump(0);
+  EXPECT_EQ(lamp->lightSource.lightColor, before) << "still fading in";
+  Frame::StepSeconds(0.5f);
+  EXPECT_NEAR(cone->color.a, 0.9f, 1e-4f);
+  igloo->Jump(1);
+  EXPECT_EQ(lamp->lightSource.lightColor, Color(0, 1, 0));
+  button->Tappable.TurnOff();
+  Frame::StepSeconds(1);
+  EXPECT_NEAR(cone->color.a, 0, 1e-4f);
+}
+
+TEST_F(StageLights, TheStudioCurtainComesDownToChangeItsBackgroundAndStaysDownForTheOneShown) {
+  const Ref<Node> node = Asleep("Studio");
+  List<Ref<ComponentContainer>> backgrounds;
+  for (int i = 0; i < 3; ++i)
+    backgrounds.Add(Node::Create(fmt::format("Back{}", i), node)->AddComponent<ComponentContainer>());
+  const Ref<Node> cloth = Node::Create("Cloth", node);
+  const Ref<EffectObject> one = Switch("One"), two = Switch("Two"), three = Switch("Three");
+  const Ref<DanceStudioBackgroundCurtain> curtain =
+      node->AddComponent<DanceStudioBackgroundCurtain>([&](DanceStudioBackgroundCurtain& made) {
+        made.Mover.Enabled = true;
+        made.Mover.ObjectsToMove = {{}};
+        made.Mover.ObjectsToMove[0].ObjectTransform = cloth;
+        made.Mover.ObjectsToMove[0].MoveToLocalPosition = {0, 5};
+        made.Mover.MoveTime = 0.5f;
+        made.Backgrounds = backgrounds;
+        made.BackgroundButton1 = one;
+        made.BackgroundButton2 = two;
+        made.BackgroundButton3 = three;
+      });
+  node->SetActive(true);
+  Frame::Step();
+  const auto shows = [&] {
+    std::string shown = curtain->Mover.HasMoved ? "up" : "down";
+    for (int i = 0; i < 3; ++i) shown += backgrounds[i]->node()->IsActiveSelf() ? fmt::format(" {}", i) : "";
+    return shown;
+  };
+  two->StatelessTappable.OnTapped.Raise();
+  Frame::StepSeconds(1);
+  EXPECT_EQ(shows(), "up 1");
+  three->StatelessTappable.OnTapped.Raise();
+  Frame::StepSeconds(0.2f);
+  EXPECT_EQ(shows(), "down 1") << "on its way down, the old one still shows";
+  Frame::StepSeconds(1.5f);
+  EXPECT_EQ(shows(), "up 2");
+  three->StatelessTappable.OnTapped.Raise();
+  Frame::StepSeconds(1);
+  EXPECT_EQ(shows(), "down 2");
+}
+
+}  // namespace
