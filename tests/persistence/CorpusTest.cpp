@@ -95,6 +95,20 @@ std::string VisitEverywhere(const std::string& allowedError = "") {
   return script;
 }
 
+/// Visits too every later location that the folder holds a save of, such as the robot café.
+std::string AndTheLaterPlacesIn(const std::filesystem::path& data) {
+  const std::string visited = VisitEverywhere();
+  std::string script;
+  for (const auto& entry : std::filesystem::directory_iterator(data / "active_state")) {
+    const std::string title = entry.path().stem();
+    if (title.starts_with("ElevatorScene") || !std::filesystem::exists("content/scenes/Locations/" + title + ".yaml"))
+      continue;
+    if (visited.find(fmt::format("open {}\n", title)) == std::string::npos)
+      script += fmt::format("open {}\nmonkey 0\n", title);
+  }
+  return script;
+}
+
 }  // namespace
 
 // The saves that children have, made by earlier builds, load with this one: every location opens without an error,
@@ -112,7 +126,8 @@ TEST(Corpus, EverySaveOfEarlierBuildsLoadsAsTheChildLeftIt) {
     const Data cameras = Data::FromJson(Files::Read(data / "meta_data/save_meta_data.json"))["cameraPositions"];
 
     const auto start = std::chrono::steady_clock::now();
-    const Outcome outcome = Drive(VisitEverywhere(), folder, fmt::format("--data-dir '{}'", data.string()));
+    const Outcome outcome =
+        Drive(VisitEverywhere() + AndTheLaterPlacesIn(data), folder, fmt::format("--data-dir '{}'", data.string()));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     RecordProperty("seconds", fmt::format("{:.1f}", took.count()));
     ASSERT_EQ(outcome.status, 0) << outcome.output;
