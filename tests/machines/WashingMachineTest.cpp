@@ -73,7 +73,7 @@ TEST_F(Laundry, AWasherWhoseDrumDoesNotMoveTakesTheNextTapAtOnce) {
   EXPECT_FALSE(washer->IsBusy());
 }
 
-TEST_F(Laundry, AWashOfAFixedDurationStopsRattlingButStaysOnUntilTapped) {
+TEST_F(Laundry, AWashOfAFixedDurationStopsRattlingButStaysOnUntilTappedOrSaved) {
   const Ref<WashingMachine> washer = Washer(1, 3);
   Tap(washer);
   Frame::StepSeconds(2);
@@ -83,6 +83,12 @@ TEST_F(Laundry, AWashOfAFixedDurationStopsRattlingButStaysOnUntilTapped) {
   EXPECT_TRUE(washer->Tappable.IsOn());
   EXPECT_FALSE(washer->Contents->node()->IsActiveSelf()) << "The clothes stay in until the next tap";
   EXPECT_EQ(washer->ShakeTransform->LocalPosition(), Vec3{});
+
+  VimoSerialization::GoingToSaveVudiz.Raise(false);  // Still in the drum, shrunk, but no longer rattling.
+  EXPECT_FALSE(washer->Tappable.IsOn());
+  EXPECT_TRUE(washer->Contents->node()->IsActiveSelf());
+  EXPECT_NEAR(washer->Contents->transform()->LocalPosition().y, 1, 1e-4f) << "saved as they went in";
+  EXPECT_EQ(washer->Contents->transform()->LocalScale(), (Vec3{1, 1, 1}));
 }
 
 TEST_F(Laundry, ASaveDuringAWashGivesTheClothesBackAtOnce) {
