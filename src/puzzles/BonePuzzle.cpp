@@ -42,8 +42,10 @@ void BonePuzzle::BoneAddedOrRemoved(Ref<ComponentContainer>) {
     if (const Ref<Item> bone = slot.Bone()) Log::Info("{} is in incorrect slot", bone->node()->Name);
     return;
   }
+  // A hook tells of one bone more than once, and a wall goes only once.
+  if (removing_.IsRunning() || (wall && !wall->Tappable.IsOn())) return;
   if (revealParticle) revealParticle->Play();
-  StartRoutine(RemoveWallDelayed());
+  removing_ = StartRoutine(RemoveWallDelayed());
 }
 
 Routine BonePuzzle::RemoveWallDelayed() {

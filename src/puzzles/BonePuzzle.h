@@ -49,4 +49,6 @@ class BonePuzzle : public Behaviour {
 
  private:
   Routine RemoveWallDelayed();
+
+  Routine removing_;
 };

@@ -85,6 +85,10 @@ void HauntedHouseSlimeMachine::OnEditorValidate() {
   if (solutionKnobStates.Count() != knobs.Count()) {
     solutionKnobStates = List<TappableObject::StateEnum>(knobs.Count(), TappableObject::StateEnum::On);
   }
+  TakeOwnershipOfEvents();
+}
+
+void HauntedHouseSlimeMachine::TakeOwnershipOfEvents() {
   for (EventType type : kAllEvents) GetEventFromEventType(type)->SetOwner(this);
 }
 
@@ -93,6 +97,7 @@ void HauntedHouseSlimeMachine::OnCreate() {
            setElectricityEvent.Sound, warningLightSlowBlinkEvent.Sound, warningLightFastBlinkEvent.Sound,
            warningLightVeryFastBlinkEvent.Sound, warningLightGlowEvent.Sound);
   ComponentContainer::OnCreate();
+  TakeOwnershipOfEvents();  // A machine made in play was never validated.
 }
 
 void HauntedHouseSlimeMachine::OnActivate() {
@@ -204,6 +209,8 @@ Machine::EventType HauntedHouseSlimeMachine::TypeOf(const Event& event) {
 // The events
 
 void Machine::DialEvent::Run(bool enabled, bool instantly) {
+  // A dial that was never shown at rest rises from now, not from the start of the game.
+  if (enabled && !isEnabled) timeEnabled = std::max(timeEnabled, Time::Now());
   isEnabled = enabled;
   if (owner) owner->StartRoutine(owner->UpdateDialRotation(owner->TypeOf(*this), enabled, instantly));
 }

@@ -212,6 +212,7 @@ class HauntedHouseSlimeMachine : public ComponentContainer {
   EventType TypeOf(const Event& event);
 
  private:
+  void TakeOwnershipOfEvents();
   void CheckKnobs();
   void RestoreLightLevel();
 };
