@@ -68,7 +68,7 @@ void HauntedHouseCandlePuzzle::Tick() {
   if (!objectToTapOnSuccess) return;
   if (isPuzzleComplete && !wasPuzzleComplete && !objectToTapOnSuccess->Tappable.IsOn()) {
     const Ref<ScrollingBackground> scroller = ScrollingBackground::GetInstance();
-    if (activationSwitch && !activationSwitch->Tappable.IsOn() && scroller) {
+    if (scroller && (!activationSwitch || !activationSwitch->Tappable.IsOn())) {
       scroller->StartForceMoveCamera(onSuccessScrollPosX);
       scroller->OnCurrentForceMoveCameraComplete.Add(this, &HauntedHouseCandlePuzzle::OnCameraMoveFinishedWhenUnlocked);
     } else {

@@ -37,7 +37,7 @@ class HauntedHouseCandlePuzzle : public ComponentContainer {
   Ref<ParticleSystem> particlesOnSuccess;
   Ref<Node> smokePuffTransform;
   float onSuccessScrollPosX = 0;  ///< Where the camera goes first, in world units.
-  /// Off: the camera moves to the success object before it opens. On: it opens at once.
+  /// Off, or none: the camera moves to the success object before it opens. On: it opens at once.
   Ref<EffectObject> activationSwitch;
   bool wasPuzzleComplete = false, isPuzzleComplete = false;
 
