@@ -1,6 +1,8 @@
 #pragma once
 
+#include "placement/TouchInputParser.h"
 #include "tappables/EffectObject.h"
+#include "tests/behaviours/AnimatedProp.h"
 #include "tests/puzzles/Yard.h"
 
 /// A yard with the props that puzzles are made of.
@@ -22,9 +24,12 @@ class PuzzleYard : public Yard {
     });
   }
 
-  /// Answers every tap alike.
+  /// Answers every tap alike, and has a touch parser of its own.
   static Ref<EffectObject> ButtonProp(const std::string& name) {
-    return PropOf(name, [](EffectObject& made, Ref<Node>) { made.StatelessTappable.Enabled = true; });
+    return PropOf(name, [](EffectObject& made, Ref<Node> node) {
+      made.StatelessTappable.Enabled = true;
+      made.touchParser = node->AddComponent<TouchInputParser>();
+    });
   }
 
   /// Its mover slides a part of it two units right: while it is on, or at every tap when it is `stateless`.
@@ -35,6 +40,25 @@ class PuzzleYard : public Yard {
       made.Mover.Enabled = true;
       made.Mover.ObjectsToMove.Add({.ObjectTransform = Node::Create("Part", node), .MoveToLocalPosition = {2, 0}});
     });
+  }
+
+  /// Animations of `frames` squares each, one for each name, all drawn at once.
+  static List<Ref<MeshAnimationAsset>> Animations(const List<std::string>& names, int frames) {
+    std::vector<art::Source> sources;
+    List<Ref<MeshAnimationAsset>> animations;
+    for (const std::string& name : names) {
+      std::string drawings;
+      const Ref<MeshAnimationAsset> animation = Assets::Create<MeshAnimationAsset>();
+      animation->FPS = 10;
+      for (int i = 0; i < frames; ++i) {
+        drawings += fmt::format("<g id='frame-{}'>{}</g>", i, Square(""));
+        animation->frameReferences.Add(Drawing(fmt::format("{}#{}", name, i)));
+      }
+      sources.push_back(Svg(name, drawings));
+      animations.Add(animation);
+    }
+    UseDrawings(sources);
+    return animations;
   }
 
   static void Sounds(PlayRandomClip& sound, const std::string& clip) {
