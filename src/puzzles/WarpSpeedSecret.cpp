@@ -19,7 +19,7 @@ void WarpSpeedSecret::SetBackdropAlpha(float alpha) {
   if (blackBackground) blackBackground->SetAlpha(alpha);
 }
 
-// A warp left on is shown again only on its own backdrop.
+// A warp left on is shown again only on its own backdrop; a room without backdrops to change is always on it.
 void WarpSpeedSecret::OnFirstFrame() {
   for (Ref<EffectObject> button : scenographyButtons) {
     if (button) button->StatelessTappable.OnTapped.Add(this, &WarpSpeedSecret::CallChangeBackground);
@@ -29,7 +29,7 @@ void WarpSpeedSecret::OnFirstFrame() {
     lever->Tappable.OnTurnedOn.Add(this, &WarpSpeedSecret::PullLever);
     lever->Tappable.OnTurnedOff.Add(this, &WarpSpeedSecret::PullLever);
   }
-  const bool onItsBackdrop = layerController && layerController->GetCurrentIndex() == activeIndex;
+  const bool onItsBackdrop = !layerController || layerController->GetCurrentIndex() == activeIndex;
   if (AllLeversRight() && onItsBackdrop) {
     if (starFieldParticles) starFieldParticles->Play();
     SetBackdropAlpha(1);

@@ -22,8 +22,8 @@ class WarpSpeedSecret : public Behaviour {
   Ref<ParticleSystem> starFieldParticles;
   List<Ref<EffectObject>> scenographyButtons;  ///< Their stateless tappables.
   Ref<SvgMeshInterface> blackBackground;
-  Ref<ScenographyLayerController> layerController;
-  int activeIndex = 5;  ///< The backdrop on which a warp left on is shown again.
+  Ref<ScenographyLayerController> layerController;  ///< None where the room has one backdrop only.
+  int activeIndex = 5;                              ///< The backdrop on which a warp left on is shown again.
   PlayRandomClip startSound, loopSound, stopSound;
   float fadeTime = 0.25f;  ///< Seconds.
 

@@ -259,7 +259,7 @@ TEST_F(CodeLock, TheCrackerTakenAwayEarlyStopsAndLeavesTheWheelsAsTheyAre) {
 /// Two levers that send the room into warp speed when the first is on and the second off.
 class Warp : public SwitchPuzzles {
  protected:
-  void Build(bool first, bool second, int activeIndex = 5) {
+  void Build(bool first, bool second, int activeIndex = 5, bool withStage = true) {
     levers = {SwitchProp("Left", first), SwitchProp("Right", second)};
     stars = Particles("Stars");
     backdrop = AddAnimator(Node::Create("Black"), MakeSquaresAnimation(1, "black"))->GetComponent<SvgMeshInterface>();
@@ -277,7 +277,7 @@ class Warp : public SwitchPuzzles {
       made.starFieldParticles = stars;
       made.scenographyButtons = {changer};
       made.blackBackground = backdrop;
-      made.layerController = stage;
+      if (withStage) made.layerController = stage;
       made.activeIndex = activeIndex;
       Sounds(made.startSound, "whoosh");
       Sounds(made.loopSound, "rush");
@@ -313,10 +313,11 @@ TEST_F(Warp, ALeverPulledBackDuringTheStartRushLeavesNoLoopPlaying) {
 TEST_F(Warp, ChangingTheBackdropEndsItAndAWarpLeftOnIsShownAgainOnlyOnItsOwnBackdrop) {
   const struct {
     int activeIndex;
+    bool withStage;
     bool shown;
-  } kCases[] = {{5, false}, {0, true}};
+  } kCases[] = {{5, true, false}, {0, true, true}, {5, false, true}};
   for (const auto& c : kCases) {
-    Build(true, false, c.activeIndex);
+    Build(true, false, c.activeIndex, c.withStage);
     EXPECT_EQ(stars->IsPlaying(), c.shown) << c.activeIndex;
     EXPECT_EQ(warp->lastStateWasOn, c.shown);
     for (Ref<Node> root : Scenes::Roots()) {

@@ -94,7 +94,7 @@ TEST_F(Cave, ARestoredStoneButtonMovesNoMushroomAndMushroomsLoadedUpTakeTaps) {
 /// A spot that shows its sparkles when tapped often enough.
 class Secret : public PuzzleYard {
  protected:
-  void Make(float window) {
+  void Build(float window) {
     const Ref<Node> node = Asleep("Spot");
     const Ref<TouchInputParser> parser = node->AddComponent<TouchInputParser>();
     sparkles = Node::Create("Sparkles", node)->AddComponent<ParticleSystem>([](ParticleSystem& made) {
@@ -124,7 +124,7 @@ class Secret : public PuzzleYard {
 };
 
 TEST_F(Secret, WithoutALimitTheTenthReleaseRevealsItOnce) {
-  Make(-1);
+  Build(-1);
   EXPECT_EQ(RevealedAt(20, 5), 10);
   sparkles->Stop();
   sparkles->Clear();
@@ -132,7 +132,7 @@ TEST_F(Secret, WithoutALimitTheTenthReleaseRevealsItOnce) {
 }
 
 TEST_F(Secret, WithAWindowALateReleaseStartsOverWithoutCountingItself) {
-  Make(3);
+  Build(3);
   EXPECT_EQ(RevealedAt(10, 0.2f), 10);
   sparkles->Stop();
   Frame::StepSeconds(4);
