@@ -8,9 +8,9 @@
 namespace {
 
 /// A machine of three buttons with their lamps and gauges, a fan, a glass door and a lever for its bulbs.
-class Machine : public PuzzleYard {
+class ButtonMachine : public PuzzleYard {
  protected:
-  Machine() {
+  ButtonMachine() {
     const List<Ref<MeshAnimationAsset>> looks = Animations({"bulbs"}, 3);
     for (int i = 0; i < 3; ++i) {
       buttons.Add(Switch<SceneLamp>(fmt::format("Button{}", i)));
@@ -72,7 +72,7 @@ class Machine : public PuzzleYard {
   Ref<MachinePuzzle> machine;
 };
 
-TEST_F(Machine, EachButtonAddsALayerOfSoundAndAllThreeOpenTheDoor) {
+TEST_F(ButtonMachine, EachButtonAddsALayerOfSoundAndAllThreeOpenTheDoor) {
   const struct {
     int button;
     bool on;
@@ -92,14 +92,14 @@ TEST_F(Machine, EachButtonAddsALayerOfSoundAndAllThreeOpenTheDoor) {
   }
 }
 
-TEST_F(Machine, AMachineLeftRunningStartsAgainAtOnce) {
+TEST_F(ButtonMachine, AMachineLeftRunningStartsAgainAtOnce) {
   for (Ref<SceneLamp> button : buttons) button->Tappable.TurnOn(true);  // As their records left them.
   Frame::Step();
   EXPECT_EQ(machine->activeAmount, 3);
   EXPECT_TRUE(door->Tappable.IsOn());
 }
 
-TEST_F(Machine, TheFanSpeedsUpOverTwoSecondsAndTheGaugeSwingsUpWithinOne) {
+TEST_F(ButtonMachine, TheFanSpeedsUpOverTwoSecondsAndTheGaugeSwingsUpWithinOne) {
   const auto fanStep = [&] {
     const float was = fan->LocalEulerAngles().z;
     Frame::Step();
@@ -119,7 +119,7 @@ TEST_F(Machine, TheFanSpeedsUpOverTwoSecondsAndTheGaugeSwingsUpWithinOne) {
   EXPECT_NEAR(gauge->LocalEulerAngles().z, MachinePuzzle::GAUGE_START_ROTATION, 0.01f);
 }
 
-TEST_F(Machine, TheLeverOffLightsTheBulbsAndKeepsTheSparklesOff) {
+TEST_F(ButtonMachine, TheLeverOffLightsTheBulbsAndKeepsTheSparklesOff) {
   for (int i = 0; i < 3; ++i) Press(i, true);
   ASSERT_TRUE(door->Tappable.IsOn());
   EXPECT_FALSE(bulbs->IsPlaying());
