@@ -64,8 +64,9 @@ std::optional<std::string> CharacterCensusFailure() {
     if (places.Count() > 1) faults.Add(fmt::format("{} is saved in {}", id, Listing(places)));
   }
   std::map<IDcomponent, int> bodies;
+  // The pool's blueprints that no character has taken yet have no identity, and are nobody's second body.
   for (const Ref<Character> character : Character::AllInScene) {
-    if (character && ++bodies[character->MySaveState.MyID] == 2)
+    if (character && character->MySaveState.MyID.HasData() && ++bodies[character->MySaveState.MyID] == 2)
       faults.Add(fmt::format("{} has two bodies in {}", character->MySaveState.MyID, Scenes::ActiveName()));
   }
   if (faults.Empty()) return std::nullopt;
