@@ -163,7 +163,8 @@ Routine Easter::Effect(Ref<Item> hat, Ref<Node> hatSpot, Ref<Character> characte
     co_await NextFrame();
     if (!hat || !character) co_return;
     if (hat->transform()->Parent() != hatSpot) {
-      RestoreColours(character, hairAtPutOn, /*react=*/true, /*isUpdating=*/false);
+      // As an update: the dye of the frame before would otherwise hold the hair for half a second.
+      RestoreColours(character, hairAtPutOn, /*react=*/true, /*isUpdating=*/true);
       co_return;
     }
   }
