@@ -65,7 +65,8 @@ std::optional<std::string> CharacterCensusFailure() {
   }
   std::map<IDcomponent, int> bodies;
   for (const Ref<Character> character : Character::AllInScene) {
-    if (character && ++bodies[character->MySaveState.MyID] == 2)
+    // A body with no identity is one that nothing saves, such as a walker of the start screen's parade.
+    if (character && character->MySaveState.MyID.HasData() && ++bodies[character->MySaveState.MyID] == 2)
       faults.Add(fmt::format("{} has two bodies in {}", character->MySaveState.MyID, Scenes::ActiveName()));
   }
   if (faults.Empty()) return std::nullopt;
