@@ -120,10 +120,11 @@ void SlothedGame::EndGame(bool silently) {
     if (effect) effect->Play();
 }
 
+// Heads that are down already stay down without a sound.
 void SlothedGame::HideShowingHeads() {
   for (const Ref<EffectObject>& head : slotheds) {
     if (!head) continue;
-    head->Tappable.TurnOff(false, true);
+    if (head->Tappable.IsOn()) head->Tappable.TurnOff(false, true);
     SetBusy(head, true);
   }
   timeSinceReveal = 0;
