@@ -21,13 +21,17 @@ bool Octopus::WinCondition::IsFulfilled() const {
   return std::ranges::any_of(Container->ListContents(), [this](Ref<Item> item) { return HasCorrectID(item); });
 }
 
-// The pots are watched for as long as the octopus lives.
+// The pots are watched for as long as the octopus lives. A pot lists a thing among its contents only once it has
+// landed inside, after it was attached, and drops it a frame after it was taken out, so the pot's own content events
+// are heard too.
 void Octopus::OnFirstFrame() {
   UpdateOnOffState();
   for (const WinCondition& condition : winConditions) {
     if (!condition.Container) continue;
     condition.Container->DepthSorting.OnAttachPost.Add(this, &Octopus::HandleAddOrRemoveContents);
     condition.Container->DepthSorting.OnDetachPost.Add(this, &Octopus::HandleAddOrRemoveContents);
+    condition.Container->OnAddContent.Add(this, &Octopus::HandleAddOrRemoveContents);
+    condition.Container->OnRemoveContent.Add(this, &Octopus::HandleAddOrRemoveContents);
   }
 }
 
@@ -44,7 +48,8 @@ void Octopus::UpdateOnOffState() {
   winConditionsFulfilledCount = static_cast<int>(
       std::ranges::count_if(winConditions, [](const WinCondition& condition) { return condition.IsFulfilled(); }));
   if (winConditionsFulfilledCount == winConditions.Count()) {
-    turnOnRoutine = StartRoutine(TurnOnTappableDelayedRoutine());
+    // Both the attach and the landing of the last thing report; the octopus opens once.
+    if (!turnOnRoutine.IsRunning()) turnOnRoutine = StartRoutine(TurnOnTappableDelayedRoutine());
     return;
   }
   if (turnOnRoutine) {
