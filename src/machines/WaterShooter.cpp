@@ -159,7 +159,9 @@ void WaterShooter::GrowBalloon(const Player& player, float dt) {
     const float s = 1 + step * static_cast<float>(player.targetFrame - player.currentFrame);
     look->SetLocalScale(Lerp(look->LocalScale(), Vec3{s, s, 1}, kSwellRate * dt));
   }
-  if (look->LocalScale().x >= 1 + step) {
+  // The blend only nears its goal, so a squirt that earned one size shows it when its half second is over.
+  const bool squirtOver = player.timer >= kSquirtTime && player.currentFrame < player.targetFrame;
+  if (look->LocalScale().x >= 1 + step || squirtOver) {
     player.currentFrame = std::clamp(player.currentFrame + 1, 0, kLargestBalloon);
     if (player.balloonAnimator) player.balloonAnimator->Jump(player.currentFrame, 0);
     look->SetLocalScale(Vec3{1});
