@@ -270,6 +270,11 @@ const std::vector<Case>& Cases() {
        R"("carsDistFromStart":)" + Typed(8210, "[1.5,9.25]") + ",", Base::Internal},
       {"carousel", 42, [](LegacySaveFile& f) { f.Float(0.25f); }, R"("progress":0.25,)", Base::Internal},
       {"digit-counter", 49, [](LegacySaveFile& f) { f.Int(1234); }, R"("currentCount":1234,)", Base::BaseCC},
+      {"comet-crater", 38, [](LegacySaveFile& f) { f.Int(2).Float(4.5f); }, R"("state":2,"couchPosY":4.5,)",
+       Base::BaseCC},
+      {"water-shooter", 40, [](LegacySaveFile& f) { f.Int(3).Int(5); }, R"("targetFrame1":3,"targetFrame2":5,)",
+       Base::BaseCC},
+      {"ufo-ride", 43, [](LegacySaveFile& f) { f.Float(135.5f); }, R"("rideRotationZ":135.5,)", Base::BaseCC},
       {"bank-vault", 30, [](LegacySaveFile& f) { f.Int(1).Int(2).Int(3); },
        R"("knobState0":1,"knobState1":2,"knobState2":3,)", Base::BaseCC},
   };
