@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "frame/BehaviourUpdater.h"
 #include "frame/CSTransform.h"
+#include "homedesigner/interior/HDDraggableComponent.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "placement/Draggable.h"
 
@@ -92,11 +93,29 @@ void HDTrashArea::UpdateTargetValues(float t) {
 float HDTrashArea::CalculateClosestDraggedObjDistance() const {
   float closest = kNoDrag;
   const Vec2 here = XY(transform()->Position());
+  if (const Ref<HDSceneManager> manager = HDSceneManager::Instance()) {
+    for (const ObjectId id : manager->FurnishingContext().BeingDragged()) {
+      const Ref<HDDraggableComponent> drag = Ref<Object>::FromId(id).As<HDDraggableComponent>();
+      if (!drag) continue;
+      closest = std::min({closest, SqrLength(drag->DragTouchPos() - here), SqrLength(drag->DragCenterPos() - here)});
+    }
+  }
   for (const Ref<Draggable>& dragged : Draggable::CurrentlyDraggedObjects) {
     if (dragged && dragged->MyTransform)
       closest = std::min(closest, SqrLength(XY(dragged->MyTransform->Position()) - here));
   }
   return closest;
+}
+
+bool HDTrashArea::IsInsideArea(const HDDraggableComponent& drag) const {
+  const Vec2 here = XY(transform()->Position());
+  return SqrLength(drag.DragTouchPos() - here) < minSqrDist || SqrLength(drag.DragCenterPos() - here) < minSqrDist;
+}
+
+bool HDTrashArea::IsInsideAreaY(const HDDraggableComponent& drag) const {
+  const float y = transform()->Position().y;
+  const auto square = [](float v) { return v * v; };
+  return square(y - drag.DragCenterPos().y) < minSqrDist || square(y - drag.DragTouchPos().y) < minSqrDist;
 }
 
 bool HDTrashArea::IsTransformInsideArea(Ref<Node> other) const {

@@ -3,6 +3,8 @@
 #include "engine/animation/Tween.h"
 #include "frame/CountedBehaviour.h"
 
+class HDDraggableComponent;
+
 /// The bin of edit mode, just inside the left edge of the screen. It slides in once something has been dragged for
 /// a while, tips towards what comes near, and takes what is dropped on it.
 class HDTrashArea : public CountedBehaviour {
@@ -16,7 +18,11 @@ class HDTrashArea : public CountedBehaviour {
   float activationDelay = 0.8f;  ///< Seconds.
 
   bool IsVisible() const { return timeSinceActivated_ >= activationDelay; }
+  /// The drag's finger, or else its middle, is near enough.
+  bool IsInsideArea(const HDDraggableComponent& drag) const;
   bool IsTransformInsideArea(Ref<Node> other) const;
+  /// As `IsInsideArea`, by heights alone: level with the bin.
+  bool IsInsideAreaY(const HDDraggableComponent& drag) const;
   void KeepItOpenFor(float seconds);
   void ShowHouseFullTooltip();
 

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "frame/KeloTemplateReference.h"
+#include "graphics/svg/SVGMeshResource.h"
+#include "homedesigner/interior/CatalogSwatchInfo.h"
+#include "homedesigner/interior/HDPaintableSurface.h"
+
+/// What the catalog's views need of any of its entries.
+class ICatalogEntry {
+ public:
+  virtual ~ICatalogEntry() = default;
+  virtual CatalogCategory Category() const = 0;
+  virtual Vec2 UiSize() const = 0;   ///< Of its tile.
+  virtual Vec2 UiPivot() const = 0;  ///< From 0 to 1 on each axis.
+  virtual float UiScale() const = 0;
+  virtual bool Hidden() const = 0;  ///< Not laid out in the list.
+  virtual void DoTapAction() const = 0;
+  /// What follows the finger when the tile is dragged into the room.
+  virtual Ref<Component> GetDragObject(Vec3 spawnPosition) const = 0;
+};
+
+/// A paint, a wallpaper or a flooring.
+class ICatalogSwatchEntry {
+ public:
+  virtual ~ICatalogSwatchEntry() = default;
+  virtual HDPaintableSurface::PaintParams GetPaintParams() const = 0;
+  virtual CatalogSwatchInfo GetInfo() const = 0;
+};
+
+/// Furniture, or a thing to carry, made from its template.
+class CatalogTemplateEntry : public ICatalogEntry {
+ public:
+  /// The preview of its tile: one entry of each list for each drawing, in drawing order.
+  struct UiValues {
+    Vec2 size{200, 200};
+    Vec2 pivot{0.5f, 0.5f};
+    float scale = 1;
+    List<SVGMeshResource::Reference> svgReferences;
+    List<Vec2> svgPositions;
+    List<Vec2> svgScales;
+    List<Quat> svgRotations;
+    List<Color> svgTints;
+  };
+
+  CatalogCategory category = CatalogCategory::Chairs;
+  KeloTemplateReference templateReference;
+  UiValues uiValues;
+  bool flippable = false;
+  bool hidden = false;
+
+  CatalogCategory Category() const override { return category; }
+  Vec2 UiSize() const override { return uiValues.size; }
+  Vec2 UiPivot() const override { return uiValues.pivot; }
+  float UiScale() const override { return uiValues.scale; }
+  bool Hidden() const override { return hidden; }
+  const UiValues& TemplateUiValues() const { return uiValues; }
+  /// Empty when the template is unknown.
+  std::string GetTemplateName() const;
+  void DoTapAction() const override;
+  Ref<Component> GetDragObject(Vec3 spawnPosition) const override;
+  std::string ToString() const { return templateReference.GetPath(); }
+
+ private:
+  static Routine YieldForWrappedItemBeforeDrop(Ref<Component> item);
+};
+
+/// A paint: a colour for front walls, side walls and floors.
+class CatalogColorEntry : public ICatalogEntry, public ICatalogSwatchEntry {
+ public:
+  std::string id;
+  CatalogCategory category = CatalogCategory::Paint;
+  bool hidden = false;
+  Color colorFrontWall = Color::White();
+  Color colorSideWall = Color::White();
+  Color colorFloor = Color::White();
+
+  CatalogCategory Category() const override { return category; }
+  Vec2 UiSize() const override { return {76, 76}; }
+  Vec2 UiPivot() const override { return {0.5f, 0.5f}; }
+  float UiScale() const override { return 1; }
+  bool Hidden() const override { return hidden; }
+  void DoTapAction() const override {}  // Swatches are only dragged.
+  Ref<Component> GetDragObject(Vec3 spawnPosition) const override;
+  HDPaintableSurface::PaintParams GetPaintParams() const override;
+  CatalogSwatchInfo GetInfo() const override { return {id, category}; }
+  /// "#RRGGBBAA" of the front walls' colour.
+  std::string ToString() const;
+};
+
+/// A wallpaper or a flooring.
+class CatalogTextureEntry : public ICatalogEntry, public ICatalogSwatchEntry {
+ public:
+  std::string id;
+  CatalogCategory category = CatalogCategory::Wallpaper;
+  Ref<Texture> texture;
+  Vec2 originalSize{0};  ///< Pixels.
+  bool hidden = false;
+
+  CatalogCategory Category() const override { return category; }
+  Vec2 UiSize() const override { return {240, 260}; }
+  Vec2 UiPivot() const override { return {0.5f, 0.5f}; }
+  float UiScale() const override { return 1; }
+  bool Hidden() const override { return hidden; }
+  void DoTapAction() const override {}  // Swatches are only dragged.
+  Ref<Component> GetDragObject(Vec3 spawnPosition) const override;
+  HDPaintableSurface::PaintParams GetPaintParams() const override;
+  CatalogSwatchInfo GetInfo() const override { return {id, category}; }
+  std::string ToString() const;
+};
+
+/// Everything that the home designer's catalog offers.
+class CatalogLibrary : public Asset {
+ public:
+  List<CatalogTemplateEntry> templateEntries;
+  List<CatalogColorEntry> colorEntries;
+  List<CatalogTextureEntry> textureEntries;
+
+  /// Template entries first, then colours, then textures.
+  List<const ICatalogEntry*> ListEntries() const;
+  List<const ICatalogEntry*> FilterEntries(CatalogCategory category) const;
+  /// None for an id that no entry of its kind has.
+  const ICatalogSwatchEntry* FindCatalogSwatchEntry(const CatalogSwatchInfo& info) const;
+  List<std::string> GetTemplateNamesForFlippables() const;
+};
+
+/// How the catalog's list lays out each category.
+class CatalogCategoriesConfig : public Asset {
+ public:
+  struct Entry {
+    CatalogCategory Category = CatalogCategory::BathroomStuff;
+    float DefaultItemScale = 1;
+    int ColumnCount = 1;
+  };
+
+  List<Entry> internalEntries;
+
+  /// None for a category that it does not list.
+  const Entry* GetCategoryConfig(CatalogCategory category) const;
+
+ protected:
+  void OnAfterAssetLoad() override;
+
+ private:
+  Table<CatalogCategory, Entry> configLookup;
+};
