@@ -24,8 +24,8 @@ class FurnishedRoom : public testing::Test {
  protected:
   FurnishedRoom() {
     // Content is read before the world puts its disk in place.
-    const std::vector<std::string> pieces{"hd_kitchen_chair", "hd_armchair", "hd_floor_lamp", "hd_picture_sun",
-                                          "hd_ceiling_lamp"};
+    const std::vector<std::string> pieces{"hd_kitchen_chair_red", "hd_armchair", "hd_floor_lamp", "hd_picture_sun",
+                                          "hd_ceiling_lamp_teal"};
     List<Data> templates;
     for (const std::string& name : pieces)
       templates.Add(ExpandYaml(fmt::format("{}: {{from: {}}}", name, name)).AsArray().front());
@@ -89,7 +89,7 @@ Window1: {from: hd_window, with: {box: [678, -582, 1242, -52]}}
 
 TEST_F(FurnishedRoom, APieceLetGoNearAFreePlaceGlidesThereAndOneFarFromAnyFloats) {
   manager->SetEditMode(true);
-  const Ref<HDFurniture> chair = Add("hd_kitchen_chair", {10, -5});
+  const Ref<HDFurniture> chair = Add("hd_kitchen_chair_red", {10, -5});
   ASSERT_TRUE(chair);
   EXPECT_TRUE(chair->IsAttachedToASurface());
   EXPECT_EQ(ActiveItemCounter::GetActiveItemsAndFurnitureCount(), 1);
@@ -108,6 +108,7 @@ TEST_F(FurnishedRoom, APieceLetGoNearAFreePlaceGlidesThereAndOneFarFromAnyFloats
   EXPECT_NEAR(Position(chair).y, -2.5f + 6.6f, 0.2f);
 
   // Leaving edit mode pops it away.
+  Frame::StepSeconds(1.5f);  // The bar refuses a change while it moves.
   manager->SetEditMode(false);
   Frame::StepSeconds(0.5f);
   EXPECT_FALSE(chair);
@@ -188,7 +189,7 @@ TEST_F(FurnishedRoom, AFlippedPieceStaysFlippedWhileItGlidesAndOverTheBin) {
 TEST_F(FurnishedRoom, OnlyPiecesNamedFlippableGetAFlipButtonInEditMode) {
   const Ref<HDFurniture> chair = Add("hd_armchair", {12, -5});
   ASSERT_TRUE(chair);
-  chair->TryToAddFlippableScript({"hd_kitchen_chair"});
+  chair->TryToAddFlippableScript({"hd_kitchen_chair_red"});
   EXPECT_FALSE(chair->MainComponentContainer()->GetComponent<HDFlippableFurniture>());
   chair->TryToAddFlippableScript({"hd_armchair"});
   const Ref<HDFlippableFurniture> flippable = chair->MainComponentContainer()->GetComponent<HDFlippableFurniture>();
@@ -210,7 +211,7 @@ TEST_F(FurnishedRoom, OnlyPiecesNamedFlippableGetAFlipButtonInEditMode) {
 
 TEST_F(FurnishedRoom, ACeilingLampHangsLowerTheNearerTheFrontItStands) {
   manager->SetEditMode(true);
-  const Ref<HDFurniture> lamp = Add("hd_ceiling_lamp", {10, -7});
+  const Ref<HDFurniture> lamp = Add("hd_ceiling_lamp_teal", {10, -7});
   ASSERT_TRUE(lamp);
   const Ref<HDClampCeilingFurnitureY> hanging =
       lamp->MainComponentContainer()->GetComponentInChildren<HDClampCeilingFurnitureY>();
