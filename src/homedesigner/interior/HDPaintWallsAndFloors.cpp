@@ -5,12 +5,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PropertyBlock.h"
+#include "engine/render/Shader.h"
 #include "engine/window/Screen.h"
 #include "frame/CSTransform.h"
 #include "graphics/svg/SVGMeshComponent.h"
 #include "graphics/svg/SvgMeshInterfaceMaterialOverrider.h"
 #include "homedesigner/interior/HDPaintWallsAndFloorsIcon.h"
 #include "homedesigner/interior/HDSceneFurnishingContext.h"
+#include "objects/VimoExtensions.h"
 #include "placement/CollisionArea.h"
 #include "placement/TouchInputParser.h"
 
@@ -24,6 +26,7 @@ constexpr Vec2 kFloorAspect{1, 0.5f};
 constexpr Vec2 kWallAspect{0.7f, 0.7f};
 constexpr float kMoveToStreak = 10;  ///< Brush travel to finger travel, for scrolling at the edges.
 constexpr float kCrazyDpi = 100000;
+constexpr float kInFrontOfTheRoom = 2;  ///< Vudiz z beyond the nearest that the camera shows.
 
 }  // namespace
 
@@ -48,6 +51,8 @@ void HDPaintWallsAndFloors::OnCreate() {
 }
 
 void HDPaintWallsAndFloors::OnFirstFrame() {
+  // The brush and its cursor show over everything in the room.
+  CSTransform::SetZ(transform(), VimoExtensions::FrontmostZ() + kInFrontOfTheRoom);
   if (paintbrushEffect) {
     brushInitScale = XY(paintbrushEffect->LocalScale());
     paintbrushEffect->SetActive(false);
@@ -131,7 +136,7 @@ void HDPaintWallsAndFloors::Tick() {
 void HDPaintWallsAndFloors::HighlightSurface(Ref<HDPaintableSurface> surface) {
   for (const Ref<HDPaintableSurface>& each : surfaces_) {
     if (!each) continue;
-    const Ref<Shader> shader = each == surface ? activeShader : defaultShader;
+    const Ref<Shader> shader = Shader::Find(each == surface ? activeShader : defaultShader);
     if (!shader) continue;
     for (const Ref<SVGMeshComponent>& mesh : each->SvgMeshesToPaint()) {
       const Ref<SvgMeshInterfaceMaterialOverrider> overrider =

@@ -21,7 +21,8 @@ class HDPaintWallsAndFloors : public Behaviour {
   static constexpr float kProbeHalfWidth = 0.2f;
   static constexpr float kFallbackDpi = 160;
 
-  Ref<Shader> defaultShader, activeShader;  ///< Of a surface's drawings, and of the one under the brush.
+  std::string defaultShader,
+      activeShader;  ///< Names of the shaders of a surface's drawings, and of the one under the brush.
   Ref<Node> paintbrushEffect;
   Ref<HDPaintWallsAndFloorsIcon> cursor;
   Ref<Node> fxToEnableForWalls, fxToEnableForFloors;
