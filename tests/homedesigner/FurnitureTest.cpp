@@ -1,11 +1,16 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "frame/BehaviourUpdater.h"
 #include "frame/KeloTemplateReference.h"
+#include "graphics/svg/SVGMeshComponent.h"
+#include "graphics/svg/SvgMeshInterfaceMaterialOverrider.h"
 #include "homedesigner/interior/HDClampCeilingFurnitureY.h"
 #include "homedesigner/interior/HDFlipButton.h"
 #include "homedesigner/interior/HDFlippableFurniture.h"
 #include "homedesigner/interior/HDFurnishableSurface.h"
 #include "homedesigner/interior/HDFurniture.h"
+#include "homedesigner/interior/HDPaintWallsAndFloors.h"
+#include "homedesigner/interior/HDPaintableSurface.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "homedesigner/interior/HDTrashArea.h"
 #include "objects/ActiveItemCounter.h"
@@ -32,6 +37,14 @@ class FurnishedRoom : public testing::Test {
     const Data room = ExpandYaml(R"(
 Furnishing: {from: hd_room}
 Package: {ResourcePackageGeneral: {}}
+RoomPaint:
+  from: hd_room_paint
+  with: {wallpaper: wallpaper_stripes_cream, flooring: flooring_planks_honey}
+  ComponentContainer: {MySaveState: {MyID: [1, HDTestRoom]}}
+  children:
+    WallLeft: {HDPaintableSurface: {MySaveState: {MyID: [2, HDTestRoom]}}}
+    WallRight: {HDPaintableSurface: {MySaveState: {MyID: [3, HDTestRoom]}}}
+    FloorPaint: {HDPaintableSurface: {MySaveState: {MyID: [4, HDTestRoom]}}}
 Window1: {from: hd_window, with: {box: [678, -582, 1242, -52]}}
 )");
     world_.emplace();
@@ -228,6 +241,44 @@ TEST_F(FurnishedRoom, ACeilingLampHangsLowerTheNearerTheFrontItStands) {
   lamp->EditModeTouchParser()->OnPick.Raise(At(Position(lamp), TouchPhase::Began), true);
   Frame::StepSeconds(0.2f);
   EXPECT_FLOAT_EQ(hanging->Visibility(), 1);
+}
+
+// Taking a second swatch while the brush is still held goes on with the same drag, which one lift ends.
+TEST_F(FurnishedRoom, ASecondSwatchTakenWhileTheBrushIsHeldEndsWithTheOneLift) {
+  manager->SetEditMode(true);
+  const Ref<HDPaintWallsAndFloors> brush = manager->PaintWallsAndFloorsComponent();
+  ASSERT_TRUE(brush);
+  int ended = 0;
+  manager->FurnishingContext().OnLastDragEnded.Add([&ended] { ++ended; });
+  const HDPaintableSurface::PaintParams paint = HDPaintableSurface::PaintParams::Blank();
+  brush->StartDrag(paint, {"paint_rose", CatalogCategory::Paint});
+  brush->StartDrag(paint, {"paint_sky", CatalogCategory::Paint});
+  brush->StopDrag(VTouch(), true);
+  EXPECT_FALSE(manager->FurnishingContext().IsDraggingInProgress());
+  EXPECT_EQ(ended, 1);
+}
+
+// Each drawing of a surface shows the one of a paint's colours that its material's mix chooses.
+TEST_F(FurnishedRoom, APaintColoursWallsAndFloorsEachInTheirOwnColour) {
+  HDPaintableSurface::PaintParams paint = HDPaintableSurface::PaintParams::Blank();
+  paint.AllowedSurfaces = HDPaintableSurface::PaintParams::Surface::All;
+  paint.FrontWallsColor = Color(1, 0, 0, 1);
+  paint.FloorColor = Color(0, 0, 1, 1);
+  const auto colourOf = [](const Ref<HDPaintableSurface>& surface) {
+    return surface->SvgMeshesToPaint()
+        .First()
+        ->GetComponent<SvgMeshInterfaceMaterialOverrider>()
+        ->sourceMaterial->MainColor();
+  };
+  int painted = 0;
+  for (const Ref<HDPaintableSurface>& surface : Scenes::FindAll<HDPaintableSurface>()) {
+    EXPECT_TRUE(surface->MatchesType(paint.AllowedSurfaces));
+    surface->SetCatalogInfoAndApplyPaint(paint, {"paint_test", CatalogCategory::Paint});
+    EXPECT_EQ(colourOf(surface), surface->surfaceType == HDSurfType::Wall ? paint.FrontWallsColor : paint.FloorColor);
+    EXPECT_EQ(surface->initialCatalogSwatchInfo.Id, "paint_test");
+    ++painted;
+  }
+  EXPECT_EQ(painted, 3);
 }
 
 }  // namespace

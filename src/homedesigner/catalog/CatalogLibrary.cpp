@@ -78,7 +78,9 @@ List<std::string> CatalogLibrary::GetTemplateNamesForFlippables() const {
   return names;
 }
 
-void CatalogCategoriesConfig::OnAfterAssetLoad() {
+void CatalogCategoriesConfig::OnAfterAssetLoad() { RebuildLookup(); }
+
+void CatalogCategoriesConfig::RebuildLookup() {
   configLookup.Clear();
   for (const Entry& entry : internalEntries) configLookup.Set(entry.Category, entry);
 }

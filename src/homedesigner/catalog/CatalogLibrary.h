@@ -70,6 +70,8 @@ class CatalogCategoriesConfig : public Asset {
 
   /// None for a category that it does not list.
   const Entry* GetCategoryConfig(CatalogCategory category) const;
+  /// From the list, a later entry of a category over an earlier one. Done at every load.
+  void RebuildLookup();
 
  protected:
   void OnAfterAssetLoad() override;

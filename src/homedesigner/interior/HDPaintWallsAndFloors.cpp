@@ -52,7 +52,7 @@ void HDPaintWallsAndFloors::OnCreate() {
 
 void HDPaintWallsAndFloors::OnFirstFrame() {
   // The brush and its cursor show over everything in the room.
-  CSTransform::SetZ(transform(), VimoExtensions::FrontmostZ() + kInFrontOfTheRoom);
+  if (Camera::Main()) CSTransform::SetZ(transform(), VimoExtensions::FrontmostZ() + kInFrontOfTheRoom);
   if (paintbrushEffect) {
     brushInitScale = XY(paintbrushEffect->LocalScale());
     paintbrushEffect->SetActive(false);
