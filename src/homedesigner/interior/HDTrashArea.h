@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "engine/ui/Pointers.h"
 #include "frame/CountedBehaviour.h"
 
 class HDDraggableComponent;
@@ -47,4 +48,11 @@ class HDTrashArea : public CountedBehaviour {
   float timeSinceActivated_ = 0;
   float keepItOpenUntilTime_ = 0;
   Tween promptScaler;
+};
+
+/// A button that throws away everything being dragged the moment a second finger presses it.
+class HDTrashButtonBehaviour : public Behaviour, public IPointerPressHandler {
+ public:
+  void OnPointerDown(const PointerEvent& event) override;
+  void TrashAllFurnitureBeingDragged();
 };
