@@ -2,8 +2,10 @@
 #include "engine/render/Material.h"
 #include "frame/BehaviourUpdater.h"
 #include "frame/KeloTemplateReference.h"
+#include "frame/Onboarding.h"
 #include "graphics/svg/SVGMeshComponent.h"
 #include "graphics/svg/SvgMeshInterfaceMaterialOverrider.h"
+#include "homedesigner/catalog/CatalogView.h"
 #include "homedesigner/interior/HDClampCeilingFurnitureY.h"
 #include "homedesigner/interior/HDFlipButton.h"
 #include "homedesigner/interior/HDFlippableFurniture.h"
@@ -13,6 +15,7 @@
 #include "homedesigner/interior/HDPaintableSurface.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "homedesigner/interior/HDTrashArea.h"
+#include "homedesigner/interior/HomeDesignerInteriorOnboardingBehaviour.h"
 #include "objects/ActiveItemCounter.h"
 #include "objects/ComponentContainer.h"
 #include "placement/CollisionArea.h"
@@ -37,6 +40,7 @@ class FurnishedRoom : public testing::Test {
     const Data room = ExpandYaml(R"(
 Furnishing: {from: hd_room}
 Package: {ResourcePackageGeneral: {}}
+Onboarding: {HomeDesignerInteriorOnboardingBehaviour: {DisableForOnboardingSession: [Furnishing/TopBar/SafeArea/Items/Handle]}}
 RoomPaint:
   from: hd_room_paint
   with: {wallpaper: wallpaper_stripes_cream, flooring: flooring_planks_honey}
@@ -279,6 +283,35 @@ TEST_F(FurnishedRoom, APaintColoursWallsAndFloorsEachInTheirOwnColour) {
     ++painted;
   }
   EXPECT_EQ(painted, 3);
+}
+
+// The first visit hides the catalog's handle, until edit mode has been opened and closed; the next points out the
+// things to play with, each category's button bouncing until one of them is opened.
+TEST_F(FurnishedRoom, TheFirstVisitLeadsToEditModeAndTheNextToTheThingsToPlayWith) {
+  const Ref<Node> handle = Scenes::Find<HideHandle>(Search::IncludeInactive)->node();
+  EXPECT_FALSE(handle->IsActiveSelf());
+  EXPECT_TRUE(Onboarding::ShouldIntroduceHomeDesignerInterior());
+  manager->SetEditMode(true);
+  Frame::StepSeconds(1.5f);
+  manager->SetEditMode(false);
+  EXPECT_FALSE(Onboarding::ShouldIntroduceHomeDesignerInterior());
+  EXPECT_FALSE(handle->IsActiveSelf()) << "hidden for the whole visit";
+
+  const Ref<HomeDesignerInteriorOnboardingBehaviour> onboarding =
+      Scenes::Find<HomeDesignerInteriorOnboardingBehaviour>();
+  onboarding->IntroducePlaysetObjects();
+  EXPECT_TRUE(onboarding->IsBouncing(CatalogCategory::Food));
+  EXPECT_TRUE(onboarding->IsBouncing(CatalogCategory::BathroomStuff));
+  EXPECT_FALSE(onboarding->IsBouncing(CatalogCategory::Chairs));
+  const Ref<Node> badge = Scenes::Find<EditModeButton>(Search::IncludeInactive)->NewPONotification;
+  EXPECT_TRUE(badge->IsActiveSelf());
+  for (const Ref<CategoryButton>& button : Scenes::FindAll<CategoryButton>(Search::IncludeInactive)) {
+    if (button->GetCategory() == CatalogCategory::Food) button->OnPointerClick({});
+  }
+  EXPECT_FALSE(onboarding->IsBouncing(CatalogCategory::Food));
+  EXPECT_TRUE(onboarding->IsBouncing(CatalogCategory::BathroomStuff)) << "the others go on";
+  EXPECT_FALSE(badge->IsActiveSelf());
+  EXPECT_FALSE(Onboarding::ShouldIntroduceHomeDesignerPlaysetObjects());
 }
 
 }  // namespace
