@@ -1,6 +1,8 @@
 #include "homedesigner/interior/HDFurnitureOutline.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "frame/BehaviourUpdater.h"
+#include "frame/CSTransform.h"
 #include "graphics/svg/SVGMeshComponent.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "objects/ComponentContainer.h"
@@ -14,6 +16,8 @@ constexpr float kOvershoot = 4;
 constexpr float kColourSpeed = 5;      ///< Of the way from white to red, each second.
 constexpr float kPulsesPerSecond = 3;  ///< While it cannot stay.
 constexpr Color kInvalid{1, 0.35f, 0.32f, 1};
+constexpr float kRimWidth = 0.07f;  ///< Vudiz units of outline beyond the drawing, at full width.
+constexpr float kBehind = 0.001f;   ///< Local z: just behind the drawing.
 
 }  // namespace
 
@@ -51,7 +55,7 @@ void HDFurnitureOutline::HideOutline() { _widthTargetT = 0; }
 // It lies just behind the drawing that it surrounds, as a part of the piece that is never saved.
 Ref<Node> HDFurnitureOutline::CreateOutline(Ref<SVGMeshComponent> source) {
   const Ref<Node> outline = Node::Create("OutlineMesh", source->node());
-  outline->SetLocalPosition({0, 0, 0.001f});
+  outline->SetLocalPosition({0, 0, kBehind});
   outline->AddComponent<ComponentContainer>([](ComponentContainer& made) {
     made.MySaveState.ignoreSerialize = true;
     made.DepthSorting.SortingType = DepthSort::SortType::Internal;
@@ -109,12 +113,22 @@ void HDFurnitureOutline::ManagedTick() {
   ApplyLook();
 }
 
-// Its width is its scale about the drawing, which pulses while the piece cannot stay.
+// The outline is the drawing's silhouette grown about its middle, so that a rim shows all round it: none at the hidden
+// offset, a full rim at offset 0, more while it overshoots or pulses.
 void HDFurnitureOutline::ApplyLook() {
   const float pulse = pulseAmplitude_ * std::sin(Time::Now() * kPulsesPerSecond * 2 * kPi);
-  const float scale = 1 + offset_ + pulse;
-  for (const Ref<Node>& outline : outlineObjects_) {
-    if (outline) outline->SetLocalScale({scale, scale, 1});
+  const float rim = kRimWidth * std::max((offset_ - kHiddenOffset) / -kHiddenOffset + pulse / -kHiddenOffset, 0.0f);
+  for (int i = 0; i < outlineObjects_.Count(); ++i) {
+    const Ref<Node>& outline = outlineObjects_[i];
+    if (!outline) continue;
+    Bounds bounds{};
+    if (i < _sourceMeshCpts.Count() && _sourceMeshCpts[i] && _sourceMeshCpts[i]->IsRenderable())
+      bounds = _sourceMeshCpts[i]->GetMeshRenderer()->LocalBounds();
+    const Vec2 size = glm::max(XY(bounds.Size()), Vec2(0.01f));
+    const Vec2 scale = Vec2(1) + 2 * rim / size;
+    outline->SetLocalScale({scale.x, scale.y, 1});
+    const Vec2 shift = XY(bounds.center) * (Vec2(1) - scale);
+    CSTransform::SetLocalXAndY(outline, shift.x, shift.y);  // Its z is the depth sorter's.
   }
   for (const Ref<SvgMeshInterface>& look : outlineLooks_) {
     if (look) look->SetColor(CurrentColor());
