@@ -26,17 +26,36 @@
 
 namespace {
 
+/// A tray of a cup and a mug, the mug put away.
+constexpr const char* kTestCombo = R"(
+hd_test_combo:
+  HDComboItem:
+    containedTemplates:
+      - {Template: hd_table_round_wood, Root: Tray}
+      - {Template: cup, Root: Tray/Cup}
+      - {Template: mug, Root: Tray/Mug}
+  children:
+    Tray:
+      from: hd_table_round_wood
+      children:
+        Cup: {from: cup, name: Cup, px: [-40, -220]}
+        Mug: {from: mug, name: Mug, px: [40, -220], active: false}
+)";
+
 /// A shipped room, seen as the game sees it: the camera shows x from 0 to about 27 and y from -7.68 to 7.68, where
 /// the back wall meets the floor at y -2.5.
 class FurnishedRoom : public testing::Test {
  protected:
   FurnishedRoom() {
     // Content is read before the world puts its disk in place.
-    const std::vector<std::string> pieces{"hd_kitchen_chair_red", "hd_armchair", "hd_floor_lamp", "hd_picture_sun",
-                                          "hd_ceiling_lamp_teal"};
+    const std::vector<std::string> pieces{"hd_test_combo", "hd_kitchen_chair_red", "hd_armchair",
+                                          "hd_floor_lamp", "hd_picture_sun",       "hd_ceiling_lamp_teal"};
     List<Data> templates;
-    for (const std::string& name : pieces)
-      templates.Add(ExpandYaml(fmt::format("{}: {{from: {}}}", name, name)).AsArray().front());
+    for (const std::string& name : pieces) {
+      templates.Add(ExpandYaml(name == "hd_test_combo" ? kTestCombo : fmt::format("{}: {{from: {}}}", name, name))
+                        .AsArray()
+                        .front());
+    }
     const Data room = ExpandYaml(R"(
 Furnishing: {from: hd_room}
 Package: {ResourcePackageGeneral: {}}
@@ -312,6 +331,27 @@ TEST_F(FurnishedRoom, TheFirstVisitLeadsToEditModeAndTheNextToTheThingsToPlayWit
   EXPECT_TRUE(onboarding->IsBouncing(CatalogCategory::BathroomStuff)) << "the others go on";
   EXPECT_FALSE(badge->IsActiveSelf());
   EXPECT_FALSE(Onboarding::ShouldIntroduceHomeDesignerPlaysetObjects());
+}
+
+// Each thing of an arrangement gets an id of its own, made in a house, with its own template's GUID; one put away in
+// the arrangement stays put away, and is loaded a frame later.
+TEST_F(FurnishedRoom, AnArrangementGivesEachOfItsThingsTheIdentityOfItsOwnTemplate) {
+  manager->SetEditMode(true);
+  const Ref<HDFurniture> tray = Add("hd_test_combo", {10, -5});
+  ASSERT_TRUE(tray);
+  const Ref<Node> root = tray->MainComponentContainer()->transform();
+  const Ref<Node> cup = root->Find("Cup"), mug = root->Find("Mug");
+  ASSERT_TRUE(cup && mug);
+  EXPECT_FALSE(mug->IsActiveSelf());
+  for (const Ref<Node>& node : {root, cup, mug}) {
+    const SaveState& state = node->GetComponent<ComponentContainer>()->MySaveState;
+    EXPECT_TRUE(state.MyID.IsHDInstantiated()) << node->Name;
+    EXPECT_FALSE(state.TemplateGUID.empty()) << node->Name;
+    EXPECT_EQ(node->GetComponent<ComponentContainer>()->LoadedThis, ComponentContainer::LoadType::LOADED) << node->Name;
+  }
+  EXPECT_NE(cup->GetComponent<ComponentContainer>()->MySaveState.TemplateGUID,
+            mug->GetComponent<ComponentContainer>()->MySaveState.TemplateGUID);
+  EXPECT_EQ(cup->Parent(), root) << "back on the tray";
 }
 
 }  // namespace
