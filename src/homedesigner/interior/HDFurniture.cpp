@@ -70,10 +70,10 @@ void HDFurniture::OnActivate() {
 void HDFurniture::OnDeactivate() {
   CountedBehaviour::OnDeactivate();
   BehaviourUpdater::TickBehaviours.Remove(this);
-  if (m_cachedFurnishingCtx && HDSceneManager::Instance()) {
-    m_cachedFurnishingCtx->RemoveActiveObstructor(this);
+  if (HDSceneFurnishingContext* context = Context()) {
+    context->RemoveActiveObstructor(this);
     if (listensToObstructors_)
-      m_cachedFurnishingCtx->OnActiveObstructorsChange.Remove(this, &HDFurniture::HandleActiveObstructorsChange);
+      context->OnActiveObstructorsChange.Remove(this, &HDFurniture::HandleActiveObstructorsChange);
     listensToObstructors_ = false;
   }
   ActiveItemCounter::RemoveHDFurniture(this);
@@ -102,8 +102,14 @@ void HDFurniture::ShowHideOutline(bool visible) {
   m_outlineIsVisible = visible;
 }
 
+HDSceneFurnishingContext* HDFurniture::Context() const {
+  return ownedByManager_ && !contextOwner_ ? nullptr : m_cachedFurnishingCtx;  // None once its room has gone.
+}
+
 void HDFurniture::InitSurfaces(HDSceneFurnishingContext& context) {
   m_cachedFurnishingCtx = &context;
+  contextOwner_ = HDSceneManager::Instance();
+  ownedByManager_ = contextOwner_ && &contextOwner_->FurnishingContext() == &context;
   List<Ref<HDFurnishableSurface>> mine;
   for (const Ref<HDFurnishableSurface>& surface : context.AllSurfaces) {
     if (surface && surface->surfaceType == surfaceType) mine.Add(surface);
@@ -113,9 +119,9 @@ void HDFurniture::InitSurfaces(HDSceneFurnishingContext& context) {
 }
 
 void HDFurniture::RegenerateAllSurfaces() {
-  if (!m_fittingContext || !m_cachedFurnishingCtx || !collisionArea) return;
-  m_fittingContext->RecalculateCollisionData(collisionArea->GetVudizHeight(),
-                                             m_cachedFurnishingCtx->ListActiveObstructors(), NoCollisions);
+  if (!m_fittingContext || !Context() || !collisionArea) return;
+  m_fittingContext->RecalculateCollisionData(collisionArea->GetVudizHeight(), Context()->ListActiveObstructors(),
+                                             NoCollisions);
 }
 
 void HDFurniture::HandleActiveObstructorsChange(const ISurfaceObstructor* obstructor) {
@@ -182,7 +188,7 @@ void HDFurniture::AttachToSurface(Ref<HDFurnishableSurface> surface) {
   if (const Ref<Node> parent = surface->FigureOutFurnitureFutureParent(*this))
     cc->DepthSorting.AttachToParentDepthSorter(parent, false, -1);
   m_currentSurf = surface;
-  if (!NoCollisions && m_cachedFurnishingCtx) m_cachedFurnishingCtx->AddActiveObstructor(this);
+  if (!NoCollisions && Context()) Context()->AddActiveObstructor(this);
 }
 
 void HDFurniture::DetachFromCurrentSurface() {
@@ -190,7 +196,7 @@ void HDFurniture::DetachFromCurrentSurface() {
     m_currentSurf->DetachFurniture(this, cc);
     cc->DepthSorting.DetachFromParentDepthSorter();
     m_currentSurf = nullptr;
-    if (m_cachedFurnishingCtx) m_cachedFurnishingCtx->RemoveActiveObstructor(this);
+    if (Context()) Context()->RemoveActiveObstructor(this);
   }
   cc->DepthSorting.Sort();
 }
@@ -213,8 +219,8 @@ void HDFurniture::OnPick(const VTouch& touch, bool /*inside*/) {
   m_dragCpt.Pick(FingerInVudiz(touch), true);
   if (m_outline) m_outline->IsHighlighted = true;
   RegenerateAllSurfaces();
-  if (m_cachedFurnishingCtx && !listensToObstructors_) {
-    m_cachedFurnishingCtx->OnActiveObstructorsChange.Add(this, &HDFurniture::HandleActiveObstructorsChange);
+  if (Context() && !listensToObstructors_) {
+    Context()->OnActiveObstructorsChange.Add(this, &HDFurniture::HandleActiveObstructorsChange);
     listensToObstructors_ = true;
   }
   AudioManagerHomeDesigner::PlayItemPickSound();
@@ -254,8 +260,8 @@ void HDFurniture::OnForceRelease(const VTouch& /*touch*/, bool /*inside*/) {
 }
 
 void HDFurniture::Release() {
-  if (m_cachedFurnishingCtx && listensToObstructors_)
-    m_cachedFurnishingCtx->OnActiveObstructorsChange.Remove(this, &HDFurniture::HandleActiveObstructorsChange);
+  if (Context() && listensToObstructors_)
+    Context()->OnActiveObstructorsChange.Remove(this, &HDFurniture::HandleActiveObstructorsChange);
   listensToObstructors_ = false;
   m_dragCpt.Release();
   SnapAndAttachToClosestSurface(false, true, kReleaseSqrDist, false);

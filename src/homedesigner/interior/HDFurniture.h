@@ -11,6 +11,7 @@ class ComponentContainer;
 class HDFurnishableSurface;
 class HDFurnitureOutline;
 class HDSceneFurnishingContext;
+class HDSceneManager;
 
 class TouchInputParser;
 struct VTouch;
@@ -72,6 +73,7 @@ class HDFurniture : public CountedBehaviour, public ISurfaceObstructor {
   void OnDestroyed() override;
 
  private:
+  HDSceneFurnishingContext* Context() const;
   void RegenerateAllSurfaces();
   void HandleActiveObstructorsChange(const ISurfaceObstructor* obstructor);
   PosAndSurf FindClosestValidSurfaceAndPos(Vec2 target, bool constrainToVisibleArea, bool placedAtStart);
@@ -100,6 +102,8 @@ class HDFurniture : public CountedBehaviour, public ISurfaceObstructor {
   Vec2 m_screenPos{0};
   bool m_outlineIsVisible = false;
   HDSceneFurnishingContext* m_cachedFurnishingCtx = nullptr;
+  Ref<HDSceneManager> contextOwner_;  ///< The manager whose context it is, if it is one's.
+  bool ownedByManager_ = false;
   Routine sortRoutine;
   bool sortRoutineStarted_ = false;  ///< Once started, a snap first undoes what it did.
   bool listensToObstructors_ = false;
