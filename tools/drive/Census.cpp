@@ -65,7 +65,9 @@ std::optional<std::string> CharacterCensusFailure() {
   }
   std::map<IDcomponent, int> bodies;
   for (const Ref<Character> character : Character::AllInScene) {
-    if (character && ++bodies[character->MySaveState.MyID] == 2)
+    // Those that no save knows, such as the start screen's parade, all bear the empty id.
+    if (!character || !character->MySaveState.MyID.HasData()) continue;
+    if (++bodies[character->MySaveState.MyID] == 2)
       faults.Add(fmt::format("{} has two bodies in {}", character->MySaveState.MyID, Scenes::ActiveName()));
   }
   if (faults.Empty()) return std::nullopt;
