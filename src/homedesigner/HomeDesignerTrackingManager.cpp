@@ -44,3 +44,10 @@ void HomeDesignerTrackingManager::BuildingDeleted() { TrackNameOnly("House Delet
 void HomeDesignerTrackingManager::EnteredExteriorEditMode() { TrackNameOnly("HD Edit Exterior Activated"); }
 
 void HomeDesignerTrackingManager::BuildingTemplateSelectionOpened() { TrackNameOnly("Template Selection Viewed"); }
+
+void HomeDesignerTrackingManager::AddedFurniture(CatalogCategory category, const std::string& furnitureId) {
+  PlaysetPlugin::TrackWexoEvent("HD Furniture Added",
+                                {{"Category", std::string(EnumName(category))}, {"Furniture ID", furnitureId}});
+}
+
+void HomeDesignerTrackingManager::FurnitureDeleted() { TrackNameOnly("HD Furniture Deleted"); }

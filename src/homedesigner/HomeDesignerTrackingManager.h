@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "homedesigner/interior/CatalogSwatchInfo.h"
+
 /// Sends the home designer's analytics events.
 class HomeDesignerTrackingManager {
  public:
@@ -12,6 +14,8 @@ class HomeDesignerTrackingManager {
   static void BuildingDeleted();
   static void EnteredExteriorEditMode();
   static void BuildingTemplateSelectionOpened();
+  static void AddedFurniture(CatalogCategory category, const std::string& furnitureId);
+  static void FurnitureDeleted();
 
  private:
   static void OnSceneLoadedWhileFocusedOnHDDistrict(const std::string& scene);

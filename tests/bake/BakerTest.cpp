@@ -656,3 +656,27 @@ TEST(Baker, ACabinNumberMeansTheSameObjectOnEveryFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A catalog entry that names no drawings gets its template's first one, sized to fit a tile; one that names its own
+// keeps them.
+TEST(Baker, ACatalogTileWithoutDrawingsShowsItsTemplatesFirstDrawing) {
+  Content content;
+  content.Write("assets/Data/Shop.yaml", R"(class: CatalogLibrary
+templateEntries:
+  - {category: Food, templateReference: apple}
+  - {category: Tables, templateReference: loft_dining_table, uiValues: {size: [40, 20], svgReferences: [apple]}}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+  const Data library = Data::FromJson(Files::Read(content.package / "assets/Data/Shop.json"));
+  const Data& entries = *library.Find("templateEntries");
+  const Data& tile = *entries.AsArray()[0].Find("uiValues");
+  const Data& given = *entries.AsArray()[1].Find("uiValues");
+  EXPECT_EQ(tile.Find("svgReferences")->ToJson(), given.Find("svgReferences")->ToJson()) << "the apple, both";
+  const Data::Array& size = tile.Find("size")->AsArray();
+  EXPECT_TRUE(size[0].AsNumber() == 110 || size[1].AsNumber() == 150) << tile.ToJson();
+  EXPECT_EQ(given.Find("size")->ToJson(), "[40,20]");
+}
+
+}  // namespace

@@ -273,3 +273,14 @@ TEST(Driver, EveryLocationSavesTheSameRecordsAgainAfterPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The start screen's parade walks characters that no save knows, all with the empty id: none of them is a double.
+TEST(Driver, TheParadeOfTheStartScreenCountsAsNoCharacterTwice) {
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const Outcome played = Drive("wait-scene RidoVarirStart\nwait 8\nmonkey 1\n", folder);
+  EXPECT_EQ(played.status, 0) << played.output;
+}
+
+}  // namespace

@@ -108,9 +108,43 @@ class Baker {
 
   void PutAsset(const std::string& stem, Data definition) {
     ListScenesIn(definition);
+    if (const Data* kind = definition.Find("class"); kind && *kind == Data("CatalogLibrary"))
+      DrawCatalogPreviews(definition);
     if (definition.Find("class"))
       return package_.PutDocument(stem + ".json", Expander(sources_).ExpandAsset(definition));
     PutTemplate(stem, sources_.templates.Compose(definition, fs::path(stem).filename().string()));
+  }
+
+  /// A tile of the home designer's catalog that names no drawings shows its template's first drawing, sized to fit
+  /// the list's narrowest lane.
+  void DrawCatalogPreviews(Data& library) const {
+    constexpr Vec2 kLargestTile{110, 150};  // Interface units.
+    constexpr float kUnitsPerWorldUnit = 100;
+    Data* entries = library.Find("templateEntries");
+    if (!entries || !entries->IsArray()) return;
+    for (Data& entry : entries->EditArray()) {
+      const Data* reference = entry.Find("templateReference");
+      if (!reference) continue;
+      const std::string name = reference->AsText();
+      if (!entry.Find("uiValues")) entry.Set("uiValues", Data::Map());
+      Data& ui = *entry.Find("uiValues");
+      if (ui.Find("svgReferences")) continue;
+      const std::string art = FirstDrawing(sources_.templates.ComposeTemplate(name));
+      if (art.empty()) throw ContentError(fmt::format("the template {} draws nothing to show", name));
+      ui.Set("svgReferences", Data::Array{Data(art)});
+      if (ui.Find("size")) continue;
+      const Vec2 size = sources_.drawings.FindFrame(Data(art)).Extent.Size() * kUnitsPerWorldUnit;
+      const float fit = std::min(kLargestTile.x / size.x, kLargestTile.y / size.y);
+      ui.Set("size", Data::Array{Data(std::round(size.x * fit)), Data(std::round(size.y * fit))});
+    }
+  }
+
+  static std::string FirstDrawing(const Blueprint& node) {
+    if (const Data* art = node.keys.Find("art")) return art->AsText();
+    for (const Blueprint& child : node.children) {
+      if (std::string art = FirstDrawing(child); !art.empty()) return art;
+    }
+    return {};
   }
 
   /// Replaces "$scenes" with the path of every scene.

@@ -1,6 +1,7 @@
 #include "homedesigner/interior/AudioManagerHomeDesigner.h"
 
 #include "engine/audio/SoundSource.h"
+#include "frame/ResourcePackageHomeDesigner.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "presentation/sound/AudioParams.h"
 
@@ -54,4 +55,29 @@ void AudioManagerHomeDesigner::Tick() {
     if (loop.IsValid()) moveTowards(*loop.Audio->Source, loop.TargetVolume * targetEnvironmentVolume);
   }
   AudioManager::Tick();
+}
+
+namespace {
+
+constexpr float kSoundSpacing = 0.15f;  ///< Seconds between two drops, or two picks, that are heard.
+
+/// Whether it played.
+bool PlaySpaced(Ref<SoundClip> clip, float variation, float& lastTime) {
+  if (Time::Now() - kSoundSpacing < lastTime || !ResourcePackageHomeDesigner::DidFinishLoading()) return false;
+  AudioManager::Play(AudioParams::Create(clip, {}, 1, true, false, 0, 1, {variation, variation}));
+  lastTime = Time::Now();
+  return true;
+}
+
+}  // namespace
+
+void AudioManagerHomeDesigner::PlayItemDropSound(bool validPlace) {
+  if (!ResourcePackageHomeDesigner::DidFinishLoading()) return;
+  const Ref<ResourcePackageHomeDesigner> sounds = ResourcePackageHomeDesigner::Instance();
+  PlaySpaced(validPlace ? sounds->SFX_ItemDrop : sounds->SFX_ItemDropError, 0.06f, lastItemDropSoundTime);
+}
+
+void AudioManagerHomeDesigner::PlayItemPickSound() {
+  if (!ResourcePackageHomeDesigner::DidFinishLoading()) return;
+  PlaySpaced(ResourcePackageHomeDesigner::Instance()->SFX_ItemSelect, 0.05f, lastItemPickSoundTime);
 }

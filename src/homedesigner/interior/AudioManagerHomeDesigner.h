@@ -20,6 +20,10 @@ class AudioManagerHomeDesigner : public AudioManager {
 
   AudioParameters editMusic;
 
+  /// The drop sound of a piece put down where it may stay, or the refusal; never twice within 0.15 s.
+  static void PlayItemDropSound(bool validPlace);
+  static void PlayItemPickSound();
+
   void OnEditModeChanged(bool active);
   void PlayAndForget(Ref<AudioParams> request, bool allowDuplicates = false) override;
   const List<LoopingAudioReference>& EnvironmentLoops() const { return environmentLoopingAudio; }
@@ -34,4 +38,6 @@ class AudioManagerHomeDesigner : public AudioManager {
   float targetEditVolume = 0;
   float targetEnvironmentVolume = 1;
   bool inEditMode = false;
+  static inline float lastItemDropSoundTime = -1;
+  static inline float lastItemPickSoundTime = -1;
 };

@@ -2,6 +2,9 @@
 
 #include "homedesigner/interior/HDSurface.h"
 
+class ComponentContainer;
+class HDFurniture;
+
 namespace engine {
 class PolygonCollider;
 }
@@ -16,6 +19,12 @@ class HDFurnishableSurface : public Behaviour, public IHDSurface {
 
   bool MatchesType(HDSurfType type) const override { return type == surfaceType; }
   const List<HQuads::HQuad>& HQuads() const override { return hQuads_; }
+  const List<Ref<HDFurniture>>& ChildFurniture() const { return childFurniture; }
+
+  void AttachFurniture(Ref<HDFurniture> furniture, Ref<ComponentContainer> container);
+  void DetachFurniture(Ref<HDFurniture> furniture, Ref<ComponentContainer> container);
+  /// Where a piece on it is depth-sorted; none when it sorts on its own.
+  Ref<Node> FigureOutFurnitureFutureParent(const HDFurniture& furniture) const;
 
  protected:
   void OnCreate() override;
@@ -23,4 +32,5 @@ class HDFurnishableSurface : public Behaviour, public IHDSurface {
 
  private:
   List<HQuads::HQuad> hQuads_;
+  List<Ref<HDFurniture>> childFurniture;
 };

@@ -2,11 +2,18 @@
 
 #include "engine/Engine.h"
 
+class HDFurnishableSurface;
+class HDFurniture;
+class HDPaintableSurface;
 class ISurfaceObstructor;
 
 /// An interior's registry of what furniture must keep out of, and of the drags under way.
 class HDSceneFurnishingContext {
  public:
+  List<Ref<HDFurniture>> AllFurnitures;
+  List<Ref<HDFurnishableSurface>> AllSurfaces;  ///< What furniture stands or hangs on.
+  List<Ref<HDPaintableSurface>> AllPaintableSurfaces;
+
   Event<> OnLastDragEnded;
   Event<const ISurfaceObstructor*> OnActiveObstructorsChange;  ///< With the one added or removed.
 
@@ -17,6 +24,7 @@ class HDSceneFurnishingContext {
   }
   void RegisterEndDrag(ObjectId drag);
   bool IsDraggingInProgress() const { return !beingDragged_.Empty(); }
+  const List<ObjectId>& BeingDragged() const { return beingDragged_; }
 
   /// Those whose behaviour still lives.
   List<const ISurfaceObstructor*> ListActiveObstructors() const;

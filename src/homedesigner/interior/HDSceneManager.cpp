@@ -1,22 +1,77 @@
 #include "homedesigner/interior/HDSceneManager.h"
 
+#include <limits>
+
 #include "behaviours/TemporaryFlyingObject.h"
 #include "characters/Character.h"
 #include "creator/SidewalkController.h"
 #include "engine/render/Camera.h"
+#include "engine/window/Screen.h"
 #include "frame/CSTransform.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "frame/ResourcePackageHomeDesigner.h"
+#include "homedesigner/HomeDesignerTrackingManager.h"
+#include "homedesigner/catalog/CatalogLibrary.h"
+#include "homedesigner/interior/HDComboItem.h"
+#include "homedesigner/interior/HDFurnishableSurface.h"
+#include "homedesigner/interior/HDFurniture.h"
+#include "homedesigner/interior/HDPaintWallsAndFloors.h"
+#include "homedesigner/interior/HDPaintableSurface.h"
 #include "homedesigner/interior/HDShowHideCharacters.h"
 #include "homedesigner/interior/HDTrashArea.h"
 #include "objects/Item.h"
+#include "objects/TagBehaviour.h"
+#include "objects/VimoDestroyer.h"
+#include "placement/TouchInputParser.h"
+#include "placement/TouchParserManager.h"
 #include "presentation/sound/AudioManager.h"
 
-DESCRIBE(HDSceneManager, Behaviour, FloorCarpetsParent, SceneTopY, SceneWallsFloorSeparationY, SceneBottomY);
+DESCRIBE(HDSceneManager, Behaviour, FloorCarpetsParent, SceneTopY, SceneWallsFloorSeparationY, SceneBottomY,
+         paintWallsAndFloorsCpt, catalogLibrary, itemsInSceneAtStart);
+
+namespace {
+
+constexpr Vec2 kTapPlace{0.4f, 0.35f};  ///< Where a tapped entry appears, as shares of the screen,
+constexpr float kTapScatter = 80;       ///< give or take this many pixels.
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+}  // namespace
 
 void HDSceneManager::OnCreate() {
   instance_ = this;
   TrashArea = Scenes::Find<HDTrashArea>();
+}
+
+void HDSceneManager::OnActivate() {
+  const Ref<TouchParserManager> touches = TouchParserManager::Instance();
+  touches->OnRefreshIgnoreInteractionFlags.Add(this, &HDSceneManager::CheckIfShouldPreventInteraction);
+  touches->RefreshIgnoreInteractionFlags();
+}
+
+void HDSceneManager::OnDeactivate() {
+  if (!TouchParserManager::Exists()) return;
+  const Ref<TouchParserManager> touches = TouchParserManager::Instance();
+  touches->OnRefreshIgnoreInteractionFlags.Remove(this, &HDSceneManager::CheckIfShouldPreventInteraction);
+  touches->RefreshIgnoreInteractionFlags();
+}
+
+void HDSceneManager::OnFirstFrame() {
+  furnishingContext_.AllFurnitures = Scenes::FindAll<HDFurniture>();
+  furnishingContext_.AllSurfaces = Scenes::FindAll<HDFurnishableSurface>(Search::IncludeInactive);
+  furnishingContext_.AllPaintableSurfaces = Scenes::FindAll<HDPaintableSurface>(Search::IncludeInactive);
+  for (const Ref<HDFurniture>& furniture : furnishingContext_.AllFurnitures.Copy()) {
+    if (!furniture || !furniture->IsActiveAndEnabled()) continue;
+    furniture->InitSurfaces(furnishingContext_);
+    furniture->SnapAndAttachToClosestSurface(true, false, kUnlimited, true);
+    furniture->TryToAddFlippableScript(FlippableTemplateNames());
+  }
+  if (paintWallsAndFloorsCpt) paintWallsAndFloorsCpt->InitSurfaces(furnishingContext_);
+}
+
+const List<std::string>& HDSceneManager::FlippableTemplateNames() {
+  if (namesForFlippableTemplates.Empty() && catalogLibrary)
+    namesForFlippableTemplates = catalogLibrary->GetTemplateNamesForFlippables();
+  return namesForFlippableTemplates;
 }
 
 bool HDSceneManager::RequestEditModeChangePermission(bool goingActive) const {
@@ -34,17 +89,118 @@ void HDSceneManager::SetEditMode(bool goingActive) {
                              ? ResourcePackageHomeDesigner::Instance()->Pfx_CharacterPoof
                              : Ref<Node>();
   HDShowHideCharacters::SetVisible(!goingActive, poof, false);
+  if (!goingActive) {
+    AttachOrDeleteFloatingFurniture(false);
+    // Those that sit on or in furniture say so again, now that the room has changed.
+    for (const Ref<Character>& character : Character::AllInScene.Copy()) {
+      const Ref<Node> parent = character ? character->transform()->Parent() : Ref<Node>();
+      if (!parent) continue;
+      if (const Ref<ComponentContainer> container = parent->GetComponent<ComponentContainer>())
+        character->OnAttachTo(container);
+    }
+  }
   OnEditModeChanged.Raise(isEditModeActive_);
+  if (TouchParserManager::Exists()) TouchParserManager::Instance()->RefreshIgnoreInteractionFlags();
   if (SidewalkController::Instance) SidewalkController::Instance->SetSidewalkState(false);
   if (ResourcePackageHomeDesigner::IsPresent() && ResourcePackageHomeDesigner::DidFinishLoading()) {
     const Ref<ResourcePackageHomeDesigner> sounds = ResourcePackageHomeDesigner::Instance();
     AudioManager::PlayClip(goingActive ? sounds->SFX_EnterEditMode : sounds->SFX_ExitEditMode);
   }
+  for (const Ref<HDFurniture>& furniture : furnishingContext_.AllFurnitures.Copy()) {
+    if (furniture && furniture->IsActiveAndEnabled()) furniture->TryToAddFlippableScript(FlippableTemplateNames());
+  }
+}
+
+void HDSceneManager::AttachOrDeleteFloatingFurniture(bool ignoreFurnitureBeingDragged) {
+  for (const Ref<HDFurniture>& furniture : furnishingContext_.AllFurnitures.Copy()) {
+    if (!furniture || !furniture->MainComponentContainer()) continue;
+    if (ignoreFurnitureBeingDragged && furniture->IsBeingDragged()) continue;
+    if (!furniture->IsAttachedToASurface()) furniture->ForceRelease();
+    if (!furniture->IsAttachedToASurface()) furniture->PopDelete();
+  }
+}
+
+bool HDSceneManager::CheckIfShouldPreventInteraction(Ref<TouchInputParser> parser) {
+  if (!parser) return false;
+  const Ref<ComponentContainer> base = ComponentContainer::GetBaseObjectForTransform(parser->transform());
+  if (!base) return false;
+  if (const Ref<HDFurniture> furniture = GetHDFurnitureComponent(base->node())) {
+    const Ref<Vimo::TagBehaviour> tags = parser->GetComponent<Vimo::TagBehaviour>();
+    const bool editTouch =
+        parser == furniture->EditModeTouchParser() || (tags && tags->MatchesTagInSet({Tag::EnableTouchInEditMode}));
+    return editTouch != isEditModeActive_;
+  }
+  if (const Ref<Character> character = base.As<Character>())
+    return parser == character->TouchParser && isEditModeActive_;
+  return false;
+}
+
+Ref<HDFurniture> HDSceneManager::GetHDFurnitureComponent(Ref<Node> object) {
+  for (const Ref<Node>& child : object->Children()) {
+    if (const Ref<HDFurniture> furniture = child->GetComponent<HDFurniture>()) return furniture;
+  }
+  return nullptr;
+}
+
+Ref<Component> HDSceneManager::AddFurnitureItem(const KeloTemplateReference& templateReference,
+                                                const CatalogCategory* category) {
+  const Vec2 screen = Vec2(Screen::Width(), Screen::Height()) * kTapPlace + Random::InsideUnitCircle() * kTapScatter;
+  AttachOrDeleteFloatingFurniture(true);
+  const Vec3 position = Camera::Main()->ScreenToWorld(WithZ(screen));
+  return AddItem(templateReference, category, position, true);
+}
+
+Ref<Component> HDSceneManager::AddItem(const KeloTemplateReference& templateReference, const CatalogCategory* category,
+                                       Vec3 position, bool attachImmediately) {
+  const Ref<Node> original = templateReference.GetTemplate();
+  if (!original) {
+    Log::Warning("The catalog names a template that the game lacks: {}", templateReference.KeloTemplateGUID);
+    return nullptr;
+  }
+  Ref<Node> made;
+  if (const Ref<HDComboItem> combo = original->GetComponent<HDComboItem>()) {
+    made = combo->InstantiateAndSetNewIDs(position, InstantiatedType::HomeDesignerFurniture);
+  } else {
+    made = Instantiate(original, position);
+    made->Name = original->Name;  // What is saved by its template is made again under its name.
+    VimoExtensions::SetNewUniqueID(made, templateReference.KeloTemplateGUID, InstantiatedType::HomeDesignerFurniture);
+  }
+  if (!made) return nullptr;
+  if (const Ref<HDFurniture> furniture = made->GetComponentInChildren<HDFurniture>()) {
+    HomeDesignerTrackingManager::AddedFurniture(category ? *category : CatalogCategory{}, original->Name);
+    AddFurnitureItem(furniture, category, attachImmediately);
+    return furniture;
+  }
+  const Ref<Item> item = made->GetComponent<Item>();
+  if (!item) return nullptr;
+  if (attachImmediately) {
+    item->BoxCastDown();
+  } else {
+    item->DepthSorting.Sort();
+  }
+  return item;
+}
+
+void HDSceneManager::AddFurnitureItem(Ref<HDFurniture> furniture, const CatalogCategory* /*category*/,
+                                      bool attachImmediately) {
+  furniture->TryToAddFlippableScript(FlippableTemplateNames());
+  furniture->InitSurfaces(furnishingContext_);
+  if (attachImmediately) furniture->SnapAndAttachToClosestSurface(true, true, kUnlimited, false);
+  furnishingContext_.AllFurnitures.Add(furniture);
+}
+
+void HDSceneManager::TrashFurnitureItem(Ref<HDFurniture> furniture) {
+  const Ref<ComponentContainer> container = furniture->MainComponentContainer();
+  OnWillTrashItem(container->transform());
+  VimoDestroyer::Destroy(container->node());
+  furnishingContext_.AllFurnitures.Remove(furniture);
+  HomeDesignerTrackingManager::FurnitureDeleted();
 }
 
 void HDSceneManager::TrashSmallItem(Ref<Item> item) {
   OnWillTrashItem(item->transform());
   item->Trashable.ThrowAway(TrashArea->TrashSpot);
+  HomeDesignerTrackingManager::FurnitureDeleted();
 }
 
 void HDSceneManager::OnWillTrashItem(Ref<Node> object) {

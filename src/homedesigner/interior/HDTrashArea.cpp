@@ -2,13 +2,19 @@
 
 #include <limits>
 
+#include "behaviours/TemporaryFlyingObject.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/Camera.h"
 #include "frame/BehaviourUpdater.h"
 #include "frame/CSTransform.h"
+#include "homedesigner/interior/HDDraggableComponent.h"
+#include "homedesigner/interior/HDFurniture.h"
 #include "homedesigner/interior/HDSceneManager.h"
+#include "objects/Item.h"
+#include "objects/VimoExtensions.h"
 #include "placement/Draggable.h"
 
+DESCRIBE(HDTrashButtonBehaviour, Behaviour);
 DESCRIBE(HDTrashArea, CountedBehaviour, TrashSpot, trashcanIconTransform, houseFullTooltipTransform,
          trashcanHoverPosTransform, minSqrDist, maxSqrDist, activationDelay);
 
@@ -22,6 +28,7 @@ constexpr float kLargest = 1.2f;           ///< The icon's scale when something 
 constexpr float kTilt = -30;               ///< Degrees, towards what comes near.
 constexpr float kHoverShift = 0.4f;        ///< Vudiz units beyond the hover marker.
 constexpr float kTooltipTime = 0.3f;       ///< Seconds to pop in, and as long to go.
+constexpr float kInFrontOfTheRoom = 3;     ///< Vudiz z beyond the nearest that the camera shows.
 
 }  // namespace
 
@@ -57,10 +64,11 @@ void HDTrashArea::ManagedTick() {
   trashcanIconTransform->SetLocalScale(Lerp(trashcanIconTransform->LocalScale(), trashbinIconTargetScale, kFollow));
 }
 
-// It stays just inside the left edge of the screen while the room scrolls.
+// It stays just inside the left edge of the screen while the room scrolls, in front of all that the room sorts.
 void HDTrashArea::ManagedLateTick() {
   if (const Ref<Camera> camera = Camera::Main()) {
     CSTransform::SetX(transform(), camera->ScreenToWorld({0, 0, 0}).x + kInsideScreenEdge);
+    CSTransform::SetZ(transform(), VimoExtensions::FrontmostZ() + kInFrontOfTheRoom);
   }
   CountedBehaviour::ManagedLateTick();
 }
@@ -92,11 +100,29 @@ void HDTrashArea::UpdateTargetValues(float t) {
 float HDTrashArea::CalculateClosestDraggedObjDistance() const {
   float closest = kNoDrag;
   const Vec2 here = XY(transform()->Position());
+  if (const Ref<HDSceneManager> manager = HDSceneManager::Instance()) {
+    for (const ObjectId id : manager->FurnishingContext().BeingDragged()) {
+      const Ref<HDDraggableComponent> drag = Ref<Object>::FromId(id).As<HDDraggableComponent>();
+      if (!drag) continue;
+      closest = std::min({closest, SqrLength(drag->DragTouchPos() - here), SqrLength(drag->DragCenterPos() - here)});
+    }
+  }
   for (const Ref<Draggable>& dragged : Draggable::CurrentlyDraggedObjects) {
     if (dragged && dragged->MyTransform)
       closest = std::min(closest, SqrLength(XY(dragged->MyTransform->Position()) - here));
   }
   return closest;
+}
+
+bool HDTrashArea::IsInsideArea(const HDDraggableComponent& drag) const {
+  const Vec2 here = XY(transform()->Position());
+  return SqrLength(drag.DragTouchPos() - here) < minSqrDist || SqrLength(drag.DragCenterPos() - here) < minSqrDist;
+}
+
+bool HDTrashArea::IsInsideAreaY(const HDDraggableComponent& drag) const {
+  const float y = transform()->Position().y;
+  const auto square = [](float v) { return v * v; };
+  return square(y - drag.DragCenterPos().y) < minSqrDist || square(y - drag.DragTouchPos().y) < minSqrDist;
 }
 
 bool HDTrashArea::IsTransformInsideArea(Ref<Node> other) const {
@@ -118,4 +144,25 @@ void HDTrashArea::ShowHouseFullTooltip() {
                            .SetDelay(HOUSE_FULL_PROMPT_DISPLAY_TIME)
                            .SetEase(Ease::InElastic);
       });
+}
+
+void HDTrashButtonBehaviour::OnPointerDown(const PointerEvent& /*event*/) { TrashAllFurnitureBeingDragged(); }
+
+void HDTrashButtonBehaviour::TrashAllFurnitureBeingDragged() {
+  const Ref<HDSceneManager> manager = HDSceneManager::Instance();
+  if (!manager || !manager->TrashArea) return;
+  const Ref<HDTrashArea> trash = manager->TrashArea;
+  for (const Ref<Draggable>& dragged : Draggable::CurrentlyDraggedObjects.Copy()) {
+    if (!dragged || !dragged->MyTransform) continue;
+    const Ref<Item> item = dragged->MyTransform->GetComponent<Item>();
+    if (!item) continue;
+    item->Trashable.ThrowAway(trash->TrashSpot);
+    TemporaryFlyingObject::ArcCopyToTrash(item->transform(), trash->TrashSpot, /*flyTime=*/0.35f, /*heightOffset=*/5);
+    trash->KeepItOpenFor(0.5f);
+  }
+  for (const Ref<HDFurniture>& furniture : manager->FurnishingContext().AllFurnitures.Copy()) {
+    if (!furniture || !furniture->IsBeingDragged()) continue;
+    furniture->ForceRelease();
+    manager->TrashFurnitureItem(furniture);
+  }
 }

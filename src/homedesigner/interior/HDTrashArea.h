@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "engine/ui/Pointers.h"
 #include "frame/CountedBehaviour.h"
+
+class HDDraggableComponent;
 
 /// The bin of edit mode, just inside the left edge of the screen. It slides in once something has been dragged for
 /// a while, tips towards what comes near, and takes what is dropped on it.
@@ -16,7 +19,11 @@ class HDTrashArea : public CountedBehaviour {
   float activationDelay = 0.8f;  ///< Seconds.
 
   bool IsVisible() const { return timeSinceActivated_ >= activationDelay; }
+  /// The drag's finger, or else its middle, is near enough.
+  bool IsInsideArea(const HDDraggableComponent& drag) const;
   bool IsTransformInsideArea(Ref<Node> other) const;
+  /// As `IsInsideArea`, by heights alone: level with the bin.
+  bool IsInsideAreaY(const HDDraggableComponent& drag) const;
   void KeepItOpenFor(float seconds);
   void ShowHouseFullTooltip();
 
@@ -41,4 +48,11 @@ class HDTrashArea : public CountedBehaviour {
   float timeSinceActivated_ = 0;
   float keepItOpenUntilTime_ = 0;
   Tween promptScaler;
+};
+
+/// A button that throws away everything being dragged the moment a second finger presses it.
+class HDTrashButtonBehaviour : public Behaviour, public IPointerPressHandler {
+ public:
+  void OnPointerDown(const PointerEvent& event) override;
+  void TrashAllFurnitureBeingDragged();
 };

@@ -2,12 +2,16 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/ui/UiRect.h"
+#include "graphics/animation/UISvg.h"
+#include "homedesigner/catalog/CatalogView.h"
 #include "homedesigner/interior/HDSceneManager.h"
 
 DESCRIBE_ENUM(TopMenuBar::VisibilityState, Hidden, Visible, Partial);
 DESCRIBE(TopMenuBar, Behaviour, _playButton, _editButton, _topCategoryPanel);
 DESCRIBE(EditModeButton, Behaviour, NewPONotification);
 DESCRIBE(PlayModeButton, Behaviour);
+DESCRIBE(TopCategoryButton, Behaviour, _topCategoryID, selectedGraphic, unselectedGraphic);
+DESCRIBE(HideHandle, Behaviour);
 
 namespace {
 
@@ -20,8 +24,6 @@ constexpr float kPlayButtonShare = 0.25f;  ///< The panel slides out beyond the 
 void TopMenuBar::OnFirstFrame() {
   if (const Ref<HDSceneManager> manager = HDSceneManager::Instance()) {
     manager->OnEditModeChanging.Add(this, &TopMenuBar::AllowsEditModeChange);
-    // Until the catalog is there to follow, the bar follows the mode.
-    manager->OnEditModeChanged.Add(this, &TopMenuBar::HandleEditModeChanged);
   }
   if (_topCategoryPanel) {
     _topCategoryPanel->LayOut();
@@ -35,12 +37,7 @@ void TopMenuBar::OnFirstFrame() {
 void TopMenuBar::OnDestroyed() {
   if (const Ref<HDSceneManager> manager = HDSceneManager::Instance()) {
     manager->OnEditModeChanging.Remove(this, &TopMenuBar::AllowsEditModeChange);
-    manager->OnEditModeChanged.Remove(this, &TopMenuBar::HandleEditModeChanged);
   }
-}
-
-void TopMenuBar::HandleEditModeChanged(bool active) {
-  SetVisibility(active ? VisibilityState::Visible : VisibilityState::Hidden, false);
 }
 
 bool TopMenuBar::AllowsEditModeChange(bool /*goingActive*/) const { return !IsTransitioning(); }
@@ -99,4 +96,60 @@ void EditModeButton::OnPointerClick(const PointerEvent& /*event*/) {
 
 void PlayModeButton::OnPointerClick(const PointerEvent& /*event*/) {
   if (const Ref<HDSceneManager> manager = HDSceneManager::Instance()) manager->SetEditMode(false);
+}
+
+namespace {
+
+constexpr uint8_t kHandleUserType = 9;  ///< The handle's shapes that take the top category's colour.
+
+}  // namespace
+
+void TopCategoryButton::OnCreate() {
+  _catalogView = GetComponentInParent<CatalogView>();
+  if (const Ref<Node> icon = node()->Find("Icon")) _uiSvgIcon = icon->GetComponent<UISvg>();
+}
+
+void TopCategoryButton::OnActivate() {
+  if (!_catalogView) return;
+  _catalogView->OnTopCategoryChanged.Add(this, &TopCategoryButton::HandleTopCategoryChanged);
+  SetSelected(_catalogView->TopCategoryID() == _topCategoryID);
+}
+
+void TopCategoryButton::OnDeactivate() {
+  if (_catalogView) _catalogView->OnTopCategoryChanged.Remove(this, &TopCategoryButton::HandleTopCategoryChanged);
+}
+
+void TopCategoryButton::HandleTopCategoryChanged(::TopCategoryID top) { SetSelected(top == _topCategoryID); }
+
+void TopCategoryButton::SetSelected(bool selected) {
+  if (selected == _isSelected) return;
+  if (_uiSvgIcon) _uiSvgIcon->SetSvgReference(selected ? selectedGraphic : unselectedGraphic);
+  _isSelected = selected;
+}
+
+void TopCategoryButton::OnPointerClick(const PointerEvent& /*event*/) {
+  if (_catalogView) _catalogView->SetTopCategory(_topCategoryID);
+}
+
+void HideHandle::OnCreate() {
+  _catalogView = GetComponentInParent<CatalogView>();
+  if (_catalogView) _topCategories = _catalogView->TopCategories();
+  _uiSvg = GetComponent<UISvg>();
+}
+
+void HideHandle::OnActivate() {
+  if (_catalogView) _catalogView->OnTopCategoryChanged.Add(this, &HideHandle::HandleTopCategoryChanged);
+}
+
+void HideHandle::OnDeactivate() {
+  if (_catalogView) _catalogView->OnTopCategoryChanged.Remove(this, &HideHandle::HandleTopCategoryChanged);
+}
+
+void HideHandle::HandleTopCategoryChanged(TopCategoryID top) {
+  if (_uiSvg && _topCategories)
+    _uiSvg->SetUsertypeColor(kHandleUserType, Color32(_topCategories->GetMetaData(top).Color));
+}
+
+void HideHandle::OnPointerClick(const PointerEvent& /*event*/) {
+  if (_catalogView) _catalogView->TogglePartialHide();
 }

@@ -3,6 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Pointers.h"
+#include "graphics/svg/SVGMeshResource.h"
+
+class CatalogView;
+class TopCategories;
+class UISvg;
+enum class TopCategoryID;
 
 namespace engine {
 class UiRect;
@@ -30,7 +36,6 @@ class TopMenuBar : public Behaviour {
 
  private:
   TweenSequence SwapButtons(Ref<UiRect> from, Ref<UiRect> to) const;
-  void HandleEditModeChanged(bool active);
 
   Vec2 _visibleAnchoredPosition{0}, _hiddenAnchoredPosition{0};
   TweenSequence _transitionSequence;
@@ -47,4 +52,45 @@ class EditModeButton : public Behaviour, public IPointerPressHandler {
 class PlayModeButton : public Behaviour, public IPointerPressHandler {
  public:
   void OnPointerClick(const PointerEvent& event) override;
+};
+
+/// Chooses a top category of the catalog.
+class TopCategoryButton : public Behaviour, public IPointerPressHandler {
+ public:
+  TopCategoryID _topCategoryID{};
+  SVGMeshResource::Reference selectedGraphic, unselectedGraphic;
+
+  TopCategoryID TopCategoryID() const { return _topCategoryID; }
+  void SetSelected(bool selected);
+  void OnPointerClick(const PointerEvent& event) override;
+
+ protected:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  void HandleTopCategoryChanged(::TopCategoryID top);
+
+  Ref<CatalogView> _catalogView;
+  Ref<UISvg> _uiSvgIcon;
+  bool _isSelected = false;
+};
+
+/// Tucks the catalog half away, and brings it back. It takes the colour of the top category.
+class HideHandle : public Behaviour, public IPointerPressHandler {
+ public:
+  void OnPointerClick(const PointerEvent& event) override;
+
+ protected:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  void HandleTopCategoryChanged(TopCategoryID top);
+
+  Ref<CatalogView> _catalogView;
+  Ref<TopCategories> _topCategories;
+  Ref<UISvg> _uiSvg;
 };
