@@ -2,6 +2,7 @@
 
 #include "characters/CharacterExpression.h"
 #include "characters/FaceAnimator.h"
+#include "frame/ShowChance.h"
 
 DESCRIBE(Blinking, KeloComponent, Enabled, Active, Animator, MinBlinkInterval, MaxBlinkInterval, BlinkLength);
 
@@ -15,4 +16,7 @@ void Blinking::Blink() {
   ScheduleBlink();
 }
 
-void Blinking::ScheduleBlink() { time_ = Time::Now() + Random::Float(MinBlinkInterval, MaxBlinkInterval); }
+void Blinking::ScheduleBlink() {
+  const auto aside = ShowChance::Aside();
+  time_ = Time::Now() + Random::Float(MinBlinkInterval, MaxBlinkInterval);
+}
