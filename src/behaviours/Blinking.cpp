@@ -17,6 +17,7 @@ void Blinking::Blink() {
 }
 
 void Blinking::ScheduleBlink() {
-  const auto aside = ShowChance::Aside();
+  if (!chance_) chance_ = ShowChance::StreamFor(Animator ? Animator->node()->Path() : std::string());
+  const auto aside = ShowChance::Aside(*chance_);
   time_ = Time::Now() + Random::Float(MinBlinkInterval, MaxBlinkInterval);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/Engine.h"
 
@@ -18,11 +19,19 @@ inline uint64_t& Stream() {
   return stream;
 }
 
-/// While it lives, every draw comes from the show's stream, unless another show's stream is being drawn from already,
-/// as the start screen's parade does: that one keeps its draws. None may live across a routine's wait.
-inline std::optional<Random::Aside> Aside() {
+/// The first state of a stream of the show's for one thing alone, told by its name, whose draws then depend on no
+/// one else's.
+inline uint64_t StreamFor(std::string_view name) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+  return Random::StreamFor(kSalt ^ hash);
+}
+
+/// While it lives, every draw comes from `stream`, unless another show's stream is being drawn from already, as the
+/// start screen's parade does: that one keeps its draws. None may live across a routine's wait.
+inline std::optional<Random::Aside> Aside(uint64_t& stream = Stream()) {
   if (Random::DrawingAside()) return std::nullopt;
-  return std::optional<Random::Aside>(std::in_place, Stream());
+  return std::optional<Random::Aside>(std::in_place, stream);
 }
 
 }  // namespace ShowChance
