@@ -12,7 +12,7 @@ constexpr int kPrintButtonReadyFrame = 0;
 constexpr int kPrintButtonIdleFrame = 1;
 
 void CameraTrigger::OnActivate() {
-  screenshotCamera->ScreenshotTaken.Add(this, &CameraTrigger::OnPhotoTaken);
+  if (screenshotCamera) screenshotCamera->ScreenshotTaken.Add(this, &CameraTrigger::OnPhotoTaken);
   if (!picturePrinter) return;
   ObjectSpawner& spawner = picturePrinter->SpawnerComponent;
   spawner.OnSpawnedItem.Add(this, &CameraTrigger::PicturePrinted);
@@ -56,8 +56,13 @@ void CameraTrigger::ShowScreenAndPrinter(bool show) {
 }
 
 void CameraTrigger::PicturePrinted(Ref<Item> item) {
-  const Vec2i size = pictureScreen->GetDimensions();
-  item->GetComponentInChildren<DrawSurfacePrintout>()->ApplyPixels(pictureScreen->GetPixels(), size.x, size.y);
+  const Ref<DrawSurfacePrintout> printout = item->GetComponentInChildren<DrawSurfacePrintout>();
+  if (!printout) {
+    Log::Error("{} was expected to contain a DrawSurfacePrintout-component, but did not!", item->NodeName());
+  } else if (pictureScreen) {
+    const Vec2i size = pictureScreen->GetDimensions();
+    printout->ApplyPixels(pictureScreen->GetPixels(), size.x, size.y);
+  }
   UpdateButton();
 }
 

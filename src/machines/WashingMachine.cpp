@@ -164,10 +164,11 @@ void WashingMachine::SetBusy(bool isBusy) {
   if (TouchParser) TouchParser->TouchBusy = isBusy;
 }
 
-// Saving: the clothes come out, unlocked and as they were, and the machine is saved off.
+// Saving: the clothes come out, unlocked and as they were, and the machine is saved off. A wash of a fixed time
+// that has stopped rattling still holds them shrunk in the drum until its next tap, so they are put back then too.
 void WashingMachine::OnWillSaveVudiz(bool /*pauseSaving*/) {
   StopCountedRoutines();
-  if (busy || shaking) {
+  if (busy || shaking || Tappable.IsOn()) {
     if (Contents) {
       CSTransform::SetLocalY(Contents->transform(), startY);
       Contents->transform()->SetLocalScale(startScale);

@@ -1,9 +1,11 @@
 #include "machines/SewingMachine.h"
+#include "machines/SewingMachineHD.h"
 #include "machines/WashingMachine.h"
 #include "objects/Container.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/TouchInputParser.h"
 #include "placement/VTouch.h"
+#include "tappables/EffectObject.h"
 #include "tests/puzzles/Yard.h"
 
 namespace {
@@ -73,7 +75,7 @@ TEST_F(Laundry, AWasherWhoseDrumDoesNotMoveTakesTheNextTapAtOnce) {
   EXPECT_FALSE(washer->IsBusy());
 }
 
-TEST_F(Laundry, AWashOfAFixedDurationStopsRattlingButStaysOnUntilTapped) {
+TEST_F(Laundry, AWashOfAFixedDurationStopsRattlingButStaysOnUntilTappedOrSaved) {
   const Ref<WashingMachine> washer = Washer(1, 3);
   Tap(washer);
   Frame::StepSeconds(2);
@@ -83,6 +85,12 @@ TEST_F(Laundry, AWashOfAFixedDurationStopsRattlingButStaysOnUntilTapped) {
   EXPECT_TRUE(washer->Tappable.IsOn());
   EXPECT_FALSE(washer->Contents->node()->IsActiveSelf()) << "The clothes stay in until the next tap";
   EXPECT_EQ(washer->ShakeTransform->LocalPosition(), Vec3{});
+
+  VimoSerialization::GoingToSaveVudiz.Raise(false);  // Still in the drum, shrunk, but no longer rattling.
+  EXPECT_FALSE(washer->Tappable.IsOn());
+  EXPECT_TRUE(washer->Contents->node()->IsActiveSelf());
+  EXPECT_NEAR(washer->Contents->transform()->LocalPosition().y, 1, 1e-4f) << "saved as they went in";
+  EXPECT_EQ(washer->Contents->transform()->LocalScale(), (Vec3{1, 1, 1}));
 }
 
 TEST_F(Laundry, ASaveDuringAWashGivesTheClothesBackAtOnce) {
@@ -126,6 +134,38 @@ TEST_F(Laundry, TheNeedleStrokesDownAndUpWhileItSewsAndStaysWhereItWasWhenItStop
   Frame::StepSeconds(1);
   EXPECT_EQ(needle->LocalPosition().y, stopped);
   EXPECT_FALSE(machine->Tappable.IsOn());
+}
+
+TEST_F(Laundry, ASewingMachineOnAPropSewsWhileThePropIsOnAndStillSwitchesWithoutItsNeedle) {
+  LogCapture log;
+  const auto machine = [](const char* name, bool withNeedle) {
+    const Ref<Node> node = Asleep(name);
+    node->AddComponent<TouchInputParser>();
+    const Ref<EffectObject> prop = node->AddComponent<EffectObject>([](EffectObject& made) {
+      made.MySaveState.ignoreSerialize = true;
+      made.Tappable.Enabled = true;
+    });
+    const Ref<SewingMachineHD> sewing = node->AddComponent<SewingMachineHD>([&](SewingMachineHD& made) {
+      made.effectObject = prop;
+      made.ShakeTransform = Node::Create("Body", node);
+      if (withNeedle) made.Needle = Node::Create("Needle", node);
+      made.NeedleMovementTime = 0.5f;
+    });
+    node->SetActive(true);
+    return sewing;
+  };
+  const Ref<SewingMachineHD> sewing = machine("Sewing", true), needless = machine("Needless", false);
+  Frame::Step();
+  ASSERT_EQ(log.errors, std::vector<std::string>{"Needless is missing it's needle!"});
+
+  for (Ref<SewingMachineHD> each : {sewing, needless}) each->effectObject->Tappable.TurnOn();
+  Frame::StepSeconds(0.5f);
+  EXPECT_TRUE(sewing->IsShaking() && needless->IsShaking());
+  EXPECT_NEAR(sewing->Needle->LocalPosition().y, -0.2f, 1e-3f);
+  EXPECT_NE(sewing->ShakeTransform->LocalPosition(), Vec3{});
+  sewing->effectObject->Tappable.TurnOff();
+  EXPECT_FALSE(sewing->IsShaking());
+  EXPECT_EQ(sewing->ShakeTransform->LocalPosition(), Vec3{});
 }
 
 }  // namespace

@@ -270,6 +270,8 @@ const std::vector<Case>& Cases() {
        R"("carsDistFromStart":)" + Typed(8210, "[1.5,9.25]") + ",", Base::Internal},
       {"carousel", 42, [](LegacySaveFile& f) { f.Float(0.25f); }, R"("progress":0.25,)", Base::Internal},
       {"digit-counter", 49, [](LegacySaveFile& f) { f.Int(1234); }, R"("currentCount":1234,)", Base::BaseCC},
+      {"bank-vault", 30, [](LegacySaveFile& f) { f.Int(1).Int(2).Int(3); },
+       R"("knobState0":1,"knobState1":2,"knobState2":3,)", Base::BaseCC},
   };
   return cases;
 }

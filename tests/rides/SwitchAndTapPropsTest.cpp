@@ -3,8 +3,10 @@
 #include "objects/TagBehaviour.h"
 #include "presentation/light/SceneLamp.h"
 #include "presentation/sky/Sun.h"
+#include "puzzles/BigMouthPuzzle.h"
 #include "rides/BankPowerSwitch.h"
 #include "rides/FireworksController.h"
+#include "rides/GiantToothbrush.h"
 #include "rides/PaperShredder.h"
 #include "rides/ToiletGhostController.h"
 #include "tappables/EffectObject.h"
@@ -183,6 +185,21 @@ TEST_F(SwitchAndTapProps, AFlushCallsTheGhostOnlyByNightAndOnlyOnce) {
   button->StatelessTappable.OnTap();
   EXPECT_EQ(ghost->LocalPosition().x, -50);
   EXPECT_EQ(sounds->Heard(), "boo");
+}
+
+TEST_F(SwitchAndTapProps, AGiantToothbrushHandsTheBigMouthItsBristlesEachTimeItWakes) {
+  BigMouthPuzzle::brushes.Clear();
+  const Ref<Node> node = Asleep("Toothbrush");
+  const Ref<CollisionArea> bristles = AreaOn(Node::Create("Bristles", node), {-0.5f, 0}, {1, 1});
+  node->AddComponent<GiantToothbrush>([&](GiantToothbrush& made) { made.brushArea = bristles; });
+  node->SetActive(true);
+  ASSERT_EQ(BigMouthPuzzle::brushes.Count(), 1);
+  EXPECT_EQ(BigMouthPuzzle::brushes[0], bristles);
+  node->SetActive(false);
+  EXPECT_EQ(BigMouthPuzzle::brushes.Count(), 1) << "put away, it stays known";
+  node->SetActive(true);
+  EXPECT_EQ(BigMouthPuzzle::brushes.Count(), 2);
+  BigMouthPuzzle::brushes.Clear();
 }
 
 }  // namespace

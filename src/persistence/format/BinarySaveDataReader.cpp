@@ -7,6 +7,7 @@
 #include "objects/ToggleableItemSurface.h"
 #include "persistence/IDComponentHashesMigrationHelper.h"
 #include "persistence/VimoSerialization.h"
+#include "puzzles/BankVaultPuzzle.h"
 #include "puzzles/FishingBehaviour.h"
 #include "tappables/TappableObject.h"
 
@@ -276,6 +277,10 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       return ReadBaseCC(record);
     case SerializableFoodProductMachine:
       record.Set("serializedRecipeIndex", reader_.Read<int32_t>());
+      return ReadBaseCC(record);
+    case SerializableBankVaultPuzzle:
+      for (const char* knob : {"knobState0", "knobState1", "knobState2"})
+        record.Set(knob, static_cast<BankVaultPuzzle::KnobState>(reader_.Read<int32_t>()));
       return ReadBaseCC(record);
     case SerializableConveyorBelt:
       record.Set("currentSpeed", reader_.Read<int32_t>());
