@@ -15,6 +15,11 @@ void ArcadeRadioDancefloor::OnDeactivate() {
   if (radio) radio->StepTappable.OnTapped.Remove(this, &ArcadeRadioDancefloor::SwitchedSong);
 }
 
+// A radio that a save put back on a song plays that song, and the floor dances to it.
+void ArcadeRadioDancefloor::OnFirstFrame() {
+  if (radio) SwitchedSong();
+}
+
 void ArcadeRadioDancefloor::SwitchedSong() {
   const int song = radio->StepTappable.CurrentFrame;
   if (song >= 0 && song < settings.Count()) setting = settings[song];

@@ -22,6 +22,7 @@ class ArcadeRadioDancefloor : public Behaviour {
  protected:
   void OnActivate() override;
   void OnDeactivate() override;
+  void OnFirstFrame() override;
   void Tick() override;
 
  private:

@@ -1,3 +1,4 @@
+#include "machines/NumberAnimationController.h"
 #include "machines/NumberCombinationSafe.h"
 #include "placement/TouchInputParser.h"
 #include "placement/VTouch.h"
@@ -125,6 +126,55 @@ TEST_F(CombinationSafe, ItsRecordRestoresTheDigitsAndReadsAMissingOrStrangeOneAs
     Frame::Step();
     EXPECT_EQ(Shows(), c.shows) << c.numbers.Count();
   }
+}
+
+/// A row of digit drawings showing a number, the ones first.
+class NumberDisplay : public Yard {
+ protected:
+  Ref<NumberAnimationController> MakeDisplay(int digits) {
+    const Ref<MeshAnimationAsset> drawings = MakeSquaresAnimation(10, "digit");
+    const Ref<Node> node = Asleep("Display");
+    const Ref<NumberAnimationController> display =
+        node->AddComponent<NumberAnimationController>([&](NumberAnimationController& made) {
+          for (int i = 0; i < digits; ++i) {
+            made.digitAnimators.Add({});
+            made.digitAnimators.Last().Animator = AddAnimator(Node::Create(fmt::format("Digit{}", i), node), drawings);
+          }
+        });
+    display->OnEditorValidate();
+    node->SetActive(true);
+    return display;
+  }
+
+  static std::string Shows(Ref<NumberAnimationController> display) {
+    std::string shows;
+    for (const auto& digit : display->digitAnimators) shows = fmt::format("{}", digit.Animator->CurrentIndex()) + shows;
+    return shows;
+  }
+};
+
+TEST_F(NumberDisplay, EachAnimatorShowsItsOwnPlaceAndTheHighestKeepsOnlyItsDigit) {
+  const Ref<NumberAnimationController> four = MakeDisplay(4);
+  EXPECT_EQ(four->digitAnimators[2].Digit, NumberAnimationController::Digits::Hundreds);
+  EXPECT_EQ(four->digitAnimators[2].DigitPlace, 100);
+  EXPECT_EQ(four->digitAnimators[2].NextDigitPlace, 1000);
+  four->Animate(4071);
+  EXPECT_EQ(Shows(four), "4071");
+
+  const Ref<NumberAnimationController> two = MakeDisplay(2);
+  two->Animate(4071);
+  EXPECT_EQ(Shows(two), "71");
+}
+
+TEST_F(NumberDisplay, ARowLongerThanItsPlacesKeepsWhatWasAuthored) {
+  LogCapture log;
+  const Ref<NumberAnimationController> seven = MakeDisplay(7);
+  EXPECT_TRUE(log.Contains("More digits were added than there was support for!"));
+  EXPECT_EQ(seven->digitAnimators[0].Digit, NumberAnimationController::Digits::None);
+  seven->digitAnimators[6].DigitPlace = 1000;
+  seven->digitAnimators[6].NextDigitPlace = 0;  // The whole number, in thousands.
+  seven->Animate(4071);
+  EXPECT_EQ(Shows(seven), "4000000");
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ TEST_F(StageLights, TheDanceFloorLightsTheTilesToTheSongsTempoAndADarkSongLeaves
   radio->StepTappable.OnTapped.Raise();
   Frame::StepSeconds(1);
   EXPECT_EQ(lit(), 0);
+
+  // A floor that comes in with its radio on the dark song, as a save or the scene leaves it, stays dark.
+  DestroyNow(node->GetComponent<ArcadeRadioDancefloor>());
+  node->AddComponent<ArcadeRadioDancefloor>([&](ArcadeRadioDancefloor& made) {
+    made.radio = radio;
+    made.settings = {{0.5f, 1}, {0, 0}};
+    made.tiles = tiles;
+  });
+  Frame::StepSeconds(1);
+  EXPECT_EQ(lit(), 0) << "the floor follows the song the radio is on from its first frame";
 }
 
 TEST_F(StageLights, TheSpotlightRigChangesColourOnlyWhileFullyFadedInAndSwitchedOn) {

@@ -272,6 +272,8 @@ const std::vector<Case>& Cases() {
       {"digit-counter", 49, [](LegacySaveFile& f) { f.Int(1234); }, R"("currentCount":1234,)", Base::BaseCC},
       {"bank-vault", 30, [](LegacySaveFile& f) { f.Int(1).Int(2).Int(3); },
        R"("knobState0":1,"knobState1":2,"knobState2":3,)", Base::BaseCC},
+      {"robot-cafe-puzzle", 32, [](LegacySaveFile& f) { f.Int(3).Int(2).Int(0).Int(1); },
+       R"("puzzleButtonIndexes":)" + Typed(8199, "[2,0,1]") + ",", Base::BaseCC},
   };
   return cases;
 }

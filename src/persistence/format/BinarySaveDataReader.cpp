@@ -326,6 +326,7 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       ReadIntList(record, "animatorIndexes");
       return ReadBaseCC(record);
     case SerializableNumberCombinationSafe: ReadIntList(record, "numbers"); return ReadInternalCC(record);
+    case SerializableRobotCafePuzzle: ReadIntList(record, "puzzleButtonIndexes"); return ReadBaseCC(record);
     case SerializableFerrisWheel: record.Set("wheelFrameRotationZ", reader_.Read<float>()); return ReadBaseCC(record);
     case SerializableAmusementParkCarousel:
       record.Set("progress", reader_.Read<float>());
