@@ -4,6 +4,7 @@
 #include "globemap/GlobeMapController.h"
 #include "globemap/GlobeMapScroller.h"
 #include "globemap/GlobeMapSky.h"
+#include "globemap/MapDraw.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "objects/ComponentContainer.h"
 
@@ -42,7 +43,8 @@ void GlobeMapCloudController::LateTick() {
 
 void GlobeMapCloudController::SpawnCloud(float delta) {
   if (availableCloudObjects.Empty() || distanceVariations.Empty()) return;
-  const int pick = Random::Int(0, availableCloudObjects.Count() - 1);
+  Random::Aside aside(MapDraw::chance);
+  const int pick = Random::Int(0, availableCloudObjects.Count());
   const Ref<Node> transform = availableCloudObjects[pick];
   availableCloudObjects.RemoveAt(pick);
   // A resting strip counts as moving right, so its clouds come in from the left.

@@ -4,6 +4,7 @@
 #include "globemap/GlobeDistrict.h"
 #include "globemap/GlobeMapController.h"
 #include "globemap/GlobeMapDistrictManager.h"
+#include "globemap/MapDraw.h"
 
 DESCRIBE_ENUM(GlobeMapFlyingObject::Direction, None, Left, Right, Random);
 DESCRIBE(GlobeMapFlyingObject, Behaviour, direction, mirrorOnMoveDirection, speed, bobFrequency, bobStrength);
@@ -19,6 +20,7 @@ const List<GlobeMapDistrictManager::DistrictInfoContainer>* Districts() {
 }  // namespace
 
 void GlobeMapFlyingObject::OnActivate() {
+  Random::Aside aside(MapDraw::chance);
   sinRandomStart = Random::Value() * 10;
   if (direction == Direction::Left) speed = -speed;
   if (direction == Direction::Random) speed *= Sign(2 * Random::Value() - 1);
@@ -36,8 +38,9 @@ void GlobeMapFlyingObject::OnActivate() {
 }
 
 void GlobeMapFlyingObject::PickRandomDistrict() {
+  Random::Aside aside(MapDraw::chance);
   const auto* districts = Districts();
-  districtIndex = districts && !districts->Empty() ? Random::Int(0, districts->Count() - 1) : -1;
+  districtIndex = districts && !districts->Empty() ? Random::Int(0, districts->Count()) : -1;
 }
 
 void GlobeMapFlyingObject::Place() {

@@ -2,6 +2,7 @@
 
 #include "globemap/GlobeDistrict.h"
 #include "globemap/GlobeMapVehicleWaypointFollower.h"
+#include "globemap/MapDraw.h"
 #include "objects/ComponentContainer.h"
 #include "placement/CollisionArea.h"
 
@@ -39,6 +40,7 @@ Vec2 GlobeMapVehicleWaypoint::GetVudizPos() {
 }
 
 float GlobeMapVehicleWaypoint::GetRandomizedWaitTime() const {
+  Random::Aside aside(MapDraw::chance);
   if (Random::Value() >= probabilityOfUsingWaitTime) return 0;
   return Random::Float(waitTimeRange.GetMin(), waitTimeRange.GetMax());
 }

@@ -4,6 +4,7 @@
 
 #include "frame/CSTransform.h"
 #include "globemap/GlobeMapVehicleAnimationController.h"
+#include "globemap/MapDraw.h"
 
 DESCRIBE(GlobeMapVehicleWaypointFollower, ComponentContainer, speedMin, accelerationForce, decelerationForce);
 
@@ -71,7 +72,8 @@ GlobeMapVehicleWaypointFollower::WaypointReference GlobeMapVehicleWaypointFollow
     Log::Error("{}, traveling from {}, failed to find it's backup waypoint: {}", node()->Name,
                from.Waypoint->node()->Name, avoid->node()->Name);
   }
-  const WaypointReference result = candidates.Empty() ? backup : candidates[Random::Int(0, candidates.Count() - 1)];
+  Random::Aside aside(MapDraw::chance);
+  const WaypointReference result = candidates.Empty() ? backup : candidates[Random::Int(0, candidates.Count())];
   if (result.Waypoint && result.Waypoint->ShouldOnlyAllowOneVehicleToPass &&
       result.Waypoint->OccupationStatus == GlobeMapVehicleWaypoint::WaypointOccupation::None) {
     result.Waypoint->CurrentlyAllowedVehicle = self;

@@ -1,12 +1,18 @@
 #include "globemap/MapVehicleMover.h"
 
 #include "frame/BehaviourUpdater.h"
+#include "globemap/MapDraw.h"
 #include "graphics/animation/MeshAnimator.h"
 
 DESCRIBE(MapVehicleMover::RandomValue, void, BaseValue, ModifierMin, ModifierMax);
 DESCRIBE_ENUM(MapVehicleMover::StateEnum, None, Move, Wait);
 DESCRIBE(MapVehicleMover, ComponentContainer, startLocal, endLocal, state, acceleration, setRandomAnimationFrameOnMove,
          speed, wait);
+
+void MapVehicleMover::RandomValue::RandomizeCurrentValue() {
+  Random::Aside aside(MapDraw::chance);
+  currentValue = BaseValue * Random::Float(ModifierMin, ModifierMax);
+}
 
 void MapVehicleMover::OnEditorValidate() {
   ComponentContainer::OnEditorValidate();
@@ -45,8 +51,10 @@ void MapVehicleMover::ManagedTick() {
 }
 
 void MapVehicleMover::Move() {
-  if (moveProgress == 0 && setRandomAnimationFrameOnMove && myAnimator)
+  if (moveProgress == 0 && setRandomAnimationFrameOnMove && myAnimator) {
+    Random::Aside aside(MapDraw::chance);
     myAnimator->Jump(Random::Int(0, myAnimator->LastIndex() + 1));
+  }
   moveProgress += Time::Delta() * acceleration.Evaluate(moveProgress) * speed.GetCurrentValue();
   newPos = Lerp(startLocal, endLocal, moveProgress);
   const Vec3 local = transform()->LocalPosition();

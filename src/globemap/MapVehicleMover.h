@@ -16,7 +16,7 @@ class MapVehicleMover : public ComponentContainer {
     float ModifierMin = 1;
     float ModifierMax = 1;
 
-    void RandomizeCurrentValue() { currentValue = BaseValue * Random::Float(ModifierMin, ModifierMax); }
+    void RandomizeCurrentValue();
     float GetCurrentValue() const { return currentValue; }
   };
 

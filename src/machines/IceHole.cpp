@@ -4,8 +4,9 @@
 #include "objects/Item.h"
 #include "online/WrappingSpot.h"
 #include "placement/CollisionArea.h"
+#include "puzzles/Easter.h"
 
-DESCRIBE(IceHole, Container, WrappingTemplateReferences);
+DESCRIBE(IceHole, Container, WrappingTemplateReferences, easterTemplateReferences);
 
 namespace {
 
@@ -79,10 +80,13 @@ Routine IceHole::SpawnParticlesWhenItemHitsWater(Ref<Item> item) {
 }
 
 /// What has sunk in freezes into a block of ice; the block itself is not frozen again.
-void IceHole::PostArc(Ref<PlaysetObject> playsetObject) {
-  if (!playsetObject) return;
-  playsetObject->PostArc.Remove(this, &IceHole::PostArc);
-  if (IsIceWrapper(playsetObject) || WrappingTemplateReferences.Empty()) return;
+void IceHole::PostArc(Ref<PlaysetObject> arrived) {
+  if (!arrived) return;
+  arrived->PostArc.Remove(this, &IceHole::PostArc);
+  if (IsIceWrapper(arrived)) return;
+  Ref<PlaysetObject> playsetObject = arrived;
+  Easter::IceHoleSecret(playsetObject, easterTemplateReferences);  // It may give something else to freeze.
+  if (!playsetObject || WrappingTemplateReferences.Empty()) return;
   const KeloTemplateReference& block = WrappingTemplateReferences[Random::Int(0, WrappingTemplateReferences.Count())];
   WrappingSpot::CreateWrapperWithTemplate(playsetObject, block, /*delayed=*/false, /*useItemRotation=*/false,
                                           /*playFx=*/false);

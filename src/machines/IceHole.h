@@ -10,6 +10,7 @@ class IceHole : public Container {
   static constexpr float ARBITRARY_MINIMUM_JUMP_HEIGHT = 4;
 
   List<KeloTemplateReference> WrappingTemplateReferences;  ///< Blocks of ice, one chosen at random for each item.
+  List<KeloTemplateReference> easterTemplateReferences;    ///< What the secret of the hole gives: a hat, and its ice.
 
   Vec2 CalculateContainedPosition(Ref<Item> item) override;
   bool IsWideEnoughToContain(Ref<PlaysetObject> obj) override;

@@ -93,7 +93,9 @@ bool Container::IsFertilizer(const Item& item) const { return CanBeFertilized &&
 
 bool Container::IsCrashHuntingContainer() {
   bool isOn = false;
-  return RemoteConfigManager::I()->TryGetValue("crash_hunting.container", isOn) && isOn;
+  // Gone for good once the game is quitting, when containers still empty themselves.
+  const Ref<RemoteConfigManager> config = RemoteConfigManager::I();
+  return config && config->TryGetValue("crash_hunting.container", isOn) && isOn;
 }
 
 void Container::OnMove() {

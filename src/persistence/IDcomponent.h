@@ -24,6 +24,8 @@ struct IDcomponent {
   void Clear() { *this = {}; }
   /// As in "SideWalk12". Formatting an id gives the same.
   std::string ToString() const { return OriginalScene + std::to_string(SceneID); }
+  /// The same on every run and machine, as the oldest saves store it.
+  uint32_t GetHashCode() const;
 
   auto operator<=>(const IDcomponent&) const = default;
 };

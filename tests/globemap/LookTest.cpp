@@ -1,5 +1,6 @@
 #include "globemap/GlobeMapCloudController.h"
 #include "globemap/GlobeMapDistrictVariableLerper.h"
+#include "globemap/GlobeMapFlyingObject.h"
 #include "tests/globemap/GlobeMap.h"
 
 TEST_F(GlobeMap, ACloudComesInFromTheSideThatTheStripMovesAwayFrom) {
@@ -28,4 +29,31 @@ TEST_F(GlobeMap, TheBlendRunsFromNothingInTheMiddleToHalfAtTheLoopThreshold) {
     EXPECT_EQ(centre->Data->Name, "District 1");
     EXPECT_EQ(next->Data->Name, fmt::format("District {}", neighbour)) << looped;
   }
+}
+
+TEST_F(GlobeMap, FlyersAndCloudsStartAnywhereWithAChanceOfTheMapsOwn) {
+  Open(2);
+  Random::Seed(3);
+  const float gameChance = Random::Value();
+  Random::Seed(3);
+  bool overFirst = false, overLast = false;
+  for (int i = 0; i < 40; i++) {
+    const Ref<GlobeMapFlyingObject> flyer = Node::Create("Flyer")->AddComponent<GlobeMapFlyingObject>();
+    overFirst |= flyer->DistrictIndex() == 0;
+    overLast |= flyer->DistrictIndex() == 1;
+  }
+  bool lastCloudFirst = false;
+  for (int i = 0; i < 40 && !lastCloudFirst; i++) {
+    const Ref<Node> clouds = Node::Create("Clouds");
+    Node::Create("Cloud", clouds);
+    const Ref<Node> last = Node::Create("Cloud", clouds);
+    const Ref<GlobeMapCloudController> sky = clouds->AddComponent<GlobeMapCloudController>(
+        [](GlobeMapCloudController& sky) { sky.distanceVariations = {{.LocalPosY = 2, .Probability = 1}}; });
+    sky->SpawnCloud(0);
+    lastCloudFirst = sky->CloudsInUse().Last().Transform == last;
+  }
+  EXPECT_TRUE(overFirst);
+  EXPECT_TRUE(overLast);
+  EXPECT_TRUE(lastCloudFirst);
+  EXPECT_EQ(Random::Value(), gameChance);
 }

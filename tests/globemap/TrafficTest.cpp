@@ -109,12 +109,14 @@ TEST_F(Traffic, ParkedDistrictsAndATimeOfNoneHoldTheCarsWhereTheyAre) {
 
 TEST_F(Traffic, ANarrowWaypointLetsOneCarThroughAtATime) {
   const Ref<Waypoint> a = Point({0, 0}), narrow = Point({6, 0}), b = Point({12, 0}), d = Point({6, 6});
+  const Ref<Waypoint> e = Point({6, -6});  // Whose only road leads through the narrow way.
   narrow->ShouldOnlyAllowOneVehicleToPass = true;
   Road(a, narrow);
   Road(narrow, b);
   Road(d, a);
   Road(d, b);
-  const Ref<GlobeMapVehicleWaypointFollower> first = Car(a);
+  Road(e, narrow);
+  const Ref<GlobeMapVehicleWaypointFollower> first = Car(e);
   ASSERT_EQ(first->CurrentPathTarget().Waypoint, narrow);
   EXPECT_EQ(narrow->OccupationStatus, Waypoint::WaypointOccupation::Earmarked);
   EXPECT_EQ(narrow->CurrentlyAllowedVehicle, first);
@@ -130,4 +132,25 @@ TEST_F(Traffic, AWaypointNamesItselfAfterItsRoads) {
   EXPECT_EQ(a->node()->Name, "Waypoint, Street (Paths = 2)");
   a->TryRemoveWaypointFromConnections(b);
   EXPECT_EQ(a->node()->Name, "Waypoint, Street (Paths = 1)");
+}
+
+TEST_F(Traffic, ACarAtAJunctionTakesEitherRoadOnWithAChanceOfTheMapsOwn) {
+  const Ref<Waypoint> a = Point({0, 0}), b = Point({4, 0}), c = Point({8, 2}), d = Point({8, -2});
+  Road(a, b);
+  Road(b, c);
+  Road(b, d);
+  const Ref<GlobeMapVehicleWaypointFollower> car = Car(a);
+  Random::Seed(7);
+  const float gameChance = Random::Value();
+  Random::Seed(7);
+  bool toC = false, toD = false;
+  for (int i = 0; i < 40; i++) {
+    const Ref<Waypoint> next = car->GetTargetWaypointReference({b, false}, a).Waypoint;
+    EXPECT_NE(next, a);  // Not back while there is a way on.
+    toC |= next == c;
+    toD |= next == d;
+  }
+  EXPECT_TRUE(toC);
+  EXPECT_TRUE(toD);
+  EXPECT_EQ(Random::Value(), gameChance);
 }
