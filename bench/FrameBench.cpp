@@ -17,6 +17,9 @@
 #include "frame/PlaysetPlugin.h"
 #include "frame/PlaysetScene.h"
 #include "frame/TemplatePathLookup.h"
+#include "machines/CometCrater.h"
+#include "machines/UfoRide.h"
+#include "machines/WaterShooter.h"
 #include "objects/Item.h"
 #include "objects/VimoExtensions.h"
 #include "persistence/SceneFile.h"
@@ -26,8 +29,10 @@
 #include "rides/AmusementParkCarousel.h"
 #include "rides/AmusementParkClawMachine.h"
 #include "rides/AmusementParkRollercoaster.h"
+#include "rides/BasketBallArcade.h"
 #include "rides/FerrisWheel.h"
 #include "rides/Seesaw.h"
+#include "rides/SlothedGame.h"
 #include "rides/TreeHouseZipLine.h"
 #include "tappables/EffectObject.h"
 #include "tools/drive/Game.h"
@@ -183,7 +188,8 @@ void SeatRiders() {
     if (seat->SurfaceCollider.Type == SurfaceCollider::SurfaceType::Chair &&
         (seat->GetComponentInParent<AmusementParkCarousel>() || seat->GetComponentInParent<FerrisWheel>() ||
          seat->GetComponentInParent<Seesaw>() || seat->GetComponentInParent<TreeHouseZipLine>() ||
-         seat->GetComponentInParent<AmusementParkRollercoaster>()))
+         seat->GetComponentInParent<AmusementParkRollercoaster>() || seat->GetComponentInParent<UfoRide>() ||
+         seat->GetComponentInParent<CometCrater>()))
       seats.Add(seat);
   }
   const List<Ref<Character>> riders = Character::AllInScene;
@@ -191,7 +197,7 @@ void SeatRiders() {
     riders[i]->DepthSorting.AttachToParentDepthSorter(seats[i]->transform());
 }
 
-/// Starts every ride at full speed, and keeps the claw and the zip line going.
+/// Starts every ride at full speed, keeps the claw, the zip line and the comet going, and plays every game.
 void KeepEveryRideRunning(bool start) {
   for (const Ref<AmusementParkCarousel> carousel : Scenes::FindAll<AmusementParkCarousel>()) {
     if (start) carousel->playButton->Tappable.TurnOn();
@@ -209,6 +215,21 @@ void KeepEveryRideRunning(bool start) {
     if (!zipLine->isPlaying) zipLine->StartZipLine(false, false);
   for (const Ref<AmusementParkClawMachine> claw : Scenes::FindAll<AmusementParkClawMachine>())
     if (claw->state == AmusementParkClawMachine::EState::Idle) claw->PressGrabButton({}, true);
+  for (const Ref<UfoRide> ufo : Scenes::FindAll<UfoRide>()) {
+    if (start) ufo->playButton->Tappable.TurnOn();
+    ufo->SetSpeed(1);
+  }
+  for (const Ref<CometCrater> comet : Scenes::FindAll<CometCrater>())
+    if (comet->state == CometCrater::CometCraterState::None) comet->Play(false, false);
+  // The games: each is started again whenever its round is over.
+  for (const Ref<BasketBallArcade> arcade : Scenes::FindAll<BasketBallArcade>())
+    if (!arcade->startButton->Tappable.IsOn()) arcade->startButton->Tappable.TurnOn();
+  for (const Ref<SlothedGame> game : Scenes::FindAll<SlothedGame>())
+    if (!game->startButton->Tappable.IsOn()) game->startButton->Tappable.TurnOn();
+  for (const Ref<WaterShooter> shooter : Scenes::FindAll<WaterShooter>()) {
+    if (!shooter->playButton->Tappable.IsOn()) shooter->playButton->Tappable.TurnOn();
+    shooter->SprayWaterPlayerOne();
+  }
 }
 
 /// The fairground with every ride running and its twenty characters riding, while nothing touches it.

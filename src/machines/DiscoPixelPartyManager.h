@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/animation/AnimationCurve.h"
 
 /// A pixel disco floor: its shader lights a random scatter of its squares in a flash colour, about twice a second.
 class DiscoPixelPartyManager : public Behaviour {

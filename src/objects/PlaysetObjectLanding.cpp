@@ -244,7 +244,8 @@ void PlaysetObject::OnAttachTo(Ref<ComponentContainer> newParent) {
     ScaleComponent.Mirror(!ScaleComponent.Mirrored);
   }
   OnAttachedTo.Raise(newParent);
-  if (IceSurface) {
+  // Landing on the ice is no reason to leave it.
+  if (IceSurface && newParent != IceSurface->surface) {
     IceSurface->OnAttachTo(this);
     MoveVelocity = 0;
   }

@@ -53,6 +53,21 @@ void IceSurface::OnFirstFrame() {
   for (Ref<PlaysetObject> pusher : PusherObjects) {
     if (pusher && IsPaddle(*pusher)) PusherDictionary.GetOrAdd(pusher);
   }
+  StartRoutine(TakeObjectsLyingOnIt());
+}
+
+/// What the location puts on the ice, or a save finds there, lies on it as if it had been dropped there, and slides
+/// at the first push. The loading puts things on their surfaces during the first frame, so this waits for the next.
+Routine IceSurface::TakeObjectsLyingOnIt() {
+  co_await NextFrame();
+  if (!surface) co_return;
+  for (Ref<Node> child : surface->transform()->Children()) {
+    const Ref<PlaysetObject> object = child->GetComponent<PlaysetObject>();
+    if (!object || object->IsOnIce()) continue;
+    object->IceSurface = this;
+    AttachToIce(object);
+    TryDropOnIce(object, GetSurfaceCollider());
+  }
 }
 
 void IceSurface::TryAddOrRemoveFromPushersAndPushables(Ref<PlaysetObject> object, AddOrRemove mode) {

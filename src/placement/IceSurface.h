@@ -70,6 +70,7 @@ class IceSurface : public Behaviour {
   void OnDeactivate() override;
 
  private:
+  Routine TakeObjectsLyingOnIt();
   void HandleSliding(Ref<PlaysetObject> object);
   void CheckForIceBounceNextFrame(Ref<PlaysetObject> object);
   std::optional<Vec2> BounceOffEdge(Ref<PlaysetObject> object, Vec2 leftProbe, Vec2 rightProbe) const;

@@ -5,7 +5,7 @@
 
 using CounterRecord = DigitCounter::SerializableDigitCounter;
 
-DESCRIBE(DigitCounter, ComponentContainer, numberAnimators);
+DESCRIBE(DigitCounter, ComponentContainer, numberAnimators, currentCount);
 PERSIST(CounterRecord, ComponentContainer::SerializableBaseCC, SerializableDigitCounter, currentCount);
 
 namespace {

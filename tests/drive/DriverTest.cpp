@@ -9,6 +9,7 @@
 #include "objects/Item.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
+#include "rides/AmusementParkCarousel.h"
 #include "tests/support/Drive.h"
 #include "tests/support/Support.h"
 
@@ -181,6 +182,21 @@ std::map<std::string, std::string> SavedRecords(const std::filesystem::path& dat
   return records;
 }
 
+/// Each record of a place by id, as text. A carousel left turning goes on turning between visits, and takes its cars
+/// from one half of its ride to the other as they come round: its own record, and the order in which the halves list
+/// their cars, are left out, so that only what stands still compares.
+std::map<IDcomponent, std::string> StillRecords(const List<Shared<SaveRecord>>& records) {
+  std::map<IDcomponent, std::string> still;
+  for (const Shared<SaveRecord>& record : records) {
+    if (record.As<AmusementParkCarousel::SerializableAmusementParkCarousel>()) continue;
+    const Shared<SaveRecord> copy = record->Clone();
+    if (auto base = copy.As<ComponentContainer::SerializableBaseCC>())
+      base->Hierarchy.Sort([](const IDcomponent& a, const IDcomponent& b) { return a < b; });
+    still[record->ID()] = SceneFile::ToJson(List<Shared<SaveRecord>>{copy}, 0);
+  }
+  return still;
+}
+
 TEST(Driver, AVisitThatNobodyPlaysKeepsTheOrderOfThoseLastPlayedWith) {
   // On a first visit every character puts on the clothes of its look: being dressed is not being played with. The
   // sidewalk gives each character a time of 1 to 100 s since its epoch when the first one comes, in a random order;
@@ -225,10 +241,14 @@ TEST(Driver, EveryLocationSavesTheSameRecordsAgainAfterPlay) {
   const Outcome visited = Drive(visit, folder, data);
   ASSERT_EQ(visited.status, 0) << visited.output;
   const std::map<std::string, std::string> after = SavedRecords(folder / "data");
+  const std::map<std::string, List<Shared<SaveRecord>>> again = SavedScenes(folder / "data");
   EXPECT_GE(before.size(), 8u);
   // Whole files compare: the sidewalk numbers its slots afresh at every load, but slots are not saved, and the
-  // default clothes that a load may put on are not saved either.
-  for (const auto& [file, records] : before) EXPECT_TRUE(after.at(file) == records) << file << " changed";
+  // default clothes that a load may put on are not saved either. Only what runs by itself may move on.
+  for (const auto& [file, records] : before) {
+    if (after.at(file) == records) continue;
+    EXPECT_TRUE(StillRecords(home.at(file)) == StillRecords(again.at(file))) << file << " changed";
+  }
 
   // A thing is saved once, in one place; only the lift's floor and seat stand on every floor it serves.
   std::map<IDcomponent, List<std::string>> holders;

@@ -335,6 +335,15 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       record.SetValues("carsDistFromStart", reader_.ReadCount(sizeof(float)), [&] { return reader_.Read<float>(); });
       return ReadInternalCC(record);
     case SerializableDigitCounter: record.Set("currentCount", reader_.Read<int32_t>()); return ReadBaseCC(record);
+    case SerializableWaterShooter:
+      record.Set("targetFrame1", reader_.Read<int32_t>());
+      record.Set("targetFrame2", reader_.Read<int32_t>());
+      return ReadBaseCC(record);
+    case SerializableUfoRide: record.Set("rideRotationZ", reader_.Read<float>()); return ReadBaseCC(record);
+    case SerializableCometCrater:
+      record.Set("state", reader_.Read<int32_t>());
+      record.Set("couchPosY", reader_.Read<float>());
+      return ReadBaseCC(record);
     default: throw Fault(fmt::format("The game has a record {} that old files cannot hold", record.Type().name));
   }
 }

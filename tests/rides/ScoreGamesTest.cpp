@@ -1,0 +1,168 @@
+#include "engine/physics/Collider.h"
+#include "machines/WaterShooter.h"
+#include "objects/Container.h"
+#include "rides/BasketBallArcade.h"
+#include "rides/DigitCounter.h"
+#include "tests/rides/Fairground.h"
+
+namespace {
+
+/// Games whose sounds are only named.
+class Games : public Fairground {
+ protected:
+  static void Hear(PlayRandomClip& sound, const std::string& clip) {
+    sound.Enabled = true;
+    sound.AudioClips = {Clip(clip)};
+  }
+};
+
+class ScoreGames : public Games {
+ protected:
+  static Ref<DigitCounter> MakeCounter(const std::string& name) {
+    const Ref<Node> node = Asleep(name);
+    const Ref<DigitCounter> counter = node->AddComponent<DigitCounter>();
+    node->SetActive(true);
+    return counter;
+  }
+
+  static Ref<Container> MakeContainer(const std::string& name) {
+    const Ref<Node> node = Node::Create(name);
+    node->AddComponent<BoxCollider>();
+    return node->AddComponent<Container>([](Container& made) { made.Owner = &made; });
+  }
+
+  /// A basketball machine whose hoop hands what it gets to the catch below.
+  Ref<BasketBallArcade> MakeArcade() {
+    start = MakeSwitch("Start");
+    score = MakeCounter("Score");
+    time = MakeCounter("Time");
+    hoop = MakeContainer("Hoop");
+    const Ref<Container> tray = MakeContainer("Tray");
+    const Ref<Node> node = Asleep("Arcade");
+    const Ref<BasketBallArcade> arcade = node->AddComponent<BasketBallArcade>([&](BasketBallArcade& made) {
+      made.startButton = start;
+      made.scoreCounter = score;
+      made.timeCounter = time;
+      made.hoop = hoop;
+      made.container = tray;
+      Hear(made.endingSound, "buzzer");
+      Hear(made.scoreSound, "swish");
+    });
+    node->SetActive(true);
+    Frame::Step();
+    return arcade;
+  }
+
+  void Basket() { hoop->OnRemovedAfterReceived.Raise(MakeItem("Ball")); }
+
+  Ref<EffectObject> start;
+  Ref<DigitCounter> score, time;
+  Ref<Container> hoop;
+};
+
+TEST_F(ScoreGames, TheBasketballCountsDownThreeToZeroThenScoresFifteenABasketForTwentySeconds) {
+  MakeArcade();
+  Basket();
+  EXPECT_EQ(score->GetCurrentCount(), 0) << "no game yet";
+  start->Tappable.TurnOn(true);
+  Run(5);
+  EXPECT_EQ(time->GetCurrentCount(), 0) << "a restored switch starts nothing";
+
+  start->Tappable.TurnOff(true);
+  start->Tappable.TurnOn();
+  std::string shown;
+  for (int second = 0; second < 4; ++second) {
+    shown += std::to_string(time->GetCurrentCount());
+    Run(1);
+  }
+  EXPECT_EQ(shown, "3210");
+  Frame::Step();
+  EXPECT_GT(time->GetCurrentCount(), 1990);
+  EXPECT_LT(time->GetCurrentCount(), 2000);
+  Basket();
+  Basket();
+  EXPECT_EQ(score->GetCurrentCount(), 30);
+  Run(20.1f);
+  EXPECT_EQ(time->GetCurrentCount(), 0);
+  EXPECT_FALSE(start->Tappable.IsOn());
+  Basket();
+  EXPECT_EQ(score->GetCurrentCount(), 30) << "the game is over";
+  EXPECT_EQ(sounds->Heard(), "swish swish buzzer");
+}
+
+/// The water game with bare balloons, buttons and a play switch.
+class WaterGame : public Games {
+ protected:
+  /// `loaded` are the sizes that a record gives it before its first frame.
+  Ref<WaterShooter> MakeShooter(std::pair<int, int> loaded = {0, 0}) {
+    play = MakeSwitch("Play");
+    blue = MakeSwitch("Blue");
+    yellow = MakeSwitch("Yellow");
+    blue->StatelessTappable.Enabled = yellow->StatelessTappable.Enabled = true;
+    const Ref<Node> node = Asleep("Shooter");
+    const auto balloon = [&](const char* name) {
+      return Node::Create(name, node)->AddComponent<ComponentContainer>([](ComponentContainer& made) {
+        made.MySaveState.ignoreSerialize = true;
+      });
+    };
+    const Ref<WaterShooter> shooter = node->AddComponent<WaterShooter>([&](WaterShooter& made) {
+      made.balloon1 = balloon("BalloonBlue");
+      made.balloon2 = balloon("BalloonYellow");
+      made.button1 = blue;
+      made.button2 = yellow;
+      made.playButton = play;
+      Hear(made.WinSound, "win");
+      made.targetFrame1 = loaded.first;
+      made.targetFrame2 = loaded.second;
+    });
+    node->SetActive(true);
+    Frame::Step();
+    return shooter;
+  }
+
+  void Squirt(Ref<EffectObject> button) {
+    button->StatelessTappable.OnTapped.Raise();
+    Run(0.6f);
+  }
+
+  Ref<EffectObject> play, blue, yellow;
+};
+
+TEST_F(WaterGame, TheFifthSquirtPopsTheBalloonAndEndsTheMatchForBoth) {
+  const Ref<WaterShooter> shooter = MakeShooter();
+  Squirt(blue);
+  EXPECT_EQ(shooter->targetFrame1, 0) << "no match yet";
+
+  play->Tappable.TurnOn();
+  Squirt(blue);
+  EXPECT_EQ(shooter->currentFrame1, 1) << "a size for every squirt";
+  EXPECT_FLOAT_EQ(shooter->balloon1->transform()->LocalScale().x, 1);
+  EXPECT_FALSE(play->Tappable.Enabled) << "it cannot be tapped during the match";
+  for (int i = 0; i < 3; ++i) Squirt(blue);
+  Squirt(yellow);
+  EXPECT_EQ(shooter->currentFrame1, 4);
+  EXPECT_TRUE(shooter->balloon1->node()->IsActiveSelf());
+  Squirt(blue);
+  EXPECT_FALSE(shooter->balloon1->node()->IsActiveSelf());
+  EXPECT_TRUE(shooter->balloon2->node()->IsActiveSelf());
+  EXPECT_FALSE(play->Tappable.IsOn());
+  EXPECT_TRUE(play->Tappable.Enabled);
+  Squirt(yellow);
+  EXPECT_EQ(shooter->playerTwoCounter, 1) << "the match is over";
+  EXPECT_EQ(sounds->Heard(), "win");
+
+  play->Tappable.TurnOn();
+  EXPECT_TRUE(shooter->balloon1->node()->IsActiveSelf());
+  EXPECT_EQ(shooter->playerOneCounter + shooter->playerTwoCounter, 0);
+}
+
+TEST_F(WaterGame, AWonMatchLoadedAgainShowsTheWinnersBalloonGoneAndLetsTheNextStart) {
+  const Ref<WaterShooter> shooter = MakeShooter({2, 5});
+  EXPECT_FALSE(shooter->balloon2->node()->IsActiveSelf());
+  EXPECT_TRUE(shooter->balloon1->node()->IsActiveSelf());
+  EXPECT_EQ(shooter->currentFrame1, 2);
+  EXPECT_EQ(shooter->targetFrame2, 0);
+  EXPECT_TRUE(play->Tappable.Enabled);
+}
+
+}  // namespace
