@@ -2,6 +2,7 @@
 
 #include "characters/CharacterExpression.h"
 #include "characters/FaceAnimator.h"
+#include "frame/ShowChance.h"
 
 DESCRIBE(Blinking, KeloComponent, Enabled, Active, Animator, MinBlinkInterval, MaxBlinkInterval, BlinkLength);
 
@@ -15,4 +16,8 @@ void Blinking::Blink() {
   ScheduleBlink();
 }
 
-void Blinking::ScheduleBlink() { time_ = Time::Now() + Random::Float(MinBlinkInterval, MaxBlinkInterval); }
+void Blinking::ScheduleBlink() {
+  if (!chance_) chance_ = ShowChance::StreamFor(Animator ? Animator->node()->Path() : std::string());
+  const auto aside = ShowChance::Aside(*chance_);
+  time_ = Time::Now() + Random::Float(MinBlinkInterval, MaxBlinkInterval);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "objects/KeloComponent.h"
 
 class FaceAnimator;
@@ -21,4 +23,5 @@ class Blinking : public KeloComponent {
   void ScheduleBlink();
 
   float time_ = 0;
+  std::optional<uint64_t> chance_;  ///< Its own, from the face's name: one face's blinks move no other's.
 };

@@ -2,6 +2,7 @@
 
 #include "frame/CSTransform.h"
 #include "frame/ResourcePackageGeneral.h"
+#include "frame/ShowChance.h"
 #include "objects/PlaysetObject.h"
 #include "presentation/sound/AudioHelper.h"
 #include "presentation/sound/AudioManager.h"
@@ -28,6 +29,7 @@ void StopWalkClipOn(Ref<SoundClip> clip, Ref<Node> walker) {
 
 void Walking::OnFirstFrame(Ref<PlaysetObject> owner) {
   owner_ = owner;
+  const auto aside = ShowChance::Aside();
   floatRotationOffset_ = Random::Float(kWalkPhaseMin, kWalkPhaseMax);
 }
 
@@ -53,6 +55,7 @@ void Walking::Tick(float deltaTime) {
 
 void Walking::UpdateWalk(float deltaTime) {
   walkTimer_ += deltaTime;
+  const auto aside = ShowChance::Aside();
   const float hop = Random::Float(kWalkHopMin, kWalkHopMax);
   if (walkTimer_ > currentWalkStepLength_) {
     walkTimer_ = 0;

@@ -11,6 +11,7 @@
 #include "food/LiquidSource.h"
 #include "frame/BehaviourUpdater.h"
 #include "frame/ResourcePackageGeneral.h"
+#include "frame/ShowChance.h"
 #include "objects/Item.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/ViewportAnchor.h"
@@ -323,6 +324,7 @@ Ref<CharacterSilhouette> SideWalkCharacterFloor::FindAvailableSilhouetteFromPool
   for (Ref<CharacterSilhouette> silhouette : pool) {
     if (silhouette && !silhouette->node()->IsActiveSelf()) free.Add(silhouette);
   }
+  const auto aside = ShowChance::Aside();
   return free.Empty() ? nullptr : free[Random::Int(0, free.Count())];
 }
 

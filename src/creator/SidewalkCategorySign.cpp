@@ -9,6 +9,7 @@
 #include "creator/SidewalkTabsController.h"
 #include "frame/BehaviourUpdater.h"
 #include "frame/ResourcePackageGeneral.h"
+#include "frame/ShowChance.h"
 #include "persistence/VimoSerialization.h"
 #include "presentation/sound/AudioManager.h"
 
@@ -122,6 +123,7 @@ void SidewalkCategorySign::EmptyRow() {
 void SidewalkCategorySign::RevealRow() const {
   const List<Ref<SidewalkObj>>& row = SideWalkCharacterFloor::Instance()->SidewalkObjsOnSidewalk;
   List<Ref<SidewalkObj>> order = row;
+  const auto aside = ShowChance::Aside();
   for (int i = order.Count(); i > 1; --i) std::swap(order[i - 1], order[Random::Int(0, i)]);
   for (Ref<SidewalkObj> object : order) {
     object->transform()->SetLocalPosition(WithZ(object->sidewalkPosition));

@@ -53,6 +53,9 @@ void FoodLauncher::OnCreate() {
   for (const std::string& path : FoodToThrowStrings) {
     const Ref<Node> food = VimoSerialization::LoadFromBundle(path);
     if (const Ref<Item> item = food ? food->GetComponent<Item>() : Ref<Item>()) {
+      // Scenery in flight combines with nothing: nor does it look for the template of a stack, which no thrown copy
+      // knows.
+      item->Combine.Enabled = false;
       foodToThrow_.Add(item);
     } else {
       Log::Error("{} cannot throw {}: it is no food of the package", NodeName(), path);

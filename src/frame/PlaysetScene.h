@@ -71,7 +71,8 @@ class PlaysetScene : public std::enable_shared_from_this<PlaysetScene> {
   void CloneOriginalState();
   void StartAfresh();
   void ShipAgainWhatNoSaveHolds(const List<Shared<PlaysetScene>>& others);
-  void SetRandomInitialTimeStamps(const IDcomponent& id);
+  static uint64_t InitialOrder();
+  void SetRandomInitialTimeStamps(const IDcomponent& id, uint64_t order);
 
   Ref<PlaysetSceneMetadata> metadata_;
   StateDict originalStateDict_;

@@ -3,6 +3,7 @@
 #include "frame/ErrorHandlingUtils.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/PlaysetScene.h"
+#include "frame/ShowChance.h"
 #include "persistence/PlaysetSceneSaveUtils.h"
 #include "persistence/StateIO.h"
 #include "persistence/VimoSerialization.h"
@@ -70,12 +71,13 @@ void PlaysetScene::StartAfresh() {
   });
   for (const Shared<PlaysetScene>& other : others) other->GetOrPopulateActiveStateDict();
 
+  const uint64_t order = InitialOrder();
   for (const auto& [id, record] : GetOrPopulateOriginalStateDict()) {
     if (!VimoSerialization::IsLocationValid(record->ID().OriginalScene) || activeStateDict_.Contains(id)) continue;
     auto holds = [&](const Shared<PlaysetScene>& other) { return other->GetOrPopulateActiveStateDict().Contains(id); };
     if (std::ranges::any_of(others, holds)) continue;
     activeStateDict_.Set(id, record->Clone());
-    SetRandomInitialTimeStamps(id);
+    SetRandomInitialTimeStamps(id, order);
   }
   ShipAgainWhatNoSaveHolds(others);
 }
@@ -108,18 +110,33 @@ void PlaysetScene::ShipAgainWhatNoSaveHolds(const List<Shared<PlaysetScene>>& ot
 void PlaysetScene::CloneOriginalState() {
   const StateDict& original = GetOrPopulateOriginalStateDict();
   activeStateDict_.Clear();
+  const uint64_t order = InitialOrder();
   for (const auto& [id, record] : original) {
     if (!VimoSerialization::IsLocationValid(record->ID().OriginalScene)) continue;
     activeStateDict_.Set(id, record->Clone());
-    SetRandomInitialTimeStamps(id);
+    SetRandomInitialTimeStamps(id, order);
   }
 }
 
-void PlaysetScene::SetRandomInitialTimeStamps(const IDcomponent& id) {
+/// The sidewalk's first order follows from the launch's seed, whoever ships and whatever was drawn before.
+uint64_t PlaysetScene::InitialOrder() {
+  uint64_t orders = Random::StreamFor(ShowChance::kSalt + 1);
+  const Random::Aside aside(orders);
+  const auto high = static_cast<uint64_t>(Random::Int(0, std::numeric_limits<int>::max()));
+  return high << 32 ^ static_cast<uint64_t>(Random::Int(0, std::numeric_limits<int>::max()));
+}
+
+/// A character's first time on the sidewalk follows from the order and its own identity alone, so that none
+/// takes another place when a character is added to the game.
+void PlaysetScene::SetRandomInitialTimeStamps(const IDcomponent& id, uint64_t order) {
   if (!IsSideWalkScene()) return;
-  // The creator's characters wait unseen for their slots, and take no draw from those who stand on the sidewalk.
   auto character = activeStateDict_[id].As<Character::SerializableCharacter>();
-  if (character && !character->IsUserCreated()) character->InteractedWithTimeStamp = Random::Float(1, 100);
+  if (!character || character->IsUserCreated()) return;  // The creator's characters wait unseen for their slots.
+  uint64_t own = order;
+  for (const char letter : id.OriginalScene) own = (own ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+  own = (own ^ id.SceneID) * 0x100000001b3;
+  const Random::Aside aside(own);
+  character->InteractedWithTimeStamp = Random::Float(1, 100);
 }
 
 StateDict& PlaysetScene::GetOrPopulateOriginalStateDict() {

@@ -157,4 +157,21 @@ TEST_F(Launcher, AStainIsWiderThanTheFoodAndFlatWhateverItsTurn) {
   }
 }
 
+// Thrown food is scenery: it combines with nothing, and so never asks for a template path that no thrown copy has.
+TEST_F(Launcher, ThrownFoodCombinesWithNothingAndLooksForNoTemplatePath) {
+  world.AddTemplate("Thrown/Tomato", Data::FromJson(R"({"name": "Tomato", "components": [
+      {"class": "CollisionArea", "BoxTestRect": {"BlPos": [-0.5, 0], "Size": [1, 1]}},
+      {"class": "Item", "Combine": {"Enabled": true, "CombineID": "Tomato"}}]})"));
+  const Ref<Node> node = Asleep("Thrower");
+  const Ref<FoodLauncher> thrower =
+      node->AddComponent<FoodLauncher>([](FoodLauncher& made) { made.FoodToThrowStrings = {"Thrown/Tomato"}; });
+  node->SetActive(true);
+  const LogCapture log;
+  Frame::StepSeconds(2);
+  ASSERT_EQ(thrower->FoodToThrow().Count(), 1);
+  EXPECT_FALSE(thrower->FoodToThrow()[0]->Combine.Enabled);
+  EXPECT_FALSE(log.Contains("Could not find prefab path")) << "a throw looked for a stack's template";
+  EXPECT_GE(Scenes::FindAll<Item>().Count(), 1) << "it threw";
+}
+
 }  // namespace

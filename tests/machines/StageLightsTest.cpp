@@ -1,9 +1,12 @@
 #include "behaviours/MeshFader.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "machines/ArcadeRadioDancefloor.h"
 #include "machines/ColoredSpotlightController.h"
 #include "machines/DanceStudioBackgroundCurtain.h"
 #include "machines/DecorController.h"
+#include "machines/DiscoPixelPartyManager.h"
 #include "placement/TouchInputParser.h"
 #include "presentation/light/SceneLamp.h"
 #include "tappables/IncreaseDecreaseTapper.h"
@@ -182,6 +185,39 @@ TEST_F(StageLights, TheStudioCurtainComesDownToChangeItsBackgroundAndStaysDownFo
   three->StatelessTappable.OnTapped.Raise();
   Frame::StepSeconds(1);
   EXPECT_EQ(shows(), "down 2");
+}
+
+// A floor without a renderer gets one, with a copy of the disco material of its own; each flash lasts 0.45 s and a
+// frame, and lights a share of squares and a colour that follow its curves.
+TEST_F(StageLights, ThePixelDiscoFlashesAboutTwiceASecondThroughItsOwnCopyOfTheMaterial) {
+  const Ref<Material> disco = Assets::Create<Material>();
+  const Ref<Node> node = Asleep("PixelDisco");
+  const Ref<DiscoPixelPartyManager> floor =
+      node->AddComponent<DiscoPixelPartyManager>([&](DiscoPixelPartyManager& made) {
+        made.material = disco;
+        made.colorFadeCurve = AnimationCurve::Linear({{0, 1}, {0.45f, 0}});
+        made.rateCurve = AnimationCurve::Constant(0.3f);
+        made.colors = {Color(1, 0, 0, 1), Color(0, 0, 1, 1)};
+      });
+  node->SetActive(true);
+  Frame::Step();
+  const Ref<MeshRenderer> renderer = node->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(renderer);
+  EXPECT_TRUE(renderer->SharedMaterial() && renderer->SharedMaterial() != disco);
+  EXPECT_NEAR(renderer->Properties.GetFloat(PropertyId("_Rate")), 0.3f, 1e-5f);
+  EXPECT_LT(renderer->Properties.GetColor(PropertyId("_PixelColor")).a, 1);
+  EXPECT_EQ(renderer->Properties.GetFloat(PropertyId("_Seed")), static_cast<float>(floor->seed));
+
+  int flashes = 0;
+  float lastTimer = floor->timer;
+  for (int frame = 0; frame < 60 * 9; ++frame) {
+    Frame::Step();
+    if (floor->timer < lastTimer) ++flashes;
+    lastTimer = floor->timer;
+    const Color shown = renderer->Properties.GetColor(PropertyId("_PixelColor"));
+    ASSERT_TRUE(shown.r == 1 || shown.b == 1) << "a colour of its own list";
+  }
+  EXPECT_EQ(flashes, 9 * 60 / 28) << "a flash every 0.45 s and one frame";
 }
 
 }  // namespace

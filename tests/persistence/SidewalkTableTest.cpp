@@ -4,6 +4,7 @@
 #include "engine/storage/Gzip.h"
 #include "objects/Item.h"
 #include "persistence/PlaysetSceneSaveUtils.h"
+#include "persistence/SceneFile.h"
 #include "persistence/StateIO.h"
 #include "persistence/VimoSerialization.h"
 #include "tests/support/Support.h"
@@ -68,6 +69,41 @@ TEST_F(SidewalkTableTest, OnlyAMadeCharacterWhoseClothesWereMadeAndAreGoneIsTold
   EXPECT_FALSE(dressed->ShouldSpawnDefaultClothes);
   EXPECT_FALSE(unmade->ShouldSpawnDefaultClothes);
   EXPECT_FALSE(shippedDressed->ShouldSpawnDefaultClothes);
+}
+
+/// The first times that the sidewalk gives the characters it ships, on a fresh disk, by their scene numbers, and the
+/// game's next draw after them.
+std::pair<std::map<uint32_t, double>, float> FirstTimes(TestWorld& world, const List<uint32_t>& shipped) {
+  world.Restart(std::make_shared<FakeDisk>());
+  List<Shared<SaveRecord>> records;
+  for (uint32_t id : shipped) {
+    auto record = MakeShared<CharacterRecord>();
+    record->serializableSaveState.IDComponent = {"SideWalk", id};
+    record->serializableSaveState.CurrentScene = "SideWalk";
+    record->serializableSaveState.SideWalkCategory = SidewalkCategoryID::Kids;
+    records.Add(record);
+  }
+  Files::WriteAtomically(Files::DataFolder() / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK),
+                         SceneFile::Encode(records, 0));
+  Random::Seed(5);
+  std::map<uint32_t, double> times;
+  for (const auto& [id, record] : PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict())
+    times[id.SceneID] = record.As<CharacterRecord>()->InteractedWithTimeStamp;
+  return {times, Random::Value()};
+}
+
+// Which characters the sidewalk shows first, and in which order, follows from their first times: a character added to
+// the game takes none of the others' times, and no draw of the game's chance.
+TEST_F(SidewalkTableTest, ACharacterAddedToTheGameMovesNoOneElseOnTheSidewalkAndTakesNoDrawOfTheGame) {
+  const auto [before, nextDraw] = FirstTimes(world, {1, 2, 3});
+  const auto [after, nextDrawAfter] = FirstTimes(world, {1, 2, 4, 3, 5});
+  EXPECT_EQ(nextDrawAfter, nextDraw);
+  for (const auto& [id, time] : before) EXPECT_EQ(after.at(id), time) << id;
+  for (const auto& [id, time] : after) {
+    EXPECT_GE(time, 1) << id;
+    EXPECT_LE(time, 100) << id;
+  }
+  EXPECT_NE(after.at(4), after.at(5));
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 namespace engine::Random {
 
 void Seed(uint64_t seed);
+/// The first state of a stream of its own, told apart by `salt`: it follows the last seed, and draws nothing from the
+/// game's generator.
+uint64_t StreamFor(uint64_t salt);
 /// Excludes `max`. An empty range gives `min`.
 int Int(int min, int max);
 /// Includes both ends, which may come in either order.
@@ -19,6 +22,9 @@ Vec2 InsideUnitCircle();
 /// While one lives, every draw comes from `stream`, and the game's own generator stands still: what is only for show
 /// then leaves the game's chance as it found it. One within another on the same stream changes nothing more. None may
 /// live across a routine's wait.
+/// Whether an `Aside` lives, and draws come from its stream.
+bool DrawingAside();
+
 class Aside {
  public:
   explicit Aside(uint64_t& stream);
