@@ -68,22 +68,15 @@ void SlothedGame::OnFirstFrame() {
 }
 
 void SlothedGame::PlayButtonPressed(bool silently, bool /*remotely*/) {
-  if (playing || silently) return;
-  if (scoreCounter) scoreCounter->SetCountTo(0);
-  StartRoutine(CountDown(ScoreGameClock::kCountDown, ScoreGameClock::kCountDownStep));
-  ScoreGameClock::SetButtonBusy(startButton, true);
+  if (ScoreGameClock::BeginCountDown(playing, silently, scoreCounter, startButton))
+    StartRoutine(CountDown(ScoreGameClock::kCountDown, ScoreGameClock::kCountDownStep));
 }
 
 Routine SlothedGame::CountDown(float duration, float step) {
   activateSound.Play();
-  for (float elapsed = 0;; elapsed += step) {
-    if (elapsed >= duration) {
-      StartGame();
-      co_return;
-    }
-    if (timeCounter) timeCounter->SetCountTo(ScoreGameClock::SecondsLeft(duration, elapsed + step));
+  for (float elapsed = 0; ScoreGameClock::ShowCountDown(timeCounter, duration, elapsed, step); elapsed += step)
     co_await Seconds{step};
-  }
+  StartGame();
 }
 
 void SlothedGame::StartGame() {
