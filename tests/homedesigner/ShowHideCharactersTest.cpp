@@ -1,5 +1,6 @@
 #include "homedesigner/interior/HDShowHideCharacters.h"
 #include "tests/characters/Bodies.h"
+#include "tests/characters/Faces.h"
 
 namespace {
 
@@ -68,6 +69,24 @@ TEST_F(HidingCharacters, ASecondRequestTakesOverFromTheFirst) {
   HDShowHideCharacters::SetVisible(true, nullptr, false);
   Frame::StepSeconds(1);
   for (const Ref<Character>& character : inView) EXPECT_TRUE(character->node()->IsActiveSelf());
+}
+
+class ReturningFaces : public Faces {
+ protected:
+  ~ReturningFaces() override { Character::AllInScene.Clear(); }
+};
+
+TEST_F(ReturningFaces, CharactersComeBackLookingSurprisedForAMoment) {
+  const Ref<Character> kid = MakeCharacter("Kid");
+  kid->ScaleComponent.ScaleTransform = Node::Create("Body", kid->node());
+  kid->SitDetectionArea = Node::Create("SitArea", kid->node())->AddComponent<CollisionArea>();
+  Character::AllInScene.Add(kid);
+  HDShowHideCharacters::SetVisible(true, nullptr, false);
+  Frame::StepSeconds(0.2f);
+  ASSERT_TRUE(kid->node()->IsActiveSelf());
+  EXPECT_EQ(kid->FaceAnimator->CurrentExpression(), CharacterExpression::Surprised);
+  Frame::StepSeconds(0.6f);
+  EXPECT_NE(kid->FaceAnimator->CurrentExpression(), CharacterExpression::Surprised);
 }
 
 }  // namespace
