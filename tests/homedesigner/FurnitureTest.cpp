@@ -155,6 +155,31 @@ TEST_F(FurnishedRoom, APieceLetGoNearAFreePlaceGlidesThereAndOneFarFromAnyFloats
   EXPECT_EQ(ActiveItemCounter::GetActiveItemsAndFurnitureCount(), 0);
 }
 
+// A piece picked up again at once after it landed stays free of its surface while it is held. A tap on the catalog
+// settles what floats but leaves that piece alone; leaving edit mode lets go of it too, and pops it away when nothing
+// is near enough for it.
+TEST_F(FurnishedRoom, ATapLeavesAHeldPieceAloneAndLeavingEditModeLetsGoOfIt) {
+  manager->SetEditMode(true);
+  const Ref<HDFurniture> held = Add("hd_armchair", {12, -5});
+  ASSERT_TRUE(held);
+  Carry(held, {12, -2.5f + 7});
+  ASSERT_TRUE(held->IsBeingDragged());
+  EXPECT_FALSE(held->IsAttachedToASurface()) << "picked up just after it landed";
+  const Ref<Component> tapped = manager->AddFurnitureItem(KeloTemplateReference(guids_["hd_floor_lamp"]), nullptr);
+  Frame::Step();
+  ASSERT_TRUE(tapped.As<HDFurniture>());
+  EXPECT_TRUE(tapped.As<HDFurniture>()->IsAttachedToASurface());
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(held->IsBeingDragged());
+  Frame::StepSeconds(1.5f);  // The bar refuses a change while it moves.
+  manager->SetEditMode(false);
+  ASSERT_FALSE(manager->IsEditModeActive());
+  EXPECT_FALSE(held->IsBeingDragged());
+  Frame::StepSeconds(0.5f);
+  EXPECT_FALSE(held);
+  EXPECT_TRUE(tapped);
+}
+
 TEST_F(FurnishedRoom, AHeldPieceJumpsOnlyToAPlaceRightByIt) {
   manager->SetEditMode(true);
   const Ref<HDFurniture> picture = Add("hd_picture_sun", {16, 2});
