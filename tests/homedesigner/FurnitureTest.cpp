@@ -266,6 +266,8 @@ TEST_F(FurnishedRoom, OnlyPiecesNamedFlippableGetAFlipButtonInEditMode) {
   const Ref<TouchInputParser> button = flippable->ButtonInstance()->GetComponent<TouchInputParser>();
   button->OnPick.Raise(VTouch(), true);
   EXPECT_LT(main->LocalScale().x, 0);
+  Frame::Step();
+  EXPECT_GT(flippable->ButtonInstance()->WorldScale().x, 0) << "the button is never shown mirrored";
   button->OnPick.Raise(VTouch(), true);
   EXPECT_GT(main->LocalScale().x, 0);
   Frame::StepSeconds(1.5f);  // The bar refuses a change while it moves.
