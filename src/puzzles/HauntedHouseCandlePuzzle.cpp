@@ -80,8 +80,11 @@ void HauntedHouseCandlePuzzle::Tick() {
   }
 }
 
-// The scroller forgets its listeners once the move has ended.
-void HauntedHouseCandlePuzzle::OnCameraMoveFinishedWhenUnlocked() { ShowSuccess(); }
+// The scroller forgets its listeners once the move has ended. A row broken while the camera was on its way opens
+// nothing: its break found the passage still shut.
+void HauntedHouseCandlePuzzle::OnCameraMoveFinishedWhenUnlocked() {
+  if (isPuzzleComplete) ShowSuccess();
+}
 
 void HauntedHouseCandlePuzzle::ShowSuccess() {
   if (objectToTapOnSuccess) objectToTapOnSuccess->Tappable.TurnOn();
