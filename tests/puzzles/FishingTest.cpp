@@ -86,6 +86,18 @@ TEST_F(Fishing, AFishBitesALureAfterItsDelayAndIsReeledInWithTheBaitInsideIt) {
   EXPECT_EQ(rod->state, State::Up);
 }
 
+TEST_F(Fishing, TheFirstEntryOfTheTableForTheLureByItsExactTemplateGivesTheCatch) {
+  rod->fishingCombinations = {{KeloTemplateReference("Worm"), KeloTemplateReference("Fishing/Boot")},
+                              {KeloTemplateReference("worm"), KeloTemplateReference(trout)},
+                              {KeloTemplateReference("worm"), KeloTemplateReference("Fishing/Eel")}};
+  Tap();
+  Frame::StepSeconds(kBiteDelay + 1.2f);
+  ASSERT_EQ(rod->state, State::Bite);
+  const Ref<Item> fish = hook->GetComponentInChildren<Item>();
+  ASSERT_TRUE(fish);
+  EXPECT_EQ(fish->MySaveState.TemplateGUID, trout);
+}
+
 TEST_F(Fishing, BaitThatIsNoLureOfTheTableNeverBitesAndATapReelsItIn) {
   DestroyNow(worm->node());
   Bait("boot");
