@@ -70,6 +70,9 @@ void HauntedHouseCandlePuzzle::Tick() {
     const Ref<ScrollingBackground> scroller = ScrollingBackground::GetInstance();
     if (scroller && (!activationSwitch || !activationSwitch->Tappable.IsOn())) {
       scroller->StartForceMoveCamera(onSuccessScrollPosX);
+      // A row completed again while the camera is still on its way waits for the same move, and opens once.
+      scroller->OnCurrentForceMoveCameraComplete.Remove(this,
+                                                        &HauntedHouseCandlePuzzle::OnCameraMoveFinishedWhenUnlocked);
       scroller->OnCurrentForceMoveCameraComplete.Add(this, &HauntedHouseCandlePuzzle::OnCameraMoveFinishedWhenUnlocked);
     } else {
       ShowSuccess();

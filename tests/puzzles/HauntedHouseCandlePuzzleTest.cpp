@@ -131,4 +131,16 @@ TEST_F(CandleRowFarFromThePassage, TheCameraGoesFirstAndARowBrokenOnTheWayOpensN
   EXPECT_EQ(sounds->Heard(), "sparkle");
 }
 
+TEST_F(CandleRowFarFromThePassage, ARowCompletedTwiceOnTheCamerasWayOpensThePassageOnce) {
+  const Ref<Item> first = Picture(Tag::HH_AtticCandlePuzzlePainting_00);
+  Hang(0, first);
+  Hang(1, Picture(Tag::HH_AtticCandlePuzzlePainting_01));
+  Unhang(0, first);
+  Hang(0, first);
+  ASSERT_TRUE(scroller->IsForceMovingCamera);
+  Frame::StepSeconds(1.5f);
+  EXPECT_TRUE(passage->Tappable.IsOn());
+  EXPECT_EQ(sounds->Heard(), "sparkle") << "one puff";
+}
+
 }  // namespace
