@@ -41,7 +41,7 @@ class Picker : public testing::Test {
     picker->Open([this](Ref<HomeDesignerBuilding> building) { answers.push_back(building ? building->Name : "none"); });
   }
 
-  std::string Focused() const { return picker->FocusedEntry()->building->Name; }
+  std::string Focused() const { return picker->GetFocusedItem()->building->Name; }
   void Tap(int cell) { picker->ItemClicked(picker->ScrollableTargets[cell]); }
   void Settle() {
     for (int i = 0; i < 300 && picker->CurrentState != State::Idle; ++i) Frame::Step();
