@@ -4,6 +4,7 @@
 #include "frame/Onboarding.h"
 #include "homedesigner/catalog/CatalogView.h"
 #include "homedesigner/interior/AudioManagerHomeDesigner.h"
+#include "homedesigner/interior/HDDraggableComponent.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "homedesigner/interior/HDTrashArea.h"
 #include "homedesigner/interior/HomeDesignerInteriorOnboardingBehaviour.h"
@@ -104,6 +105,37 @@ TEST(HDTrashArea, OpensOnlyInEditModeAfterBeingHeldOpenLongEnough) {
   EXPECT_NEAR(trash->houseFullTooltipTransform->LocalScale().x, 0, 0.01f);
   Frame::StepSeconds(0.5f);
   EXPECT_NEAR(icon->LocalPosition().x, -2.5f, 0.01f) << "closed, it slides out to the left";
+}
+
+// The bin reacts to the nearest drag only once something has been carried for 0.8 s; its reaction grows with the cube
+// of the approach, and a drag counts as over it when its finger or its middle is within the radius.
+TEST(HDTrashArea, ReactsInTheCubeOfTheApproachOnceADragHasLasted) {
+  Scenes::LoadNow("Room", Data::Array());
+  Node::Create("Updater")->AddComponent<BehaviourUpdater>();
+  const Ref<HDSceneManager> room = Make<HDSceneManager>("Designer");
+  const Ref<HDTrashArea> trash = MakeTrash();
+  const Ref<Node> icon = trash->trashcanIconTransform;
+  room->SetEditMode(true);
+  Frame::Step();
+  HDDraggableComponent drag;
+  drag.Init(Node::Create("Chair"), nullptr);
+  drag.Pick({0, std::sqrt(18.5f)}, false);  // Halfway between the squared distances of 25 and 12.
+  Frame::StepSeconds(0.7f);
+  EXPECT_FALSE(trash->IsVisible()) << "a quick flick opens nothing";
+  Frame::StepSeconds(1);
+  EXPECT_TRUE(trash->IsVisible());
+  EXPECT_NEAR(icon->LocalScale().x, 1 + 0.2f / 8, 1e-3f);
+  EXPECT_NEAR(icon->LocalPosition().x, 1.4f / 8, 1e-3f);
+  EXPECT_FALSE(trash->IsInsideArea(drag));
+
+  drag.OffsetFromFinger = {0, -std::sqrt(18.5f) + 1};  // The middle is a unit from the bin, the finger far.
+  EXPECT_TRUE(trash->IsInsideArea(drag));
+  Frame::StepSeconds(0.5f);
+  EXPECT_NEAR(icon->LocalScale().x, 1.2f, 1e-3f);
+
+  drag.Release();
+  Frame::Step();
+  EXPECT_FALSE(trash->IsVisible()) << "it closes as the last drag ends";
 }
 
 }  // namespace
