@@ -175,7 +175,7 @@ TEST(CatalogListItem, ATapSoonAfterAnotherAddsNothing) {
 namespace {
 
 /// Hears what the catalog asks to play, with the pitch of each.
-class HeardSounds : public AudioManager {
+class CatalogSounds : public AudioManager {
  public:
   void PlayAndForget(Ref<AudioParams> request, bool /*allowDuplicates*/) override {
     if (request->Clip()) heard.push_back({request->Clip()->Name, request->Pitch});
@@ -197,7 +197,7 @@ class CatalogViewTest : public testing::Test {
  protected:
   CatalogViewTest() {
     Scenes::LoadNow("Room", Data::Array());
-    sounds = Make<HeardSounds>("Sounds");
+    sounds = Make<CatalogSounds>("Sounds");
     Node::Create("Package")->AddComponent<ResourcePackageHomeDesigner>([](ResourcePackageHomeDesigner& package) {
       package.SFX_TopCategoryButton = Clip("category");
       package.SFX_SubCategoryCategoryButton = Clip("sub-category");
@@ -232,7 +232,7 @@ class CatalogViewTest : public testing::Test {
 
   static float Step(int steps) { return std::pow(1.0595f, static_cast<float>(steps)); }
 
-  Ref<HeardSounds> sounds;
+  Ref<CatalogSounds> sounds;
   Ref<HDSceneManager> room;
   Ref<CatalogView> view;
 };
