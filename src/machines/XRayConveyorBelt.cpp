@@ -1,6 +1,7 @@
 #include "machines/XRayConveyorBelt.h"
 
-DESCRIBE(XRayConveyorBelt, MoveToDestinationAnimator, WarningLightBlinkRate, WarningLightOverlay);
+DESCRIBE(XRayConveyorBelt, MoveToDestinationAnimator, WarningLightBlinkRate, WarningLightOverlay,
+         WarningLightSwitchedAt, IsXRayScannerActive);
 
 void XRayConveyorBelt::OnObjectsInsideTriggerAreaChanged(int numOfObjects) { IsXRayScannerActive = numOfObjects > 0; }
 
