@@ -93,9 +93,11 @@ TEST_F(ScoreGames, TheBasketballCountsDownThreeToZeroThenScoresFifteenABasketFor
 /// The water game with bare balloons, buttons and a play switch.
 class WaterGame : public Games {
  protected:
-  /// `loaded` are the sizes that a record gives it before its first frame.
-  Ref<WaterShooter> MakeShooter(std::pair<int, int> loaded = {0, 0}) {
+  /// `loaded` are the sizes that a record gives it before its first frame, and `playing` whether its play switch was
+  /// saved on.
+  Ref<WaterShooter> MakeShooter(std::pair<int, int> loaded = {0, 0}, bool playing = false) {
     play = MakeSwitch("Play");
+    if (playing) play->Tappable.SetState(TappableObject::StateEnum::On, true);
     blue = MakeSwitch("Blue");
     yellow = MakeSwitch("Yellow");
     blue->StatelessTappable.Enabled = yellow->StatelessTappable.Enabled = true;
@@ -156,13 +158,39 @@ TEST_F(WaterGame, TheFifthSquirtPopsTheBalloonAndEndsTheMatchForBoth) {
   EXPECT_EQ(shooter->playerOneCounter + shooter->playerTwoCounter, 0);
 }
 
-TEST_F(WaterGame, AWonMatchLoadedAgainShowsTheWinnersBalloonGoneAndLetsTheNextStart) {
-  const Ref<WaterShooter> shooter = MakeShooter({2, 5});
-  EXPECT_FALSE(shooter->balloon2->node()->IsActiveSelf());
-  EXPECT_TRUE(shooter->balloon1->node()->IsActiveSelf());
-  EXPECT_EQ(shooter->currentFrame1, 2);
-  EXPECT_EQ(shooter->targetFrame2, 0);
+/// What its record would save of it.
+std::pair<int, int> Saved(Ref<WaterShooter> shooter) {
+  const auto record = shooter->ConstructSerializableObject().As<WaterShooter::SerializableWaterShooter>();
+  record->MyCC = shooter;
+  record->HasUpdatedSceneAndSidewalkCategory = true;
+  record->Save();
+  return {record->targetFrame1, record->targetFrame2};
+}
+
+TEST_F(WaterGame, AWonMatchStaysWonHoweverOftenItIsLoadedAndLetsTheNextStart) {
+  std::pair<int, int> saved{2, 5};
+  for (int visit = 1; visit <= 3; ++visit) {
+    const Ref<WaterShooter> shooter = MakeShooter(saved);
+    EXPECT_FALSE(shooter->balloon2->node()->IsActiveSelf()) << "visit " << visit;
+    EXPECT_TRUE(shooter->balloon1->node()->IsActiveSelf());
+    EXPECT_EQ(shooter->currentFrame1, 2);
+    EXPECT_EQ(shooter->currentFrame2, 0) << "the popped balloon is back to its smallest size";
+    EXPECT_TRUE(play->Tappable.Enabled);
+    saved = Saved(shooter);
+  }
+  EXPECT_EQ(saved, std::make_pair(2, 5));
+}
+
+TEST_F(WaterGame, AMatchSavedBetweenTheLastSquirtAndThePopIsOverWhenLoaded) {
+  const Ref<WaterShooter> shooter = MakeShooter({5, 3}, /*playing=*/true);
+  EXPECT_FALSE(shooter->balloon1->node()->IsActiveSelf());
+  EXPECT_FALSE(play->Tappable.IsOn());
   EXPECT_TRUE(play->Tappable.Enabled);
+  Squirt(yellow);
+  EXPECT_EQ(shooter->playerTwoCounter, 3) << "the match is over";
+  play->Tappable.TurnOn();
+  EXPECT_TRUE(shooter->balloon1->node()->IsActiveSelf());
+  EXPECT_EQ(Saved(shooter), std::make_pair(0, 0));
 }
 
 }  // namespace
