@@ -45,10 +45,19 @@ void AirHockeyTable::OnDeactivate() {
   if (hatchTransform) hatchTransform->SetLocalPosition(closePosition);
 }
 
-// A game that was won when the child left stays won.
+// A game that was won when the child left stays won, its puck in the pocket. A puck that was left in the pocket on
+// its way back from a goal is spat out onto the ice again.
 void AirHockeyTable::OnFirstFrame() {
   if (hatchTransform) closePosition = hatchTransform->LocalPosition();
-  if (SomeoneHasWon()) goalsActive = false;
+  if (SomeoneHasWon()) {
+    goalsActive = false;
+    return;
+  }
+  const Ref<Item> puck = ejectSurface ? ejectSurface->GetComponentInChildren<Item>() : Ref<Item>{};
+  if (!puck) return;
+  scoringObject = puck;
+  goalsActive = false;
+  StartRoutine(SpitOutPuck());
 }
 
 int AirHockeyTable::Score(Ref<EffectObject> counter) const { return counter ? counter->StepTappable.CurrentFrame : 0; }
