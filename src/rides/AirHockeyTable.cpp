@@ -7,6 +7,7 @@
 #include "placement/IceSurface.h"
 #include "placement/TouchInputParser.h"
 #include "placement/VudizSurface.h"
+#include "rides/AirHockeyPuck.h"
 #include "tappables/EffectObject.h"
 
 DESCRIBE(AirHockeyTable, Behaviour, playerOneCounter, playerTwoCounter, ejectSurface, resetButtonTouchParser,
@@ -46,14 +47,15 @@ void AirHockeyTable::OnDeactivate() {
 }
 
 // A game that was won when the child left stays won, its puck in the pocket. A puck that was left in the pocket on
-// its way back from a goal is spat out onto the ice again.
+// its way back from a goal is spat out onto the ice again; anything else put there stays.
 void AirHockeyTable::OnFirstFrame() {
   if (hatchTransform) closePosition = hatchTransform->LocalPosition();
   if (SomeoneHasWon()) {
     goalsActive = false;
     return;
   }
-  const Ref<Item> puck = ejectSurface ? ejectSurface->GetComponentInChildren<Item>() : Ref<Item>{};
+  const Ref<AirHockeyPuck> inPocket = ejectSurface ? ejectSurface->GetComponentInChildren<AirHockeyPuck>() : nullptr;
+  const Ref<Item> puck = inPocket ? inPocket->GetComponent<Item>() : Ref<Item>{};
   if (!puck) return;
   scoringObject = puck;
   goalsActive = false;
