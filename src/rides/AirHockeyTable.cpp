@@ -46,20 +46,21 @@ void AirHockeyTable::OnDeactivate() {
   if (hatchTransform) hatchTransform->SetLocalPosition(closePosition);
 }
 
-// A game that was won when the child left stays won, its puck in the pocket. A puck that was left in the pocket on
-// its way back from a goal is spat out onto the ice again; anything else put there stays.
+// A game that was won when the child left stays won. A puck found in the pocket is out of play, as after a goal: in
+// a won game it waits there for the reset, and otherwise it was on its way back and is spat out onto the ice again.
+// Anything else put in the pocket stays.
 void AirHockeyTable::OnFirstFrame() {
   if (hatchTransform) closePosition = hatchTransform->LocalPosition();
-  if (SomeoneHasWon()) {
-    goalsActive = false;
-    return;
-  }
+  const bool won = SomeoneHasWon();
+  if (won) goalsActive = false;
   const Ref<AirHockeyPuck> inPocket = ejectSurface ? ejectSurface->GetComponentInChildren<AirHockeyPuck>() : nullptr;
   const Ref<Item> puck = inPocket ? inPocket->GetComponent<Item>() : Ref<Item>{};
   if (!puck) return;
   scoringObject = puck;
   goalsActive = false;
-  StartRoutine(SpitOutPuck());
+  if (puck->TouchParser) puck->TouchParser->TouchBusy = true;
+  IceSurface::TryAddOrRemoveFromPushersAndPushables(puck, AddOrRemove::Remove);
+  if (!won) StartRoutine(SpitOutPuck());
 }
 
 int AirHockeyTable::Score(Ref<EffectObject> counter) const { return counter ? counter->StepTappable.CurrentFrame : 0; }

@@ -1,3 +1,4 @@
+#include "placement/IceSurface.h"
 #include "placement/TouchInputParser.h"
 #include "rides/AirHockeyPuck.h"
 #include "rides/AirHockeyTable.h"
@@ -11,6 +12,7 @@ class AirHockey : public Fairground {
   /// A table without ice or hatch: its pocket lies above it, a goal for each player at its ends, and scores that count
   /// up to nine.
   void SetUp() override {
+    pocket = MakeSurface("Pocket", SurfaceCollider::SurfaceType::Normal, {-1, 5, 0});
     const auto counter = [](const std::string& name) {
       const Ref<EffectObject> made = MakeSwitch(name);
       made->StepTappable.Enabled = true;
@@ -20,7 +22,10 @@ class AirHockey : public Fairground {
     };
     one = counter("One");
     two = counter("Two");
-    pocket = MakeSurface("Pocket", SurfaceCollider::SurfaceType::Normal, {-1, 5, 0});
+  }
+
+  /// With the scores, and whatever lies in the pocket, as a save left them.
+  void MakeTable() {
     const Ref<Node> node = Asleep("Table");
     table = node->AddComponent<AirHockeyTable>([&](AirHockeyTable& made) {
       made.playerOneCounter = one;
@@ -64,6 +69,7 @@ class AirHockey : public Fairground {
 };
 
 TEST_F(AirHockey, OnlyAPuckSlidingIntoAGoalScores) {
+  MakeTable();
   const Ref<Item> puck = MakePuck("Puck");
   const struct {
     Vec2 direction;
@@ -81,6 +87,7 @@ TEST_F(AirHockey, OnlyAPuckSlidingIntoAGoalScores) {
 }
 
 TEST_F(AirHockey, AGoalShrinksThePuckIntoThePocketCountsItAndSpitsItOut) {
+  MakeTable();
   const Ref<Item> puck = MakePuck("Puck");
   const Ref<Item> second = MakePuck("Second");
   Slide(puck, {1, 0});
@@ -104,6 +111,7 @@ TEST_F(AirHockey, AGoalShrinksThePuckIntoThePocketCountsItAndSpitsItOut) {
 }
 
 TEST_F(AirHockey, TheSeventhGoalKeepsThePuckInThePocketUntilReset) {
+  MakeTable();
   const Ref<Item> puck = MakePuck("Puck");
   for (int goal = 1; goal <= 7; ++goal) {
     Slide(puck, {-1, 0});
@@ -122,6 +130,7 @@ TEST_F(AirHockey, TheSeventhGoalKeepsThePuckInThePocketUntilReset) {
 }
 
 TEST_F(AirHockey, ATableSwitchedOffMidwayGivesThePuckBackWhole) {
+  MakeTable();
   const Ref<Item> puck = MakePuck("Puck");
   Slide(puck, {1, 0});
   rightGoal->EnterEvent(puck);
@@ -129,6 +138,27 @@ TEST_F(AirHockey, ATableSwitchedOffMidwayGivesThePuckBackWhole) {
   table->node()->SetActive(false);
   EXPECT_FLOAT_EQ(Size(puck), 1);
   EXPECT_FALSE(puck->TouchParser->TouchBusy);
+}
+
+TEST_F(AirHockey, APuckFoundInThePocketComesBackIntoPlayUnlessTheGameWasWon) {
+  for (const int saved : {1, 7}) {
+    one->StepTappable.CurrentFrame = saved;
+    const Ref<Item> puck = MakePuck("Puck");
+    puck->DepthSorting.AttachToParentDepthSorter(pocket->transform());
+    const Ref<Item> cup = MakeItem("Cup");
+    cup->DepthSorting.AttachToParentDepthSorter(pocket->transform());
+    MakeTable();
+    Run(0.1f);
+    const bool won = saved == 7;
+    EXPECT_EQ(puck->transform()->Parent() == pocket->transform(), won) << saved;
+    EXPECT_EQ(puck->TouchParser->TouchBusy, won) << saved;
+    EXPECT_EQ(std::ranges::count(IceSurface::PushableObjects, puck), won ? 0 : 1) << saved;
+    EXPECT_EQ(cup->transform()->Parent(), pocket->transform()) << "only the puck comes out";
+    EXPECT_EQ(table->GetGoalsActive(), !won) << saved;
+    DestroyNow(table->node());
+    DestroyNow(puck->node());
+    DestroyNow(cup->node());
+  }
 }
 
 }  // namespace
