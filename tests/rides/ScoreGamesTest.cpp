@@ -1,8 +1,12 @@
 #include "engine/physics/Collider.h"
 #include "machines/WaterShooter.h"
 #include "objects/Container.h"
+#include "objects/Mouth.h"
+#include "objects/TagBehaviour.h"
 #include "rides/BasketBallArcade.h"
 #include "rides/DigitCounter.h"
+#include "rides/SlothedBonkArea.h"
+#include "rides/SlothedGame.h"
 #include "tests/rides/Fairground.h"
 
 namespace {
@@ -88,6 +92,80 @@ TEST_F(ScoreGames, TheBasketballCountsDownThreeToZeroThenScoresFifteenABasketFor
   Basket();
   EXPECT_EQ(score->GetCurrentCount(), 30) << "the game is over";
   EXPECT_EQ(sounds->Heard(), "swish swish buzzer");
+}
+
+/// A whack game of two heads, each with its mouth and its knock area, and a mallet to knock with.
+class WhackGame : public ScoreGames {
+ protected:
+  /// Without `mouthed`, its second head has no mouth.
+  void MakeWhack(bool mouthed = true) {
+    start = MakeSwitch("Start");
+    score = MakeCounter("Score");
+    time = MakeCounter("Time");
+    for (const char* name : {"SlothOne", "SlothTwo"}) {
+      const Ref<Node> node = Asleep(name);
+      node->AddComponent<TouchInputParser>();
+      AreaOn(node, {-0.5f, -0.5f}, {1, 1});
+      const Ref<EffectObject> head =
+          node->AddComponent<EffectObject>([](EffectObject& made) { made.Tappable.Enabled = true; });
+      node->AddComponent<SlothedBonkArea>();
+      const Ref<ParticleSystem> crumbs = Asleep("Crumbs")->AddComponent<ParticleSystem>();
+      if (mouthed || heads.Empty())
+        Node::Create("Mouth", node)->AddComponent<Mouth>([&](Mouth& made) { made.EatParticles = crumbs; });
+      node->SetActive(true);
+      heads.Add(head);
+    }
+    const Ref<Node> node = Asleep("Whack");
+    node->AddComponent<SlothedGame>([&](SlothedGame& made) {
+      made.startButton = start;
+      made.scoreCounter = score;
+      made.timeCounter = time;
+      made.slotheds = heads;
+      Hear(made.slothedFedSound, "munch");
+    });
+    node->SetActive(true);
+    Frame::Step();
+    mallet = MakeItem("Mallet", {}, [](Item& made) {
+      made.node()->AddComponent<Vimo::TagBehaviour>([](Vimo::TagBehaviour& tags) { tags.Tags = {Tag::SlothedBonk}; });
+    });
+  }
+
+  /// As a reveal does.
+  static void PopUp(Ref<EffectObject> head) {
+    head->Tappable.TurnOn();
+    Run(0.2f);
+  }
+
+  List<Ref<EffectObject>> heads;
+  Ref<Item> mallet;
+};
+
+TEST_F(WhackGame, ATapOnAHeadThatIsUpScoresTwentyAKnockOncePerPopUpAndFeedingForty) {
+  MakeWhack();
+  const Ref<SlothedBonkArea> knocked = heads[1]->GetComponent<SlothedBonkArea>();
+  PopUp(heads[0]);
+  heads[0]->Tappable.TurnOff();
+  EXPECT_EQ(score->GetCurrentCount(), 20);
+
+  PopUp(heads[1]);
+  knocked->EnterEvent(mallet);
+  EXPECT_FALSE(heads[1]->Tappable.IsOn());
+  knocked->EnterEvent(mallet);
+  EXPECT_EQ(score->GetCurrentCount(), 40) << "one knock a pop-up, and the knock's own switch-off counts nothing";
+  knocked->EnterEvent(MakeItem("Cup"));
+
+  heads[0]->GetComponentInChildren<Mouth>()->OnEat.Raise(MakeItem("Banana"));
+  EXPECT_EQ(score->GetCurrentCount(), 80) << "twice a tap's points, game or no game";
+  EXPECT_EQ(sounds->Heard(), "munch");
+}
+
+TEST_F(WhackGame, AHeadWithoutAMouthStopsItsWiringAndTellsHowFarItGot) {
+  const LogCapture log;
+  MakeWhack(/*mouthed=*/false);
+  EXPECT_TRUE(
+      log.Contains("SLOTHED ONENABLE \n Setting up slotheds \n Setting up slotheds \n Something went wrong "
+                   "with the slothed :( \n"));
+  EXPECT_FALSE(log.Contains("Setting up startbutton"));
 }
 
 /// The water game with bare balloons, buttons and a play switch.
