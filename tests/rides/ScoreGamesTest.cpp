@@ -5,6 +5,7 @@
 #include "objects/TagBehaviour.h"
 #include "rides/BasketBallArcade.h"
 #include "rides/DigitCounter.h"
+#include "rides/FartScore.h"
 #include "rides/SlothedBonkArea.h"
 #include "rides/SlothedGame.h"
 #include "tests/rides/Fairground.h"
@@ -92,6 +93,39 @@ TEST_F(ScoreGames, TheBasketballCountsDownThreeToZeroThenScoresFifteenABasketFor
   Basket();
   EXPECT_EQ(score->GetCurrentCount(), 30) << "the game is over";
   EXPECT_EQ(sounds->Heard(), "swish swish buzzer");
+}
+
+TEST_F(ScoreGames, TheToiletCountsTheFartsOfWhoeverSitsOnItAndItsFlushClearsTheScore) {
+  score = MakeCounter("Score");
+  const Ref<VudizSurface> toilet = MakeSurface("Toilet", SurfaceCollider::SurfaceType::Chair, {-1, -0.5f, 1});
+  const Ref<Item> flush = MakeItem("Flush", {5, 0}, [](Item& made) { made.StatelessTappable.Enabled = true; });
+  const Ref<Node> node = Asleep("FartScore");
+  node->AddComponent<FartScore>([&](FartScore& made) {
+    made.toilet = toilet;
+    made.flushButton = flush;
+    made.scoreMax = 10;
+    made.scoreCounter = score;
+    Hear(made.scoreSound, "toot");
+    Hear(made.resetSound, "flush");
+  });
+  node->SetActive(true);
+  flush->StatelessTappable.OnTapped.Raise();
+  EXPECT_EQ(sounds->Heard(), "") << "nothing to flush away";
+
+  const Ref<Character> lina = MakeCharacter();
+  Seat(lina);
+  for (int fart = 0; fart < 5; ++fart) lina->OnFart.Raise();
+  const int counted = score->GetCurrentCount();
+  EXPECT_GT(counted, 0);
+  EXPECT_LE(counted, 5 * 9);
+  lina->DepthSorting.DetachFromParentDepthSorter();
+  Frame::Step();
+  lina->OnFart.Raise();
+  EXPECT_EQ(score->GetCurrentCount(), counted) << "off the toilet, a fart counts nothing";
+
+  flush->StatelessTappable.OnTapped.Raise();
+  EXPECT_EQ(score->GetCurrentCount(), 0);
+  EXPECT_EQ(sounds->Heard(), "toot toot toot toot toot flush");
 }
 
 /// A whack game of two heads, each with its mouth and its knock area, and a mallet to knock with.
