@@ -84,6 +84,7 @@ class WaterfallPuzzle : public ComponentContainer {
   void SetCrystalCaveLightOn(bool on);
   void ShowHiddenEntities(bool show);
   Routine SetCrystalActiveRoutine(bool active, bool animate);
+  Shared<SerializableInternalCC> ConstructSerializableObject() override;
 
  protected:
   void OnCreate() override;
@@ -91,7 +92,6 @@ class WaterfallPuzzle : public ComponentContainer {
   void OnActivate() override;
   void OnDeactivate() override;
   void OnFirstFrame() override;
-  Shared<SerializableInternalCC> ConstructSerializableObject() override;
 
  private:
   Routine DelayedStart();
