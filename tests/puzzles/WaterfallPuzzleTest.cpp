@@ -230,6 +230,7 @@ TEST_F(Waterfall, ItsRecordKeepsTheCrystalAndTheHiddenThingsNotPickedUpAndTheSta
   const auto record = puzzle->ConstructSerializableObject().As<Record>();
   record->MyCC = puzzle;
   record->Save();
+  EXPECT_EQ(record->GetUniqueID(), 26) << "its type id in the saves";
   ASSERT_EQ(record->hiddenEntitySaveData.Count(), 1);
   EXPECT_EQ(record->hiddenEntitySaveData[0].IDcomponent, IDcomponent("Yard", 40));
   EXPECT_EQ(record->hiddenEntitySaveData[0].Index, 1);
