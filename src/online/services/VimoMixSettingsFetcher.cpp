@@ -150,6 +150,7 @@ Routine VimoMixSettingsFetcher::FetchSettings(std::string url) {
   const bool showNew = GetLatestEnter() < changed;
   if (!vimoMixButtonTemplate) co_return Log::Error("The mix has no button to show");
   const Ref<VimoMixButton> button = Instantiate(vimoMixButtonTemplate, node());
+  button->node()->Name = "MixButton";
   button->node()->SetActive(true);
   button->Setup(picture, size, showNew);
 }
