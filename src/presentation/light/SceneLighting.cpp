@@ -56,8 +56,9 @@ void SceneLighting::OnAfterCameraRender() {
 
 void SceneLighting::UpdateLights() {
   const float ratio = CalculateLightLevelRatio(brightnessCalcMethod);
-  // With no sky of its own, a room by night is lit by its lamps alone, and they light their corners of it.
-  const bool night = !hasOwnSky && !Sun::IsDay() && brightnessCalcMethod != BrightnessCalcMethod::Disabled;
+  // With no sky of its own, a room by night is dimmer: its lamps light their corners of it, and where they are not
+  // counted, it is dim all over and what glows stands out.
+  const bool night = !hasOwnSky && !Sun::IsDay();
   const bool unlit = std::isnan(ratio) && !night;
   if (unlit) {
     globalLightColor = Color::White();
