@@ -44,6 +44,22 @@ TEST_F(URLParserTest, ALinkCannotNameASceneThatHoldsOnlySaves) {
   }
 }
 
+// Every scene of the app can be named by a link, but only those a child can stand in may be entered by one.
+TEST_F(URLParserTest, ALinkCannotNameASceneThatIsNoPlaceToBe) {
+  const char* paths[] = {"Scenes/Empty",
+                         "Scenes/Intro",
+                         "Scenes/Launch",
+                         "Scenes/NolliNews",
+                         "Scenes/CreatorTools/CharacterCreator",
+                         "Locations/LoftSecretScene",
+                         "Locations/LoftElevatorScene"};
+  for (const char* path : paths) PlaysetPlugin::GetCurrentApp()->Scenes.Add(MakeShared<PlaysetScene>(path));
+  for (const char* path : paths) {
+    const std::string title = PlaysetScene::TitleOfPath(path);
+    EXPECT_EQ(Title(fmt::format("wexo://open.app/{}", title)), "(none)") << path;
+  }
+}
+
 // A link followed in a location once left it unsaved: what the child had moved there was lost.
 TEST_F(URLParserTest, FollowingALinkSavesTheOpenLocationFirst) {
   const IDcomponent apple{"Loft", 3};
