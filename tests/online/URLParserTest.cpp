@@ -4,6 +4,7 @@
 #include "frame/PlaysetPlugin.h"
 #include "host/ServiceSettings.h"
 #include "objects/Item.h"
+#include "online/services/NolliNewsCallback.h"
 #include "online/services/URLParser.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
@@ -80,6 +81,18 @@ TEST_F(URLParserTest, FollowingALinkSavesTheOpenLocationFirst) {
   TestWorld::Enter("Loft");
   ASSERT_TRUE(find());
   EXPECT_EQ(find()->transform()->Position().x, 5);
+}
+
+TEST_F(URLParserTest, AMixLinkOpensTheWebViewOnAPageOfTheMixServiceOnly) {
+  PlaysetPlugin::GetCurrentApp()->Scenes.Add(MakeShared<PlaysetScene>("Scenes/NolliNews"));
+  ServiceSettings::Current().Mix = "http://127.0.0.1:8000/mix";
+  // A link is cut at every dot, slash and colon, so it cannot lead the page off the mix service.
+  EXPECT_EQ(Title("wexo://open.app/mix/songs.html"), "NolliNews");
+  EXPECT_EQ(NolliNewsCallback::WebViewURL, "http://127.0.0.1:8000/mix/songs");
+  EXPECT_EQ(Title("wexo://open.app/mix/@elsewhere.org"), "NolliNews");
+  EXPECT_EQ(NolliNewsCallback::WebViewURL, "http://127.0.0.1:8000/mix/@elsewhere");
+  EXPECT_EQ(Title("wexo://open.app/mix"), "NolliNews");
+  EXPECT_EQ(NolliNewsCallback::WebViewURL, "http://127.0.0.1:8000/mix/");
 }
 
 TEST_F(URLParserTest, TheCreatorIsOpenedWithTheArgumentsThatLetTheChildLeaveIt) {
