@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
@@ -187,6 +188,17 @@ TEST_F(MixService, ThePictureSlidesInFromTheLeftTwoSecondsAfterItCameWithItsBadg
   EXPECT_GT(button->newIndicatorVisual->LocalPosition().y, 1) << "the badge drops in after the slide";
   Frame::StepSeconds(3);
   EXPECT_NEAR(button->newIndicatorVisual->LocalPosition().y, 0, 0.01f);
+}
+
+TEST_F(MixService, ThePictureGoesWithTheButton) {
+  StartFetcher();
+  const Ref<VimoMixButton> button = ShownButton();
+  ASSERT_TRUE(button);
+  const Ref<Texture> picture = button->mixVisual->SharedMaterial()->MainTexture();
+  ASSERT_TRUE(picture);
+  Destroy(button->node());
+  Frame::Step();
+  EXPECT_FALSE(picture);
 }
 
 TEST_F(MixService, AMixOpenedSinceItsChangeHasNoBadgeAndALargePictureFillsTheHeight) {

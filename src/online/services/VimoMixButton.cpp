@@ -90,6 +90,8 @@ Routine VimoMixButton::DownloadPicture(std::string url, Size size, bool showNew)
   }
   picture->Filter = TextureFilter::Smooth;
   picture->Wrap = TextureWrap::Clamp;
+  // Made here, it would outlive the start screen: each visit would keep one more picture.
+  mixVisual->Own(picture);
   WebImage::ShowOnQuad(*mixVisual, picture);
   SetUpForSize(size);
   mixVisual->node()->SetActive(true);
