@@ -288,6 +288,7 @@ void EnterCrowdedRoom(int items) {
     const double gzip = Timed([&] {
       for (const std::string& file : files) benchmark::DoNotOptimize(Gzip::Compress(file));
     });
+    files = {};  // The game keeps no such copies: they must not count in its peak.
 
     drive::Game::Travel(PlaysetPlugin::GLOBAL_MAP);
     if (!game.WaitUntilSettledIn(PlaysetPlugin::GLOBAL_MAP, 60)) throw std::runtime_error("the globe map did not come");

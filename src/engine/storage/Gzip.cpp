@@ -33,10 +33,19 @@ std::string Compress(std::string_view bytes) {
     throw std::bad_alloc();
   }
   const std::unique_ptr<z_stream, decltype(&deflateEnd)> cleanup(&zip, deflateEnd);
+  // Room for what text commonly shrinks to, grown as needed: room offered is written over, so the bound that
+  // incompressible bytes need would cost a save as much memory again as the text it compresses.
+  constexpr size_t kLikelyRatio = 4, kLeastRoom = 4096;
+  const size_t bound = deflateBound(&zip, bytes.size());
   std::string output;
-  OfferRoom(zip, output, deflateBound(&zip, bytes.size()));
-  if (deflate(&zip, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("Compression failed");
+  for (size_t room = std::min(bound, bytes.size() / kLikelyRatio + kLeastRoom);; room = std::min(bound, room * 2)) {
+    OfferRoom(zip, output, room);
+    const int result = deflate(&zip, Z_FINISH);
+    if (result == Z_STREAM_END) break;
+    if ((result != Z_OK && result != Z_BUF_ERROR) || room == bound) throw std::runtime_error("Compression failed");
+  }
   output.resize(zip.total_out);
+  output.shrink_to_fit();
   return output;
 }
 

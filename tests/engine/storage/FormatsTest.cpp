@@ -104,6 +104,15 @@ TEST(Gzip, RoundTripsAndRejectsTruncationDamageAndBombs) {
   EXPECT_THROW(Gzip::Decompress(stream), FormatError);
 }
 
+TEST(Gzip, CompressesBytesThatDoNotShrink) {
+  std::string noise(200000, '\0');
+  uint32_t state = 12345;
+  for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+  const std::string stream = Gzip::Compress(noise);
+  EXPECT_GT(stream.size(), noise.size());
+  EXPECT_EQ(Gzip::Decompress(stream), noise);
+}
+
 TEST(Base64, PadsAndRejectsWhatIsNotBase64) {
   const std::pair<std::vector<uint8_t>, std::string> cases[] = {
       {{}, ""}, {{0xFF}, "/w=="}, {{1, 0}, "AQA="}, {{'M', 'a', 'n', 0}, "TWFuAA=="}};
