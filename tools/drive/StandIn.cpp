@@ -5,11 +5,15 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <stb/stb_image_write.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <stdexcept>
 #include <vector>
 
@@ -17,7 +21,6 @@ namespace drive {
 namespace {
 
 constexpr size_t kMostRequestBytes = 8 << 10;
-constexpr int kPollMilliseconds = 50;
 
 /// A colour with its cover, for pictures drawn shape by shape.
 struct Paint {
@@ -115,13 +118,20 @@ StandInServices::StandInServices() {
     throw std::runtime_error("the stand-in services cannot listen on this machine");
   address_ = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
   setenv("no_proxy", "127.0.0.1", true);
-  thread_ = std::jthread([this] { Serve(); });
+  std::fflush(nullptr);
+  server_ = fork();
+  if (server_ < 0) throw std::runtime_error("no process can be started for the stand-in services");
+  if (server_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // It goes with the driver, however that ends.
+    Serve();
+  }
+  close(listener_);  // The server's alone, and no launch of the game inherits it.
+  listener_ = -1;
 }
 
 StandInServices::~StandInServices() {
-  stopping_ = true;
-  if (thread_.joinable()) thread_.join();
-  if (listener_ >= 0) close(listener_);
+  kill(server_, SIGTERM);
+  while (waitpid(server_, nullptr, 0) < 0 && errno == EINTR) continue;
 }
 
 StandInServices::Answer StandInServices::Get(std::string_view path) const {
@@ -142,10 +152,9 @@ StandInServices::Answer StandInServices::Get(std::string_view path) const {
   return {};
 }
 
+/// Answers until the driver ends it.
 void StandInServices::Serve() {
-  while (!stopping_) {
-    pollfd waiting{listener_, POLLIN, 0};
-    if (poll(&waiting, 1, kPollMilliseconds) <= 0) continue;
+  while (true) {
     const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) continue;
     Reply(connection);

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <atomic>
+#include <sys/types.h>
+
 #include <string>
-#include <thread>
+#include <string_view>
 
 namespace drive {
 
 /// Services on this machine's loopback address, for scripts that play the game's online side: a mix service with
 /// its settings, its picture and its page. It answers from the driver's own process for as long as it exists, over
-/// every launch of the game, and reaches nothing beyond the machine.
+/// every launch of the game, and reaches nothing beyond the machine. It answers from a process of its own, forked
+/// before any launch, so that each launch's process holds nothing of it.
 class StandInServices {
  public:
   StandInServices();
@@ -27,13 +29,12 @@ class StandInServices {
   Answer Get(std::string_view path) const;
 
  private:
-  void Serve();
+  [[noreturn]] void Serve();
   void Reply(int connection) const;
 
   int listener_ = -1;
   std::string address_;
-  std::atomic<bool> stopping_ = false;
-  std::jthread thread_;
+  pid_t server_ = -1;
 };
 
 }  // namespace drive
