@@ -28,10 +28,13 @@ class Tapper {
     bool moved = false;
     bool left = false;         ///< For another scene.
     bool unreachable = false;  ///< No finger could reach it.
+    bool covered = false;      ///< Something in front of it took the finger.
+    std::string coveredBy;     ///< What did, when it is known.
   };
 
   void TapAllIn(const std::string& location);
-  Answer TapOne(Ref<Node> thing, const std::string& location);
+  /// `share` is the point of its touch area that the finger aims at, as for `Fingers::ScreenPointOf`.
+  Answer TapOne(Ref<Node> thing, const std::string& location, Vec2 share = {0.5f, 0.5f});
   void Enter(const std::string& location);
 
   Game& game_;
