@@ -191,12 +191,17 @@ void Tapper::TapAllIn(const std::string& location) {
               answer.moved ? ", moved" : "", answer.left ? ", went elsewhere" : "",
               answer.covered ? ", under " + (answer.coveredBy.empty() ? "another thing" : answer.coveredBy) : "");
     const bool silent = answer.heard.empty() && !answer.moved && !answer.left;
+    // A whole answer is seen and heard. Under another thing, what answered was that one, and it is judged itself.
+    const bool whole = answer.left || (!answer.heard.empty() && answer.moved);
     const auto known = std::ranges::find(excepted_, location + ":" + path);
     if (known != excepted_.end()) {
-      if (!silent) failures_.Add(fmt::format("{} answers now: take it off the exceptions", what));
+      if (whole) failures_.Add(fmt::format("{} answers now: take it off the exceptions", what));
       excepted_.erase(known);
     } else if (silent) {
       failures_.Add(fmt::format("{} answered nothing", what));
+    } else if (!whole && !answer.covered) {
+      failures_.Add(
+          fmt::format("{} {}", what, answer.moved ? "moved but made no sound" : "made a sound but did not move"));
     } else if (answer.heard.empty() && thing && IsAlive(thing)) {
       failures_.Add(fmt::format("{} made no sound", what));
     }

@@ -18,8 +18,9 @@ class Tapper {
   Tapper(Game& game, Ears& ears, std::vector<std::string> excepted)
       : game_(game), ears_(ears), excepted_(std::move(excepted)) {}
 
-  /// Logs the answer of every thing. Throws std::runtime_error naming each that answered nothing, each person or
-  /// animal that made no sound, and each excepted thing that answered after all.
+  /// Logs the answer of every thing. Throws std::runtime_error naming each that answered nothing, each that was not
+  /// both seen and heard to answer (unless something in front of it took every finger), each person or animal that
+  /// made no sound, and each excepted thing that answers whole after all.
   void TapEverywhere();
 
  private:
