@@ -298,6 +298,8 @@ void Item::OnRelease(const VTouch& touch, bool inside) {
   PlaysetObject::OnRelease(touch, inside);
   if (Time::Now() < TapWindow) {
     OnTap();
+    // Whatever else a tap does, the thing itself answers the finger: a small squash with its put-down sound.
+    if (!ScaleComponent.IsAnimating()) ScaleComponent.Squash(OriginalScale, kTapSquashTime);
   } else {
     ClothingComponent.Fold();
   }

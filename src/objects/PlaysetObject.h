@@ -38,6 +38,7 @@ class PlaysetObject : public ComponentContainer {
   static constexpr float SCALE_TIME = 0.15f;
   static constexpr float HOLD_DELAY = 0.3f;  ///< Seconds that a finger rests before it lifts the object.
   static constexpr float TAP_TIME = 0.1f;
+  static constexpr float kTapSquashTime = 0.2f;
 
   Draggable Drag;
   CollisionDetector VudizCollisionDetector;

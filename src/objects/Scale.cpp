@@ -1,5 +1,8 @@
 #include "objects/Scale.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "objects/ComponentContainer.h"
 #include "persistence/Persist.h"
 
@@ -37,6 +40,13 @@ void Scale::ScaleVector(Vec3 from, Vec3 to, float seconds) {
   duration_ = seconds;
   elapsed_ = 0;
   animating_ = true;
+  squashing_ = false;
+}
+
+void Scale::Squash(Vec3 rest, float seconds) {
+  if (!CanAnimate()) return;
+  ScaleVector(rest, rest, seconds);
+  squashing_ = true;
 }
 
 void Scale::FinishAnimation() {
@@ -55,7 +65,15 @@ void Scale::Tick(float deltaTime) {
     from.x = -std::abs(from.x);
     to.x = -std::abs(to.x);
   }
-  SetLocalScale(WithZ(Lerp(from, to, animating_ ? elapsed_ / duration_ : 1), 1));
+  const float share = animating_ ? elapsed_ / duration_ : 1;
+  if (squashing_) {
+    // Wider and lower, then back: one arch of a sine.
+    const float depth = kSquashDepth * std::sin(share * std::numbers::pi_v<float>);
+    SetLocalScale(WithZ(to * Vec2{1 + depth, 1 - depth}, 1));
+    squashing_ = animating_;
+    return;
+  }
+  SetLocalScale(WithZ(Lerp(from, to, share), 1));
 }
 
 void Scale::SetLocalScale(Vec3 scale) { ScaleTransform->SetLocalScale(scale); }

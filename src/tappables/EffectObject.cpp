@@ -1,5 +1,6 @@
 #include "tappables/EffectObject.h"
 
+#include "behaviours/Squash.h"
 #include "engine/render/Camera.h"
 #include "frame/BehaviourUpdater.h"
 #include "frame/Extensions.h"
@@ -90,6 +91,14 @@ void EffectObject::OnReleased(const VTouch& touch, bool inside) {
   Tappable.SwitchState();
   StatelessTappable.OnTap();
   StepTappable.OnTap();
+  SquashAtTap();
+}
+
+// Its own squashes, not those of the props that stand on it.
+void EffectObject::SquashAtTap() {
+  for (const Ref<Squash> squash : GetComponentsInChildren<Squash>()) {
+    if (squash->GetComponentInParent<ComponentContainer>().Get() == this) squash->DoSquash();
+  }
 }
 
 /// Lets a drag that starts on the prop scroll the location, unless something else has a use for it.

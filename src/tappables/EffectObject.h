@@ -34,6 +34,8 @@ class EffectObject : public ComponentContainer {
   void OnPick(const VTouch& touch, bool inside);
   void OnReleased(const VTouch& touch, bool inside);
   void RegisterFallthrough();
+  /// The prop answers the finger with a pulse of whatever squashes its drawing carries.
+  void SquashAtTap();
 
   float pickTime_ = 0;
   bool hasRunStart_ = false;

@@ -1,4 +1,6 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "frame/BehaviourUpdater.h"
 #include "frame/LoadingManager.h"
 #include "objects/ContentMover.h"
 #include "objects/Item.h"
@@ -151,3 +153,40 @@ TEST(TiltItemArea, AThingThatLeavesItAtTheEndOfALandingIsDoneFalling) {
 }
 
 }  // namespace
+
+TEST(Item, ATapSquashesItWiderAndLowerAndLeavesItAtRestAsItWas) {
+  const Ref<Node> eye = Node::Create("Camera");
+  eye->SetPosition({0, 0, -1000});
+  eye->AddComponent<Camera>()->IsMain = true;
+  eye->AddComponent<BehaviourUpdater>();  // Which ticks the objects.
+  for (const bool mirrored : {false, true}) {
+    const auto node = Node::Create("Cup");
+    const auto item = node->AddComponent<Item>([&](Item& made) {
+      made.ScaleComponent.ScaleTransform = Node::Create("Scale", node);
+      made.ScaleComponent.ScaleTransform->SetLocalScale({2, 3, 1});
+      made.ScaleComponent.Mirrored = mirrored;
+      made.Drag.Enabled = true;
+      made.DepthSorting.SortingType = DepthSort::SortType::Base;
+      made.DepthSorting.SortArea = made.node()->AddComponent<CollisionArea>();
+    });
+    Frame::StepSeconds(1);  // Settled at its rest scale.
+    const Vec3 rest = item->ScaleComponent.ScaleTransform->LocalScale();
+    ASSERT_NEAR(rest.x, mirrored ? -2 : 2, 1e-4f);
+
+    item->OnPick(VTouch{}, true);
+    item->OnRelease(VTouch{}, true);
+    float widest = 0, lowest = rest.y;
+    for (int frame = 0; frame < 30; ++frame) {
+      Frame::Step();
+      const Vec3 scale = item->ScaleComponent.ScaleTransform->LocalScale();
+      widest = std::max(widest, std::abs(scale.x));
+      lowest = std::min(lowest, scale.y);
+      EXPECT_EQ(scale.x < 0, mirrored) << "a squash keeps the way it faces";
+    }
+    EXPECT_GT(widest, 2.1f) << mirrored;
+    EXPECT_LT(lowest, 2.9f) << mirrored;
+    const Vec3 after = item->ScaleComponent.ScaleTransform->LocalScale();
+    EXPECT_NEAR(after.x, rest.x, 1e-5f) << mirrored;
+    EXPECT_NEAR(after.y, rest.y, 1e-5f) << mirrored;
+  }
+}

@@ -74,7 +74,7 @@ std::string Fingers::Missing(std::string_view path, int nth, Search search) {
                      NodesCalled(path, search).Count());
 }
 
-std::optional<Vec2> Fingers::ScreenPointOf(Ref<Node> node) {
+std::optional<Vec2> Fingers::ScreenPointOf(Ref<Node> node, Vec2 share) {
   if (const Ref<UiRect> rect = node->GetComponent<UiRect>()) {
     return OnScreen(rect->LocalToScreen(rect->LocalRect().Center()));
   }
@@ -86,6 +86,10 @@ std::optional<Vec2> Fingers::ScreenPointOf(Ref<Node> node) {
     if (parser->TargetCamera) camera = parser->TargetCamera;
   }
   if (area) point = WithZ(area->GetVudizCenter(), point.z);
+  if (area && area->TestType == AreaTestType::BOX && share != Vec2{0.5f, 0.5f}) {
+    const Rectangle& box = area->BoxTestRect;
+    point = WithZ(XY(area->node()->TransformPoint(WithZ(box.BlPos + box.Size * share))), point.z);
+  }
   if (!camera) return std::nullopt;
   return OnScreen(XY(camera->WorldToScreen(point)));
 }

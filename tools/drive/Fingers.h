@@ -19,8 +19,8 @@ class Fingers {
   /// the screen.
   static Vec2 Aim(const Target& target);
   /// Where a node is on the screen, or nothing when no camera shows it there. A node with a touch area is aimed at
-  /// that area's middle.
-  static std::optional<Vec2> ScreenPointOf(Ref<Node> node);
+  /// that area's middle, or with `share` at that share of its box's width and height from its bottom-left corner.
+  static std::optional<Vec2> ScreenPointOf(Ref<Node> node, Vec2 share = {0.5f, 0.5f});
   /// The `nth` node, from 1, with this name or whose path ends so, or null when fewer are so called. They are
   /// counted depth first, each before its children, the active scene's before the kept ones; for a path, by the node
   /// where it begins, then by the order of the children under it.

@@ -1,5 +1,7 @@
 #include "tools/drive/Tapper.h"
 
+#include <array>
+
 #include "characters/Character.h"
 #include "creator/SidewalkController.h"
 #include "engine/render/Camera.h"
@@ -25,6 +27,19 @@ constexpr float kSettleSeconds = 2;
 constexpr int kAnswerFrames = 90;  ///< How long an answer may take to begin.
 constexpr float kJourneyTimeout = 60;
 constexpr float kMovedBy = 0.005f;
+/// Points of a touch area, as shares of its box from the bottom-left corner, that a finger tries beside the middle.
+constexpr std::array<Vec2, 12> kAsideShares{{{0.25f, 0.5f},
+                                             {0.75f, 0.5f},
+                                             {0.5f, 0.8f},
+                                             {0.5f, 0.2f},
+                                             {0.15f, 0.85f},
+                                             {0.85f, 0.85f},
+                                             {0.15f, 0.15f},
+                                             {0.85f, 0.15f},
+                                             {0.3f, 0.3f},
+                                             {0.7f, 0.3f},
+                                             {0.3f, 0.7f},
+                                             {0.7f, 0.7f}}};
 
 /// What a child can see of a thing: where each of its parts stands, whether it shows, and which drawing it shows.
 List<float> Look(Ref<Node> thing) {
@@ -163,6 +178,14 @@ void Tapper::TapAllIn(const std::string& location) {
         answer = TapOne(again, location);
       }
     }
+    // Where something stands in front of its middle, a child taps a part of it that shows.
+    for (const Vec2& share : kAsideShares) {
+      if (excepted || !answer.covered || answer.unreachable || answer.left) break;
+      if (!Game::IsSettledIn(location)) Enter(location);
+      const Ref<Node> again = Scenes::FindNode(path);
+      if (!again || !again->IsActiveInHierarchy()) break;
+      answer = TapOne(again, location, share);
+    }
     if (answer.unreachable) {
       std::erase(excepted_, location + ":" + path);
       continue;
@@ -170,15 +193,21 @@ void Tapper::TapAllIn(const std::string& location) {
     const Ref<Node> thing = node ? ThingOf(node) : nullptr;
     const std::string what = fmt::format("{} in {}", path, location);
     ++tapped_;
-    Log::Info("Tapped {}: {}{}{}", what, answer.heard.empty() ? "silent" : "heard " + answer.heard,
-              answer.moved ? ", moved" : "", answer.left ? ", went elsewhere" : "");
+    Log::Info("Tapped {}: {}{}{}{}", what, answer.heard.empty() ? "silent" : "heard " + answer.heard,
+              answer.moved ? ", moved" : "", answer.left ? ", went elsewhere" : "",
+              answer.covered ? ", under " + (answer.coveredBy.empty() ? "another thing" : answer.coveredBy) : "");
     const bool silent = answer.heard.empty() && !answer.moved && !answer.left;
+    // A whole answer is seen and heard. Under another thing, what answered was that one, and it is judged itself.
+    const bool whole = answer.left || (!answer.heard.empty() && answer.moved);
     const auto known = std::ranges::find(excepted_, location + ":" + path);
     if (known != excepted_.end()) {
-      if (!silent) failures_.Add(fmt::format("{} answers now: take it off the exceptions", what));
+      if (whole) failures_.Add(fmt::format("{} answers now: take it off the exceptions", what));
       excepted_.erase(known);
     } else if (silent) {
       failures_.Add(fmt::format("{} answered nothing", what));
+    } else if (!whole && !answer.covered) {
+      failures_.Add(
+          fmt::format("{} {}", what, answer.moved ? "moved but made no sound" : "made a sound but did not move"));
     } else if (answer.heard.empty() && thing && IsAlive(thing)) {
       failures_.Add(fmt::format("{} made no sound", what));
     }
@@ -186,7 +215,7 @@ void Tapper::TapAllIn(const std::string& location) {
   }
 }
 
-Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
+Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location, Vec2 share) {
   Answer answer;
   // Scrolled to, as a child's finger would: to the middle of the view, or aside where a button lies over it there.
   std::optional<Vec2> point;
@@ -200,7 +229,7 @@ Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
       game_.StepSeconds(0.3f);
     }
     if (!node) return answer;
-    point = Fingers::ScreenPointOf(node);
+    point = Fingers::ScreenPointOf(node, share);
     if (point && !UnderInterface(*point)) break;
   }
   if (!point) {
@@ -216,6 +245,13 @@ Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location) {
   ears_.Forget();
   game_.fingers.Down(kFinger, *point);
   game_.Step(Fingers::kTapFrames);
+  const Ref<TouchInputParser> parser = node ? node->GetComponent<TouchInputParser>() : nullptr;
+  answer.covered = parser && !parser->IsTouching();
+  if (answer.covered) {
+    for (const Ref<TouchInputParser> other : TouchParserManager::Instance()->AllParsers) {
+      if (other && other->IsTouching()) answer.coveredBy = other->node()->Path();
+    }
+  }
   game_.fingers.Up(kFinger);
   for (int frame = 0; frame < kAnswerFrames; ++frame) {
     game_.Step();

@@ -19,8 +19,9 @@ class Tapper {
   Tapper(Game& game, Ears& ears, std::vector<std::string> excepted, int share = 1, int shares = 1)
       : game_(game), ears_(ears), excepted_(std::move(excepted)), share_(share), shares_(shares) {}
 
-  /// Logs the answer of every thing. Throws std::runtime_error naming each that answered nothing, each person or
-  /// animal that made no sound, and each excepted thing that answered after all.
+  /// Logs the answer of every thing. Throws std::runtime_error naming each that answered nothing, each that was not
+  /// both seen and heard to answer (unless something in front of it took every finger), each person or animal that
+  /// made no sound, and each excepted thing that answers whole after all.
   void TapEverywhere();
 
  private:
@@ -29,10 +30,13 @@ class Tapper {
     bool moved = false;
     bool left = false;         ///< For another scene.
     bool unreachable = false;  ///< No finger could reach it.
+    bool covered = false;      ///< Something in front of it took the finger.
+    std::string coveredBy;     ///< What did, when it is known.
   };
 
   void TapAllIn(const std::string& location);
-  Answer TapOne(Ref<Node> thing, const std::string& location);
+  /// `share` is the point of its touch area that the finger aims at, as for `Fingers::ScreenPointOf`.
+  Answer TapOne(Ref<Node> thing, const std::string& location, Vec2 share = {0.5f, 0.5f});
   void Enter(const std::string& location);
 
   Game& game_;
