@@ -8,27 +8,14 @@
 DESCRIBE(CropCollector, ComponentContainer, JustCollectThePlant, CollectTime, ownerTouchParser, CollectArea,
          CollectContainer, PreCollectParticles, OnCollectParticles);
 
-namespace {
-
-Ref<ParticleSystem> PlayIdleEffect(const List<Ref<ParticleSystem>>& pool) {
-  for (Ref<ParticleSystem> effect : pool) {
-    if (effect->IsPlaying()) continue;
-    effect->node()->SetActive(true);
-    effect->Play();
-    return effect;
-  }
-  return {};
-}
-
-}  // namespace
-
 void CropCollector::OnActivate() {
+  BehaviourUpdater::LateTickBehaviours.Add(this);
+  collectRoutine_ = StartRoutine(_Collect());
+  if (!ownerTouchParser) return Log::Error("{} is missing its owner's touch parser!", NodeName());
   ownerTouchParser->OnHold.Add(this, &CropCollector::OnHoldTouch);
   ownerTouchParser->OnMove.Add(this, &CropCollector::OnHoldTouch);
   ownerTouchParser->OnRelease.Add(this, &CropCollector::OnReleaseTouch);
   ownerTouchParser->OnForceRelease.Add(this, &CropCollector::OnReleaseTouch);
-  BehaviourUpdater::LateTickBehaviours.Add(this);
-  collectRoutine_ = StartRoutine(Collect());
 }
 
 void CropCollector::OnDeactivate() {
@@ -55,7 +42,7 @@ void CropCollector::OnHold() {
     if (!isInReach || !crop->IsFullyGrown()) {
       if (index >= 0) Unmark(index);
     } else if (index < 0 && hasRoom) {
-      if (auto marker = PlayIdleEffect(PreCollectParticles)) trackedCrops_.Add({crop, Time::Now(), marker});
+      if (auto marker = GetParticlesForGrower(PreCollectParticles)) trackedCrops_.Add({crop, Time::Now(), marker});
     }
   }
 }
@@ -66,30 +53,54 @@ void CropCollector::OnRelease() {
 
 void CropCollector::ManagedLateTick() {
   for (const TrackedCrop& tracked : trackedCrops_)
-    tracked.Marker->transform()->SetPosition(tracked.Crop->transform()->Position());
+    tracked.PreCollectParticles->transform()->SetPosition(tracked.Crop->transform()->Position());
 }
 
 void CropCollector::Unmark(int index) {
-  Ref<ParticleSystem> marker = trackedCrops_[index].Marker;
+  const Ref<ParticleSystem> marker = trackedCrops_[index].PreCollectParticles;
   trackedCrops_.RemoveAt(index);
-  marker->Stop();
-  StartCountedRoutine(PutEffectAway(marker));
+  RemoveParticlesFromGrower(marker);
 }
 
-Routine CropCollector::PutEffectAway(Ref<ParticleSystem> effect) {
-  while (effect->ParticleCount() > 0 && !effect->IsEmitting()) co_await NextFrame();
-  if (effect->IsEmitting()) co_return;  // It is in use again.
+Ref<ParticleSystem> CropCollector::GetParticlesForGrower(const List<Ref<ParticleSystem>>& pool) {
+  for (Ref<ParticleSystem> effect : pool) {
+    if (!effect || effect->IsPlaying()) continue;
+    effect->node()->SetActive(true);
+    effect->Play();
+    return effect;
+  }
+  return {};
+}
+
+/// It fades out where it is, unless the harvester is put away: then it goes at once.
+void CropCollector::RemoveParticlesFromGrower(Ref<ParticleSystem> effect) {
+  if (!effect) return;
+  effect->Stop();
+  if (node()->IsActiveInHierarchy()) {
+    StartCountedRoutine(_StopAfterParticleEmission(effect));
+  } else {
+    InactivateParticles(effect);
+  }
+}
+
+Routine CropCollector::_StopAfterParticleEmission(Ref<ParticleSystem> effect) {
+  while (effect && effect->ParticleCount() > 0 && !effect->IsEmitting()) co_await NextFrame();
+  if (!effect || effect->IsEmitting()) co_return;  // It is in use again.
+  InactivateParticles(effect);
+}
+
+void CropCollector::InactivateParticles(Ref<ParticleSystem> effect) const {
   effect->transform()->SetPosition(transform()->Position());
   effect->node()->SetActive(false);
 }
 
-Routine CropCollector::Collect() {
+Routine CropCollector::_Collect() {
   while (true) {
     // The longest marked comes first.
     while (!trackedCrops_.Empty() && Time::Now() - trackedCrops_[0].TimeHoldStart >= CollectTime) {
       if (HasRoom(false)) {
         Pluck(*trackedCrops_[0].Crop);
-        if (auto effect = PlayIdleEffect(OnCollectParticles)) {
+        if (auto effect = GetParticlesForGrower(OnCollectParticles)) {
           effect->transform()->SetPosition(trackedCrops_[0].Crop->transform()->Position());
         }
       }

@@ -34,14 +34,18 @@ class CropCollector : public ComponentContainer {
   struct TrackedCrop {
     Ref<CropGrower> Crop;
     float TimeHoldStart = 0;
-    Ref<ParticleSystem> Marker;
+    Ref<ParticleSystem> PreCollectParticles;
   };
 
   bool HasRoom(bool forceNoShake) const;
   void Unmark(int index);
-  Routine Collect();
+  Routine _Collect();
   void Pluck(const CropGrower& crop) const;
-  Routine PutEffectAway(Ref<ParticleSystem> effect);
+  /// The first of the pool that is not playing, played; none when all are.
+  static Ref<ParticleSystem> GetParticlesForGrower(const List<Ref<ParticleSystem>>& pool);
+  void RemoveParticlesFromGrower(Ref<ParticleSystem> effect);
+  Routine _StopAfterParticleEmission(Ref<ParticleSystem> effect);
+  void InactivateParticles(Ref<ParticleSystem> effect) const;
 
   List<TrackedCrop> trackedCrops_;
   Routine collectRoutine_;

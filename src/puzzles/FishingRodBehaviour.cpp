@@ -19,11 +19,6 @@ std::string TemplateOf(const Item& item) {
   return guid.empty() ? item.MySaveState.TemplateGUID : guid;
 }
 
-bool SameTemplate(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 }  // namespace
 
 void FishingRodBehaviour::OnCreate() {
@@ -88,7 +83,7 @@ std::optional<KeloTemplateReference> FishingRodBehaviour::GetFishFromLure(Ref<It
   if (!item) return std::nullopt;
   const std::string guid = TemplateOf(*item);
   for (const FishingCombination& combination : fishingCombinations) {
-    if (SameTemplate(combination.lureTemplate.KeloTemplateGUID, guid)) return combination.catchTemplate;
+    if (combination.lureTemplate.KeloTemplateGUID == guid) return combination.catchTemplate;
   }
   return std::nullopt;
 }

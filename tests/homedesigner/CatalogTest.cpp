@@ -124,4 +124,46 @@ TEST(CatalogItemsView, AFullHouseHidesTheListAndShowsItsPrompt) {
   EXPECT_FALSE(prompt->IsActiveSelf());
 }
 
+/// A paint that counts the taps that would add it.
+struct TappedPaint : ICatalogEntry, ICatalogSwatchEntry {
+  mutable int taps = 0;
+  CatalogCategory Category() const override { return CatalogCategory::Paint; }
+  Vec2 UiSize() const override { return {100, 100}; }
+  Vec2 UiPivot() const override { return {0.5f, 0.5f}; }
+  float UiScale() const override { return 1; }
+  bool Hidden() const override { return false; }
+  void DoTapAction() const override { ++taps; }
+  Ref<Component> GetDragObject(Vec3 /*spawnPosition*/) const override { return nullptr; }
+  HDPaintableSurface::PaintParams GetPaintParams() const override { return HDPaintableSurface::PaintParams::Blank(); }
+  CatalogSwatchInfo GetInfo() const override { return {"paint_test", CatalogCategory::Paint}; }
+};
+
+// Only one tap in a tenth of a second adds anything, on whichever entry, and none while the house is full.
+TEST(CatalogListItem, ATapSoonAfterAnotherAddsNothing) {
+  Scenes::LoadNow("HDTest", Data::Array());
+  TappedPaint first, second;
+  const Ref<CatalogSwatchListItem> one = Make<UiRect>("One")->node()->AddComponent<CatalogSwatchListItem>();
+  const Ref<CatalogSwatchListItem> other = Make<UiRect>("Other")->node()->AddComponent<CatalogSwatchListItem>();
+  one->SetCatalogEntry(&first);
+  other->SetCatalogEntry(&second);
+  Frame::StepSeconds(0.2f);
+  one->OnPointerClick({});
+  one->OnPointerClick({});
+  other->OnPointerClick({});
+  EXPECT_EQ(first.taps + second.taps, 1);
+  Frame::StepSeconds(0.12f);
+  other->OnPointerClick({});
+  EXPECT_EQ(second.taps, 1);
+
+  List<Ref<UiRect>> things;
+  while (ActiveItemCounter::AllowItemsFromHDCatalog()) {
+    things.Add(Make<UiRect>("Thing"));
+    ActiveItemCounter::AddHDFurniture(things.Last());
+  }
+  Frame::StepSeconds(0.2f);
+  one->OnPointerClick({});
+  EXPECT_EQ(first.taps, 1) << "the house is full";
+  for (const Ref<UiRect>& thing : things) ActiveItemCounter::RemoveHDFurniture(thing);
+}
+
 }  // namespace

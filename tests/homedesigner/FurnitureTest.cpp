@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "frame/BehaviourUpdater.h"
 #include "frame/KeloTemplateReference.h"
 #include "frame/Onboarding.h"
@@ -11,6 +12,8 @@
 #include "homedesigner/interior/HDFlippableFurniture.h"
 #include "homedesigner/interior/HDFurnishableSurface.h"
 #include "homedesigner/interior/HDFurniture.h"
+#include "homedesigner/interior/HDFurnitureOutline.h"
+#include "homedesigner/interior/HDOnlyDraggableInEditMode.h"
 #include "homedesigner/interior/HDPaintWallsAndFloors.h"
 #include "homedesigner/interior/HDPaintableSurface.h"
 #include "homedesigner/interior/HDSceneManager.h"
@@ -18,6 +21,7 @@
 #include "homedesigner/interior/HomeDesignerInteriorOnboardingBehaviour.h"
 #include "objects/ActiveItemCounter.h"
 #include "objects/ComponentContainer.h"
+#include "objects/Item.h"
 #include "placement/CollisionArea.h"
 #include "placement/TouchInputParser.h"
 #include "placement/TouchParserManager.h"
@@ -48,8 +52,8 @@ class FurnishedRoom : public testing::Test {
  protected:
   FurnishedRoom() {
     // Content is read before the world puts its disk in place.
-    const std::vector<std::string> pieces{"hd_test_combo", "hd_kitchen_chair_red", "hd_armchair",
-                                          "hd_floor_lamp", "hd_picture_sun",       "hd_ceiling_lamp_teal"};
+    const std::vector<std::string> pieces{"hd_test_combo",  "hd_kitchen_chair_red", "hd_armchair", "hd_floor_lamp",
+                                          "hd_picture_sun", "hd_ceiling_lamp_teal", "hd_toy_box"};
     List<Data> templates;
     for (const std::string& name : pieces) {
       templates.Add(ExpandYaml(name == "hd_test_combo" ? kTestCombo : fmt::format("{}: {{from: {}}}", name, name))
@@ -117,10 +121,10 @@ Window1: {from: hd_window, with: {box: [678, -582, 1242, -52]}}
   }
 
   Ref<HDSceneManager> manager;
+  std::map<std::string, std::string> guids_;
 
  private:
   std::optional<TestWorld> world_;
-  std::map<std::string, std::string> guids_;
 };
 
 TEST_F(FurnishedRoom, APieceLetGoNearAFreePlaceGlidesThereAndOneFarFromAnyFloats) {
@@ -149,6 +153,31 @@ TEST_F(FurnishedRoom, APieceLetGoNearAFreePlaceGlidesThereAndOneFarFromAnyFloats
   Frame::StepSeconds(0.5f);
   EXPECT_FALSE(chair);
   EXPECT_EQ(ActiveItemCounter::GetActiveItemsAndFurnitureCount(), 0);
+}
+
+// A piece picked up again at once after it landed stays free of its surface while it is held. A tap on the catalog
+// settles what floats but leaves that piece alone; leaving edit mode lets go of it too, and pops it away when nothing
+// is near enough for it.
+TEST_F(FurnishedRoom, ATapLeavesAHeldPieceAloneAndLeavingEditModeLetsGoOfIt) {
+  manager->SetEditMode(true);
+  const Ref<HDFurniture> held = Add("hd_armchair", {12, -5});
+  ASSERT_TRUE(held);
+  Carry(held, {12, -2.5f + 7});
+  ASSERT_TRUE(held->IsBeingDragged());
+  EXPECT_FALSE(held->IsAttachedToASurface()) << "picked up just after it landed";
+  const Ref<Component> tapped = manager->AddFurnitureItem(KeloTemplateReference(guids_["hd_floor_lamp"]), nullptr);
+  Frame::Step();
+  ASSERT_TRUE(tapped.As<HDFurniture>());
+  EXPECT_TRUE(tapped.As<HDFurniture>()->IsAttachedToASurface());
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(held->IsBeingDragged());
+  Frame::StepSeconds(1.5f);  // The bar refuses a change while it moves.
+  manager->SetEditMode(false);
+  ASSERT_FALSE(manager->IsEditModeActive());
+  EXPECT_FALSE(held->IsBeingDragged());
+  Frame::StepSeconds(0.5f);
+  EXPECT_FALSE(held);
+  EXPECT_TRUE(tapped);
 }
 
 TEST_F(FurnishedRoom, AHeldPieceJumpsOnlyToAPlaceRightByIt) {
@@ -237,6 +266,8 @@ TEST_F(FurnishedRoom, OnlyPiecesNamedFlippableGetAFlipButtonInEditMode) {
   const Ref<TouchInputParser> button = flippable->ButtonInstance()->GetComponent<TouchInputParser>();
   button->OnPick.Raise(VTouch(), true);
   EXPECT_LT(main->LocalScale().x, 0);
+  Frame::Step();
+  EXPECT_GT(flippable->ButtonInstance()->WorldScale().x, 0) << "the button is never shown mirrored";
   button->OnPick.Raise(VTouch(), true);
   EXPECT_GT(main->LocalScale().x, 0);
   Frame::StepSeconds(1.5f);  // The bar refuses a change while it moves.
@@ -264,6 +295,77 @@ TEST_F(FurnishedRoom, ACeilingLampHangsLowerTheNearerTheFrontItStands) {
   lamp->EditModeTouchParser()->OnPick.Raise(At(Position(lamp), TouchPhase::Began), true);
   Frame::StepSeconds(0.2f);
   EXPECT_FLOAT_EQ(hanging->Visibility(), 1);
+}
+
+// The outline grows in with an overshoot of its shader's offset, pulses and reddens where its piece cannot stay,
+// stops pulsing as soon as it can, and shrinks away when edit mode ends.
+TEST_F(FurnishedRoom, TheOutlineGrowsInReddensWhereThePieceCannotStayAndShrinksAway) {
+  EXPECT_FLOAT_EQ(HDFurnitureOutline::EaseOutBack(0.5f, 4), 1.375f);
+  EXPECT_FLOAT_EQ(HDFurnitureOutline::EaseOutBack(1, 4), 1);
+  const Ref<HDFurniture> chair = Add("hd_kitchen_chair_red", {10, -5});
+  ASSERT_TRUE(chair);
+  const Ref<HDFurnitureOutline> outline = chair->GetComponent<HDFurnitureOutline>();
+  ASSERT_TRUE(outline);
+  EXPECT_TRUE(outline->OutlineObjects().Empty()) << "made when first shown";
+  manager->SetEditMode(true);
+  Frame::Step();
+  ASSERT_FALSE(outline->OutlineObjects().Empty());
+  const Ref<Material> material = outline->OutlineMaterial();
+  EXPECT_EQ(material->ShaderName, HDFurnitureOutline::kShader);
+  for (const Ref<Node>& object : outline->OutlineObjects())
+    EXPECT_EQ(object->GetComponent<MeshRenderer>()->Materials, List<Ref<Material>>{material});
+  const auto offset = [&] { return material->GetFloat(HDFurnitureOutline::ScaleShaderProp); };
+  const auto pulse = [&] { return material->GetFloat(HDFurnitureOutline::PulseAmplitudeShaderProp); };
+  float widest = -1;
+  for (int frame = 0; frame < 36; ++frame) {
+    Frame::Step();
+    widest = std::max(widest, offset());
+  }
+  EXPECT_GT(widest, 0.03f) << "it overshoots";
+  EXPECT_NEAR(offset(), 0, 0.005f);
+
+  Carry(chair, {10, -2.5f + 6.6f});
+  LetGo(chair);
+  EXPECT_FLOAT_EQ(pulse(), HDFurnitureOutline::kPulseAmplitude);
+  const auto green = [&] { return material->GetColor(HDFurnitureOutline::ColorShaderProp).g; };
+  EXPECT_NEAR(green(), 0.35f, 1e-5f) << "red";
+  Carry(chair, {10, -4});
+  EXPECT_FLOAT_EQ(pulse(), 0);
+  LetGo(chair);
+  EXPECT_FLOAT_EQ(green(), 1) << "white again";
+
+  Frame::StepSeconds(1.5f);  // The bar refuses a change while it moves.
+  manager->SetEditMode(false);
+  Frame::StepSeconds(0.3f);
+  for (const Ref<Node>& object : outline->OutlineObjects()) EXPECT_FALSE(object->IsActiveSelf());
+}
+
+// A part that hangs below the piece's main object, as a ceiling lamp's does, is sorted by no one: its outline must lie
+// behind the whole drawing of its own accord, or it covers the drawing's back shapes.
+TEST_F(FurnishedRoom, TheOutlineOfAHangingPartLiesBehindAllOfItsDrawing) {
+  manager->SetEditMode(true);
+  const Ref<HDFurniture> lamp = Add("hd_ceiling_lamp_teal", {10, -5});
+  ASSERT_TRUE(lamp);
+  Frame::Step();
+  const Ref<Node> hanging = lamp->MainComponentContainer()->transform()->Find("Hanging");
+  const Ref<Node> outline = hanging->Find("OutlineMesh");
+  ASSERT_TRUE(outline);
+  EXPECT_GT(outline->LocalPosition().z, hanging->GetComponent<MeshRenderer>()->LocalBounds().Max().z);
+}
+
+TEST_F(FurnishedRoom, AThingMadeToStayInPlayMovesOnlyInEditMode) {
+  const Ref<Component> added =
+      manager->AddItem(KeloTemplateReference(guids_["hd_toy_box"]), nullptr, {10, -5, 0}, true);
+  const Ref<Item> box = added.As<Item>();
+  ASSERT_TRUE(box);
+  Frame::Step();
+  ASSERT_TRUE(box->GetComponent<HDOnlyDraggableInEditMode>());
+  EXPECT_FALSE(box->Drag.Enabled);
+  manager->SetEditMode(true);
+  EXPECT_TRUE(box->Drag.Enabled);
+  Frame::StepSeconds(1.5f);
+  manager->SetEditMode(false);
+  EXPECT_FALSE(box->Drag.Enabled);
 }
 
 // Taking a second swatch while the brush is still held goes on with the same drag, which one lift ends.

@@ -295,6 +295,28 @@ TEST(SplitPolyPathIntoHQuads, QuadsTileTheOutlineWhicheverWayRound) {
   }
 }
 
+// With no two vertices at one height nothing is nudged, and the quads are the same whichever way round the outline
+// goes and wherever it starts.
+TEST(SplitPolyPathIntoHQuads, DistinctHeightsGiveTheSameQuadsWhicheverWayRound) {
+  const auto sorted = [](List<HQuad> quads) {
+    std::ranges::sort(quads, {}, [](const HQuad& q) { return std::tuple(q.bottom.y, q.bottom.x, q.top.y, q.top.x); });
+    return quads;
+  };
+  for (const List<Vec2>& outline :
+       {List<Vec2>{{0, 0}, {8, 1}, {3, 6}}, List<Vec2>{{0, 0}, {10, 0.5f}, {10.5f, 4}, {5, 7}, {-0.5f, 4.5f}},
+        List<Vec2>{{0, 3}, {4, 0.2f}, {8, 3.5f}, {4.3f, 7}},
+        List<Vec2>{{0, 0}, {6, 0.3f}, {7, 5}, {4, 2.5f}, {1, 6}}}) {
+    const List<HQuad> quads = sorted(SplitPolyPathIntoHQuads::Do(outline));
+    const std::vector<HQuad> expected(quads.begin(), quads.end());
+    ASSERT_FALSE(expected.empty());
+    for (int start = 0; start < outline.Count(); ++start) {
+      EXPECT_THAT(sorted(SplitPolyPathIntoHQuads::Do(Rotated(outline, start))), QuadsAre(expected)) << start;
+      EXPECT_THAT(sorted(SplitPolyPathIntoHQuads::Do(Reversed(Rotated(outline, start)))), QuadsAre(expected))
+          << "reversed, from " << start;
+    }
+  }
+}
+
 TEST(SplitPolyPathIntoHQuads, VerticesAtOneHeightAreNudgedApartInTurn) {
   const List<HQuad> quads = SplitPolyPathIntoHQuads::Do({{0, 0}, {4, 0}, {8, 0}, {8, 4}, {0, 4}});
   const auto reaches = [&](float y) {

@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "food/Liquid.h"
 #include "graphics/animation/MeshAnimationAsset.h"
@@ -5,8 +6,10 @@
 #include "objects/Container.h"
 #include "objects/Item.h"
 #include "persistence/VimoSerialization.h"
+#include "placement/TouchInputParser.h"
 #include "placement/VTouch.h"
 #include "puzzles/CropCache.h"
+#include "puzzles/CropCollector.h"
 #include "puzzles/CropGrower.h"
 #include "tests/puzzles/Yard.h"
 
@@ -269,3 +272,92 @@ TEST_F(Crops, AGrowingCropBackFromASaveStillTakesFertilizerLetGoOverIt) {
   Water(hole);
   EXPECT_TRUE(hole->IsFullyGrown());
 }
+
+namespace {
+
+/// A harvester held over a ripe hole: its area covers the hole's produce, and it marks one crop at a time.
+class Harvest : public Crops {
+ protected:
+  Harvest() {
+    hole = MakeHole();
+    Sow(hole);
+    hole->hasBeenFertilized = true;
+    LogCapture log;
+    Water(hole);
+    const Ref<Node> node = Asleep("Harvester");
+    touches = node->AddComponent<TouchInputParser>();
+    const Ref<Node> binNode = Node::Create("Bin", node);
+    binNode->AddComponent<BoxCollider>([](BoxCollider& box) { box.Size = {1, 0.2f}; });
+    const Ref<ComponentContainer> base = node->AddComponent<ComponentContainer>([&](ComponentContainer& made) {
+      made.DepthSorting.SortingType = DepthSort::SortType::Base;
+      made.DepthSorting.SortArea = AreaOn(node, {-1, -5}, {2, 0.5f});
+    });
+    bin = binNode->AddComponent<Container>([&](Container& made) { made.Owner = base; });
+    const Ref<Node> marker = Node::Create("Marker", node);
+    const Ref<Node> areaNode = Node::Create("Reach", node);
+    collector = node->AddComponent<CropCollector>([&](CropCollector& made) {
+      made.ownerTouchParser = touches;
+      made.CollectArea = AreaOn(areaNode, {-1, 0.5f}, {2, 1});
+      made.CollectContainer = bin;
+      made.PreCollectParticles = {marker->AddComponent<ParticleSystem>([](ParticleSystem& made) {
+        made.Looping = true;
+        made.RateOverTime = 10;
+      })};
+    });
+    marker->SetActive(false);  // Put away until a crop is marked.
+    node->SetActive(true);
+    Frame::Step();
+  }
+
+  /// Holds the tractor still for that long, and lets go unless told not to.
+  void Hold(float seconds, bool release = true) const {
+    for (float held = 0; held < seconds; held += Time::Delta()) {
+      touches->OnHold.Raise(VTouch(), true);
+      Frame::Step();
+    }
+    if (release) touches->OnRelease.Raise(VTouch(), true);
+    Frame::Step();
+  }
+
+  Ref<CropGrower> hole;
+  Ref<TouchInputParser> touches;
+  Ref<Container> bin;
+  Ref<CropCollector> collector;
+};
+
+TEST_F(Harvest, HeldOverARipeCropForItsCollectTimeItTakesTheProduceAndTheHoleEmpties) {
+  ASSERT_TRUE(hole->IsFullyGrown());
+  LogCapture log;  // The produce lands in the bin, which asks the remote configuration.
+  Hold(0.8f);
+  Frame::StepSeconds(0.5f);
+  EXPECT_EQ(Produce(hole), 2) << "let go too soon, it takes nothing";
+  EXPECT_EQ(bin->transform()->GetComponentsInChildren<Item>().Count(), 0);
+  Hold(1.3f);
+  EXPECT_EQ(Produce(hole), 0);
+  EXPECT_EQ(bin->transform()->GetComponentsInChildren<Item>().Count(), 2);
+  EXPECT_EQ(hole->CurrentGrowthStage, -1);
+  EXPECT_TRUE(hole->CanBeSeeded());
+}
+
+TEST_F(Harvest, AFullBinTakesNothingHoweverLongItIsHeld) {
+  bin->MaxContainedCount = 0;
+  LogCapture log;
+  Hold(2);
+  EXPECT_EQ(Produce(hole), 2);
+  EXPECT_TRUE(hole->IsFullyGrown());
+}
+
+TEST_F(Harvest, ItsMarkingEffectFollowsTheCropAndGoesWhenItIsLetGo) {
+  const Ref<ParticleSystem> marker = collector->PreCollectParticles[0];
+  Hold(0.3f, /*release=*/false);
+  EXPECT_TRUE(marker->IsPlaying());
+  EXPECT_EQ(XY(marker->transform()->Position()), XY(hole->transform()->Position()));
+  touches->OnRelease.Raise(VTouch(), true);
+  Frame::Step(3);
+  EXPECT_FALSE(marker->IsPlaying());
+  EXPECT_TRUE(marker->node()->IsActiveSelf()) << "its last sparks fade out";
+  Frame::StepSeconds(1.2f);
+  EXPECT_FALSE(marker->node()->IsActiveSelf()) << "with nothing left alive, it is put away";
+}
+
+}  // namespace

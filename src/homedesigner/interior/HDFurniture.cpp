@@ -215,6 +215,8 @@ void HDFurniture::SortAs(Ref<HDFurnishableSurface> surface, bool forceToFront) {
 
 void HDFurniture::OnPick(const VTouch& touch, bool /*inside*/) {
   if (!cc) return;
+  // A piece picked up again right after it landed must not be attached once more while it is in the finger.
+  if (sortRoutineStarted_) StopCountedRoutine(sortRoutine);
   DetachFromCurrentSurface();
   m_dragCpt.Pick(FingerInVudiz(touch), true);
   if (m_outline) m_outline->IsHighlighted = true;

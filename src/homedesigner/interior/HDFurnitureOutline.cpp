@@ -1,8 +1,8 @@
 #include "homedesigner/interior/HDFurnitureOutline.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "frame/BehaviourUpdater.h"
-#include "frame/CSTransform.h"
 #include "graphics/svg/SVGMeshComponent.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "objects/ComponentContainer.h"
@@ -13,13 +13,22 @@ namespace {
 
 constexpr float kHighlightedWidth = 1.3f;
 constexpr float kOvershoot = 4;
-constexpr float kColourSpeed = 5;      ///< Of the way from white to red, each second.
-constexpr float kPulsesPerSecond = 3;  ///< While it cannot stay.
+constexpr float kColourSpeed = 5;  ///< Of the way from white to red, each second.
 constexpr Color kInvalid{1, 0.35f, 0.32f, 1};
-constexpr float kRimWidth = 0.07f;  ///< Vudiz units of outline beyond the drawing, at full width.
-constexpr float kBehind = 0.001f;   ///< Local z: just behind the drawing.
+constexpr float kBehind = 0.001f;  ///< Local z beyond the drawing's deepest shape.
+
+/// Where a part that no depth sorter places lies behind all of the drawing: its shapes are stacked in depth.
+float DepthBehind(const Ref<SVGMeshComponent>& source) {
+  const float deepest = source->IsRenderable() ? source->GetMeshRenderer()->LocalBounds().Max().z : 0;
+  return std::max(deepest, 0.0f) + kBehind;
+}
 
 }  // namespace
+
+void HDFurnitureOutline::OnCreate() {
+  CountedBehaviour::OnCreate();
+  _outlineMat = Own(Material::Create(kShader));
+}
 
 void HDFurnitureOutline::OnActivate() {
   CountedBehaviour::OnActivate();
@@ -55,7 +64,7 @@ void HDFurnitureOutline::HideOutline() { _widthTargetT = 0; }
 // It lies just behind the drawing that it surrounds, as a part of the piece that is never saved.
 Ref<Node> HDFurnitureOutline::CreateOutline(Ref<SVGMeshComponent> source) {
   const Ref<Node> outline = Node::Create("OutlineMesh", source->node());
-  outline->SetLocalPosition({0, 0, kBehind});
+  outline->SetLocalPosition({0, 0, DepthBehind(source)});
   outline->AddComponent<ComponentContainer>([](ComponentContainer& made) {
     made.MySaveState.ignoreSerialize = true;
     made.DepthSorting.SortingType = DepthSort::SortType::Internal;
@@ -63,10 +72,14 @@ Ref<Node> HDFurnitureOutline::CreateOutline(Ref<SVGMeshComponent> source) {
   });
   const Ref<SVGMeshComponent> mesh =
       outline->AddComponent<SVGMeshComponent>([](SVGMeshComponent& made) { made.IsOutline = true; });
-  outlineLooks_.Add(outline->AddComponent<SvgMeshInterface>());
+  // The light and the water leave its material alone: it asks the outline for it.
+  outlineLooks_.Add(outline->AddComponent<SvgMeshInterface>(
+      [this](SvgMeshInterface& made) { made.ShaderOverrideListener = Ref<ISvgMeshShaderOverride>(this); }));
   _outlineSvgMeshCpts.Add(mesh);
-  offset_ = kHiddenOffset;
-  pulseAmplitude_ = 0;
+  HandleSourceMeshChange();
+  _outlineMat->SetFloat(ScaleShaderProp, kHiddenOffset);
+  SetMaterialColor();
+  _outlineMat->SetFloat(PulseAmplitudeShaderProp, 0);
   return outline;
 }
 
@@ -75,18 +88,35 @@ void HDFurnitureOutline::HandleSourceMeshChange() {
   for (int i = 0; i < _outlineSvgMeshCpts.Count() && i < _sourceMeshCpts.Count(); ++i) {
     if (!_sourceMeshCpts[i] || !_outlineSvgMeshCpts[i]) continue;
     _outlineSvgMeshCpts[i]->SetMesh(_sourceMeshCpts[i]->SVGResourceID());
+    _outlineSvgMeshCpts[i]->AssignMaterials({_outlineMat});
   }
-  ApplyLook();
 }
+
+void HDFurnitureOutline::OverrideShaderUpdate(bool /*isUnlit*/, bool /*inWater*/, bool /*tryForceUpdate*/) {
+  for (const Ref<SVGMeshComponent>& mesh : _outlineSvgMeshCpts) {
+    if (mesh && mesh->IsRenderable()) mesh->AssignMaterials({_outlineMat});
+  }
+}
+
+List<Ref<Material>> HDFurnitureOutline::GetOrMakeOverriddenMaterials() { return {_outlineMat}; }
 
 void HDFurnitureOutline::SetColor(bool valid) {
   if ((valid && _invalidTargetT > 0) || (!valid && _invalidTargetT < 1)) {
-    pulseAmplitude_ = valid ? 0 : kPulseAmplitude;
+    if (_outlineMat) _outlineMat->SetFloat(PulseAmplitudeShaderProp, valid ? 0 : kPulseAmplitude);
     _invalidTargetT = valid ? 0 : 1;
   }
 }
 
 Color HDFurnitureOutline::CurrentColor() const { return Lerp(Color::White(), kInvalid, _invalidT); }
+
+// A tint that the drawing's own look sets goes to the same material: it is kept the outline's colour.
+void HDFurnitureOutline::SetMaterialColor() {
+  const Color colour = CurrentColor();
+  _outlineMat->SetColor(ColorShaderProp, colour);
+  for (const Ref<SvgMeshInterface>& look : outlineLooks_) {
+    if (look) look->color = colour;
+  }
+}
 
 void HDFurnitureOutline::ManagedTick() {
   CountedBehaviour::ManagedTick();
@@ -103,34 +133,14 @@ void HDFurnitureOutline::ManagedTick() {
     const bool growing = w < target;
     _widthT = MoveTowards(w, target, Time::Delta() / (growing ? TransitionInDuration : TransitionOutDuration));
     const float e = growing ? EaseOutBack(w, kOvershoot) : w * w;
-    offset_ = LerpUnclamped(kHiddenOffset, 0, e);
+    _outlineMat->SetFloat(ScaleShaderProp, LerpUnclamped(kHiddenOffset, 0, e));
     if (target < 0.5f && _widthT < 0.5f) {
       _widthT = target;
       for (const Ref<Node>& outline : outlineObjects_) outline->SetActive(false);
     }
   }
-  if (_invalidT != _invalidTargetT) _invalidT = MoveTowards(_invalidT, _invalidTargetT, kColourSpeed * Time::Delta());
-  ApplyLook();
-}
-
-// The outline is the drawing's silhouette grown about its middle, so that a rim shows all round it: none at the hidden
-// offset, a full rim at offset 0, more while it overshoots or pulses.
-void HDFurnitureOutline::ApplyLook() {
-  const float pulse = pulseAmplitude_ * std::sin(Time::Now() * kPulsesPerSecond * 2 * kPi);
-  const float rim = kRimWidth * std::max((offset_ - kHiddenOffset) / -kHiddenOffset + pulse / -kHiddenOffset, 0.0f);
-  for (int i = 0; i < outlineObjects_.Count(); ++i) {
-    const Ref<Node>& outline = outlineObjects_[i];
-    if (!outline) continue;
-    Bounds bounds{};
-    if (i < _sourceMeshCpts.Count() && _sourceMeshCpts[i] && _sourceMeshCpts[i]->IsRenderable())
-      bounds = _sourceMeshCpts[i]->GetMeshRenderer()->LocalBounds();
-    const Vec2 size = glm::max(XY(bounds.Size()), Vec2(0.01f));
-    const Vec2 scale = Vec2(1) + 2 * rim / size;
-    outline->SetLocalScale({scale.x, scale.y, 1});
-    const Vec2 shift = XY(bounds.center) * (Vec2(1) - scale);
-    CSTransform::SetLocalXAndY(outline, shift.x, shift.y);  // Its z is the depth sorter's.
-  }
-  for (const Ref<SvgMeshInterface>& look : outlineLooks_) {
-    if (look) look->SetColor(CurrentColor());
+  if (_invalidT != _invalidTargetT) {
+    _invalidT = MoveTowards(_invalidT, _invalidTargetT, kColourSpeed * Time::Delta());
+    SetMaterialColor();
   }
 }
