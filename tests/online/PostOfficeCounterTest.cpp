@@ -113,10 +113,7 @@ TEST_F(ClaimCounter, TwoWaitingGiftsComeEarliestFirstWrappedAndTheLidShutsAfterT
   gifts = OnCounter();
   ASSERT_EQ(gifts.Count(), 2);
   EXPECT_EQ(gifts[1]->GiftID, "Kite_261103");
-  ASSERT_TRUE(RunUntil([&] {
-    const List<StandInServer::Request> reports = server.GiftRequests();
-    return !reports.Empty() && reports.Last().body.find("Kite_261103") != std::string::npos;
-  }));
+  EXPECT_EQ(GiftSerializationManager::SaveData().Gifts.GetOr("Kite_261103")->State, GiftState::Unopened);
 }
 
 TEST_F(ClaimCounter, AGiftVideoIsNamedByItsRarity) {
