@@ -70,6 +70,16 @@ TEST_F(GiftShelves, AShelfMadeOnALaterVisitComesAfterThoseTheMonthHas) {
   EXPECT_EQ(Shelves(), "2020-5/1 2020-5/0 -3 -4 -5");
 }
 
+TEST_F(GiftShelves, GiftsWaitingUnseenTakeNoMoreSlotsAtEveryVisit) {
+  for (int day = 1; day <= 3; ++day) Store(fmt::format("May_2005{:02}", day), {2020, 5, day}, true);
+  for (int visit = 0; visit < 4; ++visit) {
+    wall->RefreshShelfOrderByGiftSaveData();
+    GiftShelfManager::monthToShelfCount = {};
+  }
+  EXPECT_EQ(Shelves(), "2020-5/0 -2 -3 -4 -5");
+  EXPECT_EQ(wall->shelfSaveDatas[0]->ReservedGiftSlots, 3);
+}
+
 TEST_F(GiftShelves, ClosingAClosedShelfKeepsWhereItsThingsStood) {
   const Ref<Node> node = Asleep("Shelf", wall->transform());
   const Ref<Node> items = Node::Create("Items", node);

@@ -100,30 +100,41 @@ void GiftShelfManager::ManagedTick() {
 
 void GiftShelfManager::RefreshShelfOrderByGiftSaveData() {
   for (const auto& [id, gift] : GiftSerializationManager::SaveData().Gifts) {
-    bool placed = false;
-    int monthShelves = 0;
+    List<Shared<GiftShelfSaveData>> monthShelves;
     for (const Shared<GiftShelfSaveData>& shelf : shelfSaveDatas) {
-      if (shelf->IsNeutral || !GiftDate::IsSameMonth(shelf->Date, gift->Date)) continue;
-      ++monthShelves;
-      if (placed) continue;
-      if (!gift->IsReset) {
-        placed = true;
-      } else if (shelf->ReservedGiftSlots < GiftShelfBehaviour::RESET_GIFTS_PER_SHELF) {
-        ++shelf->ReservedGiftSlots;
-        placed = true;
-      }
+      if (!shelf->IsNeutral && GiftDate::IsSameMonth(shelf->Date, gift->Date)) monthShelves.Add(shelf);
+    }
+    if (!gift->IsReset && !monthShelves.Empty()) continue;
+    // A gift still to be set out belongs to the shelf that shows its place among the month's opened gifts. Each
+    // visit counts it again while it waits unseen, so its place, not a count of visits, says how many slots are
+    // taken; a gift that is not yet opened takes the next free slot.
+    const int place = ShelfPlaceOf(*gift);
+    const int index = place >= 0 ? place / GiftShelfBehaviour::RESET_GIFTS_PER_SHELF : -1;
+    bool placed = false;
+    for (const Shared<GiftShelfSaveData>& shelf : monthShelves) {
+      if (index >= 0 ? shelf->ShelfMonthIndex != index
+                     : shelf->ReservedGiftSlots >= GiftShelfBehaviour::RESET_GIFTS_PER_SHELF)
+        continue;
+      const int slots =
+          index >= 0 ? place % GiftShelfBehaviour::RESET_GIFTS_PER_SHELF + 1 : shelf->ReservedGiftSlots + 1;
+      shelf->ReservedGiftSlots = std::max(shelf->ReservedGiftSlots, slots);
+      placed = true;
+      break;
     }
     if (placed) continue;
     // A further shelf of a month comes after those that the month already has, from whichever visit they are, so
     // that it shows the gifts beyond theirs.
     const std::string key = gift->Date.GetMonthHash();
-    monthToShelfCount.Set(key, monthShelves);
-    auto shelf = MakeShared<GiftShelfSaveData>();
-    shelf->Date = gift->Date;
-    shelf->ReservedGiftSlots = 1;
-    shelf->ShelfMonthIndex = monthToShelfCount[key];
-    shelfSaveDatas.Add(shelf);
-    shelfIndex = 0;
+    do {
+      monthToShelfCount.Set(key, monthShelves.Count());
+      auto shelf = MakeShared<GiftShelfSaveData>();
+      shelf->Date = gift->Date;
+      shelf->ReservedGiftSlots = 1;
+      shelf->ShelfMonthIndex = monthToShelfCount[key];
+      shelfSaveDatas.Add(shelf);
+      monthShelves.Add(shelf);
+      shelfIndex = 0;
+    } while (index >= monthShelves.Count());
   }
 
   numNonNeutralShelves = 0;
@@ -159,6 +170,16 @@ void GiftShelfManager::TrashNeutralShelf(const Shared<GiftShelfSaveData>& shelf)
     object->DepthSorting.AttachToParentDepthSorter(parent);
     node->SetActive(true);
   }
+}
+
+int GiftShelfManager::ShelfPlaceOf(const GiftSaveState& gift) {
+  List<Shared<GiftSaveState>> month;
+  if (gift.State != GiftSaveState::GiftState::Opened || !GiftSerializationManager::TryGetShelfGifts(gift.Date, month))
+    return -1;
+  std::ranges::stable_sort(month, &GiftShelfBehaviour::GiftSaveStateSorter);
+  for (int i = 0; i < month.Count(); ++i)
+    if (month[i]->GiftID == gift.GiftID) return i;
+  return -1;
 }
 
 bool GiftShelfManager::GiftShelfSaveDataSorter(const Shared<GiftShelfSaveData>& a, const Shared<GiftShelfSaveData>& b) {

@@ -3,6 +3,7 @@
 #include "objects/ComponentContainer.h"
 #include "online/gifts/GiftShelfBehaviour.h"
 #include "online/gifts/GiftShelfSaveData.h"
+#include "online/gifts/GiftsSaveData.h"
 
 class EffectObject;
 class GiftShelfBehaviour;
@@ -59,6 +60,8 @@ class GiftShelfManager : public ComponentContainer {
   static bool GiftShelfSaveDataSorter(const Shared<GiftShelfSaveData>& a, const Shared<GiftShelfSaveData>& b);
 
  private:
+  /// Its place among its month's opened gifts, the earliest first, or -1 while it is not opened.
+  static int ShelfPlaceOf(const GiftSaveState& gift);
   Routine StartWall();
   void AddPoolChildren(Ref<Node> parent, Search search);
 };
