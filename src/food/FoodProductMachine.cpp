@@ -253,6 +253,7 @@ void FoodProductMachine::UpdateMachine(int index) {
       SetSmallScreenLightState(i, SmallScreenLightState::Gray);
       if (i < GrayOverlaySmallScreens.Count()) SetOverlay(GrayOverlaySmallScreens[i], true, kIdleBrightness);
     }
+    CancelDelayedMakeButton();
     SetMakeButtonEnabled(false);
     SetRecipeButtonsEnabled(false);
     Show(GrayOverlayMainScreen, true);
@@ -282,7 +283,8 @@ void FoodProductMachine::UpdateMachine(int index) {
   }
   if (NumOfRecipesOnScreenText) NumOfRecipesOnScreenText->Text = std::to_string(recipeMatches_.Count());
   selectedRecipeIndex_ = index;
-  StartCountedRoutine(SetMakeButtonEnabledDelayedRoutine(match.IsFullMatch()));
+  CancelDelayedMakeButton();
+  makeButtonDelayed_ = StartCountedRoutine(SetMakeButtonEnabledDelayedRoutine(match.IsFullMatch()));
   SetRecipeButtonsEnabled(recipeMatches_.Count() > 1);
   DepthSorting.CalculateBaseThickness();
 }
@@ -317,6 +319,13 @@ void FoodProductMachine::SetMakeButtonEnabled(bool enable) {
     }
   }
   DepthSorting.CalculateBaseThickness();
+}
+
+// The button follows the screens a moment later, and only the screens as they are now: a button still to come for
+// food that has since been taken away, or for a production already started, would show for nothing.
+void FoodProductMachine::CancelDelayedMakeButton() {
+  StopCountedRoutine(makeButtonDelayed_);
+  makeButtonDelayed_ = {};
 }
 
 Routine FoodProductMachine::SetMakeButtonEnabledDelayedRoutine(bool enable) {
@@ -406,6 +415,7 @@ void FoodProductMachine::StartMachine(const VTouch&, bool) {
   if (selectedRecipeIndex_ == -1 || recipeMatches_.Empty() || !IsCurrentSelectionMatching()) return;
   const Shared<FoodProductRecipeMatch> match = recipeMatches_[selectedRecipeIndex_];
   SetProductAndIngredientMeshesActive(false);
+  CancelDelayedMakeButton();
   SetMakeButtonEnabled(false);
   SetRecipeButtonsEnabled(false);
   Show(MainScreenBackground, false);
@@ -452,19 +462,21 @@ Routine FoodProductMachine::Suck(Ref<Item> item, Shared<FoodProductRecipeMatch> 
       .OnComplete([this, item, match] {
         if (!item) return;
         if (!item->Combine.IsSliceCombo) return FinalizeIngredientItemAndChildToProduce(item);
-        // Of a sandwich, the pieces that the recipe wanted go into the product, and the rest is gone.
+        // Of a sandwich, the pieces that the recipe wanted go into the product, and the rest is gone. The pieces are
+        // taken out first: the sandwich itself is among the rest, and what is still in it goes with it.
+        List<Ref<Item>> rest;
         for (const Ref<Item>& piece : item->Combine.GetAllDeactivatedChildItems(false)) {
           if (!piece) continue;
-          const bool wanted = std::ranges::find(match->IngredientMatches, piece) != match->IngredientMatches.end();
-          if (wanted) {
-            for (const Ref<Item>& below : piece->GetComponentsInChildren<Item>(Search::IncludeInactive)) {
-              below->DepthSorting.DetachFromParentDepthSorter();
-            }
-            FinalizeIngredientItemAndChildToProduce(piece);
-          } else {
-            VimoDestroyer::Destroy(piece->transform());
+          if (std::ranges::find(match->IngredientMatches, piece) == match->IngredientMatches.end()) {
+            rest.Add(piece);
+            continue;
           }
+          for (const Ref<Item>& below : piece->GetComponentsInChildren<Item>(Search::IncludeInactive)) {
+            below->DepthSorting.DetachFromParentDepthSorter();
+          }
+          FinalizeIngredientItemAndChildToProduce(piece);
         }
+        for (const Ref<Item>& piece : rest) VimoDestroyer::Destroy(piece->transform());
       });
 }
 

@@ -147,6 +147,7 @@ class FoodProductMachine : public ComponentContainer {
 
   Routine DelayedStart();
   Routine SetMakeButtonEnabledDelayedRoutine(bool enable);
+  void CancelDelayedMakeButton();
   Routine RecipeButtonsBlinkRoutine();
   Routine Suck(Ref<Item> item, Shared<FoodProductRecipeMatch> match, int number);
   Routine DelayedConveyorbeltVFX();
@@ -161,6 +162,7 @@ class FoodProductMachine : public ComponentContainer {
   bool isRunning_ = false;
   Ref<Item> lastItemAdded_;
   Tween suckingPlatformDelayedState_;
+  Routine makeButtonDelayed_;  ///< The make button's pending change.
   Ref<Item> producedItem_;
   float sparklesActivatedAt_ = 0;
   SuckingZonePlatformState platformState_ = SuckingZonePlatformState::Off;

@@ -110,7 +110,7 @@ void JuiceMachine::Grind(Ref<ComponentContainer> container, bool liquid) {
         !liquidSource->LiquidComponent.LiquidTags.Contains(Tag::SpicyFood)) {
       liquidSource->LiquidComponent.LiquidTags.Add(Tag::SpicyFood);
     }
-    StartRoutine(JuiceMix::Swallow(food, funnelContainer));
+    StartRoutine(JuiceMix::DestroyFood(food, funnelContainer));
   }
 
   const bool mixing = mixingTimer_ > 0;

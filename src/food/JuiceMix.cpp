@@ -37,7 +37,7 @@ void Blend(Ref<engine::ParticleSystem> inside, Result from, Result to, float& ti
   progress += kBlendSpeed * Time::Delta();
 }
 
-Routine Swallow(Ref<Item> food, Ref<Container> opening) {
+Routine DestroyFood(Ref<Item> food, Ref<Container> opening) {
   co_await Seconds{kSwallowDelay};
   if (!food) co_return;
   if (opening) opening->RemoveContent(food);

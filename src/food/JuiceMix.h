@@ -29,6 +29,6 @@ Color FirstColor(const engine::ParticleSystem& particles);
 /// Shows one frame of the inside blending from one mix over to the next, and counts the frame off the mix's time.
 void Blend(Ref<engine::ParticleSystem> inside, Result from, Result to, float& timeLeft, float& progress);
 /// Takes a food that went in out of the opening, and away.
-Routine Swallow(Ref<Item> food, Ref<Container> opening);
+Routine DestroyFood(Ref<Item> food, Ref<Container> opening);
 
 }  // namespace JuiceMix

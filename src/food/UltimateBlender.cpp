@@ -88,7 +88,7 @@ bool UltimateBlender::Grind(Ref<ComponentContainer> container, bool liquid) {
     splashInstance_ = Instantiate(juiceSplashTemplate, funnelContainer->transform()->Position(), Quat{1, 0, 0, 0},
                                   funnelContainer->transform());
   }
-  if (food) StartRoutine(JuiceMix::Swallow(food, funnelContainer));
+  if (food) StartRoutine(JuiceMix::DestroyFood(food, funnelContainer));
 
   const bool mixing = mixingTimer_ > 0;
   const JuiceMix::Result mix = JuiceMix::Add(mixingColors_, input, mixing);

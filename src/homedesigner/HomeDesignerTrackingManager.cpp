@@ -4,6 +4,7 @@
 #include "frame/LoadingManager.h"
 #include "frame/PlaysetPlugin.h"
 #include "kit/reachkit/Facade.h"
+#include "objects/Item.h"
 
 namespace {
 
@@ -51,3 +52,11 @@ void HomeDesignerTrackingManager::AddedFurniture(CatalogCategory category, const
 }
 
 void HomeDesignerTrackingManager::FurnitureDeleted() { TrackNameOnly("HD Furniture Deleted"); }
+
+void HomeDesignerTrackingManager::PlacedItemInHDScene(Ref<Item> item) {
+  if (!item || item->DepthSorting.SortingType != DepthSort::SortType::Base || item->MySaveState.MyID.IsHDInstantiated())
+    return;
+  std::string name = item->node()->Name;
+  for (size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, std::string_view("(Clone)").size());
+  PlaysetPlugin::TrackWexoEvent("Placed Item In HD Scene", {{"Item name", name}});
+}

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "homedesigner/interior/CatalogSwatchInfo.h"
+
+class Item;
 
 /// Sends the home designer's analytics events.
 class HomeDesignerTrackingManager {
@@ -16,6 +19,8 @@ class HomeDesignerTrackingManager {
   static void BuildingTemplateSelectionOpened();
   static void AddedFurniture(CatalogCategory category, const std::string& furnitureId);
   static void FurnitureDeleted();
+  /// A thing the child let go of in a house, told by its name; furniture of the house is not.
+  static void PlacedItemInHDScene(Ref<Item> item);
 
  private:
   static void OnSceneLoadedWhileFocusedOnHDDistrict(const std::string& scene);

@@ -39,7 +39,10 @@ void CashRegister::OnDeactivate() {
   TappableObject.OnDeactivate();
 }
 
-void CashRegister::SyncLoadStateWhenInstantiated() { TappableObject.SyncLoadStateWhenInstantiated(); }
+void CashRegister::SyncLoadStateWhenInstantiated() {
+  ComponentContainer::SyncLoadStateWhenInstantiated();
+  TappableObject.SyncLoadStateWhenInstantiated();
+}
 
 Shared<ComponentContainer::SerializableInternalCC> CashRegister::ConstructSerializableObject() {
   return MakeShared<SerializableCashRegister>();
@@ -52,7 +55,10 @@ void CashRegister::EatCash() {
     StatelessAnimator->OnPlayComplete.Add(this, &CashRegister::StatelessAnimatorReset);
   }
   if (AudioParameters.Clip) return AudioManager::Play(AudioParams::CreateForEmitter(transform(), AudioParameters));
-  Ref<AudioParams> ring = AudioParams::Create(ResourcePackageGeneral::Instance()->Sfx_CashRegisterOpen, transform());
+  // A scene without the shared sounds has no till to ring: the package says so, and the payment is taken all the same.
+  const Ref<ResourcePackageGeneral> general = ResourcePackageGeneral::Instance();
+  if (!general) return;
+  Ref<AudioParams> ring = AudioParams::Create(general->Sfx_CashRegisterOpen, transform());
   ring->MaxDistance = kTillEarshot;
   AudioManager::Play(ring);
 }

@@ -185,13 +185,16 @@ void CometCrater::UpdateSoundLoopVolume() {
   if (loopAudioParams && loopAudioParams->Source) loopAudioParams->Source->SetVolume(1 - q * q);
 }
 
+// Where no sun stands over the crater, the sky takes the colours that a sun has of itself.
 void CometCrater::UpdateSkyMeshColors() {
-  const Ref<Sun> sky = sun ? sun : Sun::GetInstance();
   const Ref<Mesh> mesh = skyMeshFilter ? skyMeshFilter->OwnMesh() : Ref<Mesh>{};
-  if (!sky || !mesh) return;
+  if (!mesh) return;
+  const Ref<Sun> sky = sun ? sun : Sun::GetInstance();
   const bool day = Sun::IsDay();
-  const Color low = day ? sky->SkyColorDay : sky->SkyColorNight;
-  const Color high = day ? sky->SkyColorDay2 : sky->SkyColorNight2;
+  const Color low = sky ? (day ? sky->SkyColorDay : sky->SkyColorNight)
+                        : Color(day ? Sun::DefaultSkyColorDay : Sun::DefaultSkyColorNight);
+  const Color high = sky ? (day ? sky->SkyColorDay2 : sky->SkyColorNight2)
+                         : Color(day ? Sun::DefaultSkyColorDay2 : Sun::DefaultSkyColorNight2);
   List<Color32> colors;
   for (const Vec3& vertex : mesh->Vertices()) colors.Add(vertex.y < 0 ? Color32(low) : Color32(high));
   mesh->SetColors(std::move(colors));

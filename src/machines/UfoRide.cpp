@@ -45,50 +45,52 @@ void UfoRide::OnDeactivate() {
   ComponentContainer::OnDeactivate();
 }
 
+// A ride that stands still when the fair is entered has no swing-out under way, however soon after the launch.
 void UfoRide::OnFirstFrame() {
   ComponentContainer::OnFirstFrame();
   if (speedSlider) SetSpeed(speedSlider->GetSliderValue());
   photoTaken = true;  // No photo after a load until the next ride.
+  if (!isActive) lastPlayPauseToggleTime = std::min(lastPlayPauseToggleTime, Time::Now() - wobbleDuration);
 }
 
 Shared<ComponentContainer::SerializableInternalCC> UfoRide::ConstructSerializableObject() {
   return MakeShared<UfoRecord>();
 }
 
-void UfoRide::Play(bool /*silently*/, bool /*remotely*/) {
-  StartRide();
+void UfoRide::Play(bool silently, bool /*remotely*/) {
+  StartRide(silently);
   SetBusy(playButton, true);
   SetBusy(pauseButton, false);
   if (pauseButton) pauseButton->Tappable.TurnOff();
 }
 
-void UfoRide::Pause(bool /*silently*/, bool /*remotely*/) {
-  StopRide();
+void UfoRide::Pause(bool silently, bool /*remotely*/) {
+  StopRide(silently);
   SetBusy(pauseButton, true);
   SetBusy(playButton, false);
   if (playButton) playButton->Tappable.TurnOff();
 }
 
-void UfoRide::StartRide() {
+void UfoRide::StartRide(bool silently) {
   isActive = true;
   photoTaken = false;
   lastPlayPauseToggleTime = Time::Now();
-  AudioManager::Play(CreateAudioParamsForClip(startSfx));
+  if (!silently) AudioManager::Play(CreateAudioParamsForClip(startSfx));
   AudioManager::Stop(loopAudioParams);
   loopAudioParams = CreateAudioParamsForClip(loopSfx);
   AudioManager::Play(loopAudioParams);
   if (beamParticles) beamParticles->Play();
 }
 
-void UfoRide::StopRide() {
+void UfoRide::StopRide(bool silently) {
   isActive = false;
-  lastPlayPauseToggleTime = Time::Now();
-  AudioManager::Play(CreateAudioParamsForClip(stopSfx));
+  lastPlayPauseToggleTime = silently ? Time::Now() - wobbleDuration : Time::Now();  // A restored stop does not swing.
+  if (!silently) AudioManager::Play(CreateAudioParamsForClip(stopSfx));
   AudioManager::Stop(loopAudioParams);
   loopAudioParams = {};
   if (!beamParticles) return;
   beamParticles->Stop();
-  beamParticles->Emit(kBeamParticlesAtStop);
+  if (!silently) beamParticles->Emit(kBeamParticlesAtStop);
 }
 
 Ref<AudioParams> UfoRide::CreateAudioParamsForClip(Ref<SoundClip> clip) {

@@ -43,8 +43,9 @@ class UfoRide : public ComponentContainer {
   void Play(bool silently, bool remotely);
   void Pause(bool silently, bool remotely);
   void SetSpeed(float value);
-  void StartRide();
-  void StopRide();
+  /// `silently`: a restored switch, which sets the ride going or stops it without its start or stop sound.
+  void StartRide(bool silently = false);
+  void StopRide(bool silently = false);
   float GetCurrentAngle() const;
   void RotateRide(float targetAngle);
   float ComputeGravityModifier() const;

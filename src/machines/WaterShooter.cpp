@@ -206,24 +206,29 @@ void WaterShooter::WinGame(bool playerOneWon) {
   }
 }
 
+// A won match stays won however often the fair is left and entered again: the winner's points stay earned, so that
+// the next save keeps them, and only the balloon shown goes back to its smallest size, hidden. No squirt counts then,
+// and the play button is free for the next match.
 void WaterShooter::InitiateFromSaveData() {
   playerOneCounter = targetFrame1;
   playerTwoCounter = targetFrame2;
-  if (playerOneCounter >= pointsToWin) {
+  const bool oneWon = playerOneCounter >= pointsToWin, twoWon = playerTwoCounter >= pointsToWin;
+  if (oneWon) {
     Show(balloon1, false);
-    targetFrame1 = 0;
     PlayFaces(animations::NeutralToLose, animations::NeutralToWin);
   }
-  if (playerTwoCounter >= pointsToWin) {
+  if (twoWon) {
     Show(balloon2, false);
-    targetFrame2 = 0;
     PlayFaces(animations::NeutralToWin, animations::NeutralToLose);
   }
-  if (blueBalloonAnimator) blueBalloonAnimator->Jump(targetFrame1, 0);
-  if (yellowBalloonAnimator) yellowBalloonAnimator->Jump(targetFrame2, 0);
-  currentFrame1 = targetFrame1;
-  currentFrame2 = targetFrame2;
+  currentFrame1 = oneWon ? 0 : targetFrame1;
+  currentFrame2 = twoWon ? 0 : targetFrame2;
+  if (blueBalloonAnimator) blueBalloonAnimator->Jump(currentFrame1, 0);
+  if (yellowBalloonAnimator) yellowBalloonAnimator->Jump(currentFrame2, 0);
+  if (oneWon || twoWon) gameIsActive = false;
   if (!playButton) return;
+  // Saved in the half second between the last squirt and the pop, the match still ends as a pop leaves it.
+  if (oneWon || twoWon) playButton->Tappable.SetState(TappableObject::StateEnum::Off, true);
   const bool off = !playButton->Tappable.IsOn();
   if (off) gameIsActive = false;
   if ((currentFrame1 == 0 && currentFrame2 == 0) || off) playButton->Tappable.Enabled = true;

@@ -7,6 +7,7 @@
 #include "placement/IceSurface.h"
 #include "placement/TouchInputParser.h"
 #include "placement/VudizSurface.h"
+#include "rides/AirHockeyPuck.h"
 #include "tappables/EffectObject.h"
 
 DESCRIBE(AirHockeyTable, Behaviour, playerOneCounter, playerTwoCounter, ejectSurface, resetButtonTouchParser,
@@ -45,10 +46,21 @@ void AirHockeyTable::OnDeactivate() {
   if (hatchTransform) hatchTransform->SetLocalPosition(closePosition);
 }
 
-// A game that was won when the child left stays won.
+// A game that was won when the child left stays won. A puck found in the pocket is out of play, as after a goal: in
+// a won game it waits there for the reset, and otherwise it was on its way back and is spat out onto the ice again.
+// Anything else put in the pocket stays.
 void AirHockeyTable::OnFirstFrame() {
   if (hatchTransform) closePosition = hatchTransform->LocalPosition();
-  if (SomeoneHasWon()) goalsActive = false;
+  const bool won = SomeoneHasWon();
+  if (won) goalsActive = false;
+  const Ref<AirHockeyPuck> inPocket = ejectSurface ? ejectSurface->GetComponentInChildren<AirHockeyPuck>() : nullptr;
+  const Ref<Item> puck = inPocket ? inPocket->GetComponent<Item>() : Ref<Item>{};
+  if (!puck) return;
+  scoringObject = puck;
+  goalsActive = false;
+  if (puck->TouchParser) puck->TouchParser->TouchBusy = true;
+  IceSurface::TryAddOrRemoveFromPushersAndPushables(puck, AddOrRemove::Remove);
+  if (!won) StartRoutine(SpitOutPuck());
 }
 
 int AirHockeyTable::Score(Ref<EffectObject> counter) const { return counter ? counter->StepTappable.CurrentFrame : 0; }

@@ -131,12 +131,18 @@ void OuijaBoard::CacheLightStates() {
   lightsHeld_ = true;
 }
 
-// Also before every save, so that a save under way keeps the lights as the child left them.
+// Also before every save, so that a save under way keeps the lights as the child left them. A light whose switch
+// still waits out its delay, as in a save just after the tap, is held to its old state too, so that it does not go
+// out after all once the lights are released.
 void OuijaBoard::ResetAllLightStates(bool /*ignored*/) {
   if (!lightsHeld_) return;
+  const auto restore = [](TappableObject& light, TappableObject::StateEnum state) {
+    light.SetState(state, true, true);
+    light.SetStateWithDelay(state, 0, true, true);
+  };
   for (int i = 0; i < cachedSceneLamps.Count(); ++i)
-    if (cachedSceneLamps[i]) cachedSceneLamps[i]->Tappable.SetState(cachedSceneLampStates[i], true, true);
+    if (cachedSceneLamps[i]) restore(cachedSceneLamps[i]->Tappable, cachedSceneLampStates[i]);
   for (int i = 0; i < cachedItemLights.Count(); ++i)
-    if (cachedItemLights[i]) cachedItemLights[i]->Tappable.SetState(cachedItemLightStates[i], true, true);
+    if (cachedItemLights[i]) restore(cachedItemLights[i]->Tappable, cachedItemLightStates[i]);
   lightsHeld_ = false;
 }

@@ -659,24 +659,47 @@ TEST(Baker, ACabinNumberMeansTheSameObjectOnEveryFloor) {
 
 namespace {
 
-// A catalog entry that names no drawings gets its template's first one, sized to fit a tile; one that names its own
-// keeps them.
-TEST(Baker, ACatalogTileWithoutDrawingsShowsItsTemplatesFirstDrawing) {
+// A catalog tile shows every drawing of its template that shows, where the template puts it, the farthest first, all
+// at one scale that fits the tile; a tile that names its own drawings shows those, centred, at the size it gives.
+TEST(Baker, ACatalogTileShowsEveryDrawingOfItsTemplateInPlace) {
   Content content;
+  content.Write("templates/laid.yaml", R"(laid_table:
+  children:
+    Left: {from: apple, px: [-300, 0]}
+    Right: {from: apple, px: [300, -400]}
+    Hidden: {from: apple, active: false}
+    Table: {from: loft_dining_table, at: [0, 0, 0.1]}
+)");
   content.Write("assets/Data/Shop.yaml", R"(class: CatalogLibrary
 templateEntries:
-  - {category: Food, templateReference: apple}
-  - {category: Tables, templateReference: loft_dining_table, uiValues: {size: [40, 20], svgReferences: [apple]}}
+  - {category: Tables, templateReference: laid_table}
+  - {category: Food, templateReference: apple, uiValues: {size: [40, 20], svgReferences: [loft_dining_table]}}
 )");
   ASSERT_EQ(content.Bake(/*record=*/true), "");
   const Data library = Data::FromJson(Files::Read(content.package / "assets/Data/Shop.json"));
   const Data& entries = *library.Find("templateEntries");
-  const Data& tile = *entries.AsArray()[0].Find("uiValues");
+  const Data& laid = *entries.AsArray()[0].Find("uiValues");
   const Data& given = *entries.AsArray()[1].Find("uiValues");
-  EXPECT_EQ(tile.Find("svgReferences")->ToJson(), given.Find("svgReferences")->ToJson()) << "the apple, both";
-  const Data::Array& size = tile.Find("size")->AsArray();
-  EXPECT_TRUE(size[0].AsNumber() == 110 || size[1].AsNumber() == 150) << tile.ToJson();
+  const auto at = [](const Data& ui, const char* list, int i) { return FromData<Vec2>(ui.Find(list)->AsArray()[i]); };
+  const auto drawing = [](const Data& ui, int i) { return ui.Find("svgReferences")->AsArray()[i].ToJson(); };
+
+  ASSERT_EQ(laid.Find("svgReferences")->AsArray().size(), 3u) << "not the hidden apple";
+  EXPECT_EQ(drawing(laid, 0), drawing(given, 0)) << "the table at the back first";
+  EXPECT_NE(drawing(laid, 1), drawing(laid, 0));
+  EXPECT_EQ(drawing(laid, 2), drawing(laid, 1));
+  const Vec2 size = FromData<Vec2>(*laid.Find("size"));
+  EXPECT_TRUE(size.x == 110 || size.y == 150) << laid.ToJson();
+  const float scale = at(laid, "svgScales", 0).x;
+  for (int i : {1, 2}) EXPECT_FLOAT_EQ(at(laid, "svgScales", i).x, scale) << "one scale for the whole piece";
+  // Drawings keep their art's size of 100 tile units a unit, scaled; the two apples stand 6 units apart and 4 high.
+  const Vec2 apart = (at(laid, "svgPositions", 2) - at(laid, "svgPositions", 1)) / (scale * 100);
+  EXPECT_NEAR(apart.x, 6, 0.01f);
+  EXPECT_NEAR(apart.y, 4, 0.01f);
+  EXPECT_EQ(laid.Find("svgTints")->AsArray().size(), 3u);
+
   EXPECT_EQ(given.Find("size")->ToJson(), "[40,20]");
+  EXPECT_EQ(at(given, "svgPositions", 0), Vec2(0)) << "centred";
+  EXPECT_LT(at(given, "svgScales", 0).x * 100, 40.0f) << "the table, shrunk into the tile";
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ TEST_F(GlobeMapUIPopupsTest, ThePickerOpensOnceAtATimeAndAClosingWithoutAChoiceS
   LogCapture log;
   Start();
   ASSERT_EQ(BuildingTemplateSelectionUI::Instance(), picker_);
-  ASSERT_NE(picker_->FocusedEntry(), nullptr);
-  EXPECT_EQ(picker_->FocusedEntry()->building->Name, "Bakery");
+  ASSERT_NE(picker_->GetFocusedItem(), nullptr);
+  EXPECT_EQ(picker_->GetFocusedItem()->building->Name, "Bakery");
 
   BuildingTemplateSelectionUI::RegisterBuildingBuilt("Bakery");
   List<std::string> answers;

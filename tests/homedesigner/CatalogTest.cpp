@@ -1,10 +1,14 @@
+#include "engine/audio/SoundClip.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiRect.h"
+#include "frame/ResourcePackageHomeDesigner.h"
 #include "homedesigner/catalog/CatalogItemsView.h"
 #include "homedesigner/catalog/CatalogLibrary.h"
 #include "homedesigner/catalog/CatalogView.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "objects/ActiveItemCounter.h"
+#include "presentation/sound/AudioManager.h"
+#include "presentation/sound/AudioParams.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -164,6 +168,151 @@ TEST(CatalogListItem, ATapSoonAfterAnotherAddsNothing) {
   one->OnPointerClick({});
   EXPECT_EQ(first.taps, 1) << "the house is full";
   for (const Ref<UiRect>& thing : things) ActiveItemCounter::RemoveHDFurniture(thing);
+}
+
+}  // namespace
+
+namespace {
+
+/// Hears what the catalog asks to play, with the pitch of each.
+class CatalogSounds : public AudioManager {
+ public:
+  void PlayAndForget(Ref<AudioParams> request, bool /*allowDuplicates*/) override {
+    if (request->Clip()) heard.push_back({request->Clip()->Name, request->Pitch});
+  }
+  /// And forgets them.
+  std::vector<std::pair<std::string, float>> Take() { return std::exchange(heard, {}); }
+
+  std::vector<std::pair<std::string, float>> heard;
+};
+
+Ref<SoundClip> Clip(const char* name) {
+  const Ref<SoundClip> clip = Assets::Create<SoundClip>(Waveform{.Samples = std::vector<int16_t>(441)});
+  clip->Name = name;
+  return clip;
+}
+
+/// A room's catalog with its seven top-category buttons in order, and the sounds of the home designer.
+class CatalogViewTest : public testing::Test {
+ protected:
+  CatalogViewTest() {
+    Scenes::LoadNow("Room", Data::Array());
+    sounds = Make<CatalogSounds>("Sounds");
+    Node::Create("Package")->AddComponent<ResourcePackageHomeDesigner>([](ResourcePackageHomeDesigner& package) {
+      package.SFX_TopCategoryButton = Clip("category");
+      package.SFX_SubCategoryCategoryButton = Clip("sub-category");
+      package.SFX_InventoryShowHide = Clip("panel-slide");
+    });
+    room = Make<HDSceneManager>("Designer");
+    const Ref<::TopCategories> tops = Assets::Create<::TopCategories>();
+    using enum CatalogCategory;
+    tops->_star.Categories = {Plants};
+    tops->_bedroom.Categories = {Beds, Rugs};
+    tops->_kitchen.Categories = {Tables, Food};
+    tops->_bathroom.Categories = {Sinks};
+    tops->_livingRoom.Categories = {Sofas};
+    tops->_storage.Categories = {Boxes};
+    tops->_coloring.Categories = {Paint, Wallpaper};
+    const Ref<Node> catalog = Node::Create("Catalog");
+    const Ref<Node> bar = Node::Create("TopBar", catalog);
+    for (int id = 0; id < 7; ++id) {
+      Node::Create(fmt::format("Top{}", id), bar)->AddComponent<TopCategoryButton>([id](TopCategoryButton& button) {
+        button._topCategoryID = static_cast<TopCategoryID>(id);
+      });
+    }
+    bar->AddComponent<TopMenuBar>();
+    view = catalog->AddComponent<CatalogView>([&](CatalogView& made) {
+      made._catalogLibrary = Assets::Create<CatalogLibrary>();
+      made._topCategories = tops;
+      made._startCategory = Beds;
+    });
+    Frame::StepSeconds(0.1f);
+    sounds->Take();
+  }
+
+  static float Step(int steps) { return std::pow(1.0595f, static_cast<float>(steps)); }
+
+  Ref<CatalogSounds> sounds;
+  Ref<HDSceneManager> room;
+  Ref<CatalogView> view;
+};
+
+// Each top category sounds a step of a major scale above the one to its left; a category under the same top
+// category sounds its own click; a top category opens on the category last chosen under it, or on its first.
+TEST_F(CatalogViewTest, TopCategoriesSoundUpAScaleAndReopenOnTheirLastCategory) {
+  List<TopCategoryID> tops;
+  view->OnTopCategoryChanged.Add([&](TopCategoryID top) { tops.Add(top); });
+  room->SetEditMode(true);
+  Frame::Step();
+  EXPECT_EQ(view->Controller()->Category(), CatalogCategory::Beds) << "the start category, at the first show";
+  EXPECT_EQ(tops, List<TopCategoryID>{TopCategoryID::Bedroom});
+  const auto heard = sounds->Take();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].first, "panel-slide");
+  EXPECT_EQ(heard[1].first, "category") << "the first choice is a top category's";
+  EXPECT_NEAR(heard[1].second, Step(2), 1e-4f) << "the second button";
+
+  view->Controller()->SetCategory(CatalogCategory::Rugs);
+  EXPECT_EQ(sounds->Take(), (std::vector<std::pair<std::string, float>>{{"sub-category", 1}}));
+  EXPECT_EQ(tops.Count(), 1) << "still the bedroom";
+
+  struct Case {
+    TopCategoryID top;
+    CatalogCategory opens;
+    int steps;
+  };
+  for (const Case& c : {Case{TopCategoryID::Kitchen, CatalogCategory::Tables, 4},
+                        Case{TopCategoryID::Bedroom, CatalogCategory::Rugs, 2},
+                        Case{TopCategoryID::Bathroom, CatalogCategory::Sinks, 5},
+                        Case{TopCategoryID::Storage, CatalogCategory::Boxes, 9},
+                        Case{TopCategoryID::Star, CatalogCategory::Plants, 0}}) {
+    view->SetTopCategory(c.top);
+    EXPECT_EQ(view->Controller()->Category(), c.opens) << static_cast<int>(c.top);
+    EXPECT_EQ(view->TopCategoryID(), c.top);
+    const auto played = sounds->Take();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_NEAR(played[0].second, Step(c.steps), 1e-4f) << static_cast<int>(c.top);
+  }
+  view->Controller()->SetCategory(CatalogCategory::Toilets);
+  EXPECT_EQ(view->TopCategoryID(), TopCategoryID::Bedroom) << "a category that no top category lists";
+}
+
+// While the catalog is in full view any drag, even one that never comes near it, arms it to show again (with its
+// sound) 0.8 s after the last drag ends; leaving edit mode meanwhile cancels that, and a tucked-away catalog arms
+// nothing.
+TEST_F(CatalogViewTest, ADragWhileVisibleShowsTheCatalogAgainAfterTheLastDragEnds) {
+  using State = CatalogView::VisibilityState;
+  room->SetEditMode(true);
+  Frame::Step();
+  const ObjectId drag = Node::Create("Brush")->Id();
+  const auto dragOnce = [&] {
+    room->FurnishingContext().RegisterStartDrag(drag);
+    Frame::Step();
+    room->FurnishingContext().RegisterEndDrag(drag);
+  };
+  sounds->Take();
+  dragOnce();
+  Frame::StepSeconds(0.7f);
+  EXPECT_TRUE(sounds->Take().empty());
+  Frame::StepSeconds(0.2f);
+  EXPECT_EQ(sounds->Take(), (std::vector<std::pair<std::string, float>>{{"panel-slide", 1}}));
+  EXPECT_EQ(view->Visibility(), State::Visible);
+
+  dragOnce();
+  Frame::StepSeconds(0.4f);
+  room->SetEditMode(false);
+  Frame::StepSeconds(1);
+  EXPECT_EQ(view->Visibility(), State::Hidden);
+  EXPECT_TRUE(sounds->Take().empty()) << "a full hide is silent, and nothing shows again";
+
+  room->SetEditMode(true);
+  Frame::StepSeconds(1.2f);
+  view->TogglePartialHide();
+  sounds->Take();
+  dragOnce();
+  Frame::StepSeconds(1);
+  EXPECT_EQ(view->Visibility(), State::Partial);
+  EXPECT_TRUE(sounds->Take().empty());
 }
 
 }  // namespace

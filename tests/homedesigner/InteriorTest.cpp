@@ -1,11 +1,16 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
 #include "frame/BehaviourUpdater.h"
+#include "frame/Onboarding.h"
+#include "homedesigner/catalog/CatalogView.h"
 #include "homedesigner/interior/AudioManagerHomeDesigner.h"
+#include "homedesigner/interior/HDDraggableComponent.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "homedesigner/interior/HDTrashArea.h"
+#include "homedesigner/interior/HomeDesignerInteriorOnboardingBehaviour.h"
 #include "presentation/sound/AudioParams.h"
 #include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -100,6 +105,119 @@ TEST(HDTrashArea, OpensOnlyInEditModeAfterBeingHeldOpenLongEnough) {
   EXPECT_NEAR(trash->houseFullTooltipTransform->LocalScale().x, 0, 0.01f);
   Frame::StepSeconds(0.5f);
   EXPECT_NEAR(icon->LocalPosition().x, -2.5f, 0.01f) << "closed, it slides out to the left";
+}
+
+// The bin reacts to the nearest drag only once something has been carried for 0.8 s; its reaction grows with the cube
+// of the approach, and a drag counts as over it when its finger or its middle is within the radius.
+TEST(HDTrashArea, ReactsInTheCubeOfTheApproachOnceADragHasLasted) {
+  Scenes::LoadNow("Room", Data::Array());
+  Node::Create("Updater")->AddComponent<BehaviourUpdater>();
+  const Ref<HDSceneManager> room = Make<HDSceneManager>("Designer");
+  const Ref<HDTrashArea> trash = MakeTrash();
+  const Ref<Node> icon = trash->trashcanIconTransform;
+  room->SetEditMode(true);
+  Frame::Step();
+  HDDraggableComponent drag;
+  drag.Init(Node::Create("Chair"), nullptr);
+  drag.Pick({0, std::sqrt(18.5f)}, false);  // Halfway between the squared distances of 25 and 12.
+  Frame::StepSeconds(0.7f);
+  EXPECT_FALSE(trash->IsVisible()) << "a quick flick opens nothing";
+  Frame::StepSeconds(1);
+  EXPECT_TRUE(trash->IsVisible());
+  EXPECT_NEAR(icon->LocalScale().x, 1 + 0.2f / 8, 1e-3f);
+  EXPECT_NEAR(icon->LocalPosition().x, 1.4f / 8, 1e-3f);
+  EXPECT_FALSE(trash->IsInsideArea(drag));
+
+  drag.OffsetFromFinger = {0, -std::sqrt(18.5f) + 1};  // The middle is a unit from the bin, the finger far.
+  EXPECT_TRUE(trash->IsInsideArea(drag));
+  Frame::StepSeconds(0.5f);
+  EXPECT_NEAR(icon->LocalScale().x, 1.2f, 1e-3f);
+
+  drag.Release();
+  Frame::Step();
+  EXPECT_FALSE(trash->IsVisible()) << "it closes as the last drag ends";
+}
+
+}  // namespace
+
+namespace {
+
+/// A house's room on its first visit, with a sign hidden for the whole visit and a shelf hidden until furnishing
+/// ends, and a catalog with a button for books and one for chairs.
+class InteriorOnboarding : public testing::Test {
+ protected:
+  InteriorOnboarding() {
+    Onboarding::SetEnabled(true);
+    world.AddLocation("HDTestHouse", Data::Array());
+    TestWorld::Enter("HDTestHouse");
+    room = Make<HDSceneManager>("Designer");
+    sign = Node::Create("Sign");
+    shelf = Node::Create("Shelf");
+    const Ref<Node> catalog = Node::Create("Catalog");
+    for (const CatalogCategory category : {CatalogCategory::Books, CatalogCategory::Chairs, CatalogCategory::Food}) {
+      buttons.Add(Node::Create(std::string(EnumName(category)), catalog)
+                      ->AddComponent<CategoryButton>([&](CategoryButton& button) { button._category = category; }));
+    }
+    catalog->AddComponent<CatalogView>();
+    notice = Node::Create("Notice", Node::Create("EditButton"));
+    notice->Parent()->AddComponent<EditModeButton>([&](EditModeButton& button) { button.NewPONotification = notice; });
+    notice->SetActive(false);
+  }
+
+  Ref<HomeDesignerInteriorOnboardingBehaviour> Introduce() {
+    const Ref<HomeDesignerInteriorOnboardingBehaviour> onboarding =
+        Node::Create("Onboarding")->AddComponent<HomeDesignerInteriorOnboardingBehaviour>([&](auto& made) {
+          made.DisableForOnboardingSession = {sign};
+          made.DisableUntilEditModeClosed = {shelf};
+        });
+    Frame::Step();
+    return onboarding;
+  }
+
+  TestWorld world;
+  Ref<HDSceneManager> room;
+  Ref<Node> sign, shelf, notice;
+  List<Ref<CategoryButton>> buttons;
+};
+
+TEST_F(InteriorOnboarding, TheFirstVisitHidesUntilFurnishingHasEndedOnce) {
+  Introduce();
+  EXPECT_FALSE(sign->IsActiveSelf());
+  EXPECT_FALSE(shelf->IsActiveSelf());
+  room->SetEditMode(true);
+  Frame::StepSeconds(1.5f);
+  EXPECT_FALSE(shelf->IsActiveSelf()) << "entering edit mode changes nothing";
+  room->SetEditMode(false);
+  Frame::StepSeconds(1.5f);
+  EXPECT_TRUE(shelf->IsActiveSelf());
+  EXPECT_FALSE(sign->IsActiveSelf()) << "for the whole visit";
+  EXPECT_FALSE(Onboarding::ShouldIntroduceHomeDesignerInterior());
+
+  sign->SetActive(true);
+  shelf->SetActive(true);
+  DestroyNow(Scenes::FindNode("Onboarding"));
+  Introduce();
+  EXPECT_TRUE(sign->IsActiveSelf() && shelf->IsActiveSelf()) << "a later visit hides nothing";
+}
+
+// The things to play with are pointed out by a notice on the edit button and the bounce of their categories'
+// buttons; opening one of them ends the notice, and the other buttons go on bouncing.
+TEST_F(InteriorOnboarding, OpeningACategoryOfThingsEndsTheNoticeAndItsOwnBounce) {
+  Onboarding::SetHomeDesignerAsIntroduced();
+  Introduce();
+  EXPECT_TRUE(notice->IsActiveSelf());
+  const Vec3 rest = buttons[2]->node()->LocalPosition();
+  Frame::StepSeconds(0.5f);
+  EXPECT_NE(buttons[2]->node()->LocalPosition(), rest) << "food bounces";
+  EXPECT_EQ(buttons[1]->node()->LocalPosition(), Vec3(0)) << "chairs are furniture";
+
+  buttons[2]->OnPointerClick({});
+  EXPECT_FALSE(notice->IsActiveSelf());
+  EXPECT_FALSE(Onboarding::ShouldIntroduceHomeDesignerPlaysetObjects());
+  EXPECT_EQ(buttons[2]->node()->LocalPosition(), rest) << "back at rest";
+  const Vec3 books = buttons[0]->node()->LocalPosition();
+  Frame::StepSeconds(0.3f);
+  EXPECT_NE(buttons[0]->node()->LocalPosition(), books) << "books bounce on";
 }
 
 }  // namespace

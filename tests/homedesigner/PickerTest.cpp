@@ -1,7 +1,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "graphics/animation/UISvg.h"
 #include "homedesigner/exterior/BuildingTemplateSelectionUI.h"
+#include "homedesigner/exterior/BuildingTemplateUIContainer.h"
 #include "homedesigner/exterior/HomeDesignerBuilding.h"
+#include "tests/graphics/TestArt.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -41,7 +44,7 @@ class Picker : public testing::Test {
     picker->Open([this](Ref<HomeDesignerBuilding> building) { answers.push_back(building ? building->Name : "none"); });
   }
 
-  std::string Focused() const { return picker->FocusedEntry()->building->Name; }
+  std::string Focused() const { return picker->GetFocusedItem()->building->Name; }
   void Tap(int cell) { picker->ItemClicked(picker->ScrollableTargets[cell]); }
   void Settle() {
     for (int i = 0; i < 300 && picker->CurrentState != State::Idle; ++i) Frame::Step();
@@ -123,6 +126,35 @@ TEST_F(Picker, AHouseThatStandsIsRefusedAndATapBesideTheStripCancels) {
   picker->ClickedScrollerArea();
   EXPECT_EQ(answers, std::vector<std::string>{"none"});
   EXPECT_FALSE(picker->IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// A preview of many parts takes a graphic for every eight of them, each placed where the entry puts its drawing.
+TEST(BuildingTemplateUIContainer, APreviewOfManyPartsShowsThemAll) {
+  std::string layers;
+  for (int i = 0; i < 11; ++i) layers += Square(i % 2 ? "class='skin'" : "");
+  UseDrawings({Svg("house", layers), Svg("tree", Square(""))});
+  const Ref<Node> canvas = Make<Canvas>("Canvas")->node();
+  const Ref<Node> graphic = Node::Create("Graphic", canvas);
+  graphic->AddComponent<UiRect>();
+  const Ref<UISvg> original = graphic->AddComponent<UISvg>();
+  const Ref<HomeDesigner::Exterior::BuildingTemplateUIContainer> preview =
+      Node::Create("Preview", canvas)
+          ->AddComponent<HomeDesigner::Exterior::BuildingTemplateUIContainer>(
+              [&](auto& made) { made.svgTemplate = original; });
+  BuildingTemplateLibrary::Entry entry;
+  entry.uiSvgReferences = {Drawing("house"), Drawing("tree")};
+  entry.uiSvgPositions = {{10, 0}, {-40, 5}};
+  preview->SetTemplate(entry);
+  const List<Ref<UISvg>>& shown = preview->Graphics();
+  ASSERT_EQ(shown.Count(), 3) << "the house in two graphics, and the tree";
+  EXPECT_EQ(shown[1]->subMeshStartIndex, 8);
+  for (int i : {0, 1}) EXPECT_EQ(shown[i]->GetComponent<UiRect>()->AnchoredPosition(), Vec2(10, 0));
+  EXPECT_EQ(shown[2]->GetComponent<UiRect>()->AnchoredPosition(), Vec2(-40, 5));
+  EXPECT_FALSE(original->node()->IsActiveSelf()) << "the template itself stays hidden";
 }
 
 }  // namespace

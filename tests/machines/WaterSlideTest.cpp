@@ -97,8 +97,10 @@ TEST_F(WaterSlideTest, ASlideSwitchedOffMidwayLetsItsRiderOutWholeAndDoesNotTake
   EXPECT_FLOAT_EQ(Scale(lina), 1);
   EXPECT_FALSE(lina->TouchParser->TouchBusy);
   slide->node()->SetActive(true);
-  Run(4);
+  Frame::Step(10);
   EXPECT_TRUE(slide->slidingObjects.Empty());
+  EXPECT_FLOAT_EQ(Scale(lina), 1) << "the tube does not seize them again";
+  Run(4);
   EXPECT_FLOAT_EQ(Scale(lina), 1);
 }
 

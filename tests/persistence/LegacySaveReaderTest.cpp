@@ -275,6 +275,10 @@ const std::vector<Case>& Cases() {
       {"water-shooter", 40, [](LegacySaveFile& f) { f.Int(3).Int(5); }, R"("targetFrame1":3,"targetFrame2":5,)",
        Base::BaseCC},
       {"ufo-ride", 43, [](LegacySaveFile& f) { f.Float(135.5f); }, R"("rideRotationZ":135.5,)", Base::BaseCC},
+      {"waterfall-puzzle", 26, [](LegacySaveFile& f) { f.Bool(true).Int(1).Id(30, kLoft).Int(2); },
+       R"("crystalActive":true,"hiddenEntitySaveData":)" +
+           Typed(8202, "[" + Typed(8201, R"({"IDcomponent":)" + Id("Loft", 30) + R"(,"Index":2})") + "]") + ",",
+       Base::BaseCC},
       {"bank-vault", 30, [](LegacySaveFile& f) { f.Int(1).Int(2).Int(3); },
        R"("knobState0":1,"knobState1":2,"knobState2":3,)", Base::BaseCC},
       {"robot-cafe-puzzle", 32, [](LegacySaveFile& f) { f.Int(3).Int(2).Int(0).Int(1); },

@@ -1,5 +1,7 @@
 #include "behaviours/MeshFader.h"
 #include "objects/Item.h"
+#include "persistence/VimoSerialization.h"
+#include "presentation/light/SceneLamp.h"
 #include "rides/FortuneTellerGame.h"
 #include "rides/OuijaBoard.h"
 #include "tests/rides/Fairground.h"
@@ -116,6 +118,24 @@ TEST_F(Fortunes, TheBoardOnlySighsWithoutItsPlanchetteAndShowsOrHidesItsGhostWit
   Frame::Step(2);
   Tap(board);
   EXPECT_TRUE(GhostShown());
+}
+
+TEST_F(Fortunes, ASaveJustAfterATapThatPutsTheLightsOutKeepsThemOnForGood) {
+  const Ref<SceneLamp> lamp = Node::Create("Lamp")->AddComponent<SceneLamp>([](SceneLamp& made) {
+    made.Tappable.Enabled = true;
+    made.lightSource.Enabled = true;
+  });
+  Frame::Step();
+  lamp->Tappable.TurnOn(true);
+  const Ref<OuijaBoard> board = MakeBoard();
+  board->effectOnFail.ShouldSetAllLightsStates = true;
+  board->effectOnFail.LightChangeDelayRange = {0.3f, 0.4f};
+  board->item->StatelessTappable.OnTap();
+  VimoSerialization::GoingToSaveVudiz.Raise(false);
+  EXPECT_TRUE(lamp->Tappable.IsOn()) << "saved as the child left it";
+  Run(1);
+  EXPECT_TRUE(board->canBeTapped);
+  EXPECT_TRUE(lamp->Tappable.IsOn()) << "and not put out after the save";
 }
 
 }  // namespace

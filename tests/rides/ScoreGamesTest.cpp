@@ -1,8 +1,13 @@
 #include "engine/physics/Collider.h"
 #include "machines/WaterShooter.h"
 #include "objects/Container.h"
+#include "objects/Mouth.h"
+#include "objects/TagBehaviour.h"
 #include "rides/BasketBallArcade.h"
 #include "rides/DigitCounter.h"
+#include "rides/FartScore.h"
+#include "rides/SlothedBonkArea.h"
+#include "rides/SlothedGame.h"
 #include "tests/rides/Fairground.h"
 
 namespace {
@@ -90,12 +95,121 @@ TEST_F(ScoreGames, TheBasketballCountsDownThreeToZeroThenScoresFifteenABasketFor
   EXPECT_EQ(sounds->Heard(), "swish swish buzzer");
 }
 
+TEST_F(ScoreGames, TheToiletCountsTheFartsOfWhoeverSitsOnItAndItsFlushClearsTheScore) {
+  score = MakeCounter("Score");
+  const Ref<VudizSurface> toilet = MakeSurface("Toilet", SurfaceCollider::SurfaceType::Chair, {-1, -0.5f, 1});
+  const Ref<Item> flush = MakeItem("Flush", {5, 0}, [](Item& made) { made.StatelessTappable.Enabled = true; });
+  const Ref<Node> node = Asleep("FartScore");
+  node->AddComponent<FartScore>([&](FartScore& made) {
+    made.toilet = toilet;
+    made.flushButton = flush;
+    made.scoreMax = 10;
+    made.scoreCounter = score;
+    Hear(made.scoreSound, "toot");
+    Hear(made.resetSound, "flush");
+  });
+  node->SetActive(true);
+  flush->StatelessTappable.OnTapped.Raise();
+  EXPECT_EQ(sounds->Heard(), "") << "nothing to flush away";
+
+  const Ref<Character> lina = MakeCharacter();
+  Seat(lina);
+  for (int fart = 0; fart < 5; ++fart) lina->OnFart.Raise();
+  const int counted = score->GetCurrentCount();
+  EXPECT_GT(counted, 0);
+  EXPECT_LE(counted, 5 * 9);
+  lina->DepthSorting.DetachFromParentDepthSorter();
+  Frame::Step();
+  lina->OnFart.Raise();
+  EXPECT_EQ(score->GetCurrentCount(), counted) << "off the toilet, a fart counts nothing";
+
+  flush->StatelessTappable.OnTapped.Raise();
+  EXPECT_EQ(score->GetCurrentCount(), 0);
+  EXPECT_EQ(sounds->Heard(), "toot toot toot toot toot flush");
+}
+
+/// A whack game of two heads, each with its mouth and its knock area, and a mallet to knock with.
+class WhackGame : public ScoreGames {
+ protected:
+  /// Without `mouthed`, its second head has no mouth.
+  void MakeWhack(bool mouthed = true) {
+    start = MakeSwitch("Start");
+    score = MakeCounter("Score");
+    time = MakeCounter("Time");
+    for (const char* name : {"SlothOne", "SlothTwo"}) {
+      const Ref<Node> node = Asleep(name);
+      node->AddComponent<TouchInputParser>();
+      AreaOn(node, {-0.5f, -0.5f}, {1, 1});
+      const Ref<EffectObject> head =
+          node->AddComponent<EffectObject>([](EffectObject& made) { made.Tappable.Enabled = true; });
+      node->AddComponent<SlothedBonkArea>();
+      const Ref<ParticleSystem> crumbs = Asleep("Crumbs")->AddComponent<ParticleSystem>();
+      if (mouthed || heads.Empty())
+        Node::Create("Mouth", node)->AddComponent<Mouth>([&](Mouth& made) { made.EatParticles = crumbs; });
+      node->SetActive(true);
+      heads.Add(head);
+    }
+    const Ref<Node> node = Asleep("Whack");
+    node->AddComponent<SlothedGame>([&](SlothedGame& made) {
+      made.startButton = start;
+      made.scoreCounter = score;
+      made.timeCounter = time;
+      made.slotheds = heads;
+      Hear(made.slothedFedSound, "munch");
+    });
+    node->SetActive(true);
+    Frame::Step();
+    mallet = MakeItem("Mallet", {}, [](Item& made) {
+      made.node()->AddComponent<Vimo::TagBehaviour>([](Vimo::TagBehaviour& tags) { tags.Tags = {Tag::SlothedBonk}; });
+    });
+  }
+
+  /// As a reveal does.
+  static void PopUp(Ref<EffectObject> head) {
+    head->Tappable.TurnOn();
+    Run(0.2f);
+  }
+
+  List<Ref<EffectObject>> heads;
+  Ref<Item> mallet;
+};
+
+TEST_F(WhackGame, ATapOnAHeadThatIsUpScoresTwentyAKnockOncePerPopUpAndFeedingForty) {
+  MakeWhack();
+  const Ref<SlothedBonkArea> knocked = heads[1]->GetComponent<SlothedBonkArea>();
+  PopUp(heads[0]);
+  heads[0]->Tappable.TurnOff();
+  EXPECT_EQ(score->GetCurrentCount(), 20);
+
+  PopUp(heads[1]);
+  knocked->EnterEvent(mallet);
+  EXPECT_FALSE(heads[1]->Tappable.IsOn());
+  knocked->EnterEvent(mallet);
+  EXPECT_EQ(score->GetCurrentCount(), 40) << "one knock a pop-up, and the knock's own switch-off counts nothing";
+  knocked->EnterEvent(MakeItem("Cup"));
+
+  heads[0]->GetComponentInChildren<Mouth>()->OnEat.Raise(MakeItem("Banana"));
+  EXPECT_EQ(score->GetCurrentCount(), 80) << "twice a tap's points, game or no game";
+  EXPECT_EQ(sounds->Heard(), "munch");
+}
+
+TEST_F(WhackGame, AHeadWithoutAMouthStopsItsWiringAndTellsHowFarItGot) {
+  const LogCapture log;
+  MakeWhack(/*mouthed=*/false);
+  EXPECT_TRUE(
+      log.Contains("SLOTHED ONENABLE \n Setting up slotheds \n Setting up slotheds \n Something went wrong "
+                   "with the slothed :( \n"));
+  EXPECT_FALSE(log.Contains("Setting up startbutton"));
+}
+
 /// The water game with bare balloons, buttons and a play switch.
 class WaterGame : public Games {
  protected:
-  /// `loaded` are the sizes that a record gives it before its first frame.
-  Ref<WaterShooter> MakeShooter(std::pair<int, int> loaded = {0, 0}) {
+  /// `loaded` are the sizes that a record gives it before its first frame, and `playing` whether its play switch was
+  /// saved on.
+  Ref<WaterShooter> MakeShooter(std::pair<int, int> loaded = {0, 0}, bool playing = false) {
     play = MakeSwitch("Play");
+    if (playing) play->Tappable.SetState(TappableObject::StateEnum::On, true);
     blue = MakeSwitch("Blue");
     yellow = MakeSwitch("Yellow");
     blue->StatelessTappable.Enabled = yellow->StatelessTappable.Enabled = true;
@@ -156,13 +270,39 @@ TEST_F(WaterGame, TheFifthSquirtPopsTheBalloonAndEndsTheMatchForBoth) {
   EXPECT_EQ(shooter->playerOneCounter + shooter->playerTwoCounter, 0);
 }
 
-TEST_F(WaterGame, AWonMatchLoadedAgainShowsTheWinnersBalloonGoneAndLetsTheNextStart) {
-  const Ref<WaterShooter> shooter = MakeShooter({2, 5});
-  EXPECT_FALSE(shooter->balloon2->node()->IsActiveSelf());
-  EXPECT_TRUE(shooter->balloon1->node()->IsActiveSelf());
-  EXPECT_EQ(shooter->currentFrame1, 2);
-  EXPECT_EQ(shooter->targetFrame2, 0);
+/// What its record would save of it.
+std::pair<int, int> Saved(Ref<WaterShooter> shooter) {
+  const auto record = shooter->ConstructSerializableObject().As<WaterShooter::SerializableWaterShooter>();
+  record->MyCC = shooter;
+  record->HasUpdatedSceneAndSidewalkCategory = true;
+  record->Save();
+  return {record->targetFrame1, record->targetFrame2};
+}
+
+TEST_F(WaterGame, AWonMatchStaysWonHoweverOftenItIsLoadedAndLetsTheNextStart) {
+  std::pair<int, int> saved{2, 5};
+  for (int visit = 1; visit <= 3; ++visit) {
+    const Ref<WaterShooter> shooter = MakeShooter(saved);
+    EXPECT_FALSE(shooter->balloon2->node()->IsActiveSelf()) << "visit " << visit;
+    EXPECT_TRUE(shooter->balloon1->node()->IsActiveSelf());
+    EXPECT_EQ(shooter->currentFrame1, 2);
+    EXPECT_EQ(shooter->currentFrame2, 0) << "the popped balloon is back to its smallest size";
+    EXPECT_TRUE(play->Tappable.Enabled);
+    saved = Saved(shooter);
+  }
+  EXPECT_EQ(saved, std::make_pair(2, 5));
+}
+
+TEST_F(WaterGame, AMatchSavedBetweenTheLastSquirtAndThePopIsOverWhenLoaded) {
+  const Ref<WaterShooter> shooter = MakeShooter({5, 3}, /*playing=*/true);
+  EXPECT_FALSE(shooter->balloon1->node()->IsActiveSelf());
+  EXPECT_FALSE(play->Tappable.IsOn());
   EXPECT_TRUE(play->Tappable.Enabled);
+  Squirt(yellow);
+  EXPECT_EQ(shooter->playerTwoCounter, 3) << "the match is over";
+  play->Tappable.TurnOn();
+  EXPECT_TRUE(shooter->balloon1->node()->IsActiveSelf());
+  EXPECT_EQ(Saved(shooter), std::make_pair(0, 0));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tools/bake/Pools.h"
 #include "tools/bake/SceneSource.h"
 #include "tools/bake/Yaml.h"
+#include "tools/bake/art/ArtBaker.h"
 #include "tools/bake/texts/TextBaker.h"
 
 namespace bake {
@@ -115,11 +116,91 @@ class Baker {
     PutTemplate(stem, sources_.templates.Compose(definition, fs::path(stem).filename().string()));
   }
 
-  /// A tile of the home designer's catalog that names no drawings shows its template's first drawing, sized to fit
-  /// the list's narrowest lane.
+  /// Where a drawing of a template lies, in the template's own units.
+  struct Placement {
+    Vec2 position{0};
+    float degrees = 0;
+    Vec2 scale{1};
+    float z = 0;
+
+    Vec2 Apply(Vec2 point) const {
+      const float turn = glm::radians(degrees), c = std::cos(turn), s = std::sin(turn);
+      const Vec2 scaled = point * scale;
+      return position + Vec2(c * scaled.x - s * scaled.y, s * scaled.x + c * scaled.y);
+    }
+    /// A child placed at `local` under this one. A mirrored parent turns its children the other way.
+    Placement Then(const Data& local) const {
+      Placement child = *this;
+      const Data* at = local.Find("position");
+      const Vec3 offset = at ? FromData<Vec3>(*at) : Vec3(0);
+      child.position = Apply(XY(offset));
+      child.z = z + offset.z;
+      if (const Data* rotation = local.Find("rotation"))
+        child.degrees += (scale.x * scale.y < 0 ? -1.0f : 1.0f) *
+                         (rotation->IsNumber() ? rotation->AsFloat() : FromData<Vec3>(*rotation).z);
+      if (const Data* factors = local.Find("scale"))
+        child.scale *= factors->IsArray() && factors->AsArray().size() == 3 ? XY(FromData<Vec3>(*factors))
+                                                                            : FromData<Vec2>(*factors);
+      return child;
+    }
+  };
+
+  struct PlacedDrawing {
+    Data art, tint;
+    Placement placement;
+    Vec2 middle;  ///< Of what is drawn.
+    Rect bounds;  ///< Around what is drawn.
+  };
+
+  PlacedDrawing Place(const Data& art, const Data& tint, const Placement& placement) const {
+    const Rect extent = sources_.drawings.FindFrame(art).Extent;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner :
+         {extent.Min(), extent.Max(), Vec2(extent.x, extent.Max().y), Vec2(extent.Max().x, extent.y)}) {
+      low = glm::min(low, placement.Apply(corner));
+      high = glm::max(high, placement.Apply(corner));
+    }
+    return {art, tint, placement, placement.Apply(extent.Center()), Rect::FromMinMax(low, high)};
+  }
+
+  /// Every drawing that shows, walking the composed template beside its expanded document.
+  /// `hidden` holds the paths below this node of drawings that do not show yet: a vessel's liquid shows once it is
+  /// filled.
+  void CollectDrawings(const Blueprint& node, const Data& document, const Placement& parent,
+                       std::vector<PlacedDrawing>& drawings, std::vector<std::string> hidden = {}) const {
+    if (const Data* active = document.Find("active"); active && !active->AsBool()) return;
+    if (std::ranges::count(hidden, "")) return;
+    for (const Blueprint::Part& part : node.components) {
+      const Data* holder = part.fields.Find("LiquidHolder");
+      const Data* liquid = holder && holder->IsMap() ? holder->Find("MeshComponent") : nullptr;
+      if (liquid && liquid->IsText()) hidden.push_back(liquid->AsText());
+    }
+    const Placement placement = parent.Then(document);
+    const Blueprint::Part* mesh = node.Find(*TypeInfo::FindClass("SVGMeshComponent"));
+    const Data* art = mesh ? mesh->fields.Find("art") : nullptr;
+    const Data* outline = mesh ? mesh->fields.Find("IsOutline") : nullptr;
+    if (art && !art->IsNull() && !(outline && outline->AsBool())) {
+      const Blueprint::Part* shading = node.Find(*TypeInfo::FindClass("SvgMeshInterface"));
+      const Data* tint = shading ? shading->fields.Find("color") : nullptr;
+      drawings.push_back(Place(*art, tint ? *tint : Data("#ffffffff"), placement));
+    }
+    const Data* children = document.Find("children");
+    for (size_t i = 0; i < node.children.size() && children && i < children->AsArray().size(); ++i) {
+      std::vector<std::string> below;
+      for (const std::string& path : hidden) {
+        if (path == node.children[i].name) below.push_back("");
+        if (path.starts_with(node.children[i].name + "/"))
+          below.push_back(path.substr(node.children[i].name.size() + 1));
+      }
+      CollectDrawings(node.children[i], children->AsArray()[i], placement, drawings, std::move(below));
+    }
+  }
+
+  /// A tile of the home designer's catalog shows every drawing of its template where the template puts it, the
+  /// farthest first, all at one scale that fits the tile: its own size, or else the list's narrowest lane. A tile
+  /// that names its drawings shows those, each centred.
   void DrawCatalogPreviews(Data& library) const {
     constexpr Vec2 kLargestTile{110, 150};  // Interface units.
-    constexpr float kUnitsPerWorldUnit = 100;
     Data* entries = library.Find("templateEntries");
     if (!entries || !entries->IsArray()) return;
     for (Data& entry : entries->EditArray()) {
@@ -128,23 +209,44 @@ class Baker {
       const std::string name = reference->AsText();
       if (!entry.Find("uiValues")) entry.Set("uiValues", Data::Map());
       Data& ui = *entry.Find("uiValues");
-      if (ui.Find("svgReferences")) continue;
-      const std::string art = FirstDrawing(sources_.templates.ComposeTemplate(name));
-      if (art.empty()) throw ContentError(fmt::format("the template {} draws nothing to show", name));
-      ui.Set("svgReferences", Data::Array{Data(art)});
-      if (ui.Find("size")) continue;
-      const Vec2 size = sources_.drawings.FindFrame(Data(art)).Extent.Size() * kUnitsPerWorldUnit;
-      const float fit = std::min(kLargestTile.x / size.x, kLargestTile.y / size.y);
-      ui.Set("size", Data::Array{Data(std::round(size.x * fit)), Data(std::round(size.y * fit))});
+      if (ui.Find("svgPositions")) continue;  // Laid out by hand.
+      std::vector<PlacedDrawing> drawings;
+      if (const Data* given = ui.Find("svgReferences")) {
+        for (const Data& art : given->AsArray()) drawings.push_back(Place(art, Data("#ffffffff"), {}));
+      } else {
+        Blueprint node = sources_.templates.ComposeTemplate(name);
+        Expander::Substitute(node);
+        CollectDrawings(node, Expander(sources_).ExpandNode(node), {}, drawings);
+        // The farthest first, as the room draws them.
+        std::ranges::stable_sort(drawings, std::greater{}, [](const PlacedDrawing& d) { return d.placement.z; });
+      }
+      if (drawings.empty()) throw ContentError(fmt::format("the template {} draws nothing to show", name));
+      Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+      for (const PlacedDrawing& drawing : drawings) {
+        low = glm::min(low, drawing.bounds.Min());
+        high = glm::max(high, drawing.bounds.Max());
+      }
+      const Vec2 extent = glm::max(high - low, Vec2(1e-3f)), middle = (low + high) / 2.0f;
+      const Vec2 room = ui.Find("size") ? FromData<Vec2>(*ui.Find("size")) : kLargestTile;
+      const float unitsPerWorldUnit = std::min(room.x / extent.x, room.y / extent.y);
+      if (!ui.Find("size"))
+        ui.Set("size", Data::Array{Data(std::round(extent.x * unitsPerWorldUnit)),
+                                   Data(std::round(extent.y * unitsPerWorldUnit))});
+      Data::Array references, positions, scales, rotations, tints;
+      for (const PlacedDrawing& drawing : drawings) {
+        references.push_back(drawing.art);
+        positions.push_back(ToData(glm::round((drawing.middle - middle) * unitsPerWorldUnit * 100.0f) / 100.0f));
+        // The tile's drawings keep their art's size, a hundred interface units to a world unit.
+        scales.push_back(ToData(drawing.placement.scale * unitsPerWorldUnit / art::kPixelsPerUnit));
+        rotations.push_back(Data(drawing.placement.degrees));
+        tints.push_back(drawing.tint);
+      }
+      ui.Set("svgReferences", references);
+      ui.Set("svgPositions", positions);
+      ui.Set("svgScales", scales);
+      ui.Set("svgRotations", rotations);
+      ui.Set("svgTints", tints);
     }
-  }
-
-  static std::string FirstDrawing(const Blueprint& node) {
-    if (const Data* art = node.keys.Find("art")) return art->AsText();
-    for (const Blueprint& child : node.children) {
-      if (std::string art = FirstDrawing(child); !art.empty()) return art;
-    }
-    return {};
   }
 
   /// Replaces "$scenes" with the path of every scene.

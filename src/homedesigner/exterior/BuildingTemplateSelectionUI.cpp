@@ -64,7 +64,7 @@ void BuildingTemplateSelectionUI::Init(List<BuildingTemplateLibrary::Entry> entr
   ScrollableTargets[4]->node()->SetSiblingIndex(0);
 }
 
-const BuildingTemplateLibrary::Entry* BuildingTemplateSelectionUI::FocusedEntry() const {
+const BuildingTemplateLibrary::Entry* BuildingTemplateSelectionUI::GetFocusedItem() const {
   const int index = GetFocusedItemIndex();
   return items.HasIndex(index) ? &items[index] : nullptr;
 }
@@ -87,14 +87,14 @@ void BuildingTemplateSelectionUI::PlayAudio(const AudioParameters& audio) {
 
 void BuildingTemplateSelectionUI::OnFocusChanged() {
   if (const Ref<EndlessScrollerTarget> focused = GetFocusedTarget()) MoveToTop(focused->node());
-  SetTargetButtonFor(FocusedEntry());
+  SetTargetButtonFor(GetFocusedItem());
   PlayAudio(scrollAudio);
 }
 
 void BuildingTemplateSelectionUI::StateUpdate() {
   EndlessScrollerSelectionUI::StateUpdate();
   if (!Usable(BuildButtonScaler) || !Usable(AlreadyBuiltIconScaler)) return;
-  const bool built = IsBuilt(FocusedEntry());
+  const bool built = IsBuilt(GetFocusedItem());
   const bool settled = CurrentState == State::Idle || CurrentState == State::Snapping;
   const bool near = std::abs(EvaluationDelta) < kNearMiddle;
   BuildButtonScaler->SetBool("shown", near && settled && !built);
@@ -104,7 +104,7 @@ void BuildingTemplateSelectionUI::StateUpdate() {
 void BuildingTemplateSelectionUI::Open(Selection callback) {
   onSelectedBuilding = std::move(callback);
   onOpen.Raise();
-  SetTargetButtonFor(FocusedEntry());
+  SetTargetButtonFor(GetFocusedItem());
   HomeDesignerTrackingManager::BuildingTemplateSelectionOpened();
 }
 
@@ -131,7 +131,7 @@ void BuildingTemplateSelectionUI::ClickedFocusedItem() {
 
 void BuildingTemplateSelectionUI::SelectFocused() {
   if (LoadingManager::IsLoadingScene) return;
-  const BuildingTemplateLibrary::Entry* entry = FocusedEntry();
+  const BuildingTemplateLibrary::Entry* entry = GetFocusedItem();
   if (!entry) return;
   if (const Ref<EndlessScrollerTarget> focused = GetFocusedTarget()) {
     if (auto container = focused->GetComponentInChildren<BuildingTemplateUIContainer>()) container->Wobble();

@@ -38,7 +38,7 @@ class BuildingTemplateSelectionUI : public EndlessScrollerSelectionUI {
   void Cancel();
   void SelectFocused();
   bool IsOpen() const { return static_cast<bool>(onSelectedBuilding); }
-  const BuildingTemplateLibrary::Entry* FocusedEntry() const;
+  const BuildingTemplateLibrary::Entry* GetFocusedItem() const;
 
   static void RegisterBuildingBuilt(const std::string& buildingName);
   static void RegisterBuildingDestroyed(const std::string& buildingName);

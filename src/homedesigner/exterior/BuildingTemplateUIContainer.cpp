@@ -17,10 +17,10 @@ void BuildingTemplateUIContainer::SetTemplate(const BuildingTemplateLibrary::Ent
       const Ref<UISvg> graphic = Instantiate(svgTemplate, svgTemplate->node()->Parent());
       graphic->node()->SetActive(true);
       int firstLeftOut = 0;
-      const bool leftOut = graphic->SetSvgReference(entry.uiSvgReferences[i], start, firstLeftOut);
+      const bool whole = graphic->SetSvgReference(entry.uiSvgReferences[i], start, firstLeftOut);
       if (const Ref<UiRect> rect = graphic->GetComponent<UiRect>()) rect->SetAnchoredPosition(entry.uiSvgPositions[i]);
       instantiatedGraphics.Add(graphic);
-      if (!leftOut || firstLeftOut <= start) break;
+      if (whole || firstLeftOut <= start) break;
       start = firstLeftOut;
     }
   }

@@ -23,8 +23,6 @@ void EndlessScrollerSelectionUI::MoveToTop(Ref<Node> cell) {
   if (cell->Parent()) cell->SetSiblingIndex(cell->Parent()->ChildCount() - 1);
 }
 
-namespace {}  // namespace
-
 int EndlessScrollerSelectionUI::ItemAt(int index) const {
   const int wrapped = index % itemCount_;
   return wrapped < 0 ? wrapped + itemCount_ : wrapped;
@@ -153,8 +151,13 @@ void EndlessScrollerSelectionUI::EvaluateSingleTarget(Ref<EndlessScrollerTarget>
 
 bool EndlessScrollerSelectionUI::CanWrap(int direction) const {
   if (!NonLoopingMode) return true;
+  const Ref<EndlessScrollerTarget> next = GetNextFocusedTarget(direction);
+  return next && next->node()->IsActiveSelf();
+}
+
+Ref<EndlessScrollerTarget> EndlessScrollerSelectionUI::GetNextFocusedTarget(int direction) const {
   const int next = FocusedCellIndex() - direction;
-  return ScrollableTargets.HasIndex(next) && ScrollableTargets[next]->node()->IsActiveSelf();
+  return ScrollableTargets.HasIndex(next) ? ScrollableTargets[next] : Ref<EndlessScrollerTarget>();
 }
 
 void EndlessScrollerSelectionUI::Wrap(int steps) {

@@ -41,6 +41,8 @@ class EndlessScrollerSelectionUI : public Behaviour, public IEndlessScrollerCont
 
   void LateTick() override;
   Ref<EndlessScrollerTarget> GetFocusedTarget() const;
+  /// The cell that comes to the middle after a wrap by `direction`, if there is one.
+  Ref<EndlessScrollerTarget> GetNextFocusedTarget(int direction) const;
   /// The index of the focused cell's item, or -1.
   int GetFocusedItemIndex() const;
 

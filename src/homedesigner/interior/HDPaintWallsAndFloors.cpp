@@ -8,6 +8,7 @@
 #include "engine/render/Shader.h"
 #include "engine/window/Screen.h"
 #include "frame/CSTransform.h"
+#include "frame/ErrorHandlingUtils.h"
 #include "graphics/svg/SVGMeshComponent.h"
 #include "graphics/svg/SvgMeshInterfaceMaterialOverrider.h"
 #include "homedesigner/interior/HDPaintWallsAndFloorsIcon.h"
@@ -98,11 +99,18 @@ void HDPaintWallsAndFloors::EndStoppedDrag() {
 Vec2 HDPaintWallsAndFloors::GetRayFromCamToMouse() const {
   Vec2 p = Input::MousePosition();
   const Vec2 screen(Screen::Width(), Screen::Height());
-  if (p.x > screen.x || p.y > screen.y)
-    Log::Warning("Input.mousePosition is out of bounds: Input.mousePosition = ({}, {})", p.x, p.y);
+  if (p.x > screen.x || p.y > screen.y) {
+    const std::string message = fmt::format("Input.mousePosition = ({}, {})", p.x, p.y);
+    Log::Warning("Input.mousePosition is out of bounds: {}", message);
+    ErrorHandlingUtils::SendDiagnosticsEvent("Input.mousePosition is out of bounds", message);
+  }
   float dpi = Screen::Dpi();
   if (dpi <= 0) dpi = kFallbackDpi;
-  if (dpi > kCrazyDpi) Log::Warning("Screen.dpi is crazy: Screen.dpi = {}", dpi);
+  if (dpi > kCrazyDpi) {
+    const std::string message = fmt::format("Screen.dpi = {}", dpi);
+    Log::Warning("Screen.dpi is crazy: {}", message);
+    ErrorHandlingUtils::SendDiagnosticsEvent("Screen.dpi is crazy", message);
+  }
   p += kBrushFromFinger * dpi;
   return {Clamp(p.x, 0.0f, screen.x), Clamp(p.y, 0.0f, screen.y)};
 }

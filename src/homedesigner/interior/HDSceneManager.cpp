@@ -46,9 +46,11 @@ void HDSceneManager::OnActivate() {
   const Ref<TouchParserManager> touches = TouchParserManager::Instance();
   touches->OnRefreshIgnoreInteractionFlags.Add(this, &HDSceneManager::CheckIfShouldPreventInteraction);
   touches->RefreshIgnoreInteractionFlags();
+  Item::GlobalOnItemPlaced.Add(&HomeDesignerTrackingManager::PlacedItemInHDScene);
 }
 
 void HDSceneManager::OnDeactivate() {
+  Item::GlobalOnItemPlaced.Remove(&HomeDesignerTrackingManager::PlacedItemInHDScene);
   if (!TouchParserManager::Exists()) return;
   const Ref<TouchParserManager> touches = TouchParserManager::Instance();
   touches->OnRefreshIgnoreInteractionFlags.Remove(this, &HDSceneManager::CheckIfShouldPreventInteraction);

@@ -79,6 +79,7 @@ void HomeDesignerInteriorOnboardingBehaviour::IntroducePlaysetObjects() {
     const CatalogCategory category = button->GetCategory();
     if (std::ranges::find(kPlaysetObjectCategories, category) == kPlaysetObjectCategories.end()) continue;
     if (_poCategoryTweens.Contains(category)) continue;
+    restingPlaces_.Set(category, {button->node(), button->node()->LocalPosition()});
     _poCategoryTweens.Set(category, Tweens::PunchPosition(button->node(), {0, 15, 0}, 1, 0, 0.6f)
                                         .SetDelay(kBounceStagger * static_cast<float>(bounced++))
                                         .SetLoops(-1));
@@ -95,4 +96,7 @@ void HomeDesignerInteriorOnboardingBehaviour::HandleCategoryClicked(CatalogCateg
   Onboarding::SetHomeDesignerPlaysetObjectsAsIntroduced();
   bounce->Kill(true);
   _poCategoryTweens.Remove(category);
+  if (const auto* rest = restingPlaces_.Find(category); rest && rest->first)
+    rest->first->SetLocalPosition(rest->second);
+  restingPlaces_.Remove(category);
 }

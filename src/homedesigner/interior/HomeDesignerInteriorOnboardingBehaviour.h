@@ -23,5 +23,7 @@ class HomeDesignerInteriorOnboardingBehaviour : public Behaviour {
   void HandleCategoryClicked(CatalogCategory category);
 
   Table<CatalogCategory, Tween> _poCategoryTweens;
+  /// Where each bouncing button rests. An endless bounce cannot be completed, so a stopped one is put back here.
+  Table<CatalogCategory, std::pair<Ref<Node>, Vec3>> restingPlaces_;
   bool subscribed_ = false;
 };

@@ -278,6 +278,15 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
     case SerializableFoodProductMachine:
       record.Set("serializedRecipeIndex", reader_.Read<int32_t>());
       return ReadBaseCC(record);
+    case SerializableWaterPuzzle:
+      record.Set("crystalActive", reader_.Read<bool>());
+      // An entry takes an id and its index.
+      record.SetList("hiddenEntitySaveData", reader_.ReadCount(12), [&](const TypeInfo& type, void* slot) {
+        Filling entry(*this, type, slot);
+        entry.Set("IDcomponent", ReadIDComponent());
+        entry.Set("Index", reader_.Read<int32_t>());
+      });
+      return ReadBaseCC(record);
     case SerializableBankVaultPuzzle:
       for (const char* knob : {"knobState0", "knobState1", "knobState2"})
         record.Set(knob, static_cast<BankVaultPuzzle::KnobState>(reader_.Read<int32_t>()));

@@ -28,10 +28,13 @@ class Sun : public ComponentContainer {
   /// It is kept behind all that is sorted, just before the main camera's far plane.
   Ref<MeshRenderer> SkyGradientMeshFilter;
   List<Ref<SvgMeshInterface>> SkyMeshInterfaces;  ///< Take the first sky colour, where there is no gradient.
-  Color SkyColorDay = Color32(214, 240, 250);
-  Color SkyColorDay2 = Color32(125, 200, 240);
-  Color SkyColorNight = Color32(72, 78, 140);
-  Color SkyColorNight2 = Color32(26, 30, 74);
+  /// The sky's colours by day and by night, low and high, also for a sky where no sun stands.
+  static constexpr Color32 DefaultSkyColorDay{214, 240, 250}, DefaultSkyColorDay2{125, 200, 240};
+  static constexpr Color32 DefaultSkyColorNight{72, 78, 140}, DefaultSkyColorNight2{26, 30, 74};
+  Color SkyColorDay = DefaultSkyColorDay;
+  Color SkyColorDay2 = DefaultSkyColorDay2;
+  Color SkyColorNight = DefaultSkyColorNight;
+  Color SkyColorNight2 = DefaultSkyColorNight2;
   Color SkyColorHarvestMoon = Color32(204, 69, 87);
   Color SkyColorHarvestMoon2 = Color32(57, 26, 58);
   List<Ref<SvgMeshInterface>> CloudMeshInterfaces;

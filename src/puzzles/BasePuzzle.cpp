@@ -1,0 +1,5 @@
+#include "puzzles/BasePuzzle.h"
+
+#include "objects/Item.h"
+
+DESCRIBE(Plux::BasePuzzle, void, Reward, CharacterName, ItemIDs, RewardName);

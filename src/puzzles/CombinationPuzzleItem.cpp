@@ -1,0 +1,3 @@
+#include "puzzles/CombinationPuzzleItem.h"
+
+DESCRIBE(Plux::CombinationPuzzleItem, Behaviour);
