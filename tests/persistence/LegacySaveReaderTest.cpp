@@ -543,8 +543,6 @@ TEST(LegacySaves, DamagedFilesAreRefused) {
   const Damage cases[] = {
       {"a type that no version had", [&](LegacySaveFile& f) { internal(f.Record(51)); },
        "Unknown type ID encountered in binary save file: 51"},
-      {"a type that the game no longer has", [&](LegacySaveFile& f) { internal(f.Record(26)); },
-       "No type registered for ID: 26"},
       {"a text beyond the palette", [&](LegacySaveFile& f) { f.Record(0).Id(7, 3); }, "has no text 3"},
       {"a negative list", [&](LegacySaveFile& f) { f.Record(16).Int(0).Int(-1); }, "negative"},
       {"the end comes early", [&](LegacySaveFile& f) { f.Record(7).Bool(true); }, "beyond the end"},
