@@ -230,6 +230,13 @@ void HairSpot::ChangeColor(Color color, DyeTypeEnum dyeType, bool react, bool is
   }
 }
 
+void HairSpot::TintColor(Color color) const {
+  if (Ref<CharacterPartHelper> helper = PartHelper()) {
+    helper->SetFacialHairColor(color);
+    helper->SetHairColor(color);
+  }
+}
+
 void HairSpot::RevertColor() {
   dyeType_ = DyeTypeEnum::None;
   ChangeColor(GetDefaultColor(), DyeTypeEnum::None, true, false);

@@ -55,6 +55,9 @@ class HairSpot : public ComponentContainer {
   /// Unless `isUpdating`, nothing happens within half a second of the last change.
   void ChangeColor(Color color, DyeTypeEnum dyeType, bool react, bool isUpdating);
   void RevertColor();
+  /// Shows the hair and beard in `color` for the eye only: the spot keeps its own colour and dye, saves them, and
+  /// leaves the wearer's avatar alone. The next change of colour or hair shows its own colour again.
+  void TintColor(Color color) const;
   void UpdateColor() { ChangeColor(CurrentColor, dyeType_, false, true); }
   bool CanBeDyed() const;
   DyeTypeEnum DyeType() const { return dyeType_; }

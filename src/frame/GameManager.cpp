@@ -2,6 +2,8 @@
 
 #include "frame/DataAssetUtils.h"
 #include "frame/LoadingManager.h"
+#include "frame/PlaysetScene.h"
+#include "frame/WaitForScene.h"
 #include "globemap/DistrictHub.h"
 #include "kit/locale/VimoLocaleService.h"
 #include "kit/reachkit/Controller.h"
@@ -10,10 +12,28 @@
 #include "online/server/VersionStateManager.h"
 #include "online/server/WexoTokenProvider.h"
 #include "online/services/URLParser.h"
+#include "persistence/VimoSerialization.h"
+#include "placement/TouchParserManager.h"
 #include "qa/diagnostics/LogHandler.h"
 #include "qa/diagnostics/LogTrail.h"
 
 DESCRIBE(GameManagerInstantiator, Behaviour);
+
+namespace {
+
+constexpr float kSceneSettleTimeout = 3;  ///< Seconds.
+
+// A link is left by as the back button leaves: what the child did in the open location is saved before the jump.
+Routine FollowLink(std::string title) {
+  TouchParserManager::Instance()->ReleaseAll();
+  co_await NextFrame();
+  co_await WaitForScene(kSceneSettleTimeout);
+  VimoSerialization::Instance()->SaveVudizBeforeLeaving();
+  LoadingManager::Load(title);
+  co_await NextFrame();
+}
+
+}  // namespace
 
 GameManager& GameManager::GetSharedInstance() {
   static GameManager instance;
@@ -45,5 +65,5 @@ void GameManager::StartServices() {
 
 void GameManager::InAppMessageURLReceived(const std::string& url) {
   if (auto destination = URLParser::ParseURL(url))
-    LoadingManager::TransitionToSceneWithArgs(destination->scene, destination->args);
+    LoadingManager::TransitionWithArgs(FollowLink(destination->scene->Title), destination->args);
 }

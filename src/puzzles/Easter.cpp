@@ -18,12 +18,11 @@ namespace {
 constexpr int kLongestStack = 99;
 constexpr float kSurprisedSeconds = 2, kBlinkSeconds = 1, kFrozenHappySeconds = 0.4f, kTakenOffHappySeconds = 1.2f;
 
-/// What one secret hat carries along: the templates it came with, and the colours of its current wearer.
+/// What one secret hat carries along: the templates it came with.
 struct MagicHat {
   List<KeloTemplateReference> templates;
   Ref<Item> hat;
   Callback<void(Ref<ComponentContainer>)> frozenHands;
-  Color hairAtPutOn;  ///< The wearer's own hair colour, which the dye blends from and gives back.
 };
 
 std::string IdentityHash(Ref<ComponentContainer> object) {
@@ -39,15 +38,12 @@ void Show(Ref<Character> character, CharacterExpression expression, float second
   if (character && character->FaceAnimator) character->FaceAnimator->SetExpressionTemporarily(expression, seconds);
 }
 
-void DyeHair(Ref<Character> character, Color color, bool react, bool isUpdating) {
-  if (character && character->FrontHairSpot) {
-    character->FrontHairSpot->ChangeColor(color, HairSpot::DyeTypeEnum::Real, react, isUpdating);
-  }
-}
-
-void RestoreColours(Ref<Character> character, Color hair, bool react, bool isUpdating) {
+/// Shows the wearer's own hair and skin again; the hair spot's colour was never changed, only tinted.
+void RestoreColours(Ref<Character> character, bool react) {
   if (!character) return;
-  DyeHair(character, hair, react, isUpdating);
+  if (const Ref<HairSpot> hair = character->FrontHairSpot) {
+    hair->ChangeColor(hair->CurrentColor, hair->DyeType(), react, /*isUpdating=*/true);
+  }
   character->SetBodyShaderColor(character->SkinColor, SkinHelper::ColorTypeEnum::SkinColor);
 }
 
@@ -76,15 +72,13 @@ void OnPutOn(const std::shared_ptr<MagicHat>& magic, Ref<ComponentContainer> spo
   if (!character || !magic->hat) return;
   EachHand(character, [&](Ref<Hand> hand) { hand->DepthSorting.OnAttachPost.Add(magic->frozenHands); });
   Show(character, CharacterExpression::Surprised, kSurprisedSeconds);
-  // Taken from the hair before any dye of the hat touches it: that is what comes back when the hat comes off.
-  magic->hairAtPutOn = character->FrontHairSpot ? character->FrontHairSpot->CurrentColor : Color();
-  magic->hat->StartCountedRoutine(Easter::Effect(magic->hat, spot->transform(), character, magic->hairAtPutOn));
+  magic->hat->StartCountedRoutine(Easter::Effect(magic->hat, spot->transform(), character));
 }
 
 void OnTakenOff(const std::shared_ptr<MagicHat>& magic, Ref<ComponentContainer> spot) {
   const Ref<Character> character = WearerOf(spot);
   if (!character) return;
-  RestoreColours(character, magic->hairAtPutOn, /*react=*/false, /*isUpdating=*/true);
+  RestoreColours(character, /*react=*/false);
   EachHand(character, [&](Ref<Hand> hand) { hand->DepthSorting.OnAttachPost.Remove(magic->frozenHands); });
   Show(character, CharacterExpression::Happy, kTakenOffHappySeconds);
 }
@@ -152,19 +146,22 @@ Routine Easter::FreezeLater(Ref<PlaysetObject> object, Ref<Character> character,
   if (character) Show(character, CharacterExpression::Happy, kFrozenHappySeconds);
 }
 
-Routine Easter::Effect(Ref<Item> hat, Ref<Node> hatSpot, Ref<Character> character, Color hairAtPutOn) {
+// The hair is tinted, not dyed: a save while the hat is worn keeps the wearer's own hair colour, in its avatar too,
+// since after a load the hat is an ordinary one that would never give it back.
+Routine Easter::Effect(Ref<Item> hat, Ref<Node> hatSpot, Ref<Character> character) {
   const Color skin = character ? Color(character->SkinColor) : Color();
   for (float t = 0;;) {
     if (!character) co_return;
     const float blend = Clamp01(t);
-    DyeHair(character, Lerp(hairAtPutOn, Color::White(), blend), /*react=*/false, /*isUpdating=*/true);
+    if (const Ref<HairSpot> hair = character->FrontHairSpot) {
+      hair->TintColor(Lerp(hair->CurrentColor, Color::White(), blend));
+    }
     character->SetBodyShaderColor(Lerp(skin, kIcySkin, blend), SkinHelper::ColorTypeEnum::SkinColor);
     t += Time::Delta() / kColouringSeconds;
     co_await NextFrame();
     if (!hat || !character) co_return;
     if (hat->transform()->Parent() != hatSpot) {
-      // As an update: the dye of the frame before would otherwise hold the hair for half a second.
-      RestoreColours(character, hairAtPutOn, /*react=*/true, /*isUpdating=*/true);
+      RestoreColours(character, /*react=*/true);
       co_return;
     }
   }

@@ -28,6 +28,6 @@ class Easter {
   static std::string StackKey(Ref<PlaysetObject> object);
 
   static Routine FreezeLater(Ref<PlaysetObject> object, Ref<Character> character, KeloTemplateReference wrapper);
-  /// Blends the wearer from its colours at put-on to icy ones, while the hat stays on its spot.
-  static Routine Effect(Ref<Item> hat, Ref<Node> hatSpot, Ref<Character> character, Color hairAtPutOn);
+  /// Blends the wearer from its own colours to icy ones, while the hat stays on its spot.
+  static Routine Effect(Ref<Item> hat, Ref<Node> hatSpot, Ref<Character> character);
 };

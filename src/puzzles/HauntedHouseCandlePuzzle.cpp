@@ -70,6 +70,9 @@ void HauntedHouseCandlePuzzle::Tick() {
     const Ref<ScrollingBackground> scroller = ScrollingBackground::GetInstance();
     if (scroller && (!activationSwitch || !activationSwitch->Tappable.IsOn())) {
       scroller->StartForceMoveCamera(onSuccessScrollPosX);
+      // A row completed again while the camera is still on its way waits for the same move, and opens once.
+      scroller->OnCurrentForceMoveCameraComplete.Remove(this,
+                                                        &HauntedHouseCandlePuzzle::OnCameraMoveFinishedWhenUnlocked);
       scroller->OnCurrentForceMoveCameraComplete.Add(this, &HauntedHouseCandlePuzzle::OnCameraMoveFinishedWhenUnlocked);
     } else {
       ShowSuccess();
@@ -80,8 +83,11 @@ void HauntedHouseCandlePuzzle::Tick() {
   }
 }
 
-// The scroller forgets its listeners once the move has ended.
-void HauntedHouseCandlePuzzle::OnCameraMoveFinishedWhenUnlocked() { ShowSuccess(); }
+// The scroller forgets its listeners once the move has ended. A row broken while the camera was on its way opens
+// nothing: its break found the passage still shut.
+void HauntedHouseCandlePuzzle::OnCameraMoveFinishedWhenUnlocked() {
+  if (isPuzzleComplete) ShowSuccess();
+}
 
 void HauntedHouseCandlePuzzle::ShowSuccess() {
   if (objectToTapOnSuccess) objectToTapOnSuccess->Tappable.TurnOn();

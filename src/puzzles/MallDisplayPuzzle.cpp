@@ -64,6 +64,14 @@ void MallDisplayPuzzle::OnDeactivate() {
   }
 }
 
+// A display left solved comes back solved: the movers keep their places through their own records, and the surfaces,
+// with whatever was put on them, must come back out with them.
+void MallDisplayPuzzle::OnFirstFrame() {
+  if (movers.Empty() || !movers[0] || !movers[0]->Tappable.IsOn()) return;
+  ShowSurfaces();
+  SetButtonsTouchLocked(true);
+}
+
 void MallDisplayPuzzle::OnEditorValidate() {
   for (const EmojiButton& button : buttons) button.OnEditorValidate();
 }

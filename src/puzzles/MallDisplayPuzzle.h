@@ -58,6 +58,7 @@ class MallDisplayPuzzle : public Behaviour {
  protected:
   void OnActivate() override;
   void OnDeactivate() override;
+  void OnFirstFrame() override;
   void OnEditorValidate() override;
 
  private:

@@ -1,5 +1,6 @@
 #include "characters/CEXLibrary.h"
 #include "characters/Character.h"
+#include "characters/CharacterPartHelper.h"
 #include "characters/HairSpot.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "graphics/svg/SVGMeshComponent.h"
@@ -28,10 +29,16 @@ class IceCrownTest : public Bodies {
     room->SetActive(true);
     Frame::Step(1);
     character->FrontHairSpot = hair;
+    character->CharacterPartHelper->HairFrontAnimator = hairNode->GetComponent<MeshAnimator>();
     hair->ChangeColor(kAuburn, HairSpot::DyeTypeEnum::Real, false, true);
     crown = MakeItem("IceCrown");
     crown->transform()->SetParent(spot);
-    crown->StartCountedRoutine(Easter::Effect(crown, spot, character, hair->CurrentColor));
+    crown->StartCountedRoutine(Easter::Effect(crown, spot, character));
+  }
+
+  /// The colour the hair is drawn in.
+  std::optional<Color> Shown() const {
+    return hair->GetComponent<SvgMeshInterface>()->CachedAlternateColor(SvgMeshInterface::UserType::Hair);
   }
 
   static Ref<Node> Drawn(const std::string& name, Ref<Node> parent) {
@@ -48,20 +55,24 @@ class IceCrownTest : public Bodies {
   Ref<Item> crown;
 };
 
-TEST_F(IceCrownTest, TheHairWhitensWhileTheCrownIsWorn) {
+// The hair is only tinted: after a load the crown is an ordinary one, so a colour saved while it was worn would be
+// white for good.
+TEST_F(IceCrownTest, TheHairLooksWhiteWhileTheCrownIsWornAndKeepsItsOwnColour) {
   Frame::StepSeconds(Easter::kColouringSeconds + 0.5f);
-  EXPECT_EQ(hair->CurrentColor, Color::White());
+  EXPECT_EQ(Shown(), Color::White());
+  EXPECT_EQ(hair->CurrentColor, kAuburn);
+  EXPECT_EQ(hair->DyeType(), HairSpot::DyeTypeEnum::Real);
 }
 
-// The dye of every frame moves the hair's previous colour along with it, so giving back that colour when the crown
-// comes off would leave the hair nearly white: the colour from before the crown comes back instead.
+// Giving back a colour taken from the hair as it whitens would leave it nearly white: its own colour comes back.
 TEST_F(IceCrownTest, TakenOffHalfwayTheHairGetsItsOwnColourBack) {
   Frame::StepSeconds(Easter::kColouringSeconds / 2);
-  EXPECT_NE(hair->CurrentColor, kAuburn);
-  EXPECT_NE(hair->PrevColor(), kAuburn);
+  EXPECT_NE(Shown(), kAuburn);
   crown->transform()->SetParent(nullptr);
   Frame::Step(2);
+  EXPECT_EQ(Shown(), kAuburn);
   EXPECT_EQ(hair->CurrentColor, kAuburn);
+  EXPECT_NE(hair->PrevColor(), Color::White());
 }
 
 /// The ice hole's key is built from the identities of the snowman's three snowballs, bottom first, with a hash that is

@@ -1,7 +1,9 @@
 #include "creator/CharacterCreatorLoadArgs.h"
+#include "frame/GameManager.h"
 #include "frame/PlaysetApp.h"
 #include "frame/PlaysetPlugin.h"
 #include "host/ServiceSettings.h"
+#include "objects/Item.h"
 #include "online/services/URLParser.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
@@ -32,6 +34,36 @@ TEST_F(URLParserTest, ALinkNamesASceneOfTheAppOrNothing) {
       {"wexo://open.app/mix/page", "(none)"},  // with no mix service
   };
   for (const auto& [link, title] : cases) EXPECT_EQ(Title(link), title) << link;
+}
+
+// The sidewalk and the cache hold saves, and loading one as a scene would leave the child nowhere.
+TEST_F(URLParserTest, ALinkCannotNameASceneThatHoldsOnlySaves) {
+  for (const char* title : {PlaysetPlugin::SIDE_WALK, PlaysetPlugin::CACHE_SCENE}) {
+    PlaysetPlugin::GetCurrentApp()->Scenes.Add(MakeShared<PlaysetScene>(title));
+    EXPECT_EQ(Title(fmt::format("wexo://open.app/{}", title)), "(none)");
+  }
+}
+
+// A link followed in a location once left it unsaved: what the child had moved there was lost.
+TEST_F(URLParserTest, FollowingALinkSavesTheOpenLocationFirst) {
+  const IDcomponent apple{"Loft", 3};
+  world_.AddLocation("Loft", Data::Array{}, "", {TestWorld::Carriable("Apple", apple, {3, -1})});
+  const auto find = [&] {
+    for (Ref<Item> item : Scenes::FindAll<Item>(Search::IncludeInactive))
+      if (item->MySaveState.MyID == apple) return item;
+    return Ref<Item>();
+  };
+  TestWorld::Enter("Loft");
+  find()->transform()->SetPosition({5, -1, 0});
+  GameManager::InAppMessageURLReceived("wexo://open.app/GlobeMap");
+  for (int frame = 0; frame < 600 && PlaysetPlugin::CurrentSceneName() != PlaysetPlugin::GLOBAL_MAP; ++frame)
+    Frame::Step();
+  ASSERT_EQ(PlaysetPlugin::CurrentSceneName(), PlaysetPlugin::GLOBAL_MAP);
+
+  world_.Restart();
+  TestWorld::Enter("Loft");
+  ASSERT_TRUE(find());
+  EXPECT_EQ(find()->transform()->Position().x, 5);
 }
 
 TEST_F(URLParserTest, TheCreatorIsOpenedWithTheArgumentsThatLetTheChildLeaveIt) {

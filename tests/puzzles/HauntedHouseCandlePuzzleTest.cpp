@@ -1,5 +1,7 @@
 #include "objects/Hook.h"
 #include "objects/TagBehaviour.h"
+#include "placement/TouchInputParser.h"
+#include "presentation/camera/ScrollingBackground.h"
 #include "puzzles/HauntedHouseCandlePuzzle.h"
 #include "tappables/EffectObject.h"
 #include "tests/puzzles/Yard.h"
@@ -63,6 +65,25 @@ class CandleRow : public Yard {
   Ref<EffectObject> passage;
 };
 
+/// The same row in a location that scrolls, with the switch that shows the passage at once off: the camera goes to the
+/// passage first.
+class CandleRowFarFromThePassage : public CandleRow {
+ protected:
+  CandleRowFarFromThePassage() {
+    const auto area = Make<CollisionArea>("Area");
+    area->SetSize(200, 20);
+    const Ref<Node> node = Node::Create("Background");
+    node->AddComponent<TouchInputParser>();
+    scroller = node->AddComponent<ScrollingBackground>(
+        [&](ScrollingBackground& made) { made.touchArea = made.clampArea = area; });
+    puzzle->onSuccessScrollPosX = 30;
+    puzzle->activationSwitch->Tappable.TurnOff(/*silently=*/true);
+    Frame::Step();
+  }
+
+  Ref<ScrollingBackground> scroller;
+};
+
 TEST_F(CandleRow, OnlyItsOwnPictureLightsACandle) {
   const Ref<Item> wrong = Picture(Tag::HH_AtticCandlePuzzlePainting_01);
   Hang(0, wrong);
@@ -91,6 +112,35 @@ TEST_F(CandleRow, ARowRestoredCompleteLeavesAnOpenPassageAlone) {
   Hang(1, Picture(Tag::HH_AtticCandlePuzzlePainting_01));
   EXPECT_TRUE(passage->Tappable.IsOn());
   EXPECT_EQ(sounds->Heard(), "") << "no second puff";
+}
+
+TEST_F(CandleRowFarFromThePassage, TheCameraGoesFirstAndARowBrokenOnTheWayOpensNothing) {
+  const Ref<Item> first = Picture(Tag::HH_AtticCandlePuzzlePainting_00);
+  Hang(0, first);
+  Hang(1, Picture(Tag::HH_AtticCandlePuzzlePainting_01));
+  ASSERT_TRUE(scroller->IsForceMovingCamera);
+  EXPECT_FALSE(passage->Tappable.IsOn()) << "not before the camera is there";
+  Unhang(0, first);
+  Frame::StepSeconds(1.5f);
+  EXPECT_FALSE(scroller->IsForceMovingCamera);
+  EXPECT_FALSE(passage->Tappable.IsOn());
+
+  Hang(0, first);
+  Frame::StepSeconds(1.5f);
+  EXPECT_TRUE(passage->Tappable.IsOn());
+  EXPECT_EQ(sounds->Heard(), "sparkle");
+}
+
+TEST_F(CandleRowFarFromThePassage, ARowCompletedTwiceOnTheCamerasWayOpensThePassageOnce) {
+  const Ref<Item> first = Picture(Tag::HH_AtticCandlePuzzlePainting_00);
+  Hang(0, first);
+  Hang(1, Picture(Tag::HH_AtticCandlePuzzlePainting_01));
+  Unhang(0, first);
+  Hang(0, first);
+  ASSERT_TRUE(scroller->IsForceMovingCamera);
+  Frame::StepSeconds(1.5f);
+  EXPECT_TRUE(passage->Tappable.IsOn());
+  EXPECT_EQ(sounds->Heard(), "sparkle") << "one puff";
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ class StoryChest : public Yard {
     Frame::Step();
   }
 
+  /// Where the secret things stand, left to right: which of the three the hat gives is its own random choice.
   List<float> SecretsX() const {
     List<float> xs;
     for (const char* name : {"Ghost", "Wand", "Pumpkin"}) {
@@ -71,6 +72,7 @@ class StoryChest : public Yard {
         if (item->node()->Name == name) xs.Add(item->transform()->Position().x);
       }
     }
+    std::ranges::sort(xs);
     return xs;
   }
 

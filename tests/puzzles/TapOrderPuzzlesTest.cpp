@@ -73,7 +73,8 @@ TEST_F(Desk, AnyPressAfterSolvingShutsItAndExpectsZeroAgain) {
 /// A display of three emoji buttons that opens at 2, 0, 1, with shelves kept out of sight until then.
 class MallDisplay : public TapOrderPuzzles {
  protected:
-  MallDisplay() {
+  /// With `leftSolved`, the shutter comes back open from its record, as after a restart.
+  explicit MallDisplay(bool leftSolved = false) {
     const Ref<MeshAnimationAsset> faces = MakeSquaresAnimation(2, "emoji");
     const Ref<Node> node = Asleep("Display");
     for (int i = 0; i < 3; ++i) {
@@ -83,6 +84,7 @@ class MallDisplay : public TapOrderPuzzles {
     }
     reset = ButtonProp("Reset");
     shutter = MoverProp("Shutter");
+    if (leftSolved) shutter->Tappable.TurnOn(/*silently=*/true);
     const Ref<Node> shelves = Node::Create("Shelves", node);
     shelves->SetLocalPosition(MallDisplayPuzzle::kHiddenSurfaces);
     display = node->AddComponent<MallDisplayPuzzle>([&](MallDisplayPuzzle& made) {
@@ -171,6 +173,20 @@ TEST_F(MallDisplay, TheSolvedButtonsFlashInTheirOrderATenthOfASecondApart) {
   EXPECT_NEAR(firstPressed[0] - firstPressed[2], 6, 1) << "a tenth of a second later";
   EXPECT_NEAR(firstPressed[1] - firstPressed[0], 6, 1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(display->buttons[i].GetAnimator()->CurrentFrame, 0) << "each flash ends";
+}
+
+class MallDisplayLeftSolved : public MallDisplay {
+ protected:
+  MallDisplayLeftSolved() : MallDisplay(true) {}
+};
+
+// The shelves hold what the child put on them: a display found solved again must show them, not only its shutter.
+TEST_F(MallDisplayLeftSolved, ComesBackSolvedWithItsShelvesOut) {
+  EXPECT_TRUE(Solved());
+  EXPECT_TRUE(Parser(0)->TouchBusy);
+  reset->StatelessTappable.OnTap();
+  Frame::StepSeconds(1.5f);
+  EXPECT_EQ(display->surfacesParentObject->transform()->LocalPosition(), MallDisplayPuzzle::kHiddenSurfaces);
 }
 
 /// A statue of three touch points that opens at 2, 0, 1 and shuts at its close area.

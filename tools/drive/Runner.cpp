@@ -21,13 +21,15 @@ bool ActsOnTheGame(const Action& action) {
   return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
          !std::holds_alternative<Shot>(action) && !std::holds_alternative<Dump>(action) &&
          !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action) &&
-         !std::holds_alternative<Setting>(action) && !std::holds_alternative<PlaceFile>(action);
+         !std::holds_alternative<Setting>(action) && !std::holds_alternative<PlaceFile>(action) &&
+         !std::holds_alternative<StandIn>(action);
 }
 
 /// What comes before the launch of a run.
 bool PrecedesTheLaunch(const Action& action) {
   return std::holds_alternative<ExpectError>(action) || std::holds_alternative<Restart>(action) ||
-         std::holds_alternative<Setting>(action) || std::holds_alternative<PlaceFile>(action);
+         std::holds_alternative<Setting>(action) || std::holds_alternative<PlaceFile>(action) ||
+         std::holds_alternative<StandIn>(action);
 }
 
 /// Fingers and keys reach no app in the background, and no scene comes.
@@ -344,6 +346,11 @@ void Runner::Carry(const Setting& setting) {
   place->Set(setting.key.back(), setting.value);
   std::filesystem::create_directories(options_.dataFolder);
   WriteFile(file, settings.ToJson(true));
+}
+
+void Runner::Carry(const StandIn& standIn) {
+  if (options_.standIns.empty()) throw std::runtime_error("the driver stands in for no service in this run");
+  if (standIn.service == "mix") Carry(Setting{{"Mix"}, Data(options_.standIns + "/mix")});
 }
 
 void Runner::Carry(const PlaceFile& file) {

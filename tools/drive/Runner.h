@@ -22,6 +22,7 @@ struct Options {
   std::string language;  ///< The system's locale name; empty for the driver's own, English.
   bool verbose = false;  ///< Prints the whole log.
   bool testers = false;  ///< Launches the game with the testers' tools.
+  std::string standIns;  ///< The address of the driver's stand-in services, when the script asks for them.
   /// Told of each line as it begins to play, so that a crash can be blamed on it.
   std::function<void(int line)> playing;
 };
@@ -80,6 +81,7 @@ class Runner {
   void Carry(const TapEverything& tap);
   void Carry(const Setting& setting);
   void Carry(const PlaceFile& file);
+  void Carry(const StandIn& standIn);
 
   void CheckNode(const Expectation& expectation);
   void CheckSound(const Expectation& expectation);

@@ -248,6 +248,11 @@ const std::pair<std::string_view, Reader> kCommands[] = {
      }},
     {"setting", ReadSetting},
     {"file", ReadPlaceFile},
+    {"stand-in",
+     [](Words words) -> Action {
+       if (words.size() != 1 || words[0] != "mix") throw std::invalid_argument("write stand-in mix");
+       return StandIn{words[0].text};
+     }},
 };
 
 Action ReadAction(const Word& verb, Words words) {

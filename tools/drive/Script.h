@@ -122,9 +122,14 @@ struct PlaceFile {
   std::string from;
 };
 
-using Action =
-    std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume, Restart,
-                 Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, TapEverything, Setting, PlaceFile>;
+/// Points the next launch at a service that the driver stands in for on this machine: `mix`, the mix service.
+struct StandIn {
+  std::string service;
+};
+
+using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,
+                            Restart, Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, TapEverything,
+                            Setting, PlaceFile, StandIn>;
 
 struct Command {
   int line = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "tools/drive/Runner.h"
+#include "tools/drive/StandIn.h"
 
 namespace {
 
@@ -166,6 +167,13 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "{}:{}: {}\n", options.script.string(), error.line, error.what());
       return kBadUsageStatus;
     }
+
+    // The stand-ins answer from this process, so that they outlast each launch.
+    std::optional<drive::StandInServices> standIns;
+    if (std::ranges::any_of(commands, [](const drive::Command& command) {
+          return std::holds_alternative<drive::StandIn>(command.action);
+        }))
+      options.standIns = standIns.emplace().Address();
 
     std::optional<TemporaryFolder> temporary;
     if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().path;

@@ -283,6 +283,12 @@ void SvgMeshInterface::SetAlternateColor(Color alternate, UserType userType, boo
   });
 }
 
+std::optional<Color> SvgMeshInterface::CachedAlternateColor(UserType userType, PropertyId property) const {
+  const auto found = cachedColors.find({property, userType});
+  if (found == cachedColors.end()) return std::nullopt;
+  return found->second;
+}
+
 void SvgMeshInterface::SetFloat(PropertyId property, float value, bool cacheFloat) {
   ChangeMaterials([&](Material& material, UserType) { material.SetFloat(property, value); });
   if (cacheFloat && IsRenderable()) cachedFloats[property] = value;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/PropertyBlock.h"
 #include "graphics/svg/ISvgMeshShaderOverride.h"
 #include "graphics/svg/SVGMeshComponent.h"
@@ -102,6 +104,8 @@ class SvgMeshInterface : public PlaysetLitObject {
   void SetAlpha(float alpha);
   /// Colours the submeshes of one user type. With `cacheColor` it outlasts changes of mesh, shader and main colour.
   void SetAlternateColor(Color alternate, UserType userType, bool cacheColor, PropertyId property = kMainColor);
+  /// The colour that outlasts changes for the submeshes of one user type, if one was given.
+  std::optional<Color> CachedAlternateColor(UserType userType, PropertyId property = kMainColor) const;
   void UpdateColors();
 
   // These do nothing while there is no mesh to draw.

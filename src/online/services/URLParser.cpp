@@ -53,8 +53,10 @@ Destination ToTarget(const std::string& target, const std::string& argument) {
   if (target == "mix") return ToMix(argument);
   if (target == "district") return ToDistrict(argument);
   if (target == "charactercreator") return ToCharacterCreator();
-  // Only the app's own scenes will do: the registry also knows the sidewalk and the cache, which cannot be entered.
-  return {PlaysetPlugin::GetCurrentApp()->FindScene(target)};
+  // Only the app's own scenes will do: the sidewalk and the cache hold saves, and cannot be entered.
+  Shared<PlaysetScene> scene = PlaysetPlugin::GetCurrentApp()->FindScene(target);
+  if (scene && (scene->IsCacheScene() || scene->Title == PlaysetPlugin::SIDE_WALK)) return {};
+  return {scene};
 }
 
 }  // namespace
