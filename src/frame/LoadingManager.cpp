@@ -28,6 +28,7 @@
 #include "placement/DepthSort.h"
 #include "placement/SceneDepthHandler.h"
 #include "placement/TouchParserManager.h"
+#include "presentation/sky/Sun.h"
 #include "qa/diagnostics/LogTrail.h"
 
 DESCRIBE(LoadingManager, Behaviour, QuadRenderer, IconSceneObject, IconAnimator, WexoQuad, Face, Clock, HoursHand,
@@ -228,6 +229,9 @@ void LoadingManager::OnSceneLoaded(const std::string& name) {
   if (name == EMPTY_SCENE_NAME) return;
   IsLoadingScene = false;
   LogTrail::AddLastSceneLoaded(name);
+  // Windows show the night that the last sky turned to, in places with no sky of their own too; a sky or a room's
+  // lighting may change it from their first frame on.
+  ShaderGlobals().SetFloat("_GlobalDayNight", Sun::IsDay() ? 0 : 1);
   if (Shared<PlaysetScene> scene = PlaysetPlugin::CurrentScene())
     SceneDepthHandler::Instance()->ShouldAdjustFarPlane = scene->IsLocation() || scene->IsCreatorTool();
   LowMemoryManager::CheckAndFreeMemory();

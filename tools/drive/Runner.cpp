@@ -284,7 +284,9 @@ void Runner::Carry(const MonkeyPlay& monkey) {
   Monkey(options_.seed * 1000003 + static_cast<uint64_t>(line_)).Play(TheGame(), monkey.frames);
 }
 
-void Runner::Carry(const TapEverything& tap) { Tapper(TheGame(), ears_, tap.excepted).TapEverywhere(); }
+void Runner::Carry(const TapEverything& tap) {
+  Tapper(TheGame(), ears_, tap.excepted, options_.share, options_.shares).TapEverywhere();
+}
 
 void Runner::CheckNode(const Expectation& expectation) {
   const bool wantsField = expectation.comparison.has_value();

@@ -22,6 +22,10 @@ struct Options {
   std::string language;  ///< The system's locale name; empty for the driver's own, English.
   bool verbose = false;  ///< Prints the whole log.
   bool testers = false;  ///< Launches the game with the testers' tools.
+  /// `tap-everything` goes into every `shares`-th location from the `share`-th on, so that several runs of one
+  /// script share the locations between them.
+  int share = 1;
+  int shares = 1;
   std::string standIns;  ///< The address of the driver's stand-in services, when the script asks for them.
   /// Told of each line as it begins to play, so that a crash can be blamed on it.
   std::function<void(int line)> playing;

@@ -117,8 +117,14 @@ void Tapper::TapEverywhere() {
   locations.RemoveIf([](const std::string& title) {
     return !PlaysetScene::IsLocationLoadable(title) || !Scenes::Names().Contains(title);  // A lift's cabin.
   });
-  for (const std::string& location : locations) TapAllIn(location);
-  Log::Info("Tapped {} things in {} locations", tapped_, locations.Count());
+  List<std::string> mine;
+  for (int i = share_ - 1; i < locations.Count(); i += shares_) mine.Add(locations[i]);
+  std::erase_if(excepted_, [&](const std::string& thing) {
+    const std::string location = thing.substr(0, thing.find(':'));
+    return locations.Contains(location) && !mine.Contains(location);  // Another run's to check.
+  });
+  for (const std::string& location : mine) TapAllIn(location);
+  Log::Info("Tapped {} things in {} locations", tapped_, mine.Count());
   for (const std::string& left : excepted_) failures_.Add(fmt::format("{} was not found to tap", left));
   if (failures_.Empty()) return;
   std::string message;

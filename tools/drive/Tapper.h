@@ -14,9 +14,10 @@ class Game;
 /// would, and notes how each answers: with a sound, with a change of its drawing, or by taking the child elsewhere.
 class Tapper {
  public:
-  /// `excepted` names, as `Location:Path`, things known to answer nothing yet.
-  Tapper(Game& game, Ears& ears, std::vector<std::string> excepted)
-      : game_(game), ears_(ears), excepted_(std::move(excepted)) {}
+  /// `excepted` names, as `Location:Path`, things known to answer nothing yet. Of the package's locations it goes
+  /// into every `shares`-th, from the `share`-th (counted from 1) on; exceptions in the others are left aside.
+  Tapper(Game& game, Ears& ears, std::vector<std::string> excepted, int share = 1, int shares = 1)
+      : game_(game), ears_(ears), excepted_(std::move(excepted)), share_(share), shares_(shares) {}
 
   /// Logs the answer of every thing. Throws std::runtime_error naming each that answered nothing, each person or
   /// animal that made no sound, and each excepted thing that answered after all.
@@ -38,6 +39,8 @@ class Tapper {
   Ears& ears_;
   std::vector<std::string> excepted_;
   List<std::string> failures_;
+  int share_;
+  int shares_;
   int tapped_ = 0;
 };
 

@@ -17,10 +17,12 @@ namespace {
 constexpr int kFailedStatus = 1;
 constexpr int kBadUsageStatus = 2;
 constexpr int kLargestSide = 8192;
-constexpr const char* kUsage = R"(Usage: wexo-drive [--data-dir DIR] [--seed N] [--size WxH] [--verbose] [--qa] SCRIPT
+constexpr const char* kUsage =
+    R"(Usage: wexo-drive [--data-dir DIR] [--seed N] [--size WxH] [--verbose] [--qa] [--share K/N] SCRIPT
 
 Plays the game with no window, as fast as it can, by the commands of SCRIPT (- for standard input). Without
---data-dir it plays on a fresh folder that is removed afterwards. With --qa the game has its testers' tools. See docs/driving.md for the commands.
+--data-dir it plays on a fresh folder that is removed afterwards. With --qa the game has its testers' tools. With
+--share K/N, tap-everything goes into every N-th location from the K-th on. See docs/driving.md for the commands.
 )";
 
 struct BadUsage : std::invalid_argument {
@@ -66,6 +68,14 @@ drive::Options ParseOptions(std::span<char*> arguments) {
       options.verbose = true;
     } else if (argument == "--qa") {
       options.testers = true;
+    } else if (argument == "--share") {
+      const std::string_view share = value();
+      const size_t slash = share.find('/');
+      if (slash == share.npos) throw BadUsage(fmt::format("--share takes K/N, not '{}'", share));
+      options.share = NumberOf<int>(share.substr(0, slash), argument);
+      options.shares = NumberOf<int>(share.substr(slash + 1), argument);
+      if (options.shares < 1 || options.share < 1 || options.share > options.shares)
+        throw BadUsage("--share takes K/N with 1 <= K <= N");
     } else if ((argument.starts_with('-') && argument != "-") || hasScript) {
       throw BadUsage(fmt::format("'{}' is not understood", argument));
     } else {

@@ -2,14 +2,19 @@
 
 #include "frame/Intro.h"
 #include "presentation/light/LightSource.h"
+#include "presentation/sky/Sun.h"
 
 DESCRIBE(SceneLighting, Behaviour, maxLightColor, minLightColor, waterColor, brightnessCalcMethod,
-         shouldUseStaticLightingLegacyProp);
+         shouldUseStaticLightingLegacyProp, globalLightLevel, nightness);
 DESCRIBE_ENUM(SceneLighting::BrightnessCalcMethod, Average, AdditiveWithDiminishingReturns, Disabled);
 
 namespace {
 
 constexpr float kFullSceneBrightness = 70;
+// Below the first light level a room begins to look like night through its windows, and below the second it is.
+constexpr float kDuskLightLevel = 0.45f, kNightLightLevel = 0.15f;
+// What is left by night of a room's light with all its lamps on.
+constexpr float kNightDaylight = 0.4f;
 
 void PublishWhiteLight() {
   ShaderGlobals().SetColor("_GlobalLight", Color::White());
@@ -31,6 +36,11 @@ void SceneLighting::OnCreate() {
   PublishWhiteLight();
 }
 
+void SceneLighting::OnFirstFrame() {
+  hasOwnSky = static_cast<bool>(Sun::GetInstance());
+  UpdateLights();
+}
+
 void SceneLighting::OnDestroyed() {
   if (instance_ != this) return;
   // The next scene may have no lighting, and must not inherit this one's night.
@@ -46,15 +56,27 @@ void SceneLighting::OnAfterCameraRender() {
 
 void SceneLighting::UpdateLights() {
   const float ratio = CalculateLightLevelRatio(brightnessCalcMethod);
-  if (std::isnan(ratio)) {
+  // With no sky of its own, a room by night is dimmer: its lamps light their corners of it, and where they are not
+  // counted, it is dim all over and what glows stands out.
+  const bool night = !hasOwnSky && !Sun::IsDay();
+  const bool unlit = std::isnan(ratio) && !night;
+  if (unlit) {
     globalLightColor = Color::White();
   } else {
-    globalLightLevel = lightLevelOverride.value_or(ratio);
+    globalLightLevel = lightLevelOverride.value_or(std::isnan(ratio) ? 1 : ratio) * (night ? kNightDaylight : 1);
     const auto [darkest, brightest] = colorOverrides.value_or(std::pair(minLightColor, maxLightColor));
     globalLightColor = Lerp(darkest, brightest, globalLightLevel);
   }
-  if (std::isnan(ratio) || OnlyAmbientLighting) ShaderGlobals().SetColor("_GlobalLight", globalLightColor);
+  if (unlit || OnlyAmbientLighting) ShaderGlobals().SetColor("_GlobalLight", globalLightColor);
   ShaderGlobals().SetColor("_ParticleLight", globalLightColor);
+  PublishNightness(unlit);
+}
+
+void SceneLighting::PublishNightness(bool unlit) {
+  if (hasOwnSky) return;
+  const float dark = unlit ? 0 : InverseLerp(kDuskLightLevel, kNightLightLevel, globalLightLevel);
+  nightness = std::max(Sun::IsDay() ? 0.f : 1.f, dark);
+  ShaderGlobals().SetFloat("_GlobalDayNight", nightness);
 }
 
 void SceneLighting::EnableLightColorOverrides(Color minColor, Color maxColor) {

@@ -15,6 +15,8 @@ class SceneLighting : public Behaviour {
 
   Color globalLightColor = Color::White();
   float globalLightLevel = 0;  ///< From 0, dark, to 1.
+  /// How far the windows show the night, from 0 to 1: the night outside, or a room whose lamps are out.
+  float nightness = 0;
 
   /// One colour serves everything, and objects are not lit one by one.
   static inline bool OnlyAmbientLighting = true;
@@ -36,7 +38,7 @@ class SceneLighting : public Behaviour {
  protected:
   void OnAfterAssetLoad() override;
   void OnCreate() override;
-  void OnFirstFrame() override { UpdateLights(); }
+  void OnFirstFrame() override;
   void OnDestroyed() override;
 
  private:
@@ -44,4 +46,7 @@ class SceneLighting : public Behaviour {
 
   std::optional<std::pair<Color, Color>> colorOverrides;  ///< Min and max.
   std::optional<float> lightLevelOverride;
+  bool hasOwnSky = false;  ///< Its sun turns the windows to night, and the lamps leave them alone.
+
+  void PublishNightness(bool unlit);
 };
