@@ -276,18 +276,17 @@ void EnterCrowdedRoom(int items) {
     // What leaving does first, against compressing what it writes: the files of the location, its lift, the cache
     // of what was taken elsewhere and the sidewalk, as a save that does not leave has them.
     VimoSerialization::Instance()->SaveVudiz(true);
-    List<std::string> files;
+    // One file at a time, and none kept: the game holds no such copies, and they must not count in its peak.
+    double gzip = 0;
     for (const Shared<PlaysetScene>& scene : {PlaysetPlugin::CurrentScene(), PlaysetPlugin::CurrentElevatorScene(),
                                               PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()}) {
-      if (scene && scene->ActiveStateDictIsPopulated())
-        files.Add(SceneFile::ToJson(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID));
+      if (!scene || !scene->ActiveStateDictIsPopulated()) continue;
+      const std::string file = SceneFile::ToJson(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID);
+      gzip += Timed([&] { benchmark::DoNotOptimize(Gzip::Compress(file)); });
     }
     const double processorBefore = ProcessorSeconds();
     const double save = Timed([] { VimoSerialization::Instance()->SaveVudiz(false); });
     const double saveProcessor = ProcessorSeconds() - processorBefore;
-    const double gzip = Timed([&] {
-      for (const std::string& file : files) benchmark::DoNotOptimize(Gzip::Compress(file));
-    });
 
     drive::Game::Travel(PlaysetPlugin::GLOBAL_MAP);
     if (!game.WaitUntilSettledIn(PlaysetPlugin::GLOBAL_MAP, 60)) throw std::runtime_error("the globe map did not come");

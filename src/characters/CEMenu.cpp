@@ -27,7 +27,7 @@ DESCRIBE_METHODS(CEMenu, Open, Close);
 namespace {
 
 constexpr float kOpenPosition = 0;
-constexpr float kClosedPosition = -50;  // Less the bottom inset of the safe area.
+constexpr float kClosedPosition = -70;  // Less the bottom inset of the safe area.
 constexpr float kHiddenPosition = -200;
 constexpr float kMoveInTime = 0.26f;
 constexpr float kMoveOutTime = 0.26f;

@@ -64,8 +64,6 @@ Shared<PlaysetScene> FirstSceneContaining(std::string_view word) {
 
 bool IsCurrent(const Shared<PlaysetScene>& scene) { return scene && scene->Title == CurrentSceneName(); }
 
-bool IsStartTitle(std::string_view title) { return title.find("Start") != std::string::npos; }
-
 /// Days since the epoch, by the calendar of the device.
 long long DayNumber(const DateTime& date) {
   using namespace std::chrono;
@@ -73,6 +71,8 @@ long long DayNumber(const DateTime& date) {
 }
 
 }  // namespace
+
+bool IsStartTitle(std::string_view title) { return title.find("Start") != std::string::npos; }
 
 const List<Shared<PlaysetApp>>& Apps() {
   if (apps.Empty()) apps = ReadAppsFromTemplates();

@@ -69,6 +69,8 @@ Shared<PlaysetScene> GetWebViewScene();
 Shared<PlaysetScene> GetMap();
 /// True on any of the start screens.
 bool IsStartSceneCurrentScene();
+/// Whether the title is one of the start screens'.
+bool IsStartTitle(std::string_view title);
 bool IsMapCurrentScene();
 bool IsPostOfficeCurrentScene();
 

@@ -61,7 +61,7 @@ TEST_F(CEMenuTest, OpensOnlyWhenShownAndNotRightAfterClosing) {
   EXPECT_FALSE(menu->IsOpen());
   menu->SetEntryPointHidden(false, "sidewalk");
   Frame::StepSeconds(0.5f);
-  EXPECT_FLOAT_EQ(menu->Mover->AnchoredPosition().y, -50) << "back at its closed place";
+  EXPECT_FLOAT_EQ(menu->Mover->AnchoredPosition().y, -70) << "back at its closed place";
 
   menu->Open();
   EXPECT_TRUE(menu->IsOpen());
@@ -88,7 +88,7 @@ TEST_F(CEMenuTest, ClosesAboveTheBottomOfTheSafeArea) {
   Frame::StepSeconds(0.5f);
   menu->Close();
   Frame::StepSeconds(0.5f);
-  EXPECT_FLOAT_EQ(menu->Mover->AnchoredPosition().y, -50 - 32) << "30 pixels are 32 units of a canvas 768 high";
+  EXPECT_FLOAT_EQ(menu->Mover->AnchoredPosition().y, -70 - 32) << "30 pixels are 32 units of a canvas 768 high";
 }
 
 TEST_F(CEMenuTest, PutsEveryFaceBackToNeutralAfterAFade) {

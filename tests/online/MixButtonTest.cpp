@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
@@ -39,9 +40,14 @@ TEST(MixSettings, ADateIsReadInItsInvariantFormsOnlyAndWithinBounds) {
   EXPECT_EQ(VimoMixSettingsFetcher::ParseDate("2026-06-01T08:30:00Z"), june);
   EXPECT_EQ(VimoMixSettingsFetcher::ParseDate("06/01/2026 08:30:00"), june);
   EXPECT_EQ(VimoMixSettingsFetcher::ParseDate("2026-06-01"), sys_days(2026y / June / 1));
+  // As services write it: with parts of a second, or in the time of a zone.
+  EXPECT_EQ(VimoMixSettingsFetcher::ParseDate("2026-06-01T08:30:00.1234567Z"), june);
+  EXPECT_EQ(VimoMixSettingsFetcher::ParseDate("2026-06-01T10:30:00+02:00"), june);
+  EXPECT_EQ(VimoMixSettingsFetcher::ParseDate("2026-06-01T03:00:00.5-05:30"), june);
   EXPECT_EQ(VimoMixSettingsFetcher::ParseDate(VimoMixSettingsFetcher::FormatDate(june)), june);
   for (const char* bad : {"", "yesterday", "2026-13-01", "2026-02-30", "1999-12-31", "9999-01-01", "2026-06-01T25:00",
-                          "2026-06-01T08:30:00+02:00", "06/01/2026 08:30:00 PM"})
+                          "2026-06-01T08:30:00.", "2026-06-01T08:30:00.12345678Z", "2026-06-01T08:30:00+2",
+                          "2026-06-01T08:30:00+15:00", "06/01/2026 08:30:00 PM"})
     EXPECT_THROW(VimoMixSettingsFetcher::ParseDate(bad), std::invalid_argument) << bad;
 }
 
@@ -182,6 +188,17 @@ TEST_F(MixService, ThePictureSlidesInFromTheLeftTwoSecondsAfterItCameWithItsBadg
   EXPECT_GT(button->newIndicatorVisual->LocalPosition().y, 1) << "the badge drops in after the slide";
   Frame::StepSeconds(3);
   EXPECT_NEAR(button->newIndicatorVisual->LocalPosition().y, 0, 0.01f);
+}
+
+TEST_F(MixService, ThePictureGoesWithTheButton) {
+  StartFetcher();
+  const Ref<VimoMixButton> button = ShownButton();
+  ASSERT_TRUE(button);
+  const Ref<Texture> picture = button->mixVisual->SharedMaterial()->MainTexture();
+  ASSERT_TRUE(picture);
+  Destroy(button->node());
+  Frame::Step();
+  EXPECT_FALSE(picture);
 }
 
 TEST_F(MixService, AMixOpenedSinceItsChangeHasNoBadgeAndALargePictureFillsTheHeight) {

@@ -4,6 +4,7 @@
 #include "frame/PlaysetPlugin.h"
 #include "host/ServiceSettings.h"
 #include "objects/Item.h"
+#include "online/services/NolliNewsCallback.h"
 #include "online/services/URLParser.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
@@ -44,6 +45,22 @@ TEST_F(URLParserTest, ALinkCannotNameASceneThatHoldsOnlySaves) {
   }
 }
 
+// Every scene of the app can be named by a link, but only those a child can stand in may be entered by one.
+TEST_F(URLParserTest, ALinkCannotNameASceneThatIsNoPlaceToBe) {
+  const char* paths[] = {"Scenes/Empty",
+                         "Scenes/Intro",
+                         "Scenes/Launch",
+                         "Scenes/NolliNews",
+                         "Scenes/CreatorTools/CharacterCreator",
+                         "Locations/LoftSecretScene",
+                         "Locations/LoftElevatorScene"};
+  for (const char* path : paths) PlaysetPlugin::GetCurrentApp()->Scenes.Add(MakeShared<PlaysetScene>(path));
+  for (const char* path : paths) {
+    const std::string title = PlaysetScene::TitleOfPath(path);
+    EXPECT_EQ(Title(fmt::format("wexo://open.app/{}", title)), "(none)") << path;
+  }
+}
+
 // A link followed in a location once left it unsaved: what the child had moved there was lost.
 TEST_F(URLParserTest, FollowingALinkSavesTheOpenLocationFirst) {
   const IDcomponent apple{"Loft", 3};
@@ -64,6 +81,18 @@ TEST_F(URLParserTest, FollowingALinkSavesTheOpenLocationFirst) {
   TestWorld::Enter("Loft");
   ASSERT_TRUE(find());
   EXPECT_EQ(find()->transform()->Position().x, 5);
+}
+
+TEST_F(URLParserTest, AMixLinkOpensTheWebViewOnAPageOfTheMixServiceOnly) {
+  PlaysetPlugin::GetCurrentApp()->Scenes.Add(MakeShared<PlaysetScene>("Scenes/NolliNews"));
+  ServiceSettings::Current().Mix = "http://127.0.0.1:8000/mix";
+  // A link is cut at every dot, slash and colon, so it cannot lead the page off the mix service.
+  EXPECT_EQ(Title("wexo://open.app/mix/songs.html"), "NolliNews");
+  EXPECT_EQ(NolliNewsCallback::WebViewURL, "http://127.0.0.1:8000/mix/songs");
+  EXPECT_EQ(Title("wexo://open.app/mix/@elsewhere.org"), "NolliNews");
+  EXPECT_EQ(NolliNewsCallback::WebViewURL, "http://127.0.0.1:8000/mix/@elsewhere");
+  EXPECT_EQ(Title("wexo://open.app/mix"), "NolliNews");
+  EXPECT_EQ(NolliNewsCallback::WebViewURL, "http://127.0.0.1:8000/mix/");
 }
 
 TEST_F(URLParserTest, TheCreatorIsOpenedWithTheArgumentsThatLetTheChildLeaveIt) {

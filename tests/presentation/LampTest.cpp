@@ -2,6 +2,7 @@
 #include "frame/BehaviourUpdater.h"
 #include "presentation/light/LightSource.h"
 #include "presentation/light/LightSourceExtender.h"
+#include "presentation/light/PlaysetLitObject.h"
 #include "presentation/light/SceneLamp.h"
 #include "presentation/light/SceneLighting.h"
 #include "tests/support/Support.h"
@@ -84,6 +85,24 @@ TEST_F(LampTest, ALampSavedWhileFadingInIsSavedAsItsSwitch) {
   lamp->Tappable.TurnOff();
   record.Save(lamp->lightSource);
   EXPECT_FALSE(record.TurnedOn);
+}
+
+// A lit thing works its colour out again only when something changed, such as a lamp that came: otherwise a crowded
+// room would light each thing anew in every frame. It looks as the camera draws it, before the frame ends.
+TEST_F(LampTest, ALitThingKeepsItsColourUntilALampComes) {
+  ASSERT_FALSE(SceneLighting::OnlyAmbientLighting);
+  const auto lit = Node::Create("Lit")->AddComponent<PlaysetLitObject>();
+  Color color;
+  const auto changed = [&] { return lit->TryGetUpdatedColor(color, false); };
+  EXPECT_TRUE(changed()) << "the first look";
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame::Step();
+    EXPECT_FALSE(changed()) << frame;
+  }
+  Node::Create("Second lamp")->AddComponent<SceneLamp>([](SceneLamp& made) { made.lightSource.Enabled = true; });
+  EXPECT_TRUE(changed()) << "a lamp came";
+  Frame::Step();
+  EXPECT_FALSE(changed());
 }
 
 }  // namespace

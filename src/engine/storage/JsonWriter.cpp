@@ -49,6 +49,12 @@ void JsonWriter::Value(float number) { Real(number); }
 
 void JsonWriter::Value(double number) { Real(number); }
 
+void JsonWriter::Opening(std::string_view json) {
+  if (needsComma_) text_ += ',';
+  text_ += json;
+  needsComma_ = false;
+}
+
 std::string JsonWriter::Take() {
   needsComma_ = false;
   return std::exchange(text_, {});

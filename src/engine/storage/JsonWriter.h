@@ -40,6 +40,10 @@ class JsonWriter {
     Value(value);
   }
 
+  /// Appends JSON made beforehand that opens what comes next, such as `"name":` or `{"id":1,"value":`: a comma goes
+  /// before it when one is due, and none after it.
+  void Opening(std::string_view json);
+
   /// Makes room for a text of this length, which saves the copies of a growing one.
   void Reserve(size_t length) { text_.reserve(length); }
   const std::string& Text() const { return text_; }

@@ -8,7 +8,7 @@
 DESCRIBE_ENUM(UISvgScaleMode, Stretch, Fit, Fill, Constant, Sliced);
 DESCRIBE(UISvg::SliceOffset, void, Top, Right, Bottom, Left);
 DESCRIBE(UISvg, UiGraphic, graphic, scaleMode, pixelsPerUnit, slices, Tint, inheritPivotFromSourceSVG,
-         subMeshStartIndex, IsVisualCopy);
+         subMeshStartIndex, IsVisualCopy, edgeError);
 
 namespace {
 
@@ -135,7 +135,7 @@ void UISvg::CheckForChanges() {
 }
 
 SVGToleranceLevel UISvg::LevelForScreen() const {
-  // Edges may stray half a pixel of the screen from their curves. Drawings that keep their art's own size, and
+  // Edges may stray `edgeError` pixels of the screen from their curves. Drawings that keep their art's own size, and
   // those of a canvas that cannot tell its pixels, are cut as everything else is.
   const Ref<Canvas> canvas = Canvas::Of(node());
   const Ref<Mesh> mesh = svgMesh ? svgMesh->Mesh() : nullptr;
@@ -149,7 +149,7 @@ SVGToleranceLevel UISvg::LevelForScreen() const {
                         (canvas->ScaleFactor() / std::abs(canvas->node()->WorldScale().y));
   const float pixelsPerUnit = std::max(onScreen.x, onScreen.y);
   if (!(pixelsPerUnit > 0)) return SVGToleranceLevel::Default;
-  const float allowed = 0.5f / pixelsPerUnit,
+  const float allowed = edgeError / pixelsPerUnit,
               finest = Kelo::SVGRuntime::GetToleranceForLevel(SVGToleranceLevel::Default);
   // The level in use is kept a little longer, so that a coarser cut that changes the drawing's bounds by a hair
   // cannot send it back and forth.

@@ -26,6 +26,9 @@ class UISvg : public UiGraphic {
   bool inheritPivotFromSourceSVG = true;  ///< Setting a drawing puts the rectangle's pivot on its origin.
   int subMeshStartIndex = 0;
   bool IsVisualCopy = false;  ///< It never releases its use of the cached mesh.
+  /// How far, in screen pixels, its edges may stray from their curves. Many drawings shown large side by side may
+  /// take a coarser cut than the half pixel of the rest of the interface.
+  float edgeError = 0.5f;
 
   const SVGMeshResource::Reference& SvgReference() const { return graphic; }
   /// Also fits the rectangle to the drawing.

@@ -49,13 +49,20 @@ Destination ToCharacterCreator() {
   return {PlaysetPlugin::GetCurrentApp()->FindScene(PlaysetPlugin::CHARACTER_CREATOR_TOOL_SCENE), args};
 }
 
+bool CanBeEntered(const PlaysetScene& scene) {
+  if (scene.IsCacheScene() || scene.IsSideWalkScene()) return false;
+  if (scene.IsLocation()) return PlaysetScene::IsLocationLoadable(scene.Title);
+  return scene.Title == PlaysetPlugin::GLOBAL_MAP || PlaysetPlugin::IsStartTitle(scene.Title);
+}
+
 Destination ToTarget(const std::string& target, const std::string& argument) {
   if (target == "mix") return ToMix(argument);
   if (target == "district") return ToDistrict(argument);
   if (target == "charactercreator") return ToCharacterCreator();
-  // Only the app's own scenes will do: the sidewalk and the cache hold saves, and cannot be entered.
+  // Only a scene the child can stand in will do: the sidewalk and the cache hold saves, and the intro, the empty
+  // and loading scenes, the web-view scene or a location's secret or elevator part would leave the child nowhere.
   Shared<PlaysetScene> scene = PlaysetPlugin::GetCurrentApp()->FindScene(target);
-  if (scene && (scene->IsCacheScene() || scene->Title == PlaysetPlugin::SIDE_WALK)) return {};
+  if (!scene || !CanBeEntered(*scene)) return {};
   return {scene};
 }
 

@@ -36,8 +36,8 @@ constexpr float kSlideTime = 0.25f;
 constexpr float kBadgeDelay = 0.5f;  ///< After the slide.
 constexpr float kBadgeDropTime = 2;
 constexpr float kBadgeDropHeight = 2;
-constexpr float kPushRate = 12;  ///< While swelling.
-constexpr float kReleaseRate = 6;
+constexpr float kShrinkRate = 12;  ///< Back to its size after a press: quicker than it swells.
+constexpr float kSwellRate = 6;
 
 }  // namespace
 
@@ -90,6 +90,8 @@ Routine VimoMixButton::DownloadPicture(std::string url, Size size, bool showNew)
   }
   picture->Filter = TextureFilter::Smooth;
   picture->Wrap = TextureWrap::Clamp;
+  // Made here, it would outlive the start screen: each visit would keep one more picture.
+  mixVisual->Own(picture);
   WebImage::ShowOnQuad(*mixVisual, picture);
   SetUpForSize(size);
   mixVisual->node()->SetActive(true);
@@ -149,7 +151,7 @@ void VimoMixButton::SetupNewIndicator(Size size) {
 void VimoMixButton::Tick() {
   if (!isInitiated || inTransition) return;
   const Vec3 scale = moveTransform->LocalScale();
-  const float rate = scale.x > targetScale.x ? kPushRate : kReleaseRate;
+  const float rate = scale.x > targetScale.x ? kShrinkRate : kSwellRate;
   Vec3 next = Lerp(scale, targetScale, rate * Time::Delta());
   next.z = 1;
   moveTransform->SetLocalScale(next);

@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kSettingsPath = "/api/settings";
 constexpr int kFirstYear = 2000;
 constexpr int kLastYear = 2100;
+constexpr size_t kMostFractionDigits = 7;
+constexpr int kMostOffsetHours = 14;
 
 std::string Lower(std::string text) {
   std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
@@ -79,6 +81,7 @@ UtcTime VimoMixSettingsFetcher::ParseDate(std::string_view text) {
     day = Digits(text, at, 2);
   }
   int hour = 0, minute = 0, second = 0;
+  minutes offset{0};
   if (at < text.size()) {
     if (text[at] != 'T' && text[at] != ' ') throw std::invalid_argument("the date is not of a known form");
     ++at;
@@ -88,14 +91,33 @@ UtcTime VimoMixSettingsFetcher::ParseDate(std::string_view text) {
     if (at < text.size() && text[at] == ':') {
       ++at;
       second = Digits(text, at, 2);
+      // Parts of a second, which count for nothing here.
+      if (at < text.size() && text[at] == '.') {
+        const size_t first = ++at;
+        while (at < text.size() && at - first < kMostFractionDigits &&
+               std::isdigit(static_cast<unsigned char>(text[at])))
+          ++at;
+        if (at == first) throw std::invalid_argument("the date is not of a known form");
+      }
     }
-    if (at < text.size() && text[at] == 'Z') ++at;
+    if (at < text.size() && text[at] == 'Z') {
+      ++at;
+    } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+      // A time of another zone: its offset is taken away to give the time in UTC.
+      const int sign = text[at++] == '+' ? 1 : -1;
+      const int offsetHours = Digits(text, at, 2);
+      Expect(text, at, ':');
+      const int offsetMinutes = Digits(text, at, 2);
+      if (offsetHours > kMostOffsetHours || offsetMinutes > 59)
+        throw std::invalid_argument("the date's zone is unknown");
+      offset = sign * (hours(offsetHours) + minutes(offsetMinutes));
+    }
   }
   const year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
   if (at != text.size() || !date.ok() || year < kFirstYear || year > kLastYear || hour > 23 || minute > 59 ||
       second > 59)
     throw std::invalid_argument(fmt::format("'{}' is no date", text));
-  return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
+  return sys_days(date) + hours(hour) + minutes(minute) + seconds(second) - offset;
 }
 
 std::string VimoMixSettingsFetcher::FormatDate(UtcTime time) {

@@ -40,11 +40,10 @@ void JsonSaveDataWriter::WriteValue(const TypeInfo& type, const void* value) {
 }
 
 void JsonSaveDataWriter::WriteExplicitlyTypedValue(const TypeInfo& type, const void* value) {
-  json_.StartObject();
-  json_.Property("type_id", context_.GetIDByType(type));
-  json_.Name("value");
-  if (const IPersistentTypeEncoder* encoder = context_.GetEncoderForType(type)) {
-    encoder->Encode(value, json_);
+  const Wrapping& wrapping = WrappingOf(type);
+  json_.Opening(wrapping.opening);
+  if (wrapping.encoder) {
+    wrapping.encoder->Encode(value, json_);
   } else if (type.kind == TypeInfo::Kind::List) {
     WriteArray(type, value);
   } else {
@@ -60,12 +59,34 @@ void JsonSaveDataWriter::WriteArray(const TypeInfo& type, const void* list) {
 }
 
 void JsonSaveDataWriter::WriteObject(const TypeInfo& type, const void* object) {
+  const Fields& fields = FieldsOf(type);
+  const std::vector<PersistentObjectBuilder::Field>& persistent = fields.builder->PersistentFields();
   json_.StartObject();
-  for (const FieldInfo& field : context_.GetBuilderForType(type).PersistentFields()) {
-    json_.Name(field.name);
-    WriteValue(*field.type, field.In(object));
+  for (size_t i = 0; i < persistent.size(); ++i) {
+    json_.Opening(fields.names[i]);
+    WriteValue(*persistent[i].type, persistent[i].In(object));
   }
   json_.EndObject();
+}
+
+const JsonSaveDataWriter::Wrapping& JsonSaveDataWriter::WrappingOf(const TypeInfo& type) {
+  if (auto found = wrappings_.find(&type); found != wrappings_.end()) return found->second;
+  JsonWriter opening;
+  opening.StartObject();
+  opening.Property("type_id", context_.GetIDByType(type));
+  opening.Name("value");
+  return wrappings_.emplace(&type, Wrapping{opening.Take(), context_.GetEncoderForType(type)}).first->second;
+}
+
+const JsonSaveDataWriter::Fields& JsonSaveDataWriter::FieldsOf(const TypeInfo& type) {
+  if (auto found = fields_.find(&type); found != fields_.end()) return found->second;
+  Fields fields{&context_.GetBuilderForType(type), {}};
+  for (const PersistentObjectBuilder::Field& field : fields.builder->PersistentFields()) {
+    JsonWriter name;
+    name.Name(field.name);
+    fields.names.push_back(name.Take());
+  }
+  return fields_.emplace(&type, std::move(fields)).first->second;
 }
 
 }  // namespace VudizState::Persistence

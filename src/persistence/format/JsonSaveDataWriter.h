@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "persistence/StateDict.h"
 #include "persistence/format/PersistenceContext.h"
@@ -22,8 +24,23 @@ class JsonSaveDataWriter {
   void WriteArray(const TypeInfo& type, const void* list);
   void WriteObject(const TypeInfo& type, const void* object);
 
+  /// What a wrapped type is written with, looked up once for each writer.
+  struct Wrapping {
+    std::string opening;  ///< `{"type_id":4097,"value":`
+    const IPersistentTypeEncoder* encoder = nullptr;
+  };
+  /// The names of a record type's fields, each written as `"name":`.
+  struct Fields {
+    const PersistentObjectBuilder* builder = nullptr;
+    std::vector<std::string> names;
+  };
+  const Wrapping& WrappingOf(const TypeInfo& type);
+  const Fields& FieldsOf(const TypeInfo& type);
+
   const IPersistenceContext& context_;
   JsonWriter json_;
+  std::unordered_map<const TypeInfo*, Wrapping> wrappings_;
+  std::unordered_map<const TypeInfo*, Fields> fields_;
 };
 
 }  // namespace VudizState::Persistence

@@ -2,7 +2,6 @@
 
 #include "characters/ImageWheel.h"
 #include "engine/storage/Base64.h"
-#include "frame/ColorUtility.h"
 #include "objects/Tag.h"
 #include "persistence/IDcomponent.h"
 #include "persistence/format/JsonAsserts.h"
@@ -71,7 +70,16 @@ class ColorEncoder : public IPersistentTypeEncoder {
   }
 
   void Encode(const void* value, JsonWriter& writer) const override {
-    writer.Value(Kelo::Utils::ColorUtility::ToHtmlStringRGBA(*static_cast<const AnyColor*>(value)));
+    // Written in place: a crowded room saves thousands of colours.
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    const Color32 bytes = Color(*static_cast<const AnyColor*>(value));
+    char text[] = "#RRGGBBAA";
+    int at = 1;
+    for (uint8_t byte : {bytes.r, bytes.g, bytes.b, bytes.a}) {
+      text[at++] = kDigits[byte >> 4];
+      text[at++] = kDigits[byte & 0xF];
+    }
+    writer.Value(std::string_view(text, at));
   }
 };
 

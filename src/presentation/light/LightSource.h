@@ -46,7 +46,7 @@ class LightSource : public KeloComponent {
   bool isDirty = false;  ///< It has moved or changed since the last drawn frame.
 
   static inline List<Ref<LightSource>> LightSources;  ///< The active ones.
-  static inline int LightSourcesPreviousAmount = 0;   ///< Their count before the latest change.
+  static inline int LightSourcesPreviousAmount = 0;   ///< Their count when the lit things last looked.
 
   void OnCreate(Ref<ComponentContainer> container) override;
   void OnFirstFrame();

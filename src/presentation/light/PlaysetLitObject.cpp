@@ -20,6 +20,21 @@ Color AmbientLightColor() {
   return lighting ? lighting->globalLightColor : Color::White();
 }
 
+/// Whether every lamp stands as it stood when the lit things last looked. It is the same for all of them in a frame,
+/// so the lamps are read once a frame, or again when one comes or goes, not once for each lit thing.
+bool LampsStayed() {
+  static int frame = std::numeric_limits<int>::min(), count = -1, previousCount = -1;
+  static bool stayed = false;
+  const int lamps = LightSource::LightSources.Count(), previousLamps = LightSource::LightSourcesPreviousAmount;
+  if (frame == Time::FrameCount() && count == lamps && previousCount == previousLamps) return stayed;
+  frame = Time::FrameCount();
+  count = lamps;
+  previousCount = previousLamps;
+  stayed = lamps == previousLamps &&
+           std::ranges::none_of(LightSource::LightSources, [](Ref<LightSource> light) { return light->isDirty; });
+  return stayed;
+}
+
 }  // namespace
 
 void PlaysetLitObject::OnCreate() {
@@ -101,9 +116,7 @@ bool PlaysetLitObject::IsCacheFresh() {
   const Vec2 position = XY((lightTransform ? lightTransform : transform())->Position());
   const bool stayed = std::exchange(cachePos, position) == position;
   const bool sameAmbient = std::exchange(cacheAmbient, AmbientLightColor()) == AmbientLightColor();
-  return wasSeen && stayed && sameAmbient &&
-         LightSource::LightSources.Count() == LightSource::LightSourcesPreviousAmount &&
-         std::ranges::none_of(LightSource::LightSources, [](Ref<LightSource> light) { return light->isDirty; });
+  return wasSeen && stayed && sameAmbient && LampsStayed();
 }
 
 Color PlaysetLitObject::ComputeColor() const {

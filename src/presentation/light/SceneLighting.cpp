@@ -52,6 +52,8 @@ void SceneLighting::OnDestroyed() {
 void SceneLighting::OnAfterCameraRender() {
   if (OnlyAmbientLighting) return;
   for (const auto light : LightSource::LightSources) light->isDirty = false;
+  // Lit things keep their colours until a lamp comes or goes again.
+  LightSource::LightSourcesPreviousAmount = LightSource::LightSources.Count();
 }
 
 void SceneLighting::UpdateLights() {

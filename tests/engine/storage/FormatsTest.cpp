@@ -58,8 +58,19 @@ TEST(Json, WriterIsCompactAndWritesOnlyWhatReadsBack) {
   writer.Value("x");
   writer.EndArray();
   writer.Property("ok", true);
+  // What was written beforehand goes between the same commas.
+  writer.Opening(R"("made":)");
+  writer.StartArray();
+  for (int i = 0; i < 2; ++i) {
+    writer.Opening(R"({"id":7,"value":)");
+    writer.Value(i);
+    writer.EndObject();
+  }
+  writer.EndArray();
   writer.EndObject();
-  EXPECT_EQ(writer.Take(), R"({"q\"\u0001":4000000000,"list":[2.0,0.1,null,"x"],"ok":true})");
+  EXPECT_EQ(
+      writer.Take(),
+      R"({"q\"\u0001":4000000000,"list":[2.0,0.1,null,"x"],"ok":true,"made":[{"id":7,"value":0},{"id":7,"value":1}]})");
 
   const std::pair<float, float> cases[] = {
       {1 / 3.f, 1 / 3.f}, {kEpsilon, kEpsilon}, {NAN, 0}, {-kInfinity, -kMaxFloat}};
@@ -102,6 +113,15 @@ TEST(Gzip, RoundTripsAndRejectsTruncationDamageAndBombs) {
     EXPECT_THROW(Gzip::Decompress(stream.substr(0, size)), FormatError);
   stream[stream.size() - 6] ^= 1;
   EXPECT_THROW(Gzip::Decompress(stream), FormatError);
+}
+
+TEST(Gzip, CompressesBytesThatDoNotShrink) {
+  std::string noise(200000, '\0');
+  uint32_t state = 12345;
+  for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+  const std::string stream = Gzip::Compress(noise);
+  EXPECT_GT(stream.size(), noise.size());
+  EXPECT_EQ(Gzip::Decompress(stream), noise);
 }
 
 TEST(Base64, PadsAndRejectsWhatIsNotBase64) {
