@@ -153,3 +153,16 @@ TEST_F(GiftItems, OnlyAGiftGoneForGoodIsToBePlacedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GiftItems, AGiftMadeWithoutARecordStartsUnwrappedAndEmptyAndQuietly) {
+  GiftSerializationManager::LoadSaveData();  // An empty store: this kite was never handed out.
+  ASSERT_FALSE(Record());
+  LogCapture log;
+  EXPECT_FALSE(WrapperOf(Kite()));
+  EXPECT_TRUE(Inside().Empty());  // Its sub-gifts, nested or not, come only with a gift that was handed out.
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+}  // namespace

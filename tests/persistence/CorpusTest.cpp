@@ -19,6 +19,8 @@ const IDcomponent kSofa{"LoftApartment", 4};
 /// Surfaces that move what lies on them while the location is open: the mall's parcel belt, and the pond, in which a
 /// stone sinks.
 const IDcomponent kMovers[] = {{"DadiMallGroundLevel", 82}, {"HarvestFestival", 140}};
+/// Things that go on moving by themselves while their location is open: the mill pond's boat, which drifts and bobs.
+const IDcomponent kDrifters[] = {{"HarvestFestival", 2121}};
 
 /// Where a saved thing is: the file that holds it, the scene it is in, what it hangs in, and its place there.
 struct Place {
@@ -140,7 +142,7 @@ TEST(Corpus, EverySaveOfEarlierBuildsLoadsAsTheChildLeftIt) {
       const auto found = after.find(id);
       if (found == after.end()) {
         ADD_FAILURE() << fmt::format("{}", id) << " is lost; it was " << place;
-      } else if (place.parent && std::ranges::count(kMovers, *place.parent)) {
+      } else if ((place.parent && std::ranges::count(kMovers, *place.parent)) || std::ranges::count(kDrifters, id)) {
         EXPECT_EQ(found->second.parent, place.parent) << fmt::format("{}", id);
       } else {
         EXPECT_EQ(found->second, place) << fmt::format("{}", id);

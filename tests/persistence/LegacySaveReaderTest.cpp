@@ -283,6 +283,27 @@ const std::vector<Case>& Cases() {
        R"("knobState0":1,"knobState1":2,"knobState2":3,)", Base::BaseCC},
       {"robot-cafe-puzzle", 32, [](LegacySaveFile& f) { f.Int(3).Int(2).Int(0).Int(1); },
        R"("puzzleButtonIndexes":)" + Typed(8199, "[2,0,1]") + ",", Base::BaseCC},
+      {"gift-shelves", 34,
+       [](LegacySaveFile& f) {
+         f.Int(1).Bool(false).Int(2026).Int(3).Int(2).Int(1).Int(8).Int(2);  // One shelf of March...
+         f.Int(1).Id(7, kLoft).Vector2(1.5f, 0.25f).Float(10);            // ...with a thing on it.
+         f.Int(3);
+       },
+       R"("saveDatas":)" +
+           Typed(8207, "[" +
+                           Typed(8206, R"({"IsNeutral":false,"Date":)" +
+                                           Typed(8211, R"({"Year":2026,"Month":3,"Day":2})") +
+                                           R"(,"ShelfMonthIndex":1,"ReservedGiftSlots":8,"CurrentGiftSlot":2,"Items":)" +
+                                           Typed(8213, "[" +
+                                                           Typed(8212, R"({"UniqueID":)" + Id("Loft", 7) +
+                                                                           R"(,"LocalPosition":)" +
+                                                                           Typed(8193, "[1.5,0.25]") +
+                                                                           R"(,"localEulerAngleZ":10})") +
+                                                           "]") +
+                                           "}") +
+                           "]") +
+           R"(,"shelfIndex":3,)",
+       Base::BaseCC},
   };
   return cases;
 }
@@ -522,8 +543,6 @@ TEST(LegacySaves, DamagedFilesAreRefused) {
   const Damage cases[] = {
       {"a type that no version had", [&](LegacySaveFile& f) { internal(f.Record(51)); },
        "Unknown type ID encountered in binary save file: 51"},
-      {"a type that the game no longer has", [&](LegacySaveFile& f) { internal(f.Record(34)); },
-       "No type registered for ID: 34"},
       {"a text beyond the palette", [&](LegacySaveFile& f) { f.Record(0).Id(7, 3); }, "has no text 3"},
       {"a negative list", [&](LegacySaveFile& f) { f.Record(16).Int(0).Int(-1); }, "negative"},
       {"the end comes early", [&](LegacySaveFile& f) { f.Record(7).Bool(true); }, "beyond the end"},

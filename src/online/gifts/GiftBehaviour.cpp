@@ -3,12 +3,14 @@
 #include "objects/Item.h"
 #include "online/gifts/GiftLibrary.h"
 #include "online/gifts/GiftSerializationManager.h"
+#include "puzzles/Pet.h"
 
 DESCRIBE(GiftBehaviour, RootGiftBehaviour, ContainerTransform, subGiftIndicesToIgnore);
 
 void GiftBehaviour::OnActivate() {
-  // There are no pets yet, so every gift takes the wrappings for things.
-  if (owner && GiftSerializationManager::IsWrapped(GiftID)) WrapGift(/*isPet=*/false);
+  // A gift made without a record of its own (by a testers' spawner, say) was never handed out, and is not wrapped.
+  if (!owner || !GiftSerializationManager::SaveData().Gifts.Contains(GiftID)) return;
+  if (GiftSerializationManager::IsWrapped(GiftID)) WrapGift(/*isPet=*/static_cast<bool>(GetComponent<Pet>()));
 }
 
 void GiftBehaviour::OnFirstFrame() {

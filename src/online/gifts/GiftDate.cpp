@@ -3,6 +3,7 @@
 #include "persistence/BinaryStream.h"
 #include "persistence/Persist.h"
 
+DESCRIBE(GiftDate, void, Year, Month, Day);
 PERSIST(GiftDate, void, GiftDate, Year, Month, Day);
 
 GiftDate GiftDate::Load(BinaryReader& reader) {

@@ -62,6 +62,8 @@ Routine RootGiftBehaviour::PostStartSubGiftPositionCorrection(Ref<Item> subGift,
 }
 
 void RootGiftBehaviour::SpawnSubGifts(Ref<Node> container, const std::function<bool(int)>& picks) {
+  // Without a record there is nowhere to note what came out, and a sub-gift inside a sub-gift would come forever.
+  if (!GiftSerializationManager::SaveData().Gifts.Contains(GiftID)) return;
   const Ref<Gift> gift = GiftSerializationManager::GetGiftFromID(GiftID);
   if (!gift) return;
   try {

@@ -299,6 +299,25 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       record.Set("juiceColor", ReadColor());
       record.Set("amountOfJuiceLeft", reader_.Read<int32_t>());
       return ReadBaseCC(record);
+    case SerializableGiftShelfManager:
+      // A shelf takes 29 bytes and more, a thing on it 16.
+      record.SetList("saveDatas", reader_.ReadCount(29), [&](const TypeInfo& type, void* slot) {
+        Filling shelf(*this, type, slot);
+        shelf.Set("IsNeutral", reader_.Read<bool>());
+        shelf.SetPart("Date", [](BinarySaveDataReader& reader, Filling& date) {
+          for (const char* key : {"Year", "Month", "Day"}) date.Set(key, reader.reader_.Read<int32_t>());
+        });
+        for (const char* key : {"ShelfMonthIndex", "ReservedGiftSlots", "CurrentGiftSlot"})
+          shelf.Set(key, reader_.Read<int32_t>());
+        shelf.SetList("Items", reader_.ReadCount(16), [&](const TypeInfo& itemType, void* itemSlot) {
+          Filling item(*this, itemType, itemSlot);
+          item.Set("UniqueID", ReadIDComponent());
+          item.Set("LocalPosition", ReadVector2());
+          item.Set("localEulerAngleZ", reader_.Read<float>());
+        });
+      });
+      record.Set("shelfIndex", reader_.Read<int32_t>());
+      return ReadBaseCC(record);
     case SerializableIncreaseDecreaseTapper:
       record.Set("singularDigit", reader_.Read<int32_t>());
       record.Set("tenDigit", reader_.Read<int32_t>());

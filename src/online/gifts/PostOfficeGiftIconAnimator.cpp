@@ -1,0 +1,24 @@
+#include "online/gifts/PostOfficeGiftIconAnimator.h"
+
+#include "globemap/SkewableMapObject.h"
+#include "graphics/svg/SvgMeshInterface.h"
+#include "online/services/ContinuousOnlineCheck.h"
+
+DESCRIBE(PostOfficeGiftIconAnimator, Behaviour, hasGiftSVG, noGiftSVG);
+
+void PostOfficeGiftIconAnimator::OnActivate() {
+  meshInterface = GetComponent<SvgMeshInterface>();
+  mapObject = GetComponent<SkewableMapObject>();
+  if (const Ref<ContinuousOnlineCheck> check = ContinuousOnlineCheck::Instance())
+    check->OnConnectionStateChanged.Add(this, &PostOfficeGiftIconAnimator::OnConnectionStateChanged);
+}
+
+void PostOfficeGiftIconAnimator::OnDeactivate() {
+  if (const Ref<ContinuousOnlineCheck> check = ContinuousOnlineCheck::Instance())
+    check->OnConnectionStateChanged.Remove(this, &PostOfficeGiftIconAnimator::OnConnectionStateChanged);
+}
+
+void PostOfficeGiftIconAnimator::OnConnectionStateChanged(bool online) {
+  if (meshInterface) meshInterface->SetMesh(online ? hasGiftSVG : noGiftSVG);
+  if (mapObject) mapObject->OverrideShaderUpdate(/*unlit=*/true, /*inWater=*/false, /*tryForceUpdate=*/true);
+}

@@ -1,0 +1,125 @@
+#include "engine/physics/Collider.h"
+#include "engine/web/Network.h"
+#include "host/DesktopHost.h"
+#include "host/ServiceSettings.h"
+#include "objects/Item.h"
+#include "online/gifts/GiftBehaviour.h"
+#include "online/gifts/GiftLibrary.h"
+#include "online/gifts/GiftSerializationManager.h"
+#include "online/gifts/PostOfficeGiftButton.h"
+#include "online/server/KeloServerAPI.h"
+#include "online/server/WexoTokenProvider.h"
+#include "online/services/GiftServiceManager.h"
+#include "tests/puzzles/Yard.h"
+#include "tests/support/StandInServer.h"
+
+namespace {
+
+using GiftState = GiftSaveState::GiftState;
+using State = PostOfficeGiftButton::InteractionState;
+
+/// The claim counter of a game whose library holds a drum and a kite, each in paper, talking to the stand-in server.
+class ClaimCounter : public Yard {
+ protected:
+  ClaimCounter() {
+    const KeloTemplateReference paper(world.AddTemplate("Wrappers/Paper", Data::FromJson(R"({
+      "name": "Paper", "components": [
+        {"class": "CollisionArea", "BoxTestRect": {"BlPos": [-0.6, 0], "Size": [1.2, 1.2]}},
+        {"class": "Item", "ScaleComponent": {"ScaleTransform": "Scale"}, "WrappingComponent": {"Enabled": true},
+         "VudizCollisionDetector": {"GroundCollisionBox": "."}, "DepthSorting": {"SortingType": "Base", "SortArea": "."}}],
+      "children": [{"name": "Scale"}]})")));
+    Ref<GiftLibrary> library = Assets::Create<GiftLibrary>();
+    for (const char* name : {"Kite_261103", "Drum_261001"}) {
+      const std::string guid = world.AddTemplate(std::string("Gifts/") + name, Data::FromJson(fmt::format(R"({{
+        "name": "{}", "components": [
+          {{"class": "CollisionArea", "BoxTestRect": {{"BlPos": [-0.3, 0], "Size": [0.6, 0.6]}}}},
+          {{"class": "Item", "ScaleComponent": {{"ScaleTransform": "Scale"}},
+           "VudizCollisionDetector": {{"GroundCollisionBox": "."}},
+           "DepthSorting": {{"SortingType": "Base", "SortArea": "."}}}},
+          {{"class": "GiftBehaviour", "GiftID": "{}"}}],
+        "children": [{{"name": "Scale"}}]}})",
+                                                                                                          name, name)));
+      Ref<Gift> gift = Assets::Create<Gift>();
+      gift->Name = name;
+      gift->Template = KeloTemplateReference(guid);
+      library->gifts.Add(gift);
+    }
+    library->commonWrappings = {paper};
+    Assets::Register("GiftLibrary", library);
+    GiftSerializationManager::LoadSaveData();
+    GiftServiceManager::unlockableGifts.Clear();
+    GiftServiceManager::unlockedGifts.Clear();
+    GiftServiceManager::unsyncedGifts.reset();
+    GiftServiceManager::nextGiftRequestTime = 0;
+
+    Host::Install(std::make_unique<DesktopHost>());
+    Network::Pretend(Reachability::LocalAreaNetwork);
+    KeloServerAPI::Init(std::make_shared<WexoTokenProvider>());
+    ServiceSettings::Current() = {};
+    ServiceSettings::Current().GameServer = server.GameServer();
+    ServiceSettings::Current().ConnectivityProbes = {server.Probe()};
+    GiftServiceManager::I();
+
+    spot = Make<ComponentContainer>("Gifts");
+    spot->transform()->SetPosition({20, 1, 0});
+    spot->node()->AddComponent<BoxCollider>([](BoxCollider& box) { box.Size = {0.8f, 0.4f}; });
+    const Ref<Node> node = Asleep("Counter");
+    counter = node->AddComponent<PostOfficeGiftButton>([&](PostOfficeGiftButton& button) { button.spawnOwner = spot; });
+    node->SetActive(true);
+    Frame::Step(2);
+  }
+  ~ClaimCounter() override {
+    server.Release();
+    Network::Pretend({});
+    ServiceSettings::Current() = {};
+  }
+
+  bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(server, done); }
+
+  /// The gift items on the counter, in the order they came.
+  List<Ref<GiftBehaviour>> OnCounter() const {
+    return spot->transform()->GetComponentsInChildren<GiftBehaviour>(Search::IncludeInactive);
+  }
+
+  StandInServer server;
+  Ref<ComponentContainer> spot;
+  Ref<PostOfficeGiftButton> counter;
+};
+
+TEST_F(ClaimCounter, TwoWaitingGiftsComeEarliestFirstWrappedAndTheLidShutsAfterTheSecond) {
+  server.AddGift("Kite_261103", "2026-11-03");
+  server.AddGift("Drum_261001", "2026-10-01");
+  ASSERT_TRUE(RunUntil([] { return GiftServiceManager::unlockableGifts.Count() == 2; }));
+
+  counter->OpenLid();
+  EXPECT_EQ(counter->state, State::Open);
+  counter->ReceiveNextGift();
+  EXPECT_EQ(counter->state, State::Open);  // The kite still waits.
+  Frame::Step(3);
+  List<Ref<GiftBehaviour>> gifts = OnCounter();
+  ASSERT_EQ(gifts.Count(), 1);
+  EXPECT_EQ(gifts[0]->GiftID, "Drum_261001");
+  const Ref<Node> drum = gifts[0]->node();
+  const Ref<Item> drumPaper = drum->Parent()->GetComponent<Item>();
+  ASSERT_TRUE(drumPaper);  // It came in its paper, which stands where the counter put it.
+  EXPECT_TRUE(drumPaper->WrappingComponent.Enabled);
+  EXPECT_FLOAT_EQ(drumPaper->transform()->LocalPosition().x, PostOfficeGiftButton::kGiftOffsetX);
+  EXPECT_NEAR(drumPaper->transform()->Position().y, 1, 0.2f);
+  EXPECT_EQ(GiftSerializationManager::SaveData().Gifts.GetOr("Drum_261001")->State, GiftState::Unopened);
+
+  counter->ReceiveNextGift();
+  EXPECT_EQ(counter->state, State::Closed);
+  Frame::Step(3);
+  gifts = OnCounter();
+  ASSERT_EQ(gifts.Count(), 2);
+  EXPECT_EQ(gifts[1]->GiftID, "Kite_261103");
+  EXPECT_EQ(GiftSerializationManager::SaveData().Gifts.GetOr("Kite_261103")->State, GiftState::Unopened);
+}
+
+TEST_F(ClaimCounter, AGiftVideoIsNamedByItsRarity) {
+  EXPECT_EQ(PostOfficeGiftButton::GetGiftVideoPath(Gift::GiftRarity::Legendary),
+            "TvAnimations/GiftVideos/GiftSpawn_Legendary.mp4");
+  EXPECT_THROW(PostOfficeGiftButton::GetGiftVideoPath(static_cast<Gift::GiftRarity>(3)), std::out_of_range);
+}
+
+}  // namespace
