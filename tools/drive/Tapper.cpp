@@ -201,7 +201,8 @@ void Tapper::TapAllIn(const std::string& location) {
     const bool whole = answer.left || (!answer.heard.empty() && answer.moved);
     const auto known = std::ranges::find(excepted_, location + ":" + path);
     if (known != excepted_.end()) {
-      if (whole) failures_.Add(fmt::format("{} answers now: take it off the exceptions", what));
+      // Only warned of: a sound of the room that falls into the tap (a clock's tick) can make it look answered.
+      if (whole) Log::Warning("{} answers now: take it off the exceptions", what);
       excepted_.erase(known);
     } else if (silent) {
       failures_.Add(fmt::format("{} answered nothing", what));

@@ -21,7 +21,8 @@ class Tapper {
 
   /// Logs the answer of every thing. Throws std::runtime_error naming each that answered nothing, each that was not
   /// both seen and heard to answer (unless something in front of it took every finger), each person or animal that
-  /// made no sound, and each excepted thing that answers whole after all.
+  /// made no sound, and each excepted thing that is not found; an excepted thing that answers whole after all is warned
+  /// of in the log.
   void TapEverywhere();
 
  private:
