@@ -6,6 +6,7 @@
 #include "online/gifts/GiftLibrary.h"
 #include "online/gifts/GiftSerializationManager.h"
 #include "online/gifts/SubContainerGiftBehaviour.h"
+#include "tests/online/WrappingPaper.h"
 #include "tests/puzzles/Yard.h"
 
 namespace {
@@ -19,12 +20,7 @@ constexpr const char* kKite = "Kite_261103";
 class GiftItems : public Yard {
  protected:
   GiftItems() {
-    const KeloTemplateReference paper(world.AddTemplate("Wrappers/Paper", Data::FromJson(R"({
-      "name": "Paper", "components": [
-        {"class": "CollisionArea", "BoxTestRect": {"BlPos": [-0.6, 0], "Size": [1.2, 1.2]}},
-        {"class": "Item", "ScaleComponent": {"ScaleTransform": "Scale"}, "WrappingComponent": {"Enabled": true},
-         "VudizCollisionDetector": {"GroundCollisionBox": "."}, "DepthSorting": {"SortingType": "Base", "SortArea": "."}}],
-      "children": [{"name": "Scale"}]})")));
+    const KeloTemplateReference paper = AddWrappingPaper(world);
     Ref<Gift> kite = Assets::Create<Gift>();
     kite->Name = kKite;
     for (const auto& [name, index, x] : {std::tuple{"Tail", 0, -0.5f}, std::tuple{"String", 1, 0.5f}}) {

@@ -10,6 +10,7 @@
 #include "online/server/KeloServerAPI.h"
 #include "online/server/WexoTokenProvider.h"
 #include "online/services/GiftServiceManager.h"
+#include "tests/online/WrappingPaper.h"
 #include "tests/puzzles/Yard.h"
 #include "tests/support/StandInServer.h"
 
@@ -22,12 +23,7 @@ using State = PostOfficeGiftButton::InteractionState;
 class ClaimCounter : public Yard {
  protected:
   ClaimCounter() {
-    const KeloTemplateReference paper(world.AddTemplate("Wrappers/Paper", Data::FromJson(R"({
-      "name": "Paper", "components": [
-        {"class": "CollisionArea", "BoxTestRect": {"BlPos": [-0.6, 0], "Size": [1.2, 1.2]}},
-        {"class": "Item", "ScaleComponent": {"ScaleTransform": "Scale"}, "WrappingComponent": {"Enabled": true},
-         "VudizCollisionDetector": {"GroundCollisionBox": "."}, "DepthSorting": {"SortingType": "Base", "SortArea": "."}}],
-      "children": [{"name": "Scale"}]})")));
+    const KeloTemplateReference paper = AddWrappingPaper(world);
     Ref<GiftLibrary> library = Assets::Create<GiftLibrary>();
     for (const char* name : {"Kite_261103", "Drum_261001"}) {
       const std::string guid = world.AddTemplate(std::string("Gifts/") + name, Data::FromJson(fmt::format(R"({{

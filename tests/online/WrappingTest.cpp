@@ -3,6 +3,7 @@
 #include "online/Wrapping.h"
 #include "online/WrappingSpot.h"
 #include "online/WrappingTrashCounter.h"
+#include "tests/online/WrappingPaper.h"
 #include "tests/puzzles/Yard.h"
 
 namespace {
@@ -10,12 +11,7 @@ namespace {
 class Wrappings : public Yard {
  protected:
   Wrappings() {
-    paper = KeloTemplateReference(world.AddTemplate("Wrappers/Paper", Data::FromJson(R"({
-      "name": "Paper", "components": [
-        {"class": "CollisionArea", "BoxTestRect": {"BlPos": [-0.6, 0], "Size": [1.2, 1.2]}},
-        {"class": "Item", "ScaleComponent": {"ScaleTransform": "Scale"}, "WrappingComponent": {"Enabled": true},
-         "VudizCollisionDetector": {"GroundCollisionBox": "."}, "DepthSorting": {"SortingType": "Base", "SortArea": "."}}],
-      "children": [{"name": "Scale"}]})")));
+    paper = AddWrappingPaper(world);
     const Ref<Node> node = Asleep("Shelf");
     const Ref<CollisionArea> area = AreaOn(node, {-2, 0}, {4, 0.2f});
     shelf = node->AddComponent<ComponentContainer>([&](ComponentContainer& made) {
