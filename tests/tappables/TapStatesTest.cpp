@@ -136,16 +136,22 @@ TEST_F(TapStates, AStatelessTapForbiddenWhenItWakesAnswersOnceAllowedAgain) {
   Ref<MeshAnimator> animator;
   const auto button = Prop("Button", [&](EffectObject& made, Ref<Node> node) {
     animator = AddAnimator(node, press);
+    made.StatelessTappable.Enabled = true;
     made.StatelessTappable.MyEnabled = false;
     made.StatelessTappable.Animator = animator;
     made.StatelessTappable.Animation = press;
+  });
+  Frame::Step();
   int taps = 0;
   button->StatelessTappable.OnTapped.Add([&] { ++taps; });
   button->StatelessTappable.OnTap();
   EXPECT_EQ(taps, 0);
   button->StatelessTappable.MyEnabled = true;
+  button->StatelessTappable.OnTap();
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(animator->Animation(), press);
+}
+
 class StepClicks : public TapStates {
  protected:
   /// A dial of six frames which a click plays three at a time, at `fps`.
