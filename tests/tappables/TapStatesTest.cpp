@@ -128,6 +128,30 @@ TEST_F(TapStates, AnAutomaticTapRingsItsPropOnceInEachIntervalByItself) {
   EXPECT_LE(rings, 1 + 10u);
 }
 
+// A button that wakes late, after its owner forbade its taps for now (the post office's claim button, which waits
+// hidden until a gift does), answers once they are allowed again, with its own animation.
+TEST_F(TapStates, AStatelessTapForbiddenWhenItWakesAnswersOnceAllowedAgain) {
+  FreshScene scene;
+  const Ref<MeshAnimationAsset> press = MakeSquaresAnimation(4, "press");
+  Ref<MeshAnimator> animator;
+  const auto button = Prop("Button", [&](EffectObject& made, Ref<Node> node) {
+    animator = AddAnimator(node, press);
+    made.StatelessTappable.Enabled = true;
+    made.StatelessTappable.MyEnabled = false;
+    made.StatelessTappable.Animator = animator;
+    made.StatelessTappable.Animation = press;
+  });
+  Frame::Step();
+  int taps = 0;
+  button->StatelessTappable.OnTapped.Add([&] { ++taps; });
+  button->StatelessTappable.OnTap();
+  EXPECT_EQ(taps, 0);
+  button->StatelessTappable.MyEnabled = true;
+  button->StatelessTappable.OnTap();
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(animator->Animation(), press);
+}
+
 class StepClicks : public TapStates {
  protected:
   /// A dial of six frames which a click plays three at a time, at `fps`.
