@@ -20,7 +20,6 @@ namespace {
 constexpr float kCameraEaseSpeed = 5;
 constexpr float kOpeningDelay = 1;  // Seconds.
 constexpr float kShowSoundDistance = 500;
-constexpr float kScreenHalfHeight = 7.68f;  ///< Of a view that sees the screen's 1536 pixels.
 
 }  // namespace
 
@@ -65,15 +64,14 @@ void SidewalkController::ManagedLateTick() {
   ComponentContainer::ManagedLateTick();
 }
 
-/// Keeps the sidewalk below the camera, at the height that the scene's camera curve gives, as far below the view's
-/// bottom edge in a place that sees more as in one that sees the screen's height.
+/// Keeps the sidewalk below the camera, at the height that the scene's camera curve gives.
 void SidewalkController::FollowCamera() {
   Ref<Camera> camera = Camera::Main();
   if (!SideWalkParentTransform || !camera) return;
   Vec3 position = SideWalkParentTransform->Position();
   position.x = camera->transform()->Position().x;
   if (Ref<ScrollingBackground> scroller = ScrollingBackground::GetInstance())
-    position.y = scroller->GetCameraPosYFromCurve() + SIDEWALK_POS_Y_OFFSET - (camera->HalfHeight - kScreenHalfHeight);
+    position.y = scroller->GetCameraPosYFromCurve() + SIDEWALK_POS_Y_OFFSET;
   SideWalkParentTransform->SetPosition(position);
 }
 
