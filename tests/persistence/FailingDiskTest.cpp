@@ -4,8 +4,15 @@
 #include "engine/storage/Gzip.h"
 #include "objects/Item.h"
 #include "objects/VimoDestroyer.h"
+#include "online/gifts/GiftBehaviour.h"
+#include "online/gifts/GiftLibrary.h"
+#include "online/gifts/GiftSerializationManager.h"
+#include "online/server/KeloServerAPI.h"
+#include "online/server/WexoTokenProvider.h"
+#include "online/services/GiftServiceManager.h"
 #include "persistence/FilePaths.h"
 #include "persistence/VimoSerialization.h"
+#include "tests/online/WrappingPaper.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
@@ -376,6 +383,153 @@ TEST(FailingDisk, ALocationIsBuiltWithItsRecordsWhetherReadingThemAheadWorkedOrF
     EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 5);
     EXPECT_EQ(CountItems(kApple), 1);
   }
+}
+
+namespace {
+
+using GiftState = GiftSaveState::GiftState;
+
+constexpr const char* kKite = "Kite_261103";
+constexpr const char* kDrum = "Drum_261001";
+
+/// The loft, and a library of two gifts whose items can be put out in it, the drum opened and put away, the kite
+/// still to be claimed.
+struct Gifts {
+  Gifts() {
+    AddLoft(world);
+    const KeloTemplateReference paper = AddWrappingPaper(world);
+    Ref<GiftLibrary> library = Assets::Create<GiftLibrary>();
+    for (const char* name : {kKite, kDrum}) {
+      const std::string guid = world.AddTemplate(std::string("Gifts/") + name, Data::FromJson(fmt::format(R"({{
+        "name": "{}", "components": [
+          {{"class": "CollisionArea", "BoxTestRect": {{"BlPos": [-0.3, 0], "Size": [0.6, 0.6]}}}},
+          {{"class": "Item", "ScaleComponent": {{"ScaleTransform": "Scale"}},
+           "DepthSorting": {{"SortingType": "Base", "SortArea": "."}}}},
+          {{"class": "GiftBehaviour", "GiftID": "{}"}}],
+        "children": [{{"name": "Scale"}}]}})",
+                                                                                                          name, name)));
+      Ref<Gift> gift = Assets::Create<Gift>();
+      gift->Name = name;
+      gift->Template = KeloTemplateReference(guid);
+      library->gifts.Add(gift);
+    }
+    library->commonWrappings = {paper};
+    Assets::Register("GiftLibrary", library);
+    KeloServerAPI::Init(std::make_shared<WexoTokenProvider>());  // Offline: the claim is told to no one.
+    GiftServiceManager::unlockableGifts.Clear();
+    GiftSerializationManager::LoadSaveData();
+    GiftSerializationManager::SaveGift(kDrum, GiftState::Opened, {2026, 10, 1}, true);
+    TestWorld::Enter("Loft");
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  }
+
+  /// Starts on `disk` as the next launch does, in the loft.
+  void Start(std::shared_ptr<FakeDisk> disk) {
+    world.Restart(std::move(disk));
+    GiftSerializationManager::LoadSaveData();
+    TestWorld::Enter("Loft");
+  }
+
+  /// What the post office does with a gift to put out: its item comes into the loft.
+  static void PutOut(const std::string& id) {
+    const Gift& gift = *GiftSerializationManager::GetGiftFromID(id);
+    const Ref<Node> made = VimoExtensions::SpawnUniqueAt(gift.Template.GetTemplate(), {1, -1, 0}, {1, 0, 0, 0},
+                                                         gift.Template.KeloTemplateGUID);
+    made->GetComponent<Item>()->LoadedThis = ComponentContainer::LoadType::LOADED;
+    GiftSerializationManager::MarkGiftAsActive(id);
+  }
+
+  static void Claim() {
+    GiftServiceManager::unlockableGifts = {{.giftId = kKite, .startDate = std::chrono::sys_days{}}};
+    if (GiftSerializationManager::ReceiveNextGift()) PutOut(kKite);
+  }
+
+  static int ItemsOf(const std::string& id) {
+    return static_cast<int>(std::ranges::count_if(
+        Scenes::FindAll<GiftBehaviour>(Search::IncludeInactive),
+        [&](Ref<GiftBehaviour> gift) { return gift->GiftID == id && gift->GetComponent<Item>(); }));
+  }
+
+  /// Run on the disk that a launch finds: a gift is not held, or its item is in the loft once, or it is to be put
+  /// out, and then its item is nowhere.
+  static testing::AssertionResult HeldOnceOrNotAtAll(const std::string& id) {
+    const Shared<GiftSaveState> stored = GiftSerializationManager::SaveData().Gifts.GetOr(id);
+    const int items = ItemsOf(id);
+    const int expected = stored && !stored->IsReset ? 1 : 0;
+    if (items == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << id
+                                       << (stored ? stored->IsReset ? " is to be put out" : " is in place"
+                                                  : " is not held")
+                                       << ", and the loft holds " << items << " of its items";
+  }
+
+  /// Plays on a copy of `from`, and kills the program or cuts the power at each disk operation of `play` and the save
+  /// after it in turn. Each time, the next launch must find each gift held once or not at all. Returns how many
+  /// launches found the kite's item in the loft, and how many did not.
+  std::pair<int, int> CutAnywhere(const std::shared_ptr<FakeDisk>& from, const std::function<void()>& play) {
+    std::pair<int, int> kiteInPlace;
+    int operation = 0;
+    for (bool reachedTheEnd = false; !reachedTheEnd; ++operation) {
+      for (bool powerCut : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "operation " << operation << (powerCut ? ", power cut" : ", killed"));
+        Start(from->Copy());
+        world.Disk->FailAfter(operation, FakeDisk::Failure::ForGood);
+        try {
+          LogCapture log;
+          play();
+          VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+        } catch (const FileError&) {
+        }
+        reachedTheEnd = !world.Disk->HasFailed();
+        powerCut ? world.Disk->CutPower() : world.Disk->Mend();
+
+        Start(nullptr);
+        EXPECT_TRUE(HeldOnceOrNotAtAll(kKite));
+        EXPECT_TRUE(HeldOnceOrNotAtAll(kDrum));
+        ++(ItemsOf(kKite) > 0 ? kiteInPlace.first : kiteInPlace.second);
+      }
+    }
+    EXPECT_GT(operation, 10);
+    return kiteInPlace;
+  }
+
+  TestWorld world;
+};
+
+}  // namespace
+
+// The kite is claimed and comes into the loft while the drum, put away before, is put out again: a claim writes the
+// gift file at once, and the save writes it again with the loft's file.
+TEST(FailingDisk, AKillAnywhereInAClaimAndItsSaveLosesNoGiftAndDoublesNone) {
+  Gifts gifts;
+  const std::shared_ptr<FakeDisk> start = gifts.world.Disk->Copy();
+  const auto [inPlace, notInPlace] = gifts.CutAnywhere(start, [] {
+    Gifts::PutOut(kDrum);
+    Gifts::Claim();
+  });
+  EXPECT_GT(inPlace, 0);
+  EXPECT_GT(notInPlace, 0);
+}
+
+// The kite, claimed, opened and in the loft, is thrown away: it is to be put out again, and only once it is gone.
+TEST(FailingDisk, AKillAnywhereInSavingAThrownAwayGiftLosesItNorDoublesIt) {
+  Gifts gifts;
+  Gifts::PutOut(kDrum);
+  GiftSerializationManager::SaveGift(kKite, GiftState::Opened, {2026, 11, 3}, true);
+  Gifts::PutOut(kKite);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  const std::shared_ptr<FakeDisk> placed = gifts.world.Disk->Copy();
+  gifts.Start(placed->Copy());
+  ASSERT_EQ(Gifts::ItemsOf(kKite), 1);
+
+  const auto [inPlace, thrownAway] = gifts.CutAnywhere(placed, [] {
+    for (Ref<GiftBehaviour> gift : Scenes::FindAll<GiftBehaviour>(Search::IncludeInactive)) {
+      if (gift->GiftID == kKite) VimoDestroyer::Destroy(gift->node());
+    }
+    Frame::Step(1);
+  });
+  EXPECT_GT(inPlace, 0);
+  EXPECT_GT(thrownAway, 0);
 }
 
 }  // namespace failing_disk
