@@ -338,6 +338,29 @@ TEST(FailingDisk, TemporaryFilesThatNoSaveCanUseGoAtLaunch) {
   EXPECT_EQ(Contents(*world.Disk)[FilePaths::ActiveStatePathForScene("Loft")], "{}");
 }
 
+// A marker found at launch finishes the gift file's rename only when it names the gift file; one of an earlier build
+// names scene files alone, and the gift file that a write of its own left half-done stays as it was.
+TEST(FailingDisk, AMarkerFinishesTheGiftFileOnlyWhenItNamesIt) {
+  const std::filesystem::path states = FilePaths::BasePathForActiveStates(), gifts = FilePaths::GetGiftsSaveFilePath();
+  GiftsSaveData claimed;
+  claimed.Gifts.Add("Kite_261103", MakeShared<GiftSaveState>(GiftSaveState{.GiftID = "Kite_261103"}));
+  for (const auto& [marker, expected] :
+       {std::pair{"Loft.dqxs\n", 0}, std::pair{"Loft.dqxs\ngifts/gift_save_data.dat\n", 1}}) {
+    SCOPED_TRACE(marker);
+    TestWorld world;
+    AddLoft(world);
+    Files::Write(states / "Loft.dqxs.tmp", Gzip::Compress("{}"));
+    Files::Write(gifts.string() + ".tmp", claimed.Save());
+    Files::Write(states / "commit", marker);
+    world.Restart();
+    EXPECT_FALSE(world.Disk->Exists(states / "commit"));
+    EXPECT_FALSE(world.Disk->Exists(gifts.string() + ".tmp"));
+    EXPECT_EQ(Contents(*world.Disk)[FilePaths::ActiveStatePathForScene("Loft")], "{}");
+    GiftSerializationManager::LoadSaveData();
+    EXPECT_EQ(GiftSerializationManager::SaveData().Gifts.Count(), expected);
+  }
+}
+
 // A damaged marker may name what no rename can finish, such as the folder above. Its save files are finished, and it
 // goes: left in place, it would fail every later save. On the real disk, which refuses to put a file over a folder.
 TEST(FailingDisk, AMarkerThatNamesNoSaveFileStandsInTheWayOfNoSave) {
