@@ -5,14 +5,13 @@
 #include "objects/Item.h"
 #include "objects/VimoDestroyer.h"
 #include "online/gifts/GiftBehaviour.h"
-#include "online/gifts/GiftLibrary.h"
 #include "online/gifts/GiftSerializationManager.h"
 #include "online/server/KeloServerAPI.h"
 #include "online/server/WexoTokenProvider.h"
 #include "online/services/GiftServiceManager.h"
 #include "persistence/FilePaths.h"
 #include "persistence/VimoSerialization.h"
-#include "tests/online/WrappingPaper.h"
+#include "tests/online/PaperGifts.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
@@ -420,24 +419,7 @@ constexpr const char* kDrum = "Drum_261001";
 struct Gifts {
   Gifts() {
     AddLoft(world);
-    const KeloTemplateReference paper = AddWrappingPaper(world);
-    Ref<GiftLibrary> library = Assets::Create<GiftLibrary>();
-    for (const char* name : {kKite, kDrum}) {
-      const std::string guid = world.AddTemplate(std::string("Gifts/") + name, Data::FromJson(fmt::format(R"({{
-        "name": "{}", "components": [
-          {{"class": "CollisionArea", "BoxTestRect": {{"BlPos": [-0.3, 0], "Size": [0.6, 0.6]}}}},
-          {{"class": "Item", "ScaleComponent": {{"ScaleTransform": "Scale"}},
-           "DepthSorting": {{"SortingType": "Base", "SortArea": "."}}}},
-          {{"class": "GiftBehaviour", "GiftID": "{}"}}],
-        "children": [{{"name": "Scale"}}]}})",
-                                                                                                          name, name)));
-      Ref<Gift> gift = Assets::Create<Gift>();
-      gift->Name = name;
-      gift->Template = KeloTemplateReference(guid);
-      library->gifts.Add(gift);
-    }
-    library->commonWrappings = {paper};
-    Assets::Register("GiftLibrary", library);
+    AddPaperGifts(world, {kKite, kDrum});
     KeloServerAPI::Init(std::make_shared<WexoTokenProvider>());  // Offline: the claim is told to no one.
     GiftServiceManager::unlockableGifts.Clear();
     GiftSerializationManager::LoadSaveData();
