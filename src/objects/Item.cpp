@@ -233,7 +233,7 @@ void Item::OnLifted() {
     AudioHelper::PlayEventSound(transform(), AudioParams::SoundEvents::Pickup, AudioType);
   }
   // An item that cannot be dragged is lifted anew in every frame of a hold.
-  if (!OnHoldSound.IsPlaying) OnHoldSound.Play();
+  if (PlaySoundLoop* sound = OnHoldSound.Find(); sound && !sound->IsPlaying) sound->Play();
   DispensedComponent.OnFirstTouch();
 
   if (Animator && Animator->State != ItemAnimator::StateEnum::Default)
@@ -293,7 +293,8 @@ void Item::CheckForBeepers() {
 
 void Item::OnRelease(const VTouch& touch, bool inside) {
   if (!Drag.Enabled && !(inside && Extensions::IsScreenPosInsideCameraView(Camera::Main(), XY(touch.Position)))) {
-    return OnHoldSound.Stop();
+    if (PlaySoundLoop* sound = OnHoldSound.Find()) sound->Stop();
+    return;
   }
   PlaysetObject::OnRelease(touch, inside);
   if (Time::Now() < TapWindow) {
@@ -304,7 +305,7 @@ void Item::OnRelease(const VTouch& touch, bool inside) {
     ClothingComponent.Fold();
   }
   OnReleaseSound.Play();
-  OnHoldSound.Stop();
+  if (PlaySoundLoop* sound = OnHoldSound.Find()) sound->Stop();
   Attachable.OnRelease();
   DoComponentsOnRelease();
   SpawnerComponent.OnRelease();
@@ -313,7 +314,7 @@ void Item::OnRelease(const VTouch& touch, bool inside) {
 
 void Item::OnForceRelease(const VTouch& touch, bool inside) {
   if (HoldStart) ClothingComponent.Fold();
-  OnHoldSound.Stop();
+  if (PlaySoundLoop* sound = OnHoldSound.Find()) sound->Stop();
   Attachable.OnRelease();
   DiggerComponent.OnRelease();
   PlaysetObject::OnRelease(touch, inside);

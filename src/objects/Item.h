@@ -69,9 +69,9 @@ class Item : public PlaysetObject {
 
   Ref<Trash> Shredder;  ///< Switched off while the item's holder sleeps.
   PlayRandomClip OnTouchSound;
-  PlaySoundLoop OnHoldSound;
+  OnDemand<PlaySoundLoop> OnHoldSound;
   PlayRandomClip OnReleaseSound;
-  PlayRandomClip OnHitSurfaceSound;
+  OnDemand<PlayRandomClip> OnHitSurfaceSound;
   // Whether the item acts as if dragged itself when the character that holds it is.
   bool DoOnMoveInCharacterHands = false;
   bool DoOnHoldInCharacterHands = false;

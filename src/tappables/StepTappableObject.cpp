@@ -190,7 +190,7 @@ void StepTappableObject::OnTapRemove(const VTouch&, bool inside) {
     JumpAnimators(--CurrentFrame);
     if (RemoveAnimator) RemoveAnimator->Jump(CurrentFrame);
     if (RemoveParticles) RemoveParticles->Play();
-    OnTapRemoveSound.Play();
+    if (PlayRandomClip* sound = OnTapRemoveSound.Find()) sound->Play();
     if (CurrentFrame < UnlockChildrenOnFrame) {
       if (UnlockChildrenOnFrameX) LockChildren(true);
       TouchParserLockOnFrameX->SetEnabled(true);

@@ -59,7 +59,7 @@ class StepTappableObject : public KeloComponent {
   Ref<TouchInputParser> TapRemover;  ///< Steps back. It needs `TouchParserLockOnFrameX`.
   Ref<MeshAnimator> RemoveAnimator;
   Ref<ParticleSystem> RemoveParticles;
-  PlayRandomClip OnTapRemoveSound;
+  OnDemand<PlayRandomClip> OnTapRemoveSound;
 
   Event<> OnTapped;
 

@@ -30,7 +30,7 @@ class Tree : public SwitchPuzzles {
     switches = {SwitchProp("Left", first), SwitchProp("Right", second)};
     glow = PropOf("Glow", [](EffectObject& made, Ref<Node>) {
       made.Tappable.Enabled = true;
-      Sounds(made.Tappable.TurnOnSound, "glow");
+      Sounds(made.Tappable.TurnOnSound.Make(), "glow");
     });
     const Ref<Node> node = Asleep("Tree");
     node->AddComponent<TreePuzzle>([&](TreePuzzle& made) {

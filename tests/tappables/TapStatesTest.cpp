@@ -79,10 +79,10 @@ TEST_F(TapStates, ADelayedSwitchIsNotSwallowedAfterItsOwnersRoutinesWereStopped)
 TEST_F(TapStates, ARestoredSwitchShowsItsStateSilentlyAndStartsItsLoopASecondLater) {
   const auto radio = Prop("Radio", [](EffectObject& made, Ref<Node>) {
     made.Tappable.Enabled = true;
-    made.Tappable.TurnOnSound.Enabled = true;
-    made.Tappable.TurnOnSound.AudioClips = {Clip("click")};
-    made.Tappable.OnSoundLoop.Enabled = true;
-    made.Tappable.OnSoundLoop.AudioClip = Clip("song");
+    made.Tappable.TurnOnSound.Make().Enabled = true;
+    made.Tappable.TurnOnSound.Make().AudioClips = {Clip("click")};
+    made.Tappable.OnSoundLoop.Make().Enabled = true;
+    made.Tappable.OnSoundLoop.Make().AudioClip = Clip("song");
   });
   Frame::Step();
   radio->Tappable.SetState(TappableObject::StateEnum::On, true);  // As a loaded state is shown.
