@@ -168,7 +168,7 @@ class CodeLock : public SwitchPuzzles {
         made.StepTappable.Enabled = true;
         made.StepTappable.Animator = AddAnimator(wheel, red);
         made.StepTappable.Animation = red;
-        Sounds(made.StepTappable.OnTapSound, "click");
+        Sounds(made.StepTappable.OnTapSound.Make(), "click");
       }));
     }
     door = MoverProp("Glass", true);
