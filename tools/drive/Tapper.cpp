@@ -1,6 +1,8 @@
 #include "tools/drive/Tapper.h"
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "characters/Character.h"
 #include "creator/SidewalkController.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/UiRect.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/PlaysetScene.h"
+#include "graphics/drawing/DrawSurface.h"
 #include "graphics/svg/SVGMeshComponent.h"
 #include "placement/TouchInputParser.h"
 #include "placement/TouchParserManager.h"
@@ -41,7 +44,8 @@ constexpr std::array<Vec2, 12> kAsideShares{{{0.25f, 0.5f},
                                              {0.3f, 0.7f},
                                              {0.7f, 0.7f}}};
 
-/// What a child can see of a thing: where each of its parts stands, whether it shows, and which drawing it shows.
+/// What a child can see of a thing: where each of its parts stands, whether it shows, which drawing it shows, and
+/// what is painted on it.
 List<float> Look(Ref<Node> thing) {
   List<float> look;
   for (const Ref<Node> node : thing->Subtree(Search::IncludeInactive)) {
@@ -53,6 +57,8 @@ List<float> Look(Ref<Node> thing) {
     if (const Ref<SVGMeshComponent> mesh = node->GetComponent<SVGMeshComponent>())
       look.Add(static_cast<float>(mesh->SVGFilename32() % 100000));
     if (const Ref<MeshRenderer> renderer = node->GetComponent<MeshRenderer>()) look.Add(renderer->IsEnabled());
+    if (const Ref<DrawSurface> canvas = node->GetComponent<DrawSurface>())
+      look.Add(static_cast<float>(std::hash<std::string>{}(canvas->PictureChecksum) % 100000));
   }
   return look;
 }
@@ -96,6 +102,15 @@ List<Ref<Node>> Touchables() {
   }
   std::ranges::stable_sort(nodes, [](Ref<Node> a, Ref<Node> b) { return a->Position().x < b->Position().x; });
   return nodes;
+}
+
+/// The touchable thing at exactly this path: a name alone would also find a deeper node of that name, such as a
+/// glass in a cupboard for the glass on the counter.
+Ref<Node> TouchableAt(const std::string& path) {
+  for (const Ref<Node> node : Touchables()) {
+    if (node->Path() == path) return node;
+  }
+  return nullptr;
 }
 
 /// Whether a button of the interface lies over the point, and takes the finger first.
@@ -166,7 +181,7 @@ void Tapper::TapAllIn(const std::string& location) {
   for (const std::string& path : paths) {
     if (done.Contains(path)) continue;  // Of two with one path, the first stands for both.
     done.Add(path);
-    const Ref<Node> node = Scenes::FindNode(path);
+    const Ref<Node> node = TouchableAt(path);
     // Gone with an earlier tap (put away, eaten, carried off), or out of sight.
     if (!node || !node->IsActiveInHierarchy() || !Shows(ThingOf(node))) continue;
     Answer answer = TapOne(node, location);
@@ -174,7 +189,7 @@ void Tapper::TapAllIn(const std::string& location) {
     const bool excepted = std::ranges::find(excepted_, location + ":" + path) != excepted_.end();
     if (!excepted && !answer.unreachable && answer.heard.empty() && !answer.moved && !answer.left) {
       if (!Game::IsSettledIn(location)) Enter(location);
-      if (const Ref<Node> again = Scenes::FindNode(path); again && again->IsActiveInHierarchy()) {
+      if (const Ref<Node> again = TouchableAt(path); again && again->IsActiveInHierarchy()) {
         answer = TapOne(again, location);
       }
     }
@@ -182,7 +197,7 @@ void Tapper::TapAllIn(const std::string& location) {
     for (const Vec2& share : kAsideShares) {
       if (excepted || !answer.covered || answer.unreachable || answer.left) break;
       if (!Game::IsSettledIn(location)) Enter(location);
-      const Ref<Node> again = Scenes::FindNode(path);
+      const Ref<Node> again = TouchableAt(path);
       if (!again || !again->IsActiveInHierarchy()) break;
       answer = TapOne(again, location, share);
     }
