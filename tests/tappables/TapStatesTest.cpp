@@ -110,8 +110,8 @@ TEST_F(TapStates, AStatelessTapLeavesTheSceneStartEventWhenPutAwayWhileTapsAreFo
 TEST_F(TapStates, AnAutomaticTapRingsItsPropOnceInEachIntervalByItself) {
   const auto chime = Prop("Chime", [](EffectObject& made, Ref<Node>) {
     made.StatelessTappable.Enabled = true;
-    made.StatelessTappable.TapSounds.Enabled = true;
-    made.StatelessTappable.TapSounds.AudioClips = {Clip("chime")};
+    made.StatelessTappable.TapSounds.Make().Enabled = true;
+    made.StatelessTappable.TapSounds.Make().AudioClips = {Clip("chime")};
   });
   const Ref<AutomaticStatelessTap> wind =
       chime->node()->AddComponent<AutomaticStatelessTap>([](AutomaticStatelessTap& made) { made.Interval = {2, 5}; });
