@@ -275,6 +275,13 @@ void Runner::Carry(const Expect& expect) {
     case Expectation::Subject::Sound:
     case Expectation::Subject::NoSound: CheckSound(expectation); break;
     case Expectation::Subject::Frame: CheckFrame(expectation); break;
+    case Expectation::Subject::Band:
+      if (const List<std::string> crowded = CrowdedThings(expectation.band); !crowded.Empty()) {
+        std::string message;
+        for (const std::string& line : crowded) message += (message.empty() ? "" : "; ") + line;
+        throw std::runtime_error(fmt::format("in {}, {}", Scenes::ActiveName(), message));
+      }
+      break;
   }
 }
 

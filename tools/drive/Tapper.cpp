@@ -15,6 +15,7 @@
 #include "frame/PlaysetScene.h"
 #include "graphics/drawing/DrawSurface.h"
 #include "graphics/svg/SVGMeshComponent.h"
+#include "placement/CollisionArea.h"
 #include "placement/TouchInputParser.h"
 #include "placement/TouchParserManager.h"
 #include "presentation/camera/ScrollingBackground.h"
@@ -30,6 +31,7 @@ constexpr float kSettleSeconds = 2;
 constexpr int kAnswerFrames = 90;  ///< How long an answer may take to begin.
 constexpr float kJourneyTimeout = 60;
 constexpr float kMovedBy = 0.005f;
+constexpr float kFingertip = 0.05f;  ///< Of the screen's height.
 /// Points of a touch area, as shares of its box from the bottom-left corner, that a finger tries beside the middle.
 constexpr std::array<Vec2, 12> kAsideShares{{{0.25f, 0.5f},
                                              {0.75f, 0.5f},
@@ -113,20 +115,37 @@ Ref<Node> TouchableAt(const std::string& path) {
   return nullptr;
 }
 
-/// Whether a button of the interface lies over the point, and takes the finger first.
-bool UnderInterface(Vec2 point) {
+/// A box on the screen, in pixels from its bottom-left corner.
+struct ScreenBox {
+  Vec2 least, most;
+  Vec2 middle{};                        ///< The touch area's, where a finger aims.
+  float touchBottom = 0, touchTop = 0;  ///< The touch area's: a lamp's drawing may hang from above the screen.
+
+  bool Contains(Vec2 point) const {
+    return point.x >= least.x && point.x <= most.x && point.y >= least.y && point.y <= most.y;
+  }
+};
+
+/// The buttons of the interface that take a finger first, by the name of each.
+List<std::pair<std::string, ScreenBox>> InterfaceButtons() {
+  List<std::pair<std::string, ScreenBox>> buttons;
   for (const Ref<UiButton> button : Scenes::FindAll<UiButton>()) {
     const Ref<UiRect> rect = button->GetComponent<UiRect>();
     if (!button->IsInteractable() || !rect || !rect->IsActiveAndEnabled()) continue;
     const std::array<Vec3, 4> corners = rect->WorldCorners();
-    Vec2 least = XY(corners[0]), most = least;
+    ScreenBox box{XY(corners[0]), XY(corners[0])};
     for (const Vec3& corner : corners) {
-      least = glm::min(least, XY(corner));
-      most = glm::max(most, XY(corner));
+      box.least = glm::min(box.least, XY(corner));
+      box.most = glm::max(box.most, XY(corner));
     }
-    if (point.x >= least.x && point.x <= most.x && point.y >= least.y && point.y <= most.y) return true;
+    buttons.Add({button->NodeName(), box});
   }
-  return false;
+  return buttons;
+}
+
+/// Whether a button of the interface lies over the point, and takes the finger first.
+bool UnderInterface(Vec2 point) {
+  return std::ranges::any_of(InterfaceButtons(), [&](const auto& button) { return button.second.Contains(point); });
 }
 
 /// Whether any of its drawings shows: what lies in a shut cupboard does not.
@@ -140,7 +159,76 @@ bool Shows(Ref<Node> thing) {
 /// A person or an animal, which a child expects to hear.
 bool IsAlive(Ref<Node> thing) { return thing->GetComponent<Character>() || thing->GetComponent<Pet>(); }
 
+/// Where a finger can take the thing, and where those of its drawings show that reach into the screen's height, on
+/// the screen. Nothing when the finger's place lies a screen or more above or below it, as a thing put away offstage
+/// does.
+std::optional<ScreenBox> ScreenBoxOf(Ref<Node> node, const Camera& camera) {
+  Ref<CollisionArea> area = node->GetComponent<CollisionArea>();
+  if (const Ref<TouchInputParser> parser = node->GetComponent<TouchInputParser>(); parser && parser->GetActiveArea())
+    area = parser->GetActiveArea();
+  if (!area) return std::nullopt;
+  const auto height = static_cast<float>(camera.PixelSize().y);
+  const auto onScreen = [&](Vec2 world) { return XY(camera.WorldToScreen(WithZ(world))); };
+  const Vec2 first = onScreen(area->GetVudizPositions()[0]);
+  ScreenBox box{first, first};
+  for (const Vec2& corner : area->GetVudizPositions()) {
+    box.least = glm::min(box.least, onScreen(corner));
+    box.most = glm::max(box.most, onScreen(corner));
+  }
+  if (box.most.y < -height || box.least.y > 2 * height) return std::nullopt;  // Put away far offstage.
+  box.middle = (box.least + box.most) / 2.f;
+  box.touchBottom = box.least.y;
+  box.touchTop = box.most.y;
+  for (const Ref<SVGMeshComponent> drawing : ThingOf(node)->GetComponentsInChildren<SVGMeshComponent>()) {
+    const Ref<Renderer> renderer = drawing->GetComponent<Renderer>();
+    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    const Vec2 least = onScreen(XY(bounds.Min())), most = onScreen(XY(bounds.Max()));
+    if (most.y < 0 || least.y > height) continue;  // Kept out of sight, as the moon by day.
+    box.least = glm::min(box.least, least);
+    box.most = glm::max(box.most, most);
+  }
+  return box;
+}
+
 }  // namespace
+
+List<std::string> CrowdedThings(float band) {
+  List<std::string> crowded;
+  const Ref<ScrollingBackground> background = ScrollingBackground::GetInstance();
+  const Ref<Camera> camera = Camera::Main();
+  if (!background || !camera) return {"there is no view that scrolls"};
+  const Vec3 start = camera->transform()->Position();
+  const auto height = static_cast<float>(camera->PixelSize().y);
+  const float bandTop = band * height;
+  const List<std::pair<std::string, ScreenBox>> buttons = InterfaceButtons();
+  List<std::string> done;
+  for (const Ref<Node> node : Touchables()) {
+    if (done.Contains(node->Path()) || !Shows(ThingOf(node))) continue;
+    done.Add(node->Path());
+    std::string under;
+    for (const float aside : {0.f, 0.4f, -0.4f, 0.7f, -0.7f}) {
+      background->SetCameraPosClampedToScene(node->Position().x + aside * camera->HalfWidth(), start.y);
+      const std::optional<ScreenBox> box = ScreenBoxOf(node, *camera);
+      if (!box) break;
+      if (aside == 0 && box->least.y < bandTop) {
+        crowded.Add(fmt::format("{} reaches {:.0f} pixels into the band", node->Path(), bandTop - box->least.y));
+      }
+      // A lamp that hangs from above may go on past the top edge, as long as a fingertip's worth of it shows.
+      if (const float shown = height - box->touchBottom;
+          aside == 0 && box->touchTop > height && shown < kFingertip * height) {
+        crowded.Add(fmt::format("{} shows only {:.0f} pixels below the top edge", node->Path(), std::max(shown, 0.f)));
+      }
+      const auto over =
+          std::ranges::find_if(buttons, [&](const auto& button) { return button.second.Contains(box->middle); });
+      under = over == buttons.end() ? "" : over->first;
+      if (under.empty()) break;
+    }
+    if (!under.empty()) crowded.Add(fmt::format("{} lies under the button {}", node->Path(), under));
+  }
+  background->SetCameraPosClampedToScene(start.x, start.y);
+  return crowded;
+}
 
 void Tapper::TapEverywhere() {
   List<std::string> locations = PlaysetPlugin::GetAllAppLocations();
