@@ -17,7 +17,7 @@ void AnimationSwitcher::OnActivate() {
     return;
   }
   if (!individualSounds.Empty()) {
-    effectObject_->StatelessTappable.TapSounds.Parameters.Clip = individualSounds[currentAnimationIndex];
+    effectObject_->StatelessTappable.MakeTapSounds().Parameters.Clip = individualSounds[currentAnimationIndex];
   }
   if (switchType == SwitchType::Cycle) {
     effectObject_->StatelessTappable.OnTapped.Add(
@@ -64,7 +64,7 @@ void AnimationSwitcher::ShowCurrent() {
   tappable.Animation = animations[currentAnimationIndex];
   tappable.Animator->SetAnimation(tappable.Animation);
   tappable.Animator->Jump(0);
-  if (!individualSounds.Empty()) tappable.TapSounds.Parameters.Clip = individualSounds[currentAnimationIndex];
+  if (!individualSounds.Empty()) tappable.MakeTapSounds().Parameters.Clip = individualSounds[currentAnimationIndex];
 }
 
 void AnimationSwitcher::Tick() {

@@ -153,7 +153,9 @@ void Hand::HoldItem(Ref<Item> item) {
     PlaceObject(item);
   }
   attachable.SafeAnimate(attachable.HeldState);
-  if (!attachable.CanBeTurnedOffByMusicSetting || AudioManager::AllowedToPlayMusic()) attachable.InHandSound.Play(-1);
+  if (!attachable.CanBeTurnedOffByMusicSetting || AudioManager::AllowedToPlayMusic()) {
+    if (PlayRandomClip* sound = attachable.InHandSound.Find()) sound->Play(-1);
+  }
   if (attachable.ToggleObject) attachable.ToggleObject->SetActive(attachable.ToggleObjectTrue);
 }
 
@@ -170,7 +172,7 @@ void Hand::PreRemove(Ref<ComponentContainer> itemGonnaBeRemoved) {
 void Hand::RemoveItem(Ref<ComponentContainer> itemPreviouslyHeld) {
   if (auto item = itemPreviouslyHeld.As<Item>()) {
     AttachableComponent& attachable = item->Attachable;
-    attachable.InHandSound.Stop();
+    if (PlayRandomClip* sound = attachable.InHandSound.Find()) sound->Stop();
     if (attachable.ToggleObject) attachable.ToggleObject->SetActive(!attachable.ToggleObjectTrue);
   }
   auto object = itemPreviouslyHeld.As<PlaysetObject>();

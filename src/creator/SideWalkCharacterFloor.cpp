@@ -271,9 +271,9 @@ void SideWalkCharacterFloor::EnableSomeChildEffects() {
 void SideWalkCharacterFloor::DisableChildEffects() {
   for (Ref<Item> item : GetComponentsInChildren<Item>()) {
     TappableObject& tappable = item->Tappable;
-    if (tappable.Enabled && tappable.OnSoundLoop.Enabled && tappable.IsOn()) tappable.TurnOff(true, false);
-    if (item->Attachable.InHandSound.Enabled) {
-      item->Attachable.InHandSound.Sync.OnAudioStop();
+    if (tappable.Enabled && tappable.OnSoundLoop->Enabled && tappable.IsOn()) tappable.TurnOff(true, false);
+    if (PlayRandomClip* sound = item->Attachable.InHandSound.Find(); sound && sound->Enabled) {
+      sound->Sync.OnAudioStop();
       if (item->Attachable.OnAttachedParticles) item->Attachable.OnAttachedParticles->Stop();
     }
   }

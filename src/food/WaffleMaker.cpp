@@ -51,7 +51,7 @@ void WaffleMaker::ShowButton(Ref<MeshAnimationAsset> look) {
 }
 
 void WaffleMaker::SetTapSound(const PlayRandomClip& sound) {
-  PlayRandomClip& tapSound = spawner_->StatelessTappable.TapSounds;
+  PlayRandomClip& tapSound = spawner_->StatelessTappable.MakeTapSounds();
   tapSound.AudioClips = sound.AudioClips;
   tapSound.Parameters = sound.Parameters;
 }
@@ -70,7 +70,7 @@ void WaffleMaker::StartAnimationSequence() {
   if (touchBlocker) touchBlocker->SetActive(true);
   sequenceIsPlaying_ = true;
   SetTags(waffleContainer, {Tag::NoArcSurface});
-  spawner_->StatelessTappable.TapSounds.Enabled = false;
+  if (PlayRandomClip* sound = spawner_->StatelessTappable.TapSounds.Find()) sound->Enabled = false;
 }
 
 Routine WaffleMaker::PlayAnimationSequence() {
@@ -104,5 +104,5 @@ void WaffleMaker::Tick() {
     SetTapSound(SpawnSoundClip);
   }
   const bool empty = !waffleContainer || !waffleContainer->HasContent;
-  if (!button.TapSounds.Enabled && empty && !sequenceIsPlaying_) button.TapSounds.Enabled = true;
+  if (!button.TapSounds->Enabled && empty && !sequenceIsPlaying_) button.MakeTapSounds().Enabled = true;
 }

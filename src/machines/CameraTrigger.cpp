@@ -71,5 +71,5 @@ void CameraTrigger::UpdateButton() {
   if (!button.Animator || !button.Animator->GetMeshRenderer()) return;
   const bool hasPaper = picturePrinter->SpawnerComponent.GetRemainingSpawnCount() > 0;
   button.Animator->GetMeshRenderer()->SetEnabled(hasPaper);
-  button.TapSounds.Enabled = hasPaper;
+  if (hasPaper || button.TapSounds) button.MakeTapSounds().Enabled = hasPaper;
 }

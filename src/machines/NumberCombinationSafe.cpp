@@ -125,7 +125,7 @@ Routine NumberCombinationSafe::UnlockSafe(bool silently) {
   TappableObject& lock = doorLock->Tappable;
   if (lock.IsOn()) lock.TurnOff(silently);
   if (!silently) {
-    while ((lock.Animator && lock.Animator->IsPlaying()) || lock.TurnOffSound.IsPlaying()) co_await NextFrame();
+    while ((lock.Animator && lock.Animator->IsPlaying()) || lock.TurnOffSound->IsPlaying()) co_await NextFrame();
   }
   doorLock->node()->SetActive(false);
   door->node()->SetActive(true);
@@ -148,7 +148,7 @@ Routine NumberCombinationSafe::LockSafe(bool silently) {
   PlaceContents(kLockedContentsY);
   if (!lock.IsOn()) lock.TurnOn(silently);
   if (!silently) {
-    while ((lock.Animator && lock.Animator->IsPlaying()) || lock.TurnOnSound.IsPlaying()) co_await NextFrame();
+    while ((lock.Animator && lock.Animator->IsPlaying()) || lock.TurnOnSound->IsPlaying()) co_await NextFrame();
   }
   LockButtons(false);
 }

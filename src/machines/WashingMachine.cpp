@@ -142,7 +142,7 @@ void WashingMachine::ManagedTick() {
     onTimer -= Time::Delta();
     if (onTimer <= 0) {
       StandStill();
-      Tappable.OnSoundLoop.Stop();
+      if (Tappable.OnSoundLoop) Tappable.OnSoundLoop.Find()->Stop();
     }
   }
   Rattle();

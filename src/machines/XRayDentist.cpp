@@ -113,9 +113,8 @@ void XRayDentist::ShowButton(bool shown) {
   if (const Ref<Renderer> look = xRayButton->GetComponentInChildren<Renderer>(Search::IncludeInactive)) {
     look->SetEnabled(shown);
   }
-  PlayRandomClip& sound = xRayButton->StatelessTappable.TapSounds;
   const Ref<SoundClip> clip = shown ? activeTapClip : inactiveTapClip;
-  if (clip) sound.AudioClips = {clip};
+  if (clip) xRayButton->StatelessTappable.MakeTapSounds().AudioClips = {clip};
 }
 
 Shared<ComponentContainer::SerializableInternalCC> XRayDentist::SerializableXRayDentist::Clone(Record target) const {

@@ -58,7 +58,7 @@ void AttachableComponent::OnEditorValidate() const {
 
 void AttachableComponent::OnCreate(Ref<ComponentContainer> container) {
   owner = container.As<PlaysetObject>();
-  SubComponents.Add(&InHandSound);
+  AddSubComponents(InHandSound);
   KeloComponent::OnCreate(container);
 }
 

@@ -29,7 +29,7 @@ class AttachableComponent : public KeloComponent {
 
   bool AttachToHand = false;
   bool OnlyWhenStacked = false;
-  PlayRandomClip InHandSound;
+  OnDemand<PlayRandomClip> InHandSound;
   Ref<Node> ToggleObject;
   bool ToggleObjectTrue = true;  ///< Whether `ToggleObject` shows while it is in a hand, or while it is not.
   bool ResetMirroringWhenHeld = false;

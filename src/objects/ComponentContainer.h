@@ -114,10 +114,19 @@ class ComponentContainer : public CountedBehaviour {
  protected:
   template <class... Parts>
   void AddParts(Parts&... parts) {
-    (MyComponents.Add(&parts), ...);
+    (AddPart(parts), ...);
   }
 
  private:
+  template <class Part>
+  void AddPart(Part& part) {
+    MyComponents.Add(&part);
+  }
+  /// One made on demand gets its hooks once it has been made, which content does before these.
+  template <class Part>
+  void AddPart(OnDemand<Part>& part) {
+    if (Part* made = part.Find()) MyComponents.Add(made);
+  }
   template <class T>
   Ref<T> NullCheckComponent(Ref<T> component) const {
     if (!component) ReportMissingComponent(TypeName<T>());

@@ -114,7 +114,7 @@ void Item::StartParts() {
   Trashable.OnFirstFrame(Attachable.AttachDetectionArea);
   Tappable.OnFirstFrame();
   LiquidHolder.OnFirstFrame();
-  HairDyeComponent.OnFirstFrame();
+  if (HairDyer* dyer = HairDyeComponent.Find()) dyer->OnFirstFrame();
   SpawnerComponent.OnFirstFrame();
   CookableComponent.OnFirstFrame();
   Attachable.OnFirstFrame();
@@ -148,8 +148,8 @@ void Item::ManagedTick() {
 
 void Item::ManagedLateTick() {
   if (CookableComponent.Enabled) CookableComponent.Tick(Time::Delta());
-  if (HairDyeComponent.Enabled) HairDyeComponent.Tick(Time::Delta());
-  DiggerComponent.LateTick();
+  if (HairDyeComponent->Enabled) HairDyeComponent.Find()->Tick(Time::Delta());
+  if (MassTapper* digger = DiggerComponent.Find()) digger->LateTick();
   Attachable.LateTick();
   // Passing from parent to parent leaves it scaled.
   if (Host().LocalScale() != originalRootObjectScale) Host().SetLocalScale(originalRootObjectScale);
@@ -157,7 +157,7 @@ void Item::ManagedLateTick() {
 }
 
 void Item::OnDestroyed() {
-  HairDyeComponent.OnDestroyed();
+  if (HairDyer* dyer = HairDyeComponent.Find()) dyer->OnDestroyed();
   LiquidHolder.OnDestroyed();
   if (ApplicationQuitting || LoadingManager::IsLoadingScene) return;
   PlaysetObject::OnDestroyed();
@@ -203,7 +203,7 @@ void Item::OnHold(const VTouch& touch, bool inside) {
   if (HoldTime > Time::Now()) return;
   Touching();
   DoComponentsOnHold();
-  HairDyeComponent.OnHold();
+  if (HairDyer* dyer = HairDyeComponent.Find()) dyer->OnHold();
   if (ChildItemBeeper) ChildItemBeeper->TryBeep();
   PlaysetObject::OnHold(touch, inside);
 }
@@ -233,7 +233,7 @@ void Item::OnLifted() {
     AudioHelper::PlayEventSound(transform(), AudioParams::SoundEvents::Pickup, AudioType);
   }
   // An item that cannot be dragged is lifted anew in every frame of a hold.
-  if (!OnHoldSound.IsPlaying) OnHoldSound.Play();
+  if (PlaySoundLoop* sound = OnHoldSound.Find(); sound && !sound->IsPlaying) sound->Play();
   DispensedComponent.OnFirstTouch();
 
   if (Animator && Animator->State != ItemAnimator::StateEnum::Default)
@@ -252,7 +252,7 @@ void Item::OnLifted() {
 void Item::DoComponentsOnHold() {
   LiquidHolder.OnHold();
   SpawnerComponent.OnTouching();
-  DiggerComponent.OnHold();
+  if (MassTapper* digger = DiggerComponent.Find()) digger->OnHold();
   if (auto collector = ChildCropCollector()) collector->OnHold();
 }
 
@@ -262,7 +262,7 @@ void Item::DoComponentsOnMove(const VTouch& /*touch*/) {
   LiquidHolder.OnHold();
   StainRemover.OnMove();
   SpawnerComponent.OnTouching();
-  DiggerComponent.OnHold();
+  if (MassTapper* digger = DiggerComponent.Find()) digger->OnHold();
   CheckForEventAreas();
   if (VudizSurface::SceneContainsIceSurface) IceSurface::TryPushingPushables(this);
   for (Ref<Container> container : MyContainers) container->OnMove();
@@ -271,7 +271,7 @@ void Item::DoComponentsOnMove(const VTouch& /*touch*/) {
 
 void Item::DoComponentsOnRelease() {
   LiquidHolder.OnRelease();
-  DiggerComponent.OnRelease();
+  if (MassTapper* digger = DiggerComponent.Find()) digger->OnRelease();
   if (auto collector = ChildCropCollector()) collector->OnRelease();
 }
 
@@ -293,7 +293,8 @@ void Item::CheckForBeepers() {
 
 void Item::OnRelease(const VTouch& touch, bool inside) {
   if (!Drag.Enabled && !(inside && Extensions::IsScreenPosInsideCameraView(Camera::Main(), XY(touch.Position)))) {
-    return OnHoldSound.Stop();
+    if (PlaySoundLoop* sound = OnHoldSound.Find()) sound->Stop();
+    return;
   }
   PlaysetObject::OnRelease(touch, inside);
   if (Time::Now() < TapWindow) {
@@ -304,7 +305,7 @@ void Item::OnRelease(const VTouch& touch, bool inside) {
     ClothingComponent.Fold();
   }
   OnReleaseSound.Play();
-  OnHoldSound.Stop();
+  if (PlaySoundLoop* sound = OnHoldSound.Find()) sound->Stop();
   Attachable.OnRelease();
   DoComponentsOnRelease();
   SpawnerComponent.OnRelease();
@@ -313,9 +314,9 @@ void Item::OnRelease(const VTouch& touch, bool inside) {
 
 void Item::OnForceRelease(const VTouch& touch, bool inside) {
   if (HoldStart) ClothingComponent.Fold();
-  OnHoldSound.Stop();
+  if (PlaySoundLoop* sound = OnHoldSound.Find()) sound->Stop();
   Attachable.OnRelease();
-  DiggerComponent.OnRelease();
+  if (MassTapper* digger = DiggerComponent.Find()) digger->OnRelease();
   PlaysetObject::OnRelease(touch, inside);
 }
 

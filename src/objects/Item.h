@@ -54,7 +54,7 @@ class Item : public PlaysetObject {
   StepTappableObject StepTappable;
   Combineable Combine;
   LiquidContainer LiquidHolder;
-  HairDyer HairDyeComponent;
+  OnDemand<HairDyer> HairDyeComponent;
   LightSource LightComponent;
   Wrapping WrappingComponent;
   ObjectSpawner SpawnerComponent;
@@ -64,14 +64,14 @@ class Item : public PlaysetObject {
   RandomizeFrame RandomizeFrameComponent;
   ::StainProducer StainProducer;
   ::StainRemover StainRemover;
-  MassTapper DiggerComponent;
+  OnDemand<MassTapper> DiggerComponent;
   SeedComponent Seed;
 
   Ref<Trash> Shredder;  ///< Switched off while the item's holder sleeps.
   PlayRandomClip OnTouchSound;
-  PlaySoundLoop OnHoldSound;
+  OnDemand<PlaySoundLoop> OnHoldSound;
   PlayRandomClip OnReleaseSound;
-  PlayRandomClip OnHitSurfaceSound;
+  OnDemand<PlayRandomClip> OnHitSurfaceSound;
   // Whether the item acts as if dragged itself when the character that holds it is.
   bool DoOnMoveInCharacterHands = false;
   bool DoOnHoldInCharacterHands = false;

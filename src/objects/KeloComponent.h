@@ -13,4 +13,15 @@ class KeloComponent : public Object {
   List<Ref<KeloComponent>> SubComponents;
 
   virtual void OnCreate(Ref<ComponentContainer> container);
+
+ protected:
+  /// Passes the owner's hooks on to those of these parts that have been made.
+  template <class... Parts>
+  void AddSubComponents(OnDemand<Parts>&... parts) {
+    (
+        [&] {
+          if (KeloComponent* part = parts.Find(); part && !SubComponents.Contains(part)) SubComponents.Add(part);
+        }(),
+        ...);
+  }
 };

@@ -184,7 +184,9 @@ void PlaysetObject::FinishLanding(Ref<SurfaceCollider> surface, bool fell) {
   } else {
     LandOnSolid(surface, fell);
   }
-  if (auto* item = dynamic_cast<Item*>(this)) item->OnHitSurfaceSound.Play();
+  if (auto* item = dynamic_cast<Item*>(this)) {
+    if (PlayRandomClip* sound = item->OnHitSurfaceSound.Find()) sound->Play();
+  }
   OnLandedOnSurface(surface->GetVudizSurface());
 
   MovingToSurface = nullptr;

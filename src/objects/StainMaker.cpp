@@ -60,7 +60,9 @@ void StainMaker::OnShouldCreateStain(Ref<PlaysetObject> landed) {
   if (lastTimeWasStain_) return CreateStain(item, false);
 
   ObjectSpawner& spawner = ItemSpawner->SpawnerComponent;
-  if (SetPitchBasedOnSize) spawner.SpawnAudio.Parameters.Pitch = GetPitchBasedOnSize(*item);
+  if (PlayRandomClip* sound = spawner.SpawnAudio.Find(); sound && SetPitchBasedOnSize) {
+    sound->Parameters.Pitch = GetPitchBasedOnSize(*item);
+  }
   const Vec2 foot = item->GroundBox()->GetBottomCenterVudizPoint();
   CSTransform::SetXAndY(spawner.SpawnTransform, foot.x, foot.y);
   spawner.SpawnObject();

@@ -52,7 +52,7 @@ Ref<SoundClip> SharedSound(Ref<SoundClip> ResourcePackageGeneral::* sound) {
 void Wrapping::OnCreate(Ref<ComponentContainer> container) {
   if (!Enabled) return;
   owner_ = container.As<Item>();
-  if (!SubComponents.Contains(&UnwrapSound)) SubComponents.Add(&UnwrapSound);
+  AddSubComponents(UnwrapSound);
   KeloComponent::OnCreate(container);
 }
 
@@ -127,8 +127,8 @@ void Wrapping::Release(Ref<Item> item, Ref<Node> parent) {
   if (const Ref<GiftBehaviour> gift = item->GetComponent<GiftBehaviour>()) gift->OnUnwrapped();
   node->SetActive(true);
   CSTransform::SetVudizEulerAngleZ(node, item->SurfaceRotation);
-  if (UnwrapSound.Enabled) {
-    UnwrapSound.Play();
+  if (UnwrapSound->Enabled) {
+    UnwrapSound.Find()->Play();
   } else {
     PlayAt(SharedSound(&ResourcePackageGeneral::Sfx_Poof), node);
   }

@@ -16,7 +16,7 @@ class Wrapping : public KeloComponent {
   // Each takes the place of a shared effect.
   Ref<ParticleSystem> UnwrapParticles;
   Ref<Node> OverrideWrapParticlesTemplate;
-  PlayRandomClip UnwrapSound;
+  OnDemand<PlayRandomClip> UnwrapSound;
   Ref<SoundClip> OverrideWrapSound;
 
   void OnCreate(Ref<ComponentContainer> container) override;

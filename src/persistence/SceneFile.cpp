@@ -17,7 +17,11 @@ std::string ToJson(const List<Shared<SaveRecord>>& records, uint32_t highestId) 
 }
 
 std::string Encode(const List<Shared<SaveRecord>>& records, uint32_t highestId) {
-  return Gzip::Compress(ToJson(records, highestId));
+  Gzip::Compressor compressor;
+  JsonSaveDataWriter(PersistenceContext::OfGame())
+      .WritePersistentData(records, {VimoSerialization::CURRENT_SAVE_FILE_VERSION, highestId},
+                           [&](std::string_view piece) { compressor.Add(piece); });
+  return compressor.Finish();
 }
 
 List<Shared<SaveRecord>> Decode(std::string_view bytes) {

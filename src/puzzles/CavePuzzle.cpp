@@ -96,7 +96,7 @@ void CavePuzzle::Tick() {
 void CavePuzzle::OpenCaveDoor() {
   if (!caveDoor || caveDoor->Mover.HasMoved || caveDoor->Mover.IsMoving) return;
   for (Ref<EffectObject> mushroom : Mushrooms()) {
-    if (mushroom) mushroom->StatelessTappable.TapSounds.Stop();
+    if (PlayRandomClip* sound = mushroom ? mushroom->StatelessTappable.TapSounds.Find() : nullptr) sound->Stop();
   }
   if (caveDoorParticles) caveDoorParticles->Play();
   caveDoor->Mover.SwitchState();

@@ -59,7 +59,9 @@ void OnFrozenHands(const std::shared_ptr<MagicHat>& magic, Ref<ComponentContaine
   const Ref<Hand> hand = parent ? parent->GetComponent<Hand>() : nullptr;
   if (!character || !hand) return;
   if (hand->transform()->ChildCount() > 0) {
-    if (const auto held = hand->transform()->Child(0)->GetComponent<Item>()) held->StatelessTappable.TapSounds.Play();
+    if (const auto held = hand->transform()->Child(0)->GetComponent<Item>()) {
+      if (PlayRandomClip* sound = held->StatelessTappable.TapSounds.Find()) sound->Play();
+    }
   }
   Show(character, CharacterExpression::Blink, kBlinkSeconds);
   if (magic->templates.Count() > 1) {

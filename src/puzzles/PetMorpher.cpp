@@ -35,7 +35,7 @@ void PetMorpher::OnEditorValidate() {
     Log::Warning("Enabled {}'s StepTappable because PetMorpher demands it!", NodeName());
     steps.Enabled = true;
   }
-  steps.OnTapSound.Enabled = true;
+  steps.OnTapSound.Make().Enabled = true;
   steps.UseFrameCountOverride = true;
   steps.FrameCountOverride = forms.Count();
 }
@@ -77,7 +77,7 @@ void PetMorpher::MorphToForm(int index) {
   if (form.VudizCollisionArea) {
     ReplaceCollisionAreasOnTap::SwitchVudizCollisionArea(pet, form.VudizCollisionArea, pet->GroundBox());
   }
-  pet->StepTappable.OnTapSound.Parameters.Pitch = form.AudioPitch;
+  if (PlayRandomClip* sound = pet->StepTappable.OnTapSound.Find()) sound->Parameters.Pitch = form.AudioPitch;
   pet->OnTouchSound.Parameters.Pitch = form.AudioPitch;
   for (int j = 0; j < forms.Count(); ++j) {
     const Ref<ParticleSystem> particles = forms[j].MorphParticles;

@@ -57,7 +57,7 @@ void CourtroomJudgeButtons::OnButtonTap(OutcomeEnum chosen) {
   if (chosenLamp) chosenLamp->Tappable.TurnOn(true);
   if (otherLamp) otherLamp->Tappable.TurnOff(true);
   const Ref<EffectObject> otherButton = red ? ButtonBlue : ButtonRed;
-  if (otherButton) otherButton->StatelessTappable.TapSounds.Stop();
+  if (PlayRandomClip* sound = otherButton ? otherButton->StatelessTappable.TapSounds.Find() : nullptr) sound->Stop();
   waitWithoutVideo = waitWithoutVideoPostVideo = waitForVideoGavel = waitForVideoOutcome = false;
   FindVideoPlayer();
   if (TvShows() && tvController) {

@@ -79,7 +79,7 @@ void TractorSpot::Wire(Ref<ComponentContainer> tool, bool connect) {
       break;
     case ToolKind::Plow:
       if (item) {
-        ::Wire(touches, &item->DiggerComponent, &MassTapper::OnHoldTouch, &MassTapper::OnReleaseTouch, connect);
+        ::Wire(touches, &item->DiggerComponent.Make(), &MassTapper::OnHoldTouch, &MassTapper::OnReleaseTouch, connect);
       }
       break;
     case ToolKind::None: break;

@@ -56,7 +56,8 @@ void ObjectSpawner::OnCreate(Ref<ComponentContainer> container) {
   for (Ref<ComponentContainer> instance : SpawnObjectInstances) {
     if (instance) instanceHomes_.Set(instance, instance->transform()->Parent());
   }
-  SubComponents = {&SpawnAudio, &EarlySpawnAudio, &EmptySpawnAudio};
+  SubComponents.Clear();
+  AddSubComponents(SpawnAudio, EarlySpawnAudio, EmptySpawnAudio);
   KeloComponent::OnCreate(container);
 }
 
@@ -111,7 +112,8 @@ void ObjectSpawner::SpawnObject() {
   if (IsEmpty()) {
     if (EmptyIdleAnimation) pendingStep_ = PendingStep::EmptyIdle;
     StartAnimation(EmptySpawnAnimation);
-    return EmptySpawnAudio.Play();
+    if (PlayRandomClip* sound = EmptySpawnAudio.Find()) sound->Play();
+    return;
   }
   lockedTouch_ = true;
   for (Ref<ShakeBehaviour> shaker : ShakeBehaviours) shaker->ShakeForDuration();
@@ -121,7 +123,7 @@ void ObjectSpawner::SpawnObject() {
   }
   delayTimer_ = std::max(delayTimer_, delay);
   pendingStep_ = PendingStep::Instantiate;
-  EarlySpawnAudio.Play();
+  if (PlayRandomClip* sound = EarlySpawnAudio.Find()) sound->Play();
 }
 
 Ref<Item> ObjectSpawner::DoInstantiation() {
@@ -130,7 +132,7 @@ Ref<Item> ObjectSpawner::DoInstantiation() {
     AnimateEmptyIdle();
     return {};
   }
-  SpawnAudio.Play();
+  if (PlayRandomClip* sound = SpawnAudio.Find()) sound->Play();
   UseInstances ? DispenseInstance() : InstantiateObject();
   PlaySpawnParticles();
   TryAnimate();

@@ -61,8 +61,8 @@ class ObjectSpawner : public KeloComponent {
   Ref<MeshAnimator> Animator;
   IdleAnimationTypeEnum IdleAnimationType = IdleAnimationTypeEnum::Loop;
   Ref<MeshAnimationAsset> IdleAnimation, EmptyIdleAnimation, SpawnAnimation, EmptySpawnAnimation;
-  PlayRandomClip EarlySpawnAudio;  ///< At the request.
-  PlayRandomClip SpawnAudio, EmptySpawnAudio;
+  OnDemand<PlayRandomClip> EarlySpawnAudio;  ///< At the request.
+  OnDemand<PlayRandomClip> SpawnAudio, EmptySpawnAudio;
   Ref<ParticleSystem> SpawnParticles, EmptySpawnParticles;
   bool ParticlesAreInHierarchy = false;  ///< Otherwise `SpawnParticles` is a template.
   Ref<Node> ParticleTransform;           ///< By default `SpawnTransform`.

@@ -85,7 +85,7 @@ Routine ObjectSpawner::TiltThenPour(Ref<Container> container) {
     PourInto(container);
   } else if (container) {
     if (EmptySpawnParticles) EmptySpawnParticles->Play();
-    EmptySpawnAudio.Play();
+    if (PlayRandomClip* sound = EmptySpawnAudio.Find()) sound->Play();
   }
   currentContainers_.Clear();
   pourRoutine_ = nullptr;

@@ -18,8 +18,16 @@ DESCRIBE(StatelessTappableObject, KeloComponent, Enabled, TouchLockResetType, To
 void StatelessTappableObject::OnCreate(Ref<ComponentContainer> container) {
   if (!Enabled) return;
   owner_ = container;
-  SubComponents = {&TapSounds};
+  SubComponents.Clear();
+  AddSubComponents(TapSounds);
   KeloComponent::OnCreate(container);
+}
+
+PlayRandomClip& StatelessTappableObject::MakeTapSounds() {
+  if (PlayRandomClip* made = TapSounds.Find()) return *made;
+  PlayRandomClip& sound = TapSounds.Make();
+  if (owner_) sound.OnCreate(owner_);  // As its owner's creation would have.
+  return sound;
 }
 
 void StatelessTappableObject::OnActivate() {
@@ -51,8 +59,10 @@ void StatelessTappableObject::BecomeActiveAnimation() {
 void StatelessTappableObject::OnTap() {
   if (!IsEnabled() || !owner_ || owner_->IsFalling || (Animator && Animator->Animation() != Animation)) return;
   PlayParticles();
-  TapSounds.Stop();
-  TapSounds.Play();
+  if (PlayRandomClip* sound = TapSounds.Find()) {
+    sound->Stop();
+    sound->Play();
+  }
   if (Animator) Animator->PlayFromFrame(0);
   for (Ref<MeshAnimator> extra : ExtraAnimators) extra->PlayFromFrame(0);
   TapEffects::ShowReaction(TurnOnReactions);
@@ -81,7 +91,7 @@ Routine StatelessTappableObject::WaitForParticles() {
 
 float StatelessTappableObject::CooldownDuration() const {
   switch (TouchLockResetType) {
-    case TouchLockTypeEnum::SoundLenght: return TapEffects::ClipLength(TapSounds);
+    case TouchLockTypeEnum::SoundLenght: return TapEffects::ClipLength(*TapSounds);
     case TouchLockTypeEnum::AnimationLength: return TapEffects::AnimationLength(Animator, owner_);
     default: return 0;
   }

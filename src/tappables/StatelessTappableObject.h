@@ -27,7 +27,7 @@ class StatelessTappableObject : public KeloComponent {
   List<Ref<MeshAnimationAsset>> ExtraAnimations;  ///< One for each extra animator.
   bool ResetAnimation = true;                     ///< Back to frame 0 when the tap ends.
 
-  PlayRandomClip TapSounds;
+  OnDemand<PlayRandomClip> TapSounds;
   Ref<ParticleSystem> TapParticles;
   Ref<ParticleSystem> PauseParticles;     ///< Play between taps.
   CharacterExpression TurnOnReactions{};  ///< Shown by everyone in the scene. `Neutral` is none.
@@ -41,6 +41,8 @@ class StatelessTappableObject : public KeloComponent {
   void OnFirstFrame();
 
   bool IsEnabled() const { return Enabled && MyEnabled; }
+  /// Its tap sound, made now if content gave it none, for what sets one up while it plays.
+  PlayRandomClip& MakeTapSounds();
   /// A tap during another starts it anew.
   void OnTap();
   bool IsInTapMode() const { return isInTapMode_; }

@@ -46,7 +46,8 @@ class BusyWhileInScope {
 void StepTappableObject::OnCreate(Ref<ComponentContainer> container) {
   if (!IsEnabled()) return;
   owner_ = container;
-  SubComponents = {&OnTapSound};
+  SubComponents.Clear();
+  AddSubComponents(OnTapSound);
   for (PlaySoundLoop& loop : StepSoundLoop) SubComponents.Add(&loop);
   KeloComponent::OnCreate(container);
 }
@@ -105,7 +106,7 @@ void StepTappableObject::OnTap(int framesToMove) {
     click_ = owner_->StartCountedRoutine(PlayAnimationForXFrames());
   }
   OnTapped.Raise();
-  OnTapSound.Play();
+  if (PlayRandomClip* sound = OnTapSound.Find()) sound->Play();
 }
 
 void StepTappableObject::StepBy(int frames) {
@@ -190,7 +191,7 @@ void StepTappableObject::OnTapRemove(const VTouch&, bool inside) {
     JumpAnimators(--CurrentFrame);
     if (RemoveAnimator) RemoveAnimator->Jump(CurrentFrame);
     if (RemoveParticles) RemoveParticles->Play();
-    OnTapRemoveSound.Play();
+    if (PlayRandomClip* sound = OnTapRemoveSound.Find()) sound->Play();
     if (CurrentFrame < UnlockChildrenOnFrame) {
       if (UnlockChildrenOnFrameX) LockChildren(true);
       TouchParserLockOnFrameX->SetEnabled(true);

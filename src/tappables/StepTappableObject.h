@@ -40,7 +40,7 @@ class StepTappableObject : public KeloComponent {
   /// Above 1, a tap plays that many frames, and `CurrentFrame` stays as it is.
   int FramesPerClick = 1, FramesPerClickLowend = 1;
   Ref<TouchInputParser> TouchParserToLock;  ///< Busy while they play.
-  PlayRandomClip OnTapSound;
+  OnDemand<PlayRandomClip> OnTapSound;
   Ref<ParticleSystem> AddParticles;
 
   // Each is empty, or has an entry for every frame.
@@ -59,7 +59,7 @@ class StepTappableObject : public KeloComponent {
   Ref<TouchInputParser> TapRemover;  ///< Steps back. It needs `TouchParserLockOnFrameX`.
   Ref<MeshAnimator> RemoveAnimator;
   Ref<ParticleSystem> RemoveParticles;
-  PlayRandomClip OnTapRemoveSound;
+  OnDemand<PlayRandomClip> OnTapRemoveSound;
 
   Event<> OnTapped;
 

@@ -60,7 +60,9 @@ void TappableObject::SerializableTappableObject::Load(TappableObject& tappable) 
 void TappableObject::OnCreate(Ref<ComponentContainer> container) {
   if (!IsEnabled()) return;
   owner = container;
-  SubComponents = {&TurnOnSound, &TurnOffSound, &OnSoundLoop, &OffSoundLoop, &Blocker};
+  SubComponents.Clear();
+  AddSubComponents(TurnOnSound, TurnOffSound, OnSoundLoop, OffSoundLoop);
+  SubComponents.Add(&Blocker);
   KeloComponent::OnCreate(container);
 }
 
@@ -145,8 +147,8 @@ void TappableObject::TurnOn(bool silently, bool remotely) {
   PreTurnedOn.Raise(silently, remotely);
   silently ? RestoreOnShow() : PlayOnShow();
   playOffLoopDelayed_.Stop();
-  OffSoundLoop.Stop();
-  TurnOffSound.Stop();
+  if (OffSoundLoop) OffSoundLoop.Find()->Stop();
+  if (TurnOffSound) TurnOffSound.Find()->Stop();
 
   State = StateEnum::On;
   Blocker.ActivateAlternativeArea();
@@ -162,9 +164,9 @@ void TappableObject::TurnOff(bool silently, bool remotely) {
   timeToLoop_.reset();
   silently ? RestoreOffShow() : PlayOffShow();
   if (WhileOnParticles) WhileOnParticles->Stop();
-  OnSoundLoop.Stop();
+  if (OnSoundLoop) OnSoundLoop.Find()->Stop();
   playOnLoopDelayed_.Stop();
-  TurnOnSound.Stop();
+  if (TurnOnSound) TurnOnSound.Find()->Stop();
 
   State = StateEnum::Off;
   Blocker.ActivateDefaultArea();
@@ -192,9 +194,9 @@ void TappableObject::RestoreOnShow() {
     PlayLoopingOnAnimation();
   }
   if (PlayParticlesOnStart) PlayOnParticles();
-  if (!OnSoundLoop.Enabled) return;
+  if (!OnSoundLoop->Enabled) return;
   const Ref<Character> holder = owner->transform()->Parent() ? owner->GetComponentInParent<Character>() : nullptr;
-  if (!holder || !holder->IsOnSideWalk) PlayLoopDelayed(playOnLoopDelayed_, &OnSoundLoop);
+  if (!holder || !holder->IsOnSideWalk) PlayLoopDelayed(playOnLoopDelayed_, OnSoundLoop.Find());
 }
 
 void TappableObject::RestoreOffShow() {
@@ -207,7 +209,7 @@ void TappableObject::RestoreOffShow() {
     }
   }
   if (WhileOffParticles && PlayParticlesOnStart) WhileOffParticles->Play();
-  if (OffSoundLoop.Enabled) PlayLoopDelayed(playOffLoopDelayed_, &OffSoundLoop);
+  if (OffSoundLoop->Enabled) PlayLoopDelayed(playOffLoopDelayed_, OffSoundLoop.Find());
 }
 
 void TappableObject::PlayLoopDelayed(Routine& routine, Ref<PlaySoundLoop> loop) {
@@ -218,8 +220,8 @@ void TappableObject::PlayLoopDelayed(Routine& routine, Ref<PlaySoundLoop> loop) 
 void TappableObject::PlayOnShow() {
   if (WhileOffParticles) WhileOffParticles->Stop();
   PlayOnParticles();
-  TurnOnSound.Play();
-  OnSoundLoop.Play(TapEffects::ClipLength(TurnOnSound));
+  if (TurnOnSound) TurnOnSound.Find()->Play();
+  if (OnSoundLoop) OnSoundLoop.Find()->Play(TapEffects::ClipLength(*TurnOnSound));
   if (Animator) PlayToggleOrLoopingAnimation();
   TapEffects::ShowReaction(TurnOnReactions);
   LockTouchParsersForState(StateEnum::On);
@@ -227,8 +229,8 @@ void TappableObject::PlayOnShow() {
 
 void TappableObject::PlayOffShow() {
   if (WhileOffParticles) WhileOffParticles->Play();
-  TurnOffSound.Play();
-  OffSoundLoop.Play(TapEffects::ClipLength(TurnOffSound));
+  if (TurnOffSound) TurnOffSound.Find()->Play();
+  if (OffSoundLoop) OffSoundLoop.Find()->Play(TapEffects::ClipLength(*TurnOffSound));
   if (Animator && (PauseAndResumeLoopingAnim || !ToggleAnimation)) Animator->Stop();
   if (Animator && !PauseAndResumeLoopingAnim) {
     ForEachToggleAnimator([&](MeshAnimator& animator) {
@@ -264,7 +266,7 @@ void TappableObject::PlayLoopingOnAnimation() {
 
 void TappableObject::PlayOnAnimationRegardlessOfState() {
   if (!IsOn()) return SwitchState();
-  OnSoundLoop.Play();
+  if (OnSoundLoop) OnSoundLoop.Find()->Play();
   if (Animator) Animator->PlayFromFrame(0);
 }
 
@@ -286,7 +288,7 @@ void TappableObject::LockTouchParsersForState(StateEnum state) {
     case None: break;
     case CustomDuration: duration = lock.CustomDuration; break;
     case AnimationDuration: duration = TapEffects::AnimationLength(Animator, owner); break;
-    case SoundDuration: duration = TapEffects::ClipLength(on ? TurnOnSound : TurnOffSound); break;
+    case SoundDuration: duration = TapEffects::ClipLength(on ? *TurnOnSound : *TurnOffSound); break;
   }
   for (Ref<TouchInputParser> parser : TouchLock.TouchParsersToLock) {
     if (parser) parser->SetTouchBusyForDuration(duration);

@@ -67,8 +67,8 @@ class TappableObject : public KeloComponent {
   bool PauseAndResumeLoopingAnim = false;
   AnimDirection animationDirection = AnimDirection::ForwardsBackwards;
 
-  PlayRandomClip TurnOnSound, TurnOffSound;
-  PlaySoundLoop OnSoundLoop, OffSoundLoop;  ///< Each follows its switch sound.
+  OnDemand<PlayRandomClip> TurnOnSound, TurnOffSound;
+  OnDemand<PlaySoundLoop> OnSoundLoop, OffSoundLoop;  ///< Each follows its switch sound.
   Ref<ParticleSystem> WhileOnParticles, WhileOffParticles;
   bool PlayParticlesOnStart = true;           ///< Silent switches play them too.
   bool CanBeTurnedOffByMusicSetting = false;  ///< Of `WhileOnParticles`.

@@ -128,8 +128,8 @@ TEST(DoStuffOnStepTappable, FollowsTheStepSwitchOfAPropToo) {
 TEST(SoundLooper, StartsNoRunInItsFirstFramesAndOneRunForEachSwitchOn) {
   FreshScene scene;
   const auto fan = MakeSwitch("Fan");
-  const auto looper =
-      fan->node()->AddComponent<SoundLooper>([&](SoundLooper& made) { made.Sound = &fan->Tappable.OnSoundLoop; });
+  const auto looper = fan->node()->AddComponent<SoundLooper>(
+      [&](SoundLooper& made) { made.Sound = &fan->Tappable.OnSoundLoop.Make(); });
   fan->Tappable.TurnOn();
   Frame::Step(3);
   EXPECT_FALSE(looper->IsLooping()) << "Switches settling after activation start nothing";

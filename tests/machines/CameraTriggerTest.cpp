@@ -41,7 +41,7 @@ class PhotoCorner : public Yard {
       made.SpawnerComponent.NumberOfObjects = sheets;
       made.StatelessTappable.Enabled = true;
       made.StatelessTappable.Animator = button;
-      made.StatelessTappable.TapSounds.Enabled = true;
+      made.StatelessTappable.TapSounds.Make().Enabled = true;
     });
     const Ref<Node> node = Asleep(name);
     corner.trigger = node->AddComponent<CameraTrigger>([&](CameraTrigger& made) {
@@ -99,11 +99,11 @@ TEST_F(PhotoCorner, EveryPrintoutCarriesThePhotoOnTheScreenAndTheButtonFadesWith
   EXPECT_EQ(print->GetDimensions(), (Vec2i{2, 1}));
   const Ref<MeshRenderer> button = corner.printer->StatelessTappable.Animator->GetMeshRenderer();
   EXPECT_FALSE(button->IsEnabled()) << "out of paper";
-  EXPECT_FALSE(corner.printer->StatelessTappable.TapSounds.Enabled);
+  EXPECT_FALSE(corner.printer->StatelessTappable.TapSounds->Enabled);
   corner.printer->SpawnerComponent.SetNumberOfObjects(3);
   corner.printer->SpawnerComponent.OnRestockedItem.Raise();
   EXPECT_TRUE(button->IsEnabled());
-  EXPECT_TRUE(corner.printer->StatelessTappable.TapSounds.Enabled);
+  EXPECT_TRUE(corner.printer->StatelessTappable.TapSounds->Enabled);
   EXPECT_TRUE(log.errors.empty());
 }
 

@@ -93,8 +93,8 @@ TEST_F(MovingProps, TappingOneWalkieTalkieMakesTheOtherAnswerFromSixTenthsOfASec
     const Ref<WalkieTalkie> made = OnItem<WalkieTalkie>(name);
     StatelessTappableObject& tappable = made->GetComponent<Item>()->StatelessTappable;
     tappable.TouchLockResetType = StatelessTappableObject::TouchLockTypeEnum::SoundLenght;
-    tappable.TapSounds.Enabled = true;
-    tappable.TapSounds.AudioClips = {voice};
+    tappable.TapSounds.Make().Enabled = true;
+    tappable.TapSounds.Make().AudioClips = {voice};
     return made;
   };
   const Ref<WalkieTalkie> up = walkie("Up", upstairs);

@@ -184,6 +184,16 @@ std::string OneAvatar(const std::string&) { return Files::Read("tests/fuzz/corpu
 
 }  // namespace
 
+// A save is compressed as its text is written, in pieces, and holds the text that writing it whole gives: the text
+// of a crowded loft, many times longer than a piece.
+TEST(Corpus, ASaveCompressedAsItIsWrittenHoldsTheWholeText) {
+  const List<Shared<SaveRecord>> loft =
+      SceneFile::Decode(Files::Read(kCorpus / "furnished/active_state/LoftApartment.dqxs"));
+  List<Shared<SaveRecord>> crowded;
+  while (SceneFile::ToJson(crowded, 0).size() < (1 << 20)) crowded.AddRange(loft);
+  EXPECT_EQ(Gzip::Decompress(SceneFile::Encode(crowded, 77)), SceneFile::ToJson(crowded, 77));
+}
+
 // Each file is damaged in turn, or changed as another build would have left it, on the real package. What cannot be
 // read is set aside whole and costs only itself: the other files load as the child left them, each thing is saved
 // once, every character is found once, and the counter of things made in play does not go back.

@@ -11,7 +11,7 @@ TEST(SpeakerVolume, FollowsTheSliderFromSilenceToTheLoopsOwnVolume) {
   Make<AudioManager>("Audio");
   const auto speaker = Node::Create("Speaker")->AddComponent<Item>([](Item& made) {
     made.ScaleComponent.ScaleTransform = Node::Create("Scale", made.node());
-    made.Tappable.OnSoundLoop.Parameters.Volume = 0.8f;
+    made.Tappable.OnSoundLoop.Make().Parameters.Volume = 0.8f;
   });
   const auto slider = Node::Create("Slider", speaker->node());
   speaker->node()->AddComponent<ControlSpeakerVolumeWithMovingObject>([&](ControlSpeakerVolumeWithMovingObject& made) {
@@ -22,7 +22,7 @@ TEST(SpeakerVolume, FollowsTheSliderFromSilenceToTheLoopsOwnVolume) {
   const auto loop = AudioParams::Create(Assets::Create<SoundClip>(Waveform{.Samples = std::vector<int16_t>(44100)}),
                                         speaker->node(), 0.8f, true, true);
   AudioManager::Play(loop);
-  speaker->Tappable.OnSoundLoop.AudioParams = loop;
+  speaker->Tappable.OnSoundLoop.Make().AudioParams = loop;
 
   const struct {
     float x, volume;

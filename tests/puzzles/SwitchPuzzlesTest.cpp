@@ -30,7 +30,7 @@ class Tree : public SwitchPuzzles {
     switches = {SwitchProp("Left", first), SwitchProp("Right", second)};
     glow = PropOf("Glow", [](EffectObject& made, Ref<Node>) {
       made.Tappable.Enabled = true;
-      Sounds(made.Tappable.TurnOnSound, "glow");
+      Sounds(made.Tappable.TurnOnSound.Make(), "glow");
     });
     const Ref<Node> node = Asleep("Tree");
     node->AddComponent<TreePuzzle>([&](TreePuzzle& made) {
@@ -168,7 +168,7 @@ class CodeLock : public SwitchPuzzles {
         made.StepTappable.Enabled = true;
         made.StepTappable.Animator = AddAnimator(wheel, red);
         made.StepTappable.Animation = red;
-        Sounds(made.StepTappable.OnTapSound, "click");
+        Sounds(made.StepTappable.OnTapSound.Make(), "click");
       }));
     }
     door = MoverProp("Glass", true);

@@ -25,8 +25,8 @@ class Copier : public Bodies {
       made.Drag.Enabled = false;
       made.SpawnerComponent.Enabled = true;
       made.SpawnerComponent.delay = 1000;
-      made.SpawnerComponent.EarlySpawnAudio.Enabled = true;
-      made.SpawnerComponent.EarlySpawnAudio.AudioClips = {Clip("printer")};
+      made.SpawnerComponent.EarlySpawnAudio.Make().Enabled = true;
+      made.SpawnerComponent.EarlySpawnAudio.Make().AudioClips = {Clip("printer")};
     });
     const Ref<Node> node = Asleep("Copier");
     node->AddComponent<TouchInputParser>();

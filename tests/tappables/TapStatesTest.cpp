@@ -80,10 +80,10 @@ TEST_F(TapStates, ADelayedSwitchIsNotSwallowedAfterItsOwnersRoutinesWereStopped)
 TEST_F(TapStates, ARestoredSwitchShowsItsStateSilentlyAndStartsItsLoopASecondLater) {
   const auto radio = Prop("Radio", [](EffectObject& made, Ref<Node>) {
     made.Tappable.Enabled = true;
-    made.Tappable.TurnOnSound.Enabled = true;
-    made.Tappable.TurnOnSound.AudioClips = {Clip("click")};
-    made.Tappable.OnSoundLoop.Enabled = true;
-    made.Tappable.OnSoundLoop.AudioClip = Clip("song");
+    made.Tappable.TurnOnSound.Make().Enabled = true;
+    made.Tappable.TurnOnSound.Make().AudioClips = {Clip("click")};
+    made.Tappable.OnSoundLoop.Make().Enabled = true;
+    made.Tappable.OnSoundLoop.Make().AudioClip = Clip("song");
   });
   Frame::Step();
   radio->Tappable.SetState(TappableObject::StateEnum::On, true);  // As a loaded state is shown.
@@ -110,8 +110,8 @@ TEST_F(TapStates, AStatelessTapLeavesTheSceneStartEventWhenPutAwayWhileTapsAreFo
 TEST_F(TapStates, AnAutomaticTapRingsItsPropOnceInEachIntervalByItself) {
   const auto chime = Prop("Chime", [](EffectObject& made, Ref<Node>) {
     made.StatelessTappable.Enabled = true;
-    made.StatelessTappable.TapSounds.Enabled = true;
-    made.StatelessTappable.TapSounds.AudioClips = {Clip("chime")};
+    made.StatelessTappable.TapSounds.Make().Enabled = true;
+    made.StatelessTappable.TapSounds.Make().AudioClips = {Clip("chime")};
   });
   const Ref<AutomaticStatelessTap> wind =
       chime->node()->AddComponent<AutomaticStatelessTap>([](AutomaticStatelessTap& made) { made.Interval = {2, 5}; });

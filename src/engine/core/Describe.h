@@ -8,6 +8,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/List.h"
+#include "engine/core/OnDemand.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Table.h"
@@ -18,7 +19,7 @@
 /// Lists a class's authored fields, which must be public. It stands in the class's source file, outside functions,
 /// and serves loading, checking, cloning and dumping. `Base` is `void` when there is none. A field is a bool, number,
 /// `std::string`, enumeration, described class, type with a `Codec`, or a `Ref`, `List`, `std::array`, `std::optional`,
-/// `Shared` or `Table` of those. The class that a `Ref` refers to must be complete here.
+/// `Shared`, `Table` or `OnDemand` of those. The class that a `Ref` refers to must be complete here.
 #define DESCRIBE(Class, Base, ...)                      \
   [[maybe_unused]] static const bool WEXO_UNIQUE_NAME = \
       ::engine::detail::DescribeClass<Class, Base>({__VA_OPT__(WEXO_EACH(WEXO_FIELD, Class, __VA_ARGS__))})
@@ -223,6 +224,20 @@ TypeInfo& MakeType(std::optional<T>*) {
   type.count = [](const void* v) -> int { return static_cast<const Holder*>(v)->has_value(); };
   type.at = [](void* v, int) -> void* { return &static_cast<Holder*>(v)->value(); };
   type.reset = [](void* v, int count) { *static_cast<Holder*>(v) = count ? Holder(T()) : std::nullopt; };
+  return type;
+}
+
+/// Content and cloning see a part made on demand as an optional part: present once it is made.
+template <class T>
+TypeInfo& MakeType(OnDemand<T>*) {
+  using Holder = OnDemand<T>;
+  TypeInfo& type = NewHolderType<Holder, T>(TypeInfo::Kind::Optional);
+  type.count = [](const void* v) -> int { return static_cast<bool>(*static_cast<const Holder*>(v)); };
+  type.at = [](void* v, int) -> void* { return &static_cast<Holder*>(v)->Make(); };
+  type.reset = [](void* v, int count) {
+    Holder& holder = *static_cast<Holder*>(v);
+    count ? void(holder.Make()) : holder.Clear();
+  };
   return type;
 }
 

@@ -35,6 +35,14 @@ Lifetime::Site::~Site() {
   if (memory) ::operator delete(memory);
 }
 
+Object* Lifetime::WholeAround(const void* address) {
+  const Site* site = site_;
+  if (!site || reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(site->memory) >= site->size) {
+    return nullptr;
+  }
+  return site->whole;
+}
+
 void Lifetime::Bury(Object* object) {
   if (!std::exchange(object->destroyed_, true)) Objects().graveyard.push_back(object);
 }

@@ -22,6 +22,8 @@ class Lifetime {
   /// For parts that live outside their owner's own memory, in a list say.
   static void Adopt(Object& part, Object& owner) { part.whole_ = owner.whole_; }
   static Object& WholeOf(const Object& part) { return *part.whole_; }
+  /// The whole being made whose memory holds this address, or null.
+  static Object* WholeAround(const void* address);
 
   /// Marks the object as destroyed, and keeps it readable in the graveyard.
   static void Bury(Object* object);

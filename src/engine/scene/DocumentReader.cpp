@@ -37,13 +37,32 @@ void ReadWholeNumber(const TypeInfo& type, void* value, int64_t number, const Da
   if (type.GetInteger(value) != number) place.Fail(fmt::format("{} does not fit in {}", number, type.name));
 }
 
-/// The first part of a type among an object's own embedded parts, or else among theirs.
+/// Whether the field holds a part that is made on demand (an optional part).
+bool IsPartOnDemand(const TypeInfo& type) { return type.kind == TypeInfo::Kind::Optional && type.element()->asObject; }
+
+/// The first part of a type among an object's own embedded parts, or else among theirs. A part made on demand is
+/// made when it is the one: what refers to it uses it.
 Object* FindPart(const TypeInfo& type, void* object, const TypeInfo& wanted) {
   for (const FieldInfo& field : type.AllFields()) {
+    if (IsPartOnDemand(*field.type)) {
+      void* holder = field.In(object);
+      const bool made = field.type->count(holder) > 0;
+      Object* part = field.type->element()->asObject(field.type->at(holder, 0));
+      if (wanted.fromObject(part)) return part;
+      if (!made) field.type->reset(holder, 0);
+      continue;
+    }
     Object* part = field.type->asObject ? field.type->asObject(field.In(object)) : nullptr;
     if (part && wanted.fromObject(part)) return part;
   }
   for (const FieldInfo& field : type.AllFields()) {
+    if (IsPartOnDemand(*field.type)) {
+      void* holder = field.In(object);
+      const bool made = field.type->count(holder) > 0;
+      if (Object* part = FindPart(*field.type->element(), field.type->at(holder, 0), wanted)) return part;
+      if (!made) field.type->reset(holder, 0);
+      continue;
+    }
     if (Object* part = FindPart(*field.type, field.In(object), wanted)) return part;
   }
   return nullptr;
@@ -54,6 +73,9 @@ Object* FollowFields(const TypeInfo& type, void* object, std::string_view path) 
   if (path.empty()) return type.asObject ? type.asObject(object) : nullptr;
   auto [name, rest] = SplitAtFirst(path, '.');
   const FieldInfo* field = type.FindField(name);
+  if (field && IsPartOnDemand(*field->type)) {
+    return FollowFields(*field->type->element(), field->type->at(field->In(object), 0), rest);
+  }
   return field ? FollowFields(*field->type, field->In(object), rest) : nullptr;
 }
 

@@ -27,26 +27,64 @@ void OfferRoom(z_stream& zip, std::string& output, size_t size) {
 
 }  // namespace
 
-std::string Compress(std::string_view bytes) {
-  z_stream zip = StreamOver(bytes);
-  if (deflateInit2(&zip, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kWindowWithGzipFraming, kMemoryLevel, Z_DEFAULT_STRATEGY)) {
+struct Compressor::Stream {
+  z_stream zip{};
+  std::string output;
+};
+
+Compressor::Compressor() : stream_(std::make_unique<Stream>()) {
+  if (deflateInit2(&stream_->zip, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kWindowWithGzipFraming, kMemoryLevel,
+                   Z_DEFAULT_STRATEGY)) {
     throw std::bad_alloc();
   }
-  const std::unique_ptr<z_stream, decltype(&deflateEnd)> cleanup(&zip, deflateEnd);
-  // Room for what text commonly shrinks to, grown as needed: room offered is written over, so the bound that
-  // incompressible bytes need would cost a save as much memory again as the text it compresses.
+}
+
+Compressor::~Compressor() { deflateEnd(&stream_->zip); }
+
+namespace {
+
+/// Deflates what the stream holds, growing its output as needed. Room offered is written over, so the output is
+/// given what text commonly shrinks to, doubled whenever it fills: the bound that incompressible bytes need would
+/// cost a save as much memory again as the text it compresses.
+void Deflate(z_stream& zip, std::string& output, int flush) {
   constexpr size_t kLikelyRatio = 4, kLeastRoom = 4096;
-  const size_t bound = deflateBound(&zip, bytes.size());
-  std::string output;
-  for (size_t room = std::min(bound, bytes.size() / kLikelyRatio + kLeastRoom);; room = std::min(bound, room * 2)) {
-    OfferRoom(zip, output, room);
-    const int result = deflate(&zip, Z_FINISH);
-    if (result == Z_STREAM_END) break;
-    if ((result != Z_OK && result != Z_BUF_ERROR) || room == bound) throw std::runtime_error("Compression failed");
+  for (;;) {
+    if (zip.total_out == output.size()) {
+      OfferRoom(zip, output, std::max(output.size() * 2, zip.avail_in / kLikelyRatio + kLeastRoom));
+    } else {
+      OfferRoom(zip, output, output.size());
+    }
+    const int result = deflate(&zip, flush);
+    if (result == Z_STREAM_END) return;
+    if (result != Z_OK && result != Z_BUF_ERROR) throw std::runtime_error("Compression failed");
+    if (flush == Z_NO_FLUSH && zip.avail_in == 0) return;
   }
+}
+
+}  // namespace
+
+void Compressor::Add(std::string_view bytes) {
+  z_stream& zip = stream_->zip;
+  zip.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+  zip.avail_in = static_cast<uInt>(bytes.size());
+  Deflate(zip, stream_->output, Z_NO_FLUSH);
+}
+
+std::string Compressor::Finish() {
+  z_stream& zip = stream_->zip;
+  zip.next_in = nullptr;
+  zip.avail_in = 0;
+  Deflate(zip, stream_->output, Z_FINISH);
+  std::string output = std::move(stream_->output);
   output.resize(zip.total_out);
   output.shrink_to_fit();
   return output;
+}
+
+std::string Compress(std::string_view bytes) {
+  Compressor compressor;
+  compressor.Add(bytes);
+  return compressor.Finish();
 }
 
 std::string Decompress(std::string_view stream, size_t limit) {

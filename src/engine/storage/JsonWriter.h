@@ -49,6 +49,8 @@ class JsonWriter {
   const std::string& Text() const { return text_; }
   /// Hands the text over and starts afresh.
   std::string Take();
+  /// Lets go of the text written so far, keeping its room, and goes on where it was: for a text passed on in pieces.
+  void ClearText() { text_.clear(); }
 
  private:
   void Open(char bracket);

@@ -10,14 +10,34 @@ std::string JsonSaveDataWriter::WritePersistentData(const List<Shared<SaveRecord
                                                     SaveFileMetadata metadata) {
   // Room for the most that a record commonly takes. Pages of it that stay unwritten cost nothing.
   constexpr size_t kRoomForARecord = 4096;
-  json_.Reserve(objects.Count() * kRoomForARecord);
+  std::string text;
+  text.reserve(objects.Count() * kRoomForARecord);
+  WritePersistentData(objects, metadata, [&](std::string_view piece) { text += piece; });
+  return text;
+}
+
+void JsonSaveDataWriter::WritePersistentData(const List<Shared<SaveRecord>>& objects, SaveFileMetadata metadata,
+                                             const std::function<void(std::string_view)>& take) {
+  // A piece is handed over once it is this long, or at the end if it never gets so: a piece fits in the cache.
+  constexpr size_t kPiece = 64 << 10;
+  auto handOver = [&](size_t least) {
+    if (json_.Text().size() < least) return;
+    take(json_.Text());
+    json_.ClearText();
+  };
+  const TypeInfo& record = TypeOf<Shared<SaveRecord>>();
   json_.StartObject();
   json_.Property("version", metadata.VersionNumber);
   json_.Name("objects");
-  WriteArray(TypeOf<List<Shared<SaveRecord>>>(), &objects);
+  json_.StartArray();
+  for (const Shared<SaveRecord>& object : objects) {
+    WriteValue(record, &object);
+    handOver(kPiece);
+  }
+  json_.EndArray();
   json_.Property("highest_id", metadata.HighestId);
   json_.EndObject();
-  return json_.Take();
+  handOver(0);
 }
 
 void JsonSaveDataWriter::WriteValue(const TypeInfo& type, const void* value) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +19,9 @@ class JsonSaveDataWriter {
   explicit JsonSaveDataWriter(const IPersistenceContext& context) : context_(context) {}
 
   std::string WritePersistentData(const List<Shared<SaveRecord>>& objects, SaveFileMetadata metadata);
+  /// The same text, handed to `take` in pieces as it is written, so that it is never whole in memory.
+  void WritePersistentData(const List<Shared<SaveRecord>>& objects, SaveFileMetadata metadata,
+                           const std::function<void(std::string_view)>& take);
 
  private:
   void WriteValue(const TypeInfo& type, const void* value);

@@ -6,11 +6,11 @@ DESCRIBE(ControlSpeakerVolumeWithMovingObject, Behaviour, MovingObject, MovingFr
 
 void ControlSpeakerVolumeWithMovingObject::OnCreate() {
   speaker = GetComponent<Item>();
-  originalVolume = speaker->Tappable.OnSoundLoop.Parameters.Volume;
+  originalVolume = speaker->Tappable.OnSoundLoop->Parameters.Volume;
 }
 
 void ControlSpeakerVolumeWithMovingObject::LateTick() {
-  const Ref<AudioParams> loop = speaker->Tappable.OnSoundLoop.AudioParams;
+  const Ref<AudioParams> loop = speaker->Tappable.OnSoundLoop->AudioParams;
   if (!loop || !loop->Source) return;
   audioMod = InverseLerp(MovingFromX, MovingToX, MovingObject->LocalPosition().x);
   loop->Source->SetVolume(originalVolume * audioMod);

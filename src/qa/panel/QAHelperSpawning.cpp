@@ -117,7 +117,7 @@ bool QAHelper::IsItemOfType(const Item& item, ItemType filter) {
     case ItemType::Clothing: return item.ClothingComponent.Enabled;
     case ItemType::Pet: return static_cast<bool>(item.node()->GetComponent<Pet>());
     case ItemType::Tappable: return item.Tappable.IsEnabled();
-    case ItemType::Colourable: return item.HairDyeComponent.Enabled;
+    case ItemType::Colourable: return item.HairDyeComponent->Enabled;
     case ItemType::Liquidable: return item.LiquidHolder.Enabled;
     case ItemType::Wrappable: return item.WrappingComponent.Enabled;
     case ItemType::Mask: return item.Attachable.AttachToFace;

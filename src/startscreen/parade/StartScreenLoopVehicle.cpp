@@ -56,7 +56,7 @@ Ref<Item> StartScreenLoopVehicle::SetUpItem(const std::string& path, bool tap) {
   if (!item) return nullptr;
   ToStart(item);
   if (tap) {
-    item->Tappable.OnSoundLoop.Enabled = false;
+    if (PlaySoundLoop* loop = item->Tappable.OnSoundLoop.Find()) loop->Enabled = false;
     item->Tappable.SwitchState(true);
   }
   MakeBusy(item->node());

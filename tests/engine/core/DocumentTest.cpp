@@ -32,7 +32,22 @@ class Chime : public Probe {
   void OnCreate() override { Hear(Partner ? "create with " + Partner->NodeName() : "create"); }
 };
 
+struct Bell : Object {
+  int Strokes = 0;
+};
+
+/// Its parts are made only when content or code uses them.
+class Belfry : public Behaviour {
+ public:
+  OnDemand<Gong> Spare;
+  OnDemand<documents::Bell> Bell;
+  Ref<Gong> Struck;
+  Ref<documents::Bell> Rung;
+};
+
 DESCRIBE_ENUM(Tone, Low, High);
+DESCRIBE(Bell, void, Strokes);
+DESCRIBE(Belfry, Behaviour, Spare, Bell, Struck, Rung);
 DESCRIBE(Gong, void, Pitch, Mallet);
 DESCRIBE(Tune, Asset, Notes);
 DESCRIBE(Chime, Behaviour, Main, Spares, Spots, Partner, Struck, Melody, Rung, Count);
@@ -98,6 +113,40 @@ TEST(Documents, AFaultNamesWhatIsNearestAndLeavesNothingBehind) {
     EXPECT_THAT([&] { Document::Spawn(nodes); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
   }
   EXPECT_TRUE(Scenes::Roots().Empty());
+}
+
+TEST(Documents, APartOnDemandIsMadeWhereContentSetsOrReachesItAndClonedOnlyThen) {
+  List<Ref<Node>> roots = Document::Spawn(Data::FromJson(R"([
+    {"name": "Quiet", "components": [{"class": "Belfry"}]},
+    {"name": "Loud", "components": [{"class": "Belfry", "Spare": {"Pitch": "High", "Mallet": "Quiet"},
+                                     "Struck": "Loud:.Spare", "Rung": "Loud"}]}])"));
+  Ref<Belfry> quiet = roots[0]->GetComponent<Belfry>();
+  Ref<Belfry> loud = roots[1]->GetComponent<Belfry>();
+  EXPECT_FALSE(quiet->Spare);
+  EXPECT_FALSE(quiet->Bell);
+  EXPECT_EQ(quiet->Spare->Pitch, Tone::Low);
+  EXPECT_TRUE(Document::DumpComponent(quiet)["Spare"].IsNull());
+  EXPECT_EQ(loud->Spare->Pitch, Tone::High);
+  EXPECT_EQ(loud->Spare->Mallet, roots[0]);
+  EXPECT_EQ(loud->Struck.Get(), loud->Spare.Find());
+  EXPECT_EQ(loud->Rung.Get(), loud->Bell.Find());  // Found by its class, so used.
+
+  Ref<Belfry> quietCopy = Instantiate(quiet);
+  Ref<Belfry> loudCopy = Instantiate(loud);
+  EXPECT_FALSE(quietCopy->Spare);
+  EXPECT_FALSE(quietCopy->Bell);
+  EXPECT_EQ(loudCopy->Spare->Pitch, Tone::High);
+  EXPECT_EQ(loudCopy->Struck.Get(), loudCopy->Spare.Find());
+  EXPECT_EQ(loudCopy->Rung.Get(), loudCopy->Bell.Find());
+
+  Ref<Gong> spare = loudCopy->Struck;
+  Ref<Bell> late = &quietCopy->Bell.Make();  // Made by code, it is a part all the same.
+  Destroy(loudCopy->node());
+  Destroy(quietCopy->node());
+  Frame::Step();
+  EXPECT_FALSE(spare);
+  EXPECT_FALSE(late);
+  EXPECT_TRUE(loud->Struck);
 }
 
 Routine LoadByWayOfEmpty() {

@@ -124,6 +124,22 @@ TEST(Gzip, CompressesBytesThatDoNotShrink) {
   EXPECT_EQ(Gzip::Decompress(stream), noise);
 }
 
+TEST(Gzip, BytesCompressedInPiecesGiveTheStreamOfAllAtOnce) {
+  std::string text;
+  uint32_t state = 7;
+  while (text.size() < 300000) {  // Words that repeat, and noise between them: larger than a window.
+    state = state * 1664525 + 1013904223;
+    text += state % 3 ? fmt::format("\"name{}\":{},", state >> 28, state % 1000) : std::string(1, char(state >> 24));
+  }
+  for (size_t piece : {size_t(1), size_t(1000), size_t(65536), text.size()}) {
+    Gzip::Compressor compressor;
+    for (size_t at = 0; at < text.size(); at += piece) compressor.Add(std::string_view(text).substr(at, piece));
+    EXPECT_EQ(compressor.Finish(), Gzip::Compress(text)) << piece;
+  }
+  Gzip::Compressor nothing;
+  EXPECT_EQ(Gzip::Decompress(nothing.Finish()), "");
+}
+
 TEST(Base64, PadsAndRejectsWhatIsNotBase64) {
   const std::pair<std::vector<uint8_t>, std::string> cases[] = {
       {{}, ""}, {{0xFF}, "/w=="}, {{1, 0}, "AQA="}, {{'M', 'a', 'n', 0}, "TWFuAA=="}};
