@@ -3,6 +3,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/ui/PointerTrigger.h"
 #include "frame/CSTransform.h"
+#include "frame/ShowChance.h"
 
 DESCRIBE(VibrateOnDrag, Behaviour, eventTrigger, downVibration, dragVibration, scalePower, rotationPower, audioPower,
          lerpFactor, vibratingTransforms, audio);
@@ -39,6 +40,8 @@ void VibrateOnDrag::Tick() {
   currentVibration_ = Lerp(currentVibration_, targetVibration_, dt * kRiseRate);
   targetVibration_ = Lerp(targetVibration_, pointerDown_ ? downVibration : 0, dt);
   const float v = currentVibration_;
+  if (!chance_) chance_ = ShowChance::StreamFor(node()->Path());
+  const auto aside = ShowChance::Aside(*chance_);
   for (Ref<Node> piece : vibratingTransforms) {
     const Vec2 goal(1 + Random::Float(-v, v) * scalePower, 1 + Random::Float(-v, v) * scalePower);
     CSTransform::SetLocalScaleXAndYVector(piece, Lerp(XY(piece->LocalScale()), goal, dt * lerpFactor));

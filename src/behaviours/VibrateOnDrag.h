@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -35,4 +37,5 @@ class VibrateOnDrag : public Behaviour {
 
   float targetVibration_ = 0, currentVibration_ = 0;
   bool pointerDown_ = false;
+  std::optional<uint64_t> chance_;  ///< Its own: the trembling is for show, and moves no other draw.
 };

@@ -67,4 +67,23 @@ TEST(VibrateOnDrag, TremblesWhilePressedMoreWhileDraggedAndSettlesWhenLetGo) {
   EXPECT_LT(spread(), 0.01f);
 }
 
+// Its jitter is for show: a button that trembles on the map must not shift what the game draws by chance later.
+TEST(VibrateOnDrag, TremblesOnAChanceOfItsOwn) {
+  FreshScene scene;
+  Random::Seed(7);
+  const float untouched = Random::Value();
+  Random::Seed(7);
+  const auto knob = Node::Create("Knob");
+  const auto trigger = knob->AddComponent<PointerTrigger>();
+  knob->AddComponent<VibrateOnDrag>([&](VibrateOnDrag& made) {
+    made.eventTrigger = trigger;
+    made.vibratingTransforms = {knob};
+  });
+  Frame::Step();
+  trigger->OnPointerDown({});
+  Frame::Step(20);
+  EXPECT_NE(knob->LocalScale().x, 1);
+  EXPECT_EQ(Random::Value(), untouched);
+}
+
 }  // namespace
