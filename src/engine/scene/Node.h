@@ -189,6 +189,9 @@ class Node final : public Object {
   mutable bool moved_ = true;
   uint16_t activeRenderers_ = 0;     ///< Those that have to hear when it moves.
   bool noObjectRenderHook_ = false;  ///< No class of its components has one.
+  /// The one component whose class may have the hook before an object is drawn, while it is the only one: then the
+  /// hook goes to it alone, without reading the others. Dropped when a component comes or goes.
+  Behaviour* objectRenderHook_ = nullptr;
   mutable Mat4 localToWorld_;
   std::vector<Component*> components_;
   Node* parent_ = nullptr;
