@@ -4,8 +4,19 @@ DESCRIBE(Sway, Behaviour, BopAmount);
 
 constexpr float kSwaySpeed = 10;      // From one side to the other in a fifth of a second.
 constexpr float kSwayJitter = 0.03f;  // Of a double beat.
+constexpr uint64_t kSwaySalt = 0x5a7e1ee5;
 
-void Sway::OnFirstFrame() { timeOffset_ = Random::Float(1 - kSwayJitter, 1 + kSwayJitter); }
+// The swaying is only for show, so its draws come from a stream of their own: a tree more or less on the map
+// leaves the game's chance, and the map's, as they were.
+uint64_t& SwayChance() {
+  static uint64_t chance = Random::StreamFor(kSwaySalt);
+  return chance;
+}
+
+void Sway::OnFirstFrame() {
+  Random::Aside aside(SwayChance());
+  timeOffset_ = Random::Float(1 - kSwayJitter, 1 + kSwayJitter);
+}
 
 void Sway::LateTick() {
   if (!isEnabled_) return;

@@ -173,7 +173,8 @@ void LoadingManager::SetRandomIcon() {
 }
 
 void LoadingManager::SetRandomIconWexo() {
-  currentTheme_ = MakeShared<CharacterThemeAsset>(Extensions::GetRandom(Settings().WexoSettings.CharacterThemeAssets));
+  const WexoLoadingManagerSettingsItem& themed = Settings().WexoSettings;
+  currentTheme_ = MakeShared<CharacterThemeAsset>(Extensions::GetRandom(themed.CharacterThemeAssets));
   const CharacterThemeAsset& theme = *currentTheme_;
 
   SetMeshOn(Clock, theme.ClockSVG);

@@ -9,6 +9,13 @@ void DayAndNightMusic::OnCreate() {
   // The first visit of a run starts at full volume; a later one fades in where the music was.
   fadeInVolumeModifier = musicTime == 0 ? 1 : 0;
   SetVolumes();
+}
+
+// Both songs start together once every node of the scene is active, so that one on a child is not missed. With music
+// switched off, not even their first frame is heard.
+void DayAndNightMusic::OnFirstFrame() {
+  MapMusic::OnFirstFrame();
+  if (!AudioManager::AllowedToPlayMusic()) return;
   for (Ref<SoundSource> source : {daySource, nightSource}) {
     if (!source || !source->IsEnabled()) continue;
     source->Play();

@@ -20,6 +20,7 @@ class DayAndNightMusic : public MapMusic {
 
  protected:
   void OnCreate() override;
+  void OnFirstFrame() override;
 
  private:
   void LateTick() override;

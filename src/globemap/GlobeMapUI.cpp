@@ -23,6 +23,7 @@
 #include "online/config/banners/BannerRemoteConfigReader.h"
 #include "online/config/banners/BannerSurfaceView.h"
 #include "online/config/banners/BannerSystemController.h"
+#include "online/gifts/ResizeGlobeMapGiftToolTipToText.h"
 #include "startscreen/SlideToConfirmWindow.h"
 
 DESCRIBE_ENUM(GlobeMapUI::State, Idle, Hidden, PopupOpen);
@@ -214,6 +215,8 @@ void GlobeMapUI::ShowGiftTooltip() {
   Tweens::Kill(giftTooltip);
   const Vec3 scale = giftTooltip->LocalScale();
   if (scale.x == 0 && scale.y == 0) giftTooltip->SetLocalScale(Vec3(0.1f));
+  if (const Ref<ResizeGlobeMapGiftToolTipToText> fit = giftTooltip->GetComponent<ResizeGlobeMapGiftToolTipToText>())
+    fit->Do();
   Tweens::ScaleX(giftTooltip, kTooltipScale, kTooltipGrowTime).SetEase(Ease::OutBack, kTooltipOvershoot);
   Tweens::ScaleY(giftTooltip, kTooltipScale, kTooltipGrowTime)
       .SetDelay(kTooltipHeightDelay)

@@ -1,5 +1,6 @@
 #include "puzzles/SightseeingStatue.h"
 
+#include "behaviours/Squash.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "placement/TouchInputParser.h"
 
@@ -56,6 +57,10 @@ void SightseeingStatue::OnFirstFrame() {
 void SightseeingStatue::TouchPointTapped(int index) {
   if (_state != State::CLOSED || index < 0 || index >= _touchPoints.Count() || _tapOrder.Empty()) return;
   Replay(_touchPoints[index]._sound);
+  // The point that rang gives under the finger, as the rest of the statue does.
+  if (const Ref<TouchInputParser> point = _touchPoints[index]._touchParser) {
+    if (const Ref<Squash> squash = point->GetComponent<Squash>()) squash->DoSquash();
+  }
   if (index != _tapOrder[_tapAmount]) {
     Log::Info("Wrong sequence, puzzle reset");
     _tapAmount = 0;

@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 
-/// Counts random intervals. Nothing is tied to them yet.
+class StatelessTappableObject;
+
+/// Taps the stateless tap of the prop on its node by itself, at random intervals: a wind chime that the breeze rings
+/// now and then. A tap that is still playing is left to end.
 class AutomaticStatelessTap : public Behaviour {
  public:
   Vec2 Interval;  ///< The shortest and the longest, in seconds.
@@ -12,7 +15,10 @@ class AutomaticStatelessTap : public Behaviour {
 
  protected:
   void OnCreate() override;
+  void OnActivate() override;
 
  private:
   void Tick() override;
+
+  Ref<StatelessTappableObject> tappable_;
 };

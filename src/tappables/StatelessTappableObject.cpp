@@ -13,8 +13,10 @@ DESCRIBE(StatelessTappableObject, KeloComponent, Enabled, TouchLockResetType, To
          ExtraAnimators, ExtraAnimations, ResetAnimation, TapSounds, TapParticles, PauseParticles, TurnOnReactions,
          shakeBehaviours);
 
+// Creation and the first frame follow `Enabled` alone: a tap forbidden for now, as a button waiting hidden until it
+// is wanted, must answer once it is allowed again.
 void StatelessTappableObject::OnCreate(Ref<ComponentContainer> container) {
-  if (!IsEnabled()) return;
+  if (!Enabled) return;
   owner_ = container;
   SubComponents = {&TapSounds};
   KeloComponent::OnCreate(container);
@@ -32,7 +34,7 @@ void StatelessTappableObject::OnDeactivate() {
 }
 
 void StatelessTappableObject::OnFirstFrame() {
-  if (!IsEnabled() || !Animator) return;
+  if (!Enabled || !Animator) return;
   BecomeActiveAnimation();
   for (int i = 0; i < ExtraAnimators.Count(); ++i) {
     ExtraAnimators[i]->SetAnimation(ExtraAnimations[i]);
@@ -41,7 +43,7 @@ void StatelessTappableObject::OnFirstFrame() {
 }
 
 void StatelessTappableObject::BecomeActiveAnimation() {
-  if (!IsEnabled() || !Animator) return;
+  if (!Enabled || !Animator) return;
   Animator->SetAnimation(Animation);
   Animator->Jump(0);
 }

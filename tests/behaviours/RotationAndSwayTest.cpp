@@ -68,6 +68,26 @@ TEST(Sway, RocksWithTheMapsMusicAndSettlesWhenItStops) {
   EXPECT_GT(AngleZ(sway->transform()), 0);
 }
 
+TEST(Sway, TakesItsStepOutOfTimeFromAChanceOfItsOwn) {
+  Random::Seed(7);
+  const float gameChance = Random::Value();
+  Random::Seed(7);
+  const auto first = Make<Sway>("Tree");
+  const auto second = Make<Sway>("Tree");
+  Frame::Step();
+  EXPECT_EQ(Random::Value(), gameChance);
+
+  Sway::GlobalSwayAlpha = 0.44f;  // Before the turn: one out of step turns some frames before the other.
+  Frame::StepSeconds(0.3f);
+  bool apart = false;
+  for (int i = 0; i < 60 && !apart; ++i) {
+    Sway::GlobalSwayAlpha += 0.002f;
+    Frame::Step();
+    apart = std::abs(AngleZ(first->transform()) - AngleZ(second->transform())) > 1e-3f;
+  }
+  EXPECT_TRUE(apart) << "the two sway in lockstep";
+}
+
 TEST(BeatSway, TiltsToEachBeatsSideAtEightyDegreesASecond) {
   const auto logo = Make<BeatSway>("Logo");
   logo->Sway(true);

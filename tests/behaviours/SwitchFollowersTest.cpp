@@ -105,6 +105,26 @@ TEST(DoStuffOnStepTappable, RunsItsActionsOnTheListedStepsAndStopsThemOnEveryOth
   }
 }
 
+// A button on a wall is as good a step switch as a thing to carry.
+TEST(DoStuffOnStepTappable, FollowsTheStepSwitchOfAPropToo) {
+  FreshScene scene;
+  const auto button =
+      Node::Create("Button")->AddComponent<EffectObject>([](EffectObject& made) { made.StepTappable.Enabled = true; });
+  const auto shaker = Node::Create("Shaker")->AddComponent<ShakeBehaviour>();
+  Node::Create("Wiring")->AddComponent<DoStuffOnStepTappable>([&](DoStuffOnStepTappable& made) {
+    made.stepTappableObject = button;
+    made.triggerIndices = {2};
+    made.actionObjects = {shaker->node()};
+  });
+  Frame::Step();
+  button->StepTappable.CurrentFrame = 2;
+  button->StepTappable.OnTapped.Raise();
+  EXPECT_TRUE(shaker->IsShaking());
+  button->StepTappable.CurrentFrame = 0;
+  button->StepTappable.OnTapped.Raise();
+  EXPECT_FALSE(shaker->IsShaking());
+}
+
 TEST(SoundLooper, StartsNoRunInItsFirstFramesAndOneRunForEachSwitchOn) {
   FreshScene scene;
   const auto fan = MakeSwitch("Fan");

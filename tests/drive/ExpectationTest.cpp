@@ -39,10 +39,32 @@ TEST(Expectation, LinesSayWhatIsExpected) {
   EXPECT_EQ(frame.field, "triangles");
   EXPECT_EQ(frame.comparison->op, Op::LessOrEqual);
   EXPECT_EQ(frame.comparison->value, Data(25000.0));
+  const Expectation band = Parse("band 6.5%");
+  EXPECT_EQ(band.subject, Expectation::Subject::Band);
+  EXPECT_FLOAT_EQ(band.band, 0.065f);
 
-  for (const char* line : {"", "node", "no scene A", "scene A B", "node Apple position.x", "node Apple x =",
-                           "node Apple x => 3", "node Apple x \"=\" 3", "car Apple", "node Apple#0", "no node Apple#x",
-                           "node Apple# x = 3", "frame triangles", "no frame triangles < 3", "frame triangles < 3 4"}) {
+  for (const char* line : {"",
+                           "node",
+                           "no scene A",
+                           "scene A B",
+                           "node Apple position.x",
+                           "node Apple x =",
+                           "node Apple x => 3",
+                           "node Apple x \"=\" 3",
+                           "car Apple",
+                           "node Apple#0",
+                           "no node Apple#x",
+                           "node Apple# x = 3",
+                           "frame triangles",
+                           "no frame triangles < 3",
+                           "frame triangles < 3 4",
+                           "band 6",
+                           "band 6x%",
+                           "band \"6%\"",
+                           "band 50%",
+                           "band -1%",
+                           "no band 6%",
+                           "band 6% 7%"}) {
     EXPECT_THROW(Parse(line), std::invalid_argument) << line;
   }
 }

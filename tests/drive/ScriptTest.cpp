@@ -102,6 +102,11 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"file active_state/Loft.dat", "write file PATH FROM"},
       {"file /etc/Loft.dat files/Loft.dat", "'/etc/Loft.dat' is not a path within its folder"},
       {"file active_state/Loft.dat ../Loft.dat", "'../Loft.dat' is not a path within its folder"},
+      {"stand-in news", "write stand-in mix, stand-in gifts"},
+      {"stand-in gifts Kite", "'Kite' is no gift's name"},
+      {"stand-in gifts Kite_2601", "'Kite_2601' is no gift's name"},
+      {"stand-in gifts away now", "write stand-in mix, stand-in gifts"},
+      {"stand-in gifts garbage", "write stand-in gifts garbage TEXT"},
   };
   for (const auto& [line, message] : cases) {
     try {
@@ -123,6 +128,17 @@ TEST(Script, ASettingReachesIntoTheFileByItsDots) {
   EXPECT_EQ(page.value.AsText(), "https://example.org/a b");
   EXPECT_EQ(std::get<Setting>(ActionOf("setting RemoteConfig.LIMIT 3")).value.AsNumber(), 3);
   EXPECT_TRUE(std::get<Setting>(ActionOf("setting RemoteConfig.LIMIT \"3\"")).value.IsText());
+}
+
+TEST(Script, TheStandInGameServerTakesGiftsOrAnOrder) {
+  const StandIn calendar = std::get<StandIn>(ActionOf("stand-in gifts Unicorn_260705 Dino_260603"));
+  EXPECT_EQ(calendar.service, "gifts");
+  EXPECT_EQ(calendar.gifts, (std::vector<std::string>{"Unicorn_260705", "Dino_260603"}));
+  EXPECT_EQ(calendar.order, "");
+  EXPECT_EQ(std::get<StandIn>(ActionOf("stand-in gifts away")).order, "away");
+  const StandIn garbage = std::get<StandIn>(ActionOf("stand-in gifts garbage <html>  down</html>"));
+  EXPECT_EQ(garbage.order, "garbage");
+  EXPECT_EQ(garbage.garbage, "<html> down</html>");
 }
 
 TEST(Script, ARestartBeginsTheNextRun) {

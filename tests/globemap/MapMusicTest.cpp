@@ -1,6 +1,8 @@
 #include "behaviours/Sway.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/storage/Preferences.h"
+#include "globemap/DayAndNightMusic.h"
 #include "globemap/MapMusic.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
@@ -39,6 +41,36 @@ TEST(MapMusicTest, WithMusicOffTheSongIsSilentAndTheSwayKeepsStill) {
     Preferences::SetInt("music_enabled", 0);
     Frame::Step();
     EXPECT_FALSE(source->IsPlaying()) << "switched off on the way";
+  }
+}
+
+TEST(MapMusicTest, TheDayAndNightSongsStartTogetherOnlyWhenMusicIsOn) {
+  for (const bool musicOn : {false, true}) {
+    TestWorld world;
+    Preferences::SetInt("music_enabled", musicOn ? 1 : 0);
+    TestWorld::Enter("GlobeMap");
+    int plays = 0;
+    SoundOutput::Played.Add([&](Ref<SoundSource>) { ++plays; });
+
+    const Ref<Node> music = Node::Create("Music");
+    music->SetActive(false);
+    const Ref<SoundSource> day = music->AddComponent<SoundSource>();
+    day->Clip = Assets::Create<SoundClip>(Song());
+    const Ref<SoundSource> night = Node::Create("Night", music)->AddComponent<SoundSource>();
+    night->Clip = Assets::Create<SoundClip>(Song());
+    const Ref<DayAndNightMusic> song = music->AddComponent<DayAndNightMusic>();
+    song->MaxVolume = 0.6f;
+    song->daySource = day;
+    song->nightSource = night;
+    music->SetActive(true);
+    Frame::StepSeconds(0.5f);
+
+    EXPECT_EQ(plays, musicOn ? 2 : 0) << musicOn;
+    EXPECT_EQ(day->IsPlaying() && night->IsPlaying(), musicOn) << musicOn;
+    if (musicOn) EXPECT_NEAR(night->Time(), day->Time(), 1e-3f) << "the two keep step";
+    if (musicOn) EXPECT_FLOAT_EQ(day->Volume, 0.6f) << "by day, without a sun";
+    EXPECT_FLOAT_EQ(night->Volume, 0);
+    SoundOutput::Played.Clear();
   }
 }
 

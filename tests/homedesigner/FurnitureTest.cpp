@@ -15,6 +15,7 @@
 #include "homedesigner/interior/HDFurnitureOutline.h"
 #include "homedesigner/interior/HDOnlyDraggableInEditMode.h"
 #include "homedesigner/interior/HDPaintWallsAndFloors.h"
+#include "homedesigner/interior/HDPaintWallsAndFloorsIcon.h"
 #include "homedesigner/interior/HDPaintableSurface.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "homedesigner/interior/HDTrashArea.h"
@@ -381,6 +382,26 @@ TEST_F(FurnishedRoom, ASecondSwatchTakenWhileTheBrushIsHeldEndsWithTheOneLift) {
   brush->StopDrag(VTouch(), true);
   EXPECT_FALSE(manager->FurnishingContext().IsDraggingInProgress());
   EXPECT_EQ(ended, 1);
+}
+
+// The brush's cursor lies in the room all the time, but a child sees it, and it takes the finger, only while a
+// swatch is dragged.
+TEST_F(FurnishedRoom, TheBrushCursorShowsAndTakesAFingerOnlyWhileASwatchIsDragged) {
+  const Ref<HDPaintWallsAndFloors> brush = manager->PaintWallsAndFloorsComponent();
+  ASSERT_TRUE(brush && brush->cursor);
+  Frame::Step();
+  const Ref<TouchInputParser> parser = brush->cursor->TouchInputParser();
+  EXPECT_TRUE(parser->TouchBusy);
+  EXPECT_FALSE(brush->cursor->icon->HasValidSVG());
+  manager->SetEditMode(true);
+  HDPaintableSurface::PaintParams paint = HDPaintableSurface::PaintParams::Blank();
+  paint.AllowedSurfaces = HDPaintableSurface::PaintParams::Surface::All;
+  brush->StartDrag(paint, {"paint_rose", CatalogCategory::Paint});
+  EXPECT_FALSE(parser->TouchBusy);
+  EXPECT_TRUE(brush->cursor->icon->HasValidSVG());
+  brush->StopDrag(VTouch(), true);
+  EXPECT_TRUE(parser->TouchBusy);
+  EXPECT_FALSE(brush->cursor->icon->HasValidSVG());
 }
 
 // Each drawing of a surface shows the one of a paint's colours that its material's mix chooses.

@@ -239,6 +239,39 @@ TEST_F(GiftService, AClaimedGiftIsInTheGiftFileBeforeItIsReportedAndIsNeverOffer
   EXPECT_EQ(GiftServiceManager::unlockedGifts.Count(), 2);
 }
 
+TEST_F(GiftService, AGiftTheDeviceHoldsIsNeverHandedOutAgain) {
+  server.SetMode(Mode::Garbage);
+  server.SetGarbage(R"({"unlockableGifts": [{"giftId": "Kite_261103", "startDate": "2026-11-03"},
+                                           {"giftId": "Kite_261103", "startDate": "2026-11-03"}],
+                        "unlockedGifts": []})");
+  ASSERT_TRUE(RunUntilAnswered());
+  EXPECT_EQ(Ids(GiftServiceManager::unlockableGifts), List<std::string>{"Kite_261103"});
+
+  // Should it wait twice all the same, or be held since it was offered, a second claim would bring a second kite and
+  // shut the one that was opened.
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"waiting twice",
+       [] {
+         GiftServiceManager::unlockableGifts = {{.giftId = "Kite_261103"}, {.giftId = "Kite_261103"}};
+         ASSERT_TRUE(GiftSerializationManager::ReceiveNextGift());
+         GiftSerializationManager::UnwrapGift("Kite_261103");
+       }},
+      {"set out for everyone since",
+       [] {
+         GiftServiceManager::unlockableGifts = {{.giftId = "Kite_261103"}};
+         GiftSerializationManager::SaveGift("Kite_261103", GiftState::Opened, {2026, 11, 3}, true);
+       }},
+  };
+  for (const auto& [name, offer] : cases) {
+    GiftSerializationManager::SaveData().Gifts.Clear();
+    offer();
+    LogCapture log;
+    EXPECT_FALSE(GiftSerializationManager::ReceiveNextGift()) << name;
+    EXPECT_FALSE(GiftServiceManager::HasUnlockableGifts()) << name;
+    EXPECT_EQ(GiftSerializationManager::SaveData().Gifts.GetOr("Kite_261103")->State, GiftState::Opened) << name;
+  }
+}
+
 TEST_F(GiftService, AClaimThatCannotBeWrittenHandsOutNothing) {
   LogCapture log;
   EXPECT_FALSE(GiftSerializationManager::ReceiveNextGift());

@@ -1,3 +1,5 @@
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/web/Network.h"
 #include "host/DesktopHost.h"
@@ -10,6 +12,7 @@
 #include "online/server/KeloServerAPI.h"
 #include "online/server/WexoTokenProvider.h"
 #include "online/services/GiftServiceManager.h"
+#include "tappables/EffectObject.h"
 #include "tests/online/WrappingPaper.h"
 #include "tests/puzzles/Yard.h"
 #include "tests/support/StandInServer.h"
@@ -24,7 +27,7 @@ class ClaimCounter : public Yard {
  protected:
   ClaimCounter() {
     const KeloTemplateReference paper = AddWrappingPaper(world);
-    Ref<GiftLibrary> library = Assets::Create<GiftLibrary>();
+    library = Assets::Create<GiftLibrary>();
     for (const char* name : {"Kite_261103", "Drum_261001"}) {
       const std::string guid = world.AddTemplate(std::string("Gifts/") + name, Data::FromJson(fmt::format(R"({{
         "name": "{}", "components": [
@@ -59,10 +62,19 @@ class ClaimCounter : public Yard {
     spot = Make<ComponentContainer>("Gifts");
     spot->transform()->SetPosition({20, 1, 0});
     spot->node()->AddComponent<BoxCollider>([](BoxCollider& box) { box.Size = {0.8f, 0.4f}; });
-    const Ref<Node> node = Asleep("Counter");
-    counter = node->AddComponent<PostOfficeGiftButton>([&](PostOfficeGiftButton& button) { button.spawnOwner = spot; });
-    node->SetActive(true);
-    Frame::Step(2);
+    lid = Node::Create("Lid");
+    lid->SetLocalPosition({0, 0, kLidZ});
+    for (const char* name : {"LidUp", "LidDown"}) {
+      const Ref<AnimationClip> clip = Assets::Create<AnimationClip>();
+      clip->Name = name;
+      clip->Tracks.Add({.Property = AnimationClip::Channel::Y, .Curve = AnimationCurve::Linear({{0, 0}, {1, 0}})});
+      clips.Add(clip);
+    }
+    lid->AddComponent<AnimationPlayer>([&](AnimationPlayer& player) { player.Clips = clips; });
+    const Ref<Node> claimNode = Asleep("Claim");
+    claim = claimNode->AddComponent<EffectObject>([](EffectObject& made) { made.MySaveState.ignoreSerialize = true; });
+    claimNode->SetActive(true);
+    counter = Wake("Counter");
   }
   ~ClaimCounter() override {
     server.Release();
@@ -70,15 +82,48 @@ class ClaimCounter : public Yard {
     ServiceSettings::Current() = {};
   }
 
+  /// A counter with a lid that opens in a second, a claim button and a sound for each step.
+  Ref<PostOfficeGiftButton> Wake(const std::string& name) {
+    const Ref<Node> node = Asleep(name);
+    const auto sound = [](PlayRandomClip& part, const char* clip) {
+      part.Enabled = true;
+      part.AudioClips = {Clip(clip)};
+    };
+    const Ref<PostOfficeGiftButton> made = node->AddComponent<PostOfficeGiftButton>([&](PostOfficeGiftButton& button) {
+      button.spawnOwner = spot;
+      button.lidTransform = lid;
+      button.lidAnimation = lid->GetComponent<AnimationPlayer>();
+      button.lidAnimationUp = clips[0];
+      button.lidAnimationDown = clips[1];
+      button.claimButton = claim;
+      sound(button.openLidSound, "open");
+      sound(button.closeLidSound, "shut");
+      for (const char* clip : {"common", "legendary", "christmas"}) {
+        button.tapSounds.Add({});
+        sound(button.tapSounds.Last(), clip);
+      }
+    });
+    node->SetActive(true);
+    Frame::Step(2);
+    return made;
+  }
+
   bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(server, done); }
+  bool ClaimEnabled() const { return claim->StatelessTappable.MyEnabled; }
 
   /// The gift items on the counter, in the order they came.
   List<Ref<GiftBehaviour>> OnCounter() const {
     return spot->transform()->GetComponentsInChildren<GiftBehaviour>(Search::IncludeInactive);
   }
 
+  static constexpr float kLidZ = -0.02f;
+
+  Ref<GiftLibrary> library;
   StandInServer server;
   Ref<ComponentContainer> spot;
+  Ref<Node> lid;
+  List<Ref<AnimationClip>> clips;
+  Ref<EffectObject> claim;
   Ref<PostOfficeGiftButton> counter;
 };
 
@@ -110,6 +155,50 @@ TEST_F(ClaimCounter, TwoWaitingGiftsComeEarliestFirstWrappedAndTheLidShutsAfterT
   ASSERT_EQ(gifts.Count(), 2);
   EXPECT_EQ(gifts[1]->GiftID, "Kite_261103");
   EXPECT_EQ(GiftSerializationManager::SaveData().Gifts.GetOr("Kite_261103")->State, GiftState::Unopened);
+}
+
+TEST_F(ClaimCounter, TheLidOpensOnceAndTheClaimButtonWorksOnlyWhileItIsOpen) {
+  library->GetGift("Kite_261103")->Rarity = Gift::GiftRarity::Legendary;
+  server.AddGift("Kite_261103", "2026-11-03");
+  server.AddGift("Drum_261001", "2026-10-01");
+  ASSERT_TRUE(RunUntil([] { return GiftServiceManager::unlockableGifts.Count() == 2; }));
+  EXPECT_FALSE(ClaimEnabled());
+
+  counter->OpenLid();
+  counter->OpenLid();  // A second tap while it opens does nothing.
+  Frame::StepSeconds(0.4f);
+  EXPECT_FALSE(ClaimEnabled());
+  Frame::StepSeconds(0.2f);  // Half the lid's clip.
+  EXPECT_TRUE(ClaimEnabled());
+
+  counter->ReceiveNextGift();
+  EXPECT_TRUE(ClaimEnabled());  // Through its cool-down too.
+  counter->ReceiveNextGift();
+  EXPECT_EQ(counter->state, State::Closed);
+  EXPECT_FALSE(ClaimEnabled());
+  EXPECT_EQ(sounds->Heard(), "open common legendary shut");
+
+  LogCapture log;
+  counter->ReceiveNextGift();
+  Frame::Step(3);
+  EXPECT_TRUE(log.Contains("Trying to get pending gift when there are none."));
+  EXPECT_EQ(OnCounter().Count(), 2);
+  EXPECT_EQ(lid->LocalPosition().z, kLidZ);  // Its depth held while it moved.
+}
+
+TEST_F(ClaimCounter, GiftsHandedOutAndNeverOpenedWaitOnTheCounterAgain) {
+  GiftSerializationManager::SaveGift("Kite_261103", GiftState::Unopened, {2026, 11, 3}, true);
+  GiftSerializationManager::SaveGift("Drum_261001", GiftState::Unopened, {2026, 10, 1}, false);  // In the world.
+  GiftSerializationManager::SaveGift("Unknown_261002", GiftState::Unopened, {2026, 10, 2}, true);
+  GiftSerializationManager::SaveGift("Sled_261120", GiftState::Opened, {2026, 11, 20}, true);  // For the shelves.
+  LogCapture log;
+  Wake("Next visit");
+  Frame::Step(3);
+  const List<Ref<GiftBehaviour>> gifts = OnCounter();
+  ASSERT_EQ(gifts.Count(), 1);
+  EXPECT_EQ(gifts[0]->GiftID, "Kite_261103");
+  EXPECT_TRUE(gifts[0]->transform()->Parent()->GetComponent<Item>()->WrappingComponent.Enabled);
+  EXPECT_FALSE(GiftSerializationManager::SaveData().Gifts.GetOr("Kite_261103")->IsReset);
 }
 
 TEST_F(ClaimCounter, AGiftVideoIsNamedByItsRarity) {

@@ -3,6 +3,7 @@
 #include "online/Wrapping.h"
 #include "online/WrappingSpot.h"
 #include "online/WrappingTrashCounter.h"
+#include "puzzles/Pet.h"
 #include "tests/online/WrappingPaper.h"
 #include "tests/puzzles/Yard.h"
 
@@ -103,6 +104,35 @@ TEST_F(Wrappings, AWrapperOnAWrappingSpotStaysShut) {
   EXPECT_EQ(wrapper->transform()->Parent(), spot->transform());
   EXPECT_FALSE(wrapper->WrappingComponent.UnWrap());
   EXPECT_FALSE(ball->node()->IsActiveSelf());
+}
+
+TEST_F(Wrappings, AThingThatCarriesAPetGetsTheSpotsPetPaperWhenItHasOne) {
+  const KeloTemplateReference petPaper = AddWrappingPaper(world, "PetPaper");
+  const Ref<Node> node = Asleep("Wrapping table");
+  const Ref<CollisionArea> area = AreaOn(node, {-1, 0}, {2, 0.2f});
+  const Ref<WrappingSpot> spot = node->AddComponent<WrappingSpot>([&](WrappingSpot& made) {
+    made.WrappingArea = area;
+    made.WrappingTemplateReferences = {paper};
+  });
+  node->SetActive(true);
+  const std::tuple<const char*, bool, bool, KeloTemplateReference> cases[] = {
+      {"a ball", false, true, paper},
+      {"a ball with a kitten in it", true, true, petPaper},
+      {"a ball with a kitten in it, on a spot without a pet paper", true, false, paper},
+  };
+  for (const auto& [what, withPet, petPaperSet, expected] : cases) {
+    spot->PetSpecificWrappingTemplateReference = petPaperSet ? petPaper : KeloTemplateReference();
+    const Ref<Item> ball = Ball();
+    if (withPet) {
+      const Ref<Node> kitten = Asleep("Kitten", ball->transform());
+      ItemOn<Pet>(kitten, AreaOn(kitten, {-0.2f, 0}, {0.4f, 0.4f}));
+    }
+    spot->CreateWrapper(ball);
+    const Ref<Item> wrapper = WrapperOf(ball);
+    ASSERT_TRUE(wrapper) << what;
+    EXPECT_EQ(wrapper->MySaveState.TemplateGUID, expected.KeloTemplateGUID) << what;
+    DestroyNow(wrapper->node());
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "behaviours/Squash.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "placement/TouchInputParser.h"
 #include "placement/VTouch.h"
@@ -253,6 +254,25 @@ TEST_F(Statue, TapsWhileItMovesOrStandsOpenDoNothingUntilItHasShut) {
   EXPECT_EQ(statue->_state, SightseeingStatue::State::CLOSED);
   Taps("201");
   EXPECT_EQ(statue->_state, SightseeingStatue::State::TRANSITION_TO_OPEN) << "it opens again";
+}
+
+// A point gives under every tap that rings it, the second as the first, though the statue's handler is the only
+// one its parser keeps.
+TEST_F(Statue, APointSquashesAtEveryTapThatRingsIt) {
+  const Ref<TouchInputParser> point = statue->_touchPoints[0]._touchParser;
+  point->node()->AddComponent<Squash>([](Squash& made) {
+    made.State = Squash::StateEnum::Idle;
+    made.MaxAmount = {0.1f, -0.1f};
+    made.Speed = 4;
+  });
+  Frame::Step();
+  for (int tap = 0; tap < 2; ++tap) {
+    Touch(point);
+    Frame::StepSeconds(0.1f);
+    EXPECT_GT(point->transform()->LocalScale().x, 1.01f) << "tap " << tap;
+    Frame::StepSeconds(1);
+    EXPECT_NEAR(point->transform()->LocalScale().x, 1, 0.01f);
+  }
 }
 
 }  // namespace

@@ -3,21 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/storage/Base64.h"
 #include "engine/web/WebRequest.h"
 
-namespace {
-
 constexpr auto kLongestTransfer = std::chrono::seconds(10);  ///< Real time, which only a fault on this machine takes.
-
-std::string AccountToken() {
-  const std::string payload = R"({"accountId":"stand-in","profileId":"p-stand-in"})";
-  std::string encoded = Base64::Encode({reinterpret_cast<const uint8_t*>(payload.data()), payload.size()});
-  std::erase(encoded, '=');
-  return "header." + encoded + ".signature";
-}
-
-}  // namespace
 
 StandInServer::StandInServer() {
   const auto record = [this](const httplib::Request& request) {
@@ -26,7 +14,7 @@ StandInServer::StandInServer() {
   };
   server_.Post("/api/accounts", [=](const httplib::Request& request, httplib::Response& answer) {
     record(request);
-    answer.set_content(fmt::format(R"({{"token": "{}"}})", AccountToken()), "application/json");
+    answer.set_content(GiftCalendar::AnswerAccount(), "application/json");
   });
   server_.Get("/probe", [](const httplib::Request&, httplib::Response& answer) { answer.body = "ok"; });
   const auto gifts = [=, this](const httplib::Request& request, httplib::Response& answer) {
@@ -49,71 +37,44 @@ StandInServer::~StandInServer() {
 
 void StandInServer::AnswerGifts(const httplib::Request& request, httplib::Response& answer) {
   std::unique_lock lock(mutex_);
-  if (mode_ == Mode::Stall) {
+  if (calendar_.GetMode() == Mode::Stall) {
     ++stalled_;
-    released_.wait(lock, [this] { return mode_ != Mode::Stall || ending_; });
+    released_.wait(lock, [this] { return calendar_.GetMode() != Mode::Stall || ending_; });
     --stalled_;
     answer.status = 503;
     return;
   }
-  if (mode_ == Mode::Fail) {
-    answer.status = 500;
-    answer.set_content(R"({"code": 500, "message": "down"})", "application/json");
-    return;
-  }
-  if (mode_ == Mode::Garbage) {
-    answer.set_content(garbage_, "application/json");
-    return;
-  }
-
-  Data::Array unlockable, unlocked;
-  if (!request.body.empty()) {
-    const Data body = Data::FromJson(request.body);
-    for (const Data& id : body["gifts"].AsArray()) {
-      for (CalendarGift& gift : calendar_) {
-        if (gift.id == id.AsText() && !ignoreReports_) gift.received = true;
-      }
-    }
-  }
-  for (const CalendarGift& gift : calendar_) {
-    const Data entry = Data::Map{{"giftId", gift.id},
-                                 {"startDate", gift.startDate + "T00:00:00Z"},
-                                 {"endDate", gift.startDate + "T00:00:00Z"},
-                                 {"requiredVersion", 0}};
-    (gift.received ? unlocked : unlockable).push_back(entry);
-  }
-  answer.set_content(Data(Data::Map{{"unlockableGifts", unlockable}, {"unlockedGifts", unlocked}}).ToJson(),
-                     "application/json");
+  const GiftCalendar::Reply reply = *calendar_.AnswerGifts(request.body);
+  answer.status = reply.status;
+  answer.set_content(reply.body, "application/json");
 }
 
 void StandInServer::AddGift(const std::string& id, const std::string& startDate) {
   const std::scoped_lock lock(mutex_);
-  calendar_.Add({id, startDate});
+  calendar_.Add(id, startDate);
 }
 
 void StandInServer::MarkReceived(const std::string& id) {
   const std::scoped_lock lock(mutex_);
-  for (CalendarGift& gift : calendar_) {
-    if (gift.id == id) gift.received = true;
-  }
+  calendar_.MarkReceived(id);
 }
 
 void StandInServer::SetMode(Mode mode) {
   {
     const std::scoped_lock lock(mutex_);
-    mode_ = mode;
+    calendar_.SetMode(mode);
   }
   released_.notify_all();
 }
 
 void StandInServer::SetGarbage(std::string text) {
   const std::scoped_lock lock(mutex_);
-  garbage_ = std::move(text);
+  calendar_.SetGarbage(std::move(text));
 }
 
 void StandInServer::SetIgnoreReports(bool ignore) {
   const std::scoped_lock lock(mutex_);
-  ignoreReports_ = ignore;
+  calendar_.SetIgnoreReports(ignore);
 }
 
 void StandInServer::Release() { SetMode(Mode::Answer); }

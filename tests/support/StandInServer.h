@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "tests/support/GiftCalendar.h"
 #include "tests/support/Serving.h"
 
 /// A game server on the loopback address, for as long as it exists: it makes accounts, serves a gift calendar at
@@ -14,12 +15,8 @@
 /// fail, to stall until released, to send a text of the test's choosing, or to forget what it was told.
 class StandInServer {
  public:
-  enum class Mode {
-    Answer,   ///< As a good server does.
-    Fail,     ///< Status 500.
-    Stall,    ///< No answer until `Release` or the end.
-    Garbage,  ///< Status 200 with `SetGarbage`'s text.
-  };
+  /// A stalled request is answered when `Release`d or at the end.
+  using Mode = GiftCalendar::Mode;
 
   /// What reached it.
   struct Request {
@@ -54,20 +51,11 @@ class StandInServer {
  private:
   void AnswerGifts(const httplib::Request& request, httplib::Response& answer);
 
-  struct CalendarGift {
-    std::string id;
-    std::string startDate;
-    bool received = false;
-  };
-
   mutable std::mutex mutex_;
   std::condition_variable released_;
-  Mode mode_ = Mode::Answer;
-  std::string garbage_;
-  bool ignoreReports_ = false;
   bool ending_ = false;
   int stalled_ = 0;
-  List<CalendarGift> calendar_;
+  GiftCalendar calendar_;
   List<Request> requests_;
   httplib::Server server_;
   std::optional<Serving> serving_;

@@ -6,6 +6,7 @@
 #include "objects/Item.h"
 #include "placement/SceneBlocker.h"
 #include "placement/TouchInputParser.h"
+#include "tappables/AutomaticStatelessTap.h"
 #include "tappables/Dispenser.h"
 #include "tappables/EffectObject.h"
 #include "tappables/ObjectTrigger.h"
@@ -103,6 +104,52 @@ TEST_F(TapStates, AStatelessTapLeavesTheSceneStartEventWhenPutAwayWhileTapsAreFo
   bell->StatelessTappable.MyEnabled = false;
   bell->node()->SetActive(false);
   EXPECT_TRUE(WaitForScene::WaitForSceneStart.Empty());
+}
+
+// A chime in the wind rings by itself, once in each interval, and never while its last ring still plays.
+TEST_F(TapStates, AnAutomaticTapRingsItsPropOnceInEachIntervalByItself) {
+  const auto chime = Prop("Chime", [](EffectObject& made, Ref<Node>) {
+    made.StatelessTappable.Enabled = true;
+    made.StatelessTappable.TapSounds.Enabled = true;
+    made.StatelessTappable.TapSounds.AudioClips = {Clip("chime")};
+  });
+  const Ref<AutomaticStatelessTap> wind =
+      chime->node()->AddComponent<AutomaticStatelessTap>([](AutomaticStatelessTap& made) { made.Interval = {2, 5}; });
+  Frame::Step();
+  EXPECT_GE(wind->currentInterval, 2);
+  EXPECT_LE(wind->currentInterval, 5);
+  Frame::StepSeconds(1.9f);
+  EXPECT_EQ(sounds->Heard(), "") << "not before the shortest interval";
+  Frame::StepSeconds(3.2f);
+  EXPECT_EQ(sounds->Heard(), "chime");
+  Frame::StepSeconds(20);
+  const size_t rings = std::ranges::count(sounds->Heard(), ' ') + 1;
+  EXPECT_GE(rings, 1 + 4u);
+  EXPECT_LE(rings, 1 + 10u);
+}
+
+// A button that wakes late, after its owner forbade its taps for now (the post office's claim button, which waits
+// hidden until a gift does), answers once they are allowed again, with its own animation.
+TEST_F(TapStates, AStatelessTapForbiddenWhenItWakesAnswersOnceAllowedAgain) {
+  FreshScene scene;
+  const Ref<MeshAnimationAsset> press = MakeSquaresAnimation(4, "press");
+  Ref<MeshAnimator> animator;
+  const auto button = Prop("Button", [&](EffectObject& made, Ref<Node> node) {
+    animator = AddAnimator(node, press);
+    made.StatelessTappable.Enabled = true;
+    made.StatelessTappable.MyEnabled = false;
+    made.StatelessTappable.Animator = animator;
+    made.StatelessTappable.Animation = press;
+  });
+  Frame::Step();
+  int taps = 0;
+  button->StatelessTappable.OnTapped.Add([&] { ++taps; });
+  button->StatelessTappable.OnTap();
+  EXPECT_EQ(taps, 0);
+  button->StatelessTappable.MyEnabled = true;
+  button->StatelessTappable.OnTap();
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(animator->Animation(), press);
 }
 
 class StepClicks : public TapStates {

@@ -18,7 +18,7 @@ const std::pair<std::string_view, Operator> kOperators[] = {
 
 constexpr const char* kGrammar =
     "write expect scene S, expect [no] node N, expect node N FIELD OP VALUE, expect [no] sound S or expect frame "
-    "FIELD OP VALUE";
+    "FIELD OP VALUE, expect band N%";
 
 Operator OperatorOf(const Word& word) {
   for (const auto& [text, op] : kOperators) {
@@ -78,6 +78,19 @@ const Data* Step(const Data& value, std::string_view step) {
   return index && *index < std::ssize(value.AsArray()) ? &value.AsArray()[*index] : nullptr;
 }
 
+/// "6%" as 0.06: a share of the screen, below a half.
+float ShareOf(const Word& word) {
+  const std::string_view text = word.text;
+  float percent = -1;
+  const char* end = text.data() + text.size() - 1;
+  if (!word.quoted && text.ends_with('%')) {
+    if (const auto [last, error] = std::from_chars(text.data(), end, percent); error != std::errc() || last != end)
+      percent = -1;
+  }
+  if (percent < 0 || percent >= 50) throw std::invalid_argument("a band is a share of the screen's height: band 6%");
+  return percent / 100;
+}
+
 }  // namespace
 
 std::optional<std::string> Comparison::FailureOf(const Data& actual) const {
@@ -114,6 +127,9 @@ Expectation Expectation::Parse(std::span<const Word> words) {
     expectation.subject = Subject::Frame;
     expectation.field = words[1].text;
     expectation.comparison = Comparison{OperatorOf(words[2]), ValueOf(words[3])};
+  } else if (words[0] == "band" && !denied && words.size() == 2) {
+    expectation.subject = Subject::Band;
+    expectation.band = ShareOf(words[1]);
   } else if (words[0] == "node" && !denied && words.size() > 2) {
     throw std::invalid_argument("a field needs a comparison and a value, as in: expect node Apple position.x > 3");
   } else {

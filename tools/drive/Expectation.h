@@ -34,14 +34,16 @@ struct Comparison {
 ///     expect sound pop                       heard since the last finger, key or app command
 ///     expect no sound pop
 ///     expect frame triangles <= 25000        what the renderer counted in the last frame
+///     expect band 6%                         nothing that takes a touch stands that low, or under a button
 struct Expectation {
-  enum class Subject { Scene, Node, NoNode, Sound, NoSound, Frame };
+  enum class Subject { Scene, Node, NoNode, Sound, NoSound, Frame, Band };
 
   Subject subject = Subject::Scene;
   std::string name;  ///< The scene, the node or the sound.
   int nth = 1;       ///< Which of the nodes called `name`, from 1.
   std::string field;
   std::optional<Comparison> comparison;  ///< With a field.
+  float band = 0;                        ///< The share of the screen's height kept clear at its bottom.
 
   /// Reads the words that follow `expect`. Throws std::invalid_argument saying what is wrong.
   static Expectation Parse(std::span<const Word> words);

@@ -10,7 +10,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Document.h"
 #include "engine/storage/Files.h"
+#include "engine/web/Network.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/StandIn.h"
 #include "tools/drive/Tapper.h"
 
 namespace drive {
@@ -115,6 +117,7 @@ void Runner::Do(const Command& command) {
 }
 
 void Runner::Launch(bool onboarding) {
+  if (!options_.gameServer.empty()) Network::Pretend(Reachability::LocalAreaNetwork);
   static const std::filesystem::path package =
       std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/wexo";
   game_.emplace(Game::Setup{.package = package,
@@ -272,6 +275,13 @@ void Runner::Carry(const Expect& expect) {
     case Expectation::Subject::Sound:
     case Expectation::Subject::NoSound: CheckSound(expectation); break;
     case Expectation::Subject::Frame: CheckFrame(expectation); break;
+    case Expectation::Subject::Band:
+      if (const List<std::string> crowded = CrowdedThings(expectation.band); !crowded.Empty()) {
+        std::string message;
+        for (const std::string& line : crowded) message += (message.empty() ? "" : "; ") + line;
+        throw std::runtime_error(fmt::format("in {}, {}", Scenes::ActiveName(), message));
+      }
+      break;
   }
 }
 
@@ -352,7 +362,19 @@ void Runner::Carry(const Setting& setting) {
 
 void Runner::Carry(const StandIn& standIn) {
   if (options_.standIns.empty()) throw std::runtime_error("the driver stands in for no service in this run");
-  if (standIn.service == "mix") Carry(Setting{{"Mix"}, Data(options_.standIns + "/mix")});
+  if (standIn.service == "mix") return Carry(Setting{{"Mix"}, Data(options_.standIns + "/mix")});
+  if (!standIn.order.empty()) {
+    return StandInServices::Tell(options_.standIns,
+                                 standIn.garbage.empty() ? standIn.order : standIn.order + " " + standIn.garbage);
+  }
+  Carry(Setting{{"GameServer"}, Data(options_.gameServer + "/api")});
+  Carry(Setting{{"ConnectivityProbes"}, Data(Data::Array{Data(options_.gameServer + "/probe")})});
+  for (const std::string& gift : standIn.gifts) {
+    // NAME_YYMMDD, received from that day on.
+    const std::string_view date = std::string_view(gift).substr(gift.size() - 6);
+    StandInServices::Tell(options_.standIns, fmt::format("gift {} 20{}-{}-{}", gift, date.substr(0, 2),
+                                                         date.substr(2, 2), date.substr(4, 2)));
+  }
 }
 
 void Runner::Carry(const PlaceFile& file) {

@@ -27,6 +27,8 @@ struct Options {
   int share = 1;
   int shares = 1;
   std::string standIns;  ///< The address of the driver's stand-in services, when the script asks for them.
+  /// The stand-in game server's, when the script asks for it. The device then has a network, whatever the machine's.
+  std::string gameServer;
   /// Told of each line as it begins to play, so that a crash can be blamed on it.
   std::function<void(int line)> playing;
 };

@@ -197,6 +197,34 @@ Action ReadPlaceFile(Words words) {
   return PlaceFile{words[0].text, words[1].text};
 }
 
+constexpr std::string_view kStandInUsage =
+    "write stand-in mix, stand-in gifts [NAME_YYMMDD...], or stand-in gifts away, back, answer, fail, stall or "
+    "garbage TEXT";
+
+Action ReadStandIn(Words words) {
+  if (words.size() == 1 && words[0] == "mix") return StandIn{.service = "mix"};
+  if (words.empty() || words[0] != "gifts") throw std::invalid_argument(std::string(kStandInUsage));
+  StandIn standIn{.service = "gifts"};
+  const Words rest = words.subspan(1);
+  constexpr std::string_view orders[] = {"away", "back", "answer", "fail", "stall", "garbage"};
+  if (!rest.empty() && !rest[0].quoted && std::ranges::find(orders, rest[0].text) != std::end(orders)) {
+    standIn.order = rest[0].text;
+    if (standIn.order == "garbage")
+      standIn.garbage = RestOf(rest.subspan(1), "stand-in gifts garbage TEXT");
+    else if (rest.size() != 1)
+      throw std::invalid_argument(std::string(kStandInUsage));
+    return standIn;
+  }
+  for (const Word& gift : rest) {
+    const size_t mark = gift.text.rfind('_');
+    const std::string_view date = mark == std::string::npos ? "" : std::string_view(gift.text).substr(mark + 1);
+    if (mark == 0 || date.size() != 6 || !std::ranges::all_of(date, [](char c) { return std::isdigit(c); }))
+      throw std::invalid_argument(fmt::format("'{}' is no gift's name: a gift is named NAME_YYMMDD", gift.text));
+    standIn.gifts.push_back(gift.text);
+  }
+  return standIn;
+}
+
 const std::pair<std::string_view, Reader> kCommands[] = {
     {"open", [](Words words) -> Action { return Open{Exactly(words, 1, "open SCENE")[0].text}; }},
     {"wait", [](Words words) -> Action { return Wait{SecondsOf(Exactly(words, 1, "wait SECONDS")[0])}; }},
@@ -248,11 +276,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
      }},
     {"setting", ReadSetting},
     {"file", ReadPlaceFile},
-    {"stand-in",
-     [](Words words) -> Action {
-       if (words.size() != 1 || words[0] != "mix") throw std::invalid_argument("write stand-in mix");
-       return StandIn{words[0].text};
-     }},
+    {"stand-in", ReadStandIn},
 };
 
 Action ReadAction(const Word& verb, Words words) {

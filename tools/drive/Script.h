@@ -122,9 +122,14 @@ struct PlaceFile {
   std::string from;
 };
 
-/// Points the next launch at a service that the driver stands in for on this machine: `mix`, the mix service.
+/// Points the next launch at a service that the driver stands in for on this machine: `mix`, the mix service, or
+/// `gifts`, the game server, with `gifts` waiting in its calendar. With an `order`, tells the game server what to do
+/// from now on instead: away, back, answer, fail, stall, or garbage with `garbage` for its text.
 struct StandIn {
   std::string service;
+  std::vector<std::string> gifts;
+  std::string order;
+  std::string garbage;
 };
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,

@@ -1,6 +1,8 @@
 #include "tools/drive/Tapper.h"
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "characters/Character.h"
 #include "creator/SidewalkController.h"
@@ -11,7 +13,9 @@
 #include "engine/ui/UiRect.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/PlaysetScene.h"
+#include "graphics/drawing/DrawSurface.h"
 #include "graphics/svg/SVGMeshComponent.h"
+#include "placement/CollisionArea.h"
 #include "placement/TouchInputParser.h"
 #include "placement/TouchParserManager.h"
 #include "presentation/camera/ScrollingBackground.h"
@@ -27,6 +31,7 @@ constexpr float kSettleSeconds = 2;
 constexpr int kAnswerFrames = 90;  ///< How long an answer may take to begin.
 constexpr float kJourneyTimeout = 60;
 constexpr float kMovedBy = 0.005f;
+constexpr float kFingertip = 0.05f;  ///< Of the screen's height.
 /// Points of a touch area, as shares of its box from the bottom-left corner, that a finger tries beside the middle.
 constexpr std::array<Vec2, 12> kAsideShares{{{0.25f, 0.5f},
                                              {0.75f, 0.5f},
@@ -41,7 +46,8 @@ constexpr std::array<Vec2, 12> kAsideShares{{{0.25f, 0.5f},
                                              {0.3f, 0.7f},
                                              {0.7f, 0.7f}}};
 
-/// What a child can see of a thing: where each of its parts stands, whether it shows, and which drawing it shows.
+/// What a child can see of a thing: where each of its parts stands, whether it shows, which drawing it shows, and
+/// what is painted on it.
 List<float> Look(Ref<Node> thing) {
   List<float> look;
   for (const Ref<Node> node : thing->Subtree(Search::IncludeInactive)) {
@@ -53,6 +59,8 @@ List<float> Look(Ref<Node> thing) {
     if (const Ref<SVGMeshComponent> mesh = node->GetComponent<SVGMeshComponent>())
       look.Add(static_cast<float>(mesh->SVGFilename32() % 100000));
     if (const Ref<MeshRenderer> renderer = node->GetComponent<MeshRenderer>()) look.Add(renderer->IsEnabled());
+    if (const Ref<DrawSurface> canvas = node->GetComponent<DrawSurface>())
+      look.Add(static_cast<float>(std::hash<std::string>{}(canvas->PictureChecksum) % 100000));
   }
   return look;
 }
@@ -98,20 +106,46 @@ List<Ref<Node>> Touchables() {
   return nodes;
 }
 
-/// Whether a button of the interface lies over the point, and takes the finger first.
-bool UnderInterface(Vec2 point) {
+/// The touchable thing at exactly this path: a name alone would also find a deeper node of that name, such as a
+/// glass in a cupboard for the glass on the counter.
+Ref<Node> TouchableAt(const std::string& path) {
+  for (const Ref<Node> node : Touchables()) {
+    if (node->Path() == path) return node;
+  }
+  return nullptr;
+}
+
+/// A box on the screen, in pixels from its bottom-left corner.
+struct ScreenBox {
+  Vec2 least, most;
+  Vec2 middle{};                        ///< The touch area's, where a finger aims.
+  float touchBottom = 0, touchTop = 0;  ///< The touch area's: a lamp's drawing may hang from above the screen.
+
+  bool Contains(Vec2 point) const {
+    return point.x >= least.x && point.x <= most.x && point.y >= least.y && point.y <= most.y;
+  }
+};
+
+/// The buttons of the interface that take a finger first, by the name of each.
+List<std::pair<std::string, ScreenBox>> InterfaceButtons() {
+  List<std::pair<std::string, ScreenBox>> buttons;
   for (const Ref<UiButton> button : Scenes::FindAll<UiButton>()) {
     const Ref<UiRect> rect = button->GetComponent<UiRect>();
     if (!button->IsInteractable() || !rect || !rect->IsActiveAndEnabled()) continue;
     const std::array<Vec3, 4> corners = rect->WorldCorners();
-    Vec2 least = XY(corners[0]), most = least;
+    ScreenBox box{XY(corners[0]), XY(corners[0])};
     for (const Vec3& corner : corners) {
-      least = glm::min(least, XY(corner));
-      most = glm::max(most, XY(corner));
+      box.least = glm::min(box.least, XY(corner));
+      box.most = glm::max(box.most, XY(corner));
     }
-    if (point.x >= least.x && point.x <= most.x && point.y >= least.y && point.y <= most.y) return true;
+    buttons.Add({button->NodeName(), box});
   }
-  return false;
+  return buttons;
+}
+
+/// Whether a button of the interface lies over the point, and takes the finger first.
+bool UnderInterface(Vec2 point) {
+  return std::ranges::any_of(InterfaceButtons(), [&](const auto& button) { return button.second.Contains(point); });
 }
 
 /// Whether any of its drawings shows: what lies in a shut cupboard does not.
@@ -125,7 +159,76 @@ bool Shows(Ref<Node> thing) {
 /// A person or an animal, which a child expects to hear.
 bool IsAlive(Ref<Node> thing) { return thing->GetComponent<Character>() || thing->GetComponent<Pet>(); }
 
+/// Where a finger can take the thing, and where those of its drawings show that reach into the screen's height, on
+/// the screen. Nothing when the finger's place lies a screen or more above or below it, as a thing put away offstage
+/// does.
+std::optional<ScreenBox> ScreenBoxOf(Ref<Node> node, const Camera& camera) {
+  Ref<CollisionArea> area = node->GetComponent<CollisionArea>();
+  if (const Ref<TouchInputParser> parser = node->GetComponent<TouchInputParser>(); parser && parser->GetActiveArea())
+    area = parser->GetActiveArea();
+  if (!area) return std::nullopt;
+  const auto height = static_cast<float>(camera.PixelSize().y);
+  const auto onScreen = [&](Vec2 world) { return XY(camera.WorldToScreen(WithZ(world))); };
+  const Vec2 first = onScreen(area->GetVudizPositions()[0]);
+  ScreenBox box{first, first};
+  for (const Vec2& corner : area->GetVudizPositions()) {
+    box.least = glm::min(box.least, onScreen(corner));
+    box.most = glm::max(box.most, onScreen(corner));
+  }
+  if (box.most.y < -height || box.least.y > 2 * height) return std::nullopt;  // Put away far offstage.
+  box.middle = (box.least + box.most) / 2.f;
+  box.touchBottom = box.least.y;
+  box.touchTop = box.most.y;
+  for (const Ref<SVGMeshComponent> drawing : ThingOf(node)->GetComponentsInChildren<SVGMeshComponent>()) {
+    const Ref<Renderer> renderer = drawing->GetComponent<Renderer>();
+    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    const Vec2 least = onScreen(XY(bounds.Min())), most = onScreen(XY(bounds.Max()));
+    if (most.y < 0 || least.y > height) continue;  // Kept out of sight, as the moon by day.
+    box.least = glm::min(box.least, least);
+    box.most = glm::max(box.most, most);
+  }
+  return box;
+}
+
 }  // namespace
+
+List<std::string> CrowdedThings(float band) {
+  List<std::string> crowded;
+  const Ref<ScrollingBackground> background = ScrollingBackground::GetInstance();
+  const Ref<Camera> camera = Camera::Main();
+  if (!background || !camera) return {"there is no view that scrolls"};
+  const Vec3 start = camera->transform()->Position();
+  const auto height = static_cast<float>(camera->PixelSize().y);
+  const float bandTop = band * height;
+  const List<std::pair<std::string, ScreenBox>> buttons = InterfaceButtons();
+  List<std::string> done;
+  for (const Ref<Node> node : Touchables()) {
+    if (done.Contains(node->Path()) || !Shows(ThingOf(node))) continue;
+    done.Add(node->Path());
+    std::string under;
+    for (const float aside : {0.f, 0.4f, -0.4f, 0.7f, -0.7f}) {
+      background->SetCameraPosClampedToScene(node->Position().x + aside * camera->HalfWidth(), start.y);
+      const std::optional<ScreenBox> box = ScreenBoxOf(node, *camera);
+      if (!box) break;
+      if (aside == 0 && box->least.y < bandTop) {
+        crowded.Add(fmt::format("{} reaches {:.0f} pixels into the band", node->Path(), bandTop - box->least.y));
+      }
+      // A lamp that hangs from above may go on past the top edge, as long as a fingertip's worth of it shows.
+      if (const float shown = height - box->touchBottom;
+          aside == 0 && box->touchTop > height && shown < kFingertip * height) {
+        crowded.Add(fmt::format("{} shows only {:.0f} pixels below the top edge", node->Path(), std::max(shown, 0.f)));
+      }
+      const auto over =
+          std::ranges::find_if(buttons, [&](const auto& button) { return button.second.Contains(box->middle); });
+      under = over == buttons.end() ? "" : over->first;
+      if (under.empty()) break;
+    }
+    if (!under.empty()) crowded.Add(fmt::format("{} lies under the button {}", node->Path(), under));
+  }
+  background->SetCameraPosClampedToScene(start.x, start.y);
+  return crowded;
+}
 
 void Tapper::TapEverywhere() {
   List<std::string> locations = PlaysetPlugin::GetAllAppLocations();
@@ -166,7 +269,7 @@ void Tapper::TapAllIn(const std::string& location) {
   for (const std::string& path : paths) {
     if (done.Contains(path)) continue;  // Of two with one path, the first stands for both.
     done.Add(path);
-    const Ref<Node> node = Scenes::FindNode(path);
+    const Ref<Node> node = TouchableAt(path);
     // Gone with an earlier tap (put away, eaten, carried off), or out of sight.
     if (!node || !node->IsActiveInHierarchy() || !Shows(ThingOf(node))) continue;
     Answer answer = TapOne(node, location);
@@ -174,7 +277,7 @@ void Tapper::TapAllIn(const std::string& location) {
     const bool excepted = std::ranges::find(excepted_, location + ":" + path) != excepted_.end();
     if (!excepted && !answer.unreachable && answer.heard.empty() && !answer.moved && !answer.left) {
       if (!Game::IsSettledIn(location)) Enter(location);
-      if (const Ref<Node> again = Scenes::FindNode(path); again && again->IsActiveInHierarchy()) {
+      if (const Ref<Node> again = TouchableAt(path); again && again->IsActiveInHierarchy()) {
         answer = TapOne(again, location);
       }
     }
@@ -182,7 +285,7 @@ void Tapper::TapAllIn(const std::string& location) {
     for (const Vec2& share : kAsideShares) {
       if (excepted || !answer.covered || answer.unreachable || answer.left) break;
       if (!Game::IsSettledIn(location)) Enter(location);
-      const Ref<Node> again = Scenes::FindNode(path);
+      const Ref<Node> again = TouchableAt(path);
       if (!again || !again->IsActiveInHierarchy()) break;
       answer = TapOne(again, location, share);
     }

@@ -10,6 +10,12 @@ namespace drive {
 class Ears;
 class Game;
 
+/// What a child cannot see or reach whole in the active location, one line for each: every thing that takes a touch
+/// whose touch area or drawing reaches into the band along the screen's bottom (`band` of its height) or past it, and
+/// every one that a button of the interface lies over wherever the view is scrolled to it, as tapping everything
+/// scrolls. The view is put back where it was.
+List<std::string> CrowdedThings(float band);
+
 /// Taps, one by one, everything that takes touches in every location of the package, as a child trying everything
 /// would, and notes how each answers: with a sound, with a change of its drawing, or by taking the child elsewhere.
 class Tapper {

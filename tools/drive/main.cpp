@@ -180,10 +180,14 @@ int main(int argc, char** argv) {
 
     // The stand-ins answer from this process, so that they outlast each launch.
     std::optional<drive::StandInServices> standIns;
-    if (std::ranges::any_of(commands, [](const drive::Command& command) {
-          return std::holds_alternative<drive::StandIn>(command.action);
-        }))
-      options.standIns = standIns.emplace().Address();
+    const auto standsIn = [&](std::string_view service) {
+      return std::ranges::any_of(commands, [&](const drive::Command& command) {
+        const auto* standIn = std::get_if<drive::StandIn>(&command.action);
+        return standIn && (service.empty() || standIn->service == service);
+      });
+    };
+    if (standsIn("")) options.standIns = standIns.emplace().Address();
+    if (standsIn("gifts")) options.gameServer = standIns->GameServer();
 
     std::optional<TemporaryFolder> temporary;
     if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().path;

@@ -60,6 +60,13 @@ void HDPaintWallsAndFloors::OnFirstFrame() {
   }
   if (cursor && cursor->TouchInputParser())
     cursor->TouchInputParser()->OnRelease.Add(this, &HDPaintWallsAndFloors::StopDrag);
+  if (!dragCpt.IsDragging) SetCursorInUse(false);
+}
+
+void HDPaintWallsAndFloors::SetCursorInUse(bool inUse) {
+  if (!cursor) return;
+  if (!inUse) cursor->Hide();
+  if (const Ref<TouchInputParser> parser = cursor->TouchInputParser()) parser->TouchBusy = !inUse;
 }
 
 void HDPaintWallsAndFloors::InitSurfaces(HDSceneFurnishingContext& context) {
@@ -78,12 +85,13 @@ Ref<TouchInputParser> HDPaintWallsAndFloors::StartDrag(const HDPaintableSurface:
   HDPaintWallsAndFloorsBrushFX::SetShaderGlobals(paint);
   dragCpt.Pick(XY(Camera::Main()->ScreenToWorld(WithZ(Input::MousePosition()))), false);
   if (paintbrushEffect) paintbrushEffect->SetActive(true);
+  SetCursorInUse(true);
   if (cursor) cursor->Show(paint.AllowedSurfaces);
   return cursor ? cursor->TouchInputParser() : Ref<TouchInputParser>();
 }
 
 void HDPaintWallsAndFloors::StopDrag(const VTouch& /*touch*/, bool /*inside*/) {
-  if (cursor) cursor->Hide();
+  SetCursorInUse(false);
   if (!dragCpt.IsDragging) return;
   dragCpt.Release();
   dragEndInProgress = true;

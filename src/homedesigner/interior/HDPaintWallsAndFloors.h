@@ -46,6 +46,8 @@ class HDPaintWallsAndFloors : public Behaviour {
 
  private:
   void EndStoppedDrag();
+  /// The cursor shows, and takes the finger, only while a swatch is dragged as the brush.
+  void SetCursorInUse(bool inUse);
   /// The brush's point, in screen pixels.
   Vec2 GetRayFromCamToMouse() const;
   void UpdatePaintbrushTransform(Vec2 brushPoint);

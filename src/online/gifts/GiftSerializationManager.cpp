@@ -119,6 +119,9 @@ List<Shared<GiftSaveState>> GetAllResetAndUnopened() {
 
 Ref<Gift> ReceiveNextGift() {
   List<GiftServiceManager::GiftInfo>& waiting = GiftServiceManager::unlockableGifts;
+  // What the device holds already, listed twice or set out for everyone since the answer came, is not handed out
+  // again: that would bring a second item and shut an opened gift.
+  waiting.RemoveIf([](const GiftServiceManager::GiftInfo& gift) { return SaveData().Gifts.Contains(gift.giftId); });
   if (waiting.Empty()) {
     Log::Error("Trying to get pending gift when there are none.");
     return nullptr;

@@ -48,6 +48,7 @@ Routine PostOfficeGiftButton::StartCounter() {
   }
   co_await NextFrame();
   if (lidTransform) lidTransformZ = lidTransform->LocalPosition().z;
+  lidZTaken_ = true;
 }
 
 void PostOfficeGiftButton::ManagedTick() {
@@ -59,7 +60,7 @@ void PostOfficeGiftButton::ManagedTick() {
 }
 
 void PostOfficeGiftButton::ManagedLateTick() {
-  if (lidTransform) CSTransform::SetLocalZ(lidTransform, lidTransformZ);
+  if (lidTransform && lidZTaken_) CSTransform::SetLocalZ(lidTransform, lidTransformZ);
 }
 
 void PostOfficeGiftButton::EnableClaimButton(bool enabled) {

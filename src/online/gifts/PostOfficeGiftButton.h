@@ -54,4 +54,6 @@ class PostOfficeGiftButton : public CountedBehaviour {
  private:
   Routine StartCounter();
   void EnableClaimButton(bool enabled);
+
+  bool lidZTaken_ = false;  ///< Until then the lid keeps the depth it was given.
 };

@@ -3,10 +3,12 @@
 #include "globemap/SkewableMapObject.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "online/services/ContinuousOnlineCheck.h"
+#include "online/services/GiftServiceManager.h"
 
 DESCRIBE(PostOfficeGiftIconAnimator, Behaviour, hasGiftSVG, noGiftSVG);
 
 void PostOfficeGiftIconAnimator::OnActivate() {
+  GiftServiceManager::I();  // The map's post office asks for gifts, so that its tooltip can tell of those that wait.
   meshInterface = GetComponent<SvgMeshInterface>();
   mapObject = GetComponent<SkewableMapObject>();
   if (const Ref<ContinuousOnlineCheck> check = ContinuousOnlineCheck::Instance())

@@ -187,10 +187,13 @@ void GiftServiceManager::GiftService::GiftRequestCallback(const Response& respon
     unlockedGifts.Set(gift.giftId, gift);
   }
 
-  // A gift that the device holds is never offered again, even when the answer is older than its report.
+  // A gift that the device holds is never offered again, even when the answer is older than its report, and a gift
+  // listed twice is offered once.
   unlockableGifts.Clear();
+  std::set<std::string> offered;
   for (const GiftInfo& gift : *unlockable) {
-    if (IsKnownGift(gift) && !unlockedGifts.Contains(gift.giftId) && !stored.Contains(gift.giftId))
+    if (IsKnownGift(gift) && !unlockedGifts.Contains(gift.giftId) && !stored.Contains(gift.giftId) &&
+        offered.insert(gift.giftId).second)
       unlockableGifts.Add(gift);
   }
   SortUnlockables();

@@ -91,12 +91,13 @@ void SceneAmbience::DrawNextSoundEffectTime() {
 }
 
 void SceneAmbience::PlayRandomSoundEffect() {
-  if (IsLocal && SoundListener::DistanceTo(transform()) > DistanceMax) return;
   const auto& effects = Sun::IsDay() ? _soundEffectsDay : _soundEffectsNight;
   float totalWeight = 0;
   for (const SoundEffect& effect : effects) totalWeight += effect.Weight;
 
+  // Drawn wherever the view is, so that scrolling away from a room leaves the game's chance as it was.
   float roll = Random::Float(0, totalWeight);
+  if (IsLocal && SoundListener::DistanceTo(transform()) > DistanceMax) return;
   for (const SoundEffect& effect : effects) {
     if (effect.Weight > roll) {
       if (!effect.AudioParams->Source) AudioManager::Play(effect.AudioParams);
