@@ -142,6 +142,7 @@ TEST_F(CullingTest, TheHookBeforeDrawingGoesToTheBehavioursTheNodeHoldsNow) {
   // One that takes itself away is heard once.
   marked->goesWhenHeard = true;
   EXPECT_EQ(SeenInAFrame(), "S'");
+  detail::Lifetime::TrimGraveyard(0);  // Its memory is freed too.
   EXPECT_EQ(SeenInAFrame(), "");
   node->AddComponent<SeenWitness>();
   EXPECT_EQ(SeenInAFrame(), "S");
