@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -51,6 +52,7 @@ constexpr int kParadeWarmUpFrames = 60 * 9;  ///< Until the gurney and the skate
 /// What one frame cost, and what its cameras saw.
 struct Sample {
   double seconds = 0;
+  double processorSeconds = 0;  ///< Of this thread, which a busy machine stretches less than the clock on the wall.
   int renderers = 0;
   int drawCalls = 0;
   int triangles = 0;
@@ -120,19 +122,28 @@ Vec2 PickUpCharacter(drive::Game& game) {
 /// Writes a line for each frame, as the benchmark reads them.
 void PrintSamples(const std::vector<Sample>& samples, int loose, int characters) {
   for (const Sample& sample : samples) {
-    fmt::print("frame {} {} {} {} {} {}\n", sample.seconds, sample.renderers, sample.drawCalls, sample.triangles, loose,
-               characters);
+    fmt::print("frame {} {} {} {} {} {} {}\n", sample.seconds, sample.renderers, sample.drawCalls, sample.triangles,
+               loose, characters, sample.processorSeconds);
   }
   std::fflush(stdout);
 }
 
+/// The processor time that this thread has used.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// Times one step of the game, and notes what its cameras saw.
 Sample TimedStep(drive::Game& game) {
+  const double processorBefore = ProcessorSeconds();
   const auto start = std::chrono::steady_clock::now();
   game.Step();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const double processor = ProcessorSeconds() - processorBefore;
   const RenderStatistics& seen = Rendering::Statistics();
-  return {took.count(), seen.Renderers, seen.DrawCalls, seen.Triangles};
+  return {took.count(), processor, seen.Renderers, seen.DrawCalls, seen.Triangles};
 }
 
 /// A game launched on a data folder of its own, as the driver launches it, at the start scene; the folder goes after.
@@ -259,12 +270,6 @@ double Timed(Work work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double ProcessorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// Saves the crowded location and leaves it for the globe map, then enters it again through the loading screen,
 /// timing each frame until it has settled and a second after. Prints one line.
 void EnterCrowdedRoom(int items) {
@@ -317,8 +322,8 @@ void MeasureFrames(benchmark::State& state, const std::string& arguments) {
   for (char line[256]; pipe && fgets(line, sizeof line, pipe);) {
     Sample sample;
     int itemCount = 0, characterCount = 0;
-    if (std::sscanf(line, "frame %lf %d %d %d %d %d", &sample.seconds, &sample.renderers, &sample.drawCalls,
-                    &sample.triangles, &itemCount, &characterCount) != 6)
+    if (std::sscanf(line, "frame %lf %d %d %d %d %d %lf", &sample.seconds, &sample.renderers, &sample.drawCalls,
+                    &sample.triangles, &itemCount, &characterCount, &sample.processorSeconds) != 7)
       continue;
     samples.push_back(sample);
     loose = itemCount;
@@ -329,18 +334,25 @@ void MeasureFrames(benchmark::State& state, const std::string& arguments) {
     return;
   }
   size_t next = 0;
-  double renderers = 0, drawCalls = 0;
+  double renderers = 0, drawCalls = 0, processor = 0;
   for (auto _ : state) {
     const Sample& sample = samples[next++ % samples.size()];
     state.SetIterationTime(sample.seconds);
     renderers += sample.renderers;
     drawCalls += sample.drawCalls;
+    processor += sample.processorSeconds;
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["items"] = loose;
   state.counters["characters"] = characters;
   state.counters["renderersSeen"] = renderers / frames;
   state.counters["drawCalls"] = drawCalls / frames;
+  state.counters["processorUs"] = processor / frames * 1e6;
+  // A frame that the machine's other jobs held up weighs on the mean, and not on the median.
+  std::vector<double> seconds;
+  for (const Sample& sample : samples) seconds.push_back(sample.seconds);
+  std::ranges::nth_element(seconds, seconds.begin() + std::ssize(seconds) / 2);
+  state.counters["medianUs"] = seconds[seconds.size() / 2] * 1e6;
 }
 
 /// The longest frame of entering, with the peak memory of the process, which draws nothing.

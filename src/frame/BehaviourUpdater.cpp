@@ -2,8 +2,10 @@
 
 DESCRIBE(BehaviourUpdater, Behaviour);
 
-/// How many entries ahead the loop asks for a behaviour's memory.
+/// How many entries ahead the loop asks for a behaviour's first cache line, and then for the fields that its hook
+/// reads, which the first line leads to.
 constexpr size_t kReadAhead = 8;
+constexpr size_t kFieldsAhead = 4;
 
 BehaviourList::~BehaviourList() {
   // Statics go in no set order: a behaviour freed after this must not look for it.
@@ -44,6 +46,9 @@ void BehaviourList::Run(void (CountedBehaviour::*hook)()) {
   bool sawDestroyed = false;
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (i + kReadAhead < entries_.size()) __builtin_prefetch(entries_[i + kReadAhead].Behaviour);
+    if (i + kFieldsAhead < entries_.size()) {
+      if (const CountedBehaviour* ahead = entries_[i + kFieldsAhead].Behaviour) ahead->PrefetchFor(hook);
+    }
     CountedBehaviour* behaviour = entries_[i].Behaviour;
     if (behaviour && !behaviour->IsDestroyed()) {
       Guarded([&] { (behaviour->*hook)(); });

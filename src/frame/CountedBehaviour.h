@@ -16,6 +16,12 @@ class CountedBehaviour : public Behaviour {
   virtual void ManagedLateTick() {}
   virtual void ManagedPhysicsTick() {}
 
+  using ManagedHook = void (CountedBehaviour::*)();
+  /// Asks for the memory that `hook` will read, a few entries before the list calls it, so that a crowded list does
+  /// not wait on each behaviour in turn. It only names addresses: it changes nothing, and reads nothing that may be
+  /// gone.
+  virtual void PrefetchFor(ManagedHook /*hook*/) const {}
+
   /// Returns the handle to await, or to give to `StopCountedRoutine`. On an inactive node nothing starts or counts.
   Routine StartCountedRoutine(Routine routine);
   /// Takes what `StartCountedRoutine` returned. Any other handle is ignored.
@@ -32,6 +38,11 @@ class CountedBehaviour : public Behaviour {
  protected:
   /// Overrides call this.
   void OnDestroyed() override;
+  /// For `PrefetchFor`: asks for the cache line of each field.
+  template <class... Field>
+  static void Prefetch(const Field&... fields) {
+    (__builtin_prefetch(&fields), ...);
+  }
 
  private:
   friend class BehaviourList;

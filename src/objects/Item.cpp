@@ -156,6 +156,16 @@ void Item::ManagedLateTick() {
   PlaysetObject::ManagedLateTick();
 }
 
+void Item::PrefetchFor(ManagedHook hook) const {
+  PlaysetObject::PrefetchFor(hook);
+  if (hook == &CountedBehaviour::ManagedTick)
+    Prefetch(Tappable.Enabled, SpawnerComponent.Enabled, LightComponent.isTurnedOn, WrappingComponent.Enabled);
+  if (hook == &CountedBehaviour::ManagedLateTick) {
+    Prefetch(CookableComponent.Enabled, HairDyeComponent.Enabled, Attachable.AttachToFace);
+    __builtin_prefetch(DiggerComponent.LateTickData());
+  }
+}
+
 void Item::OnDestroyed() {
   if (HairDyer* dyer = HairDyeComponent.Find()) dyer->OnDestroyed();
   LiquidHolder.OnDestroyed();

@@ -96,6 +96,7 @@ class Item : public PlaysetObject {
   void OnFirstFrame() override;
   void ManagedTick() override;
   void ManagedLateTick() override;
+  void PrefetchFor(ManagedHook hook) const override;
   void OnDeactivate() override;
   void OnDestroyed() override;
   void SyncLoadStateWhenInstantiated() override;

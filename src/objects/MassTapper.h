@@ -20,6 +20,8 @@ class MassTapper : public KeloComponent {
 
   void OnCreate(Ref<ComponentContainer> container) override;
   void LateTick();
+  /// What `LateTick` reads, for its owner to ask for ahead of it.
+  const void* LateTickData() const { return &trackedTappables; }
   void OnHold();
   void OnRelease();
   void OnHoldTouch(const VTouch&, bool /*inside*/) { OnHold(); }

@@ -114,6 +114,13 @@ void PlaysetObject::ManagedLateTick() {
   lastFramePos = position;
 }
 
+void PlaysetObject::PrefetchFor(ManagedHook hook) const {
+  Host().PrefetchPose();
+  if (hook == &CountedBehaviour::ManagedTick) Prefetch(Drag.Enabled, ScaleComponent.Enabled, AttachedToWaterSurface);
+  if (hook == &CountedBehaviour::ManagedLateTick)
+    Prefetch(HoldStart, AttachedToWaterSurface, IceSurface, lastFramePos, originalRootObjectScale);
+}
+
 void PlaysetObject::OnDeactivate() {
   BehaviourUpdater::TickBehaviours.Remove(this);
   BehaviourUpdater::LateTickBehaviours.Remove(this);

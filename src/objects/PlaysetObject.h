@@ -110,6 +110,7 @@ class PlaysetObject : public ComponentContainer {
   void OnFirstFrame() override;
   void ManagedTick() override;
   void ManagedLateTick() override;
+  void PrefetchFor(ManagedHook hook) const override;
   void OnDeactivate() override;
   void OnDestroyed() override;
   Shared<SerializableInternalCC> ConstructSerializableObject() override;

@@ -18,6 +18,20 @@ class SeenWitness : public Behaviour {
   void OnBeforeObjectRender() override { seen += NodeName(); }
 };
 
+/// Writes down its node's name with a mark, and can take itself away in the hook.
+class MarkedWitness : public Behaviour {
+ public:
+  bool goesWhenHeard = false;
+
+  void OnBeforeObjectRender() override {
+    SeenWitness::seen += NodeName() + "'";
+    if (goesWhenHeard) DestroyNow(this);
+  }
+};
+
+/// Has no hook before an object is drawn.
+class Bystander : public Behaviour {};
+
 /// A camera that sees the world from (-5, -5) to (5, 5), and renderers that cameras keep from frame to frame.
 class CullingTest : public testing::Test {
  protected:
@@ -109,6 +123,29 @@ TEST_F(CullingTest, HooksComeInTheOrderOfAWalkOverEveryRenderer) {
   EXPECT_EQ(SeenInAFrame(), "acde");
   b->SetActive(true);
   EXPECT_EQ(SeenInAFrame(), "acdeb");
+}
+
+TEST_F(CullingTest, TheHookBeforeDrawingGoesToTheBehavioursTheNodeHoldsNow) {
+  const Ref<Node> node = Square("S", {0, 0})->node();
+  node->AddComponent<Bystander>();
+  EXPECT_EQ(SeenInAFrame(), "S");
+  EXPECT_EQ(SeenInAFrame(), "S");
+  const Ref<MarkedWitness> marked = node->AddComponent<MarkedWitness>();
+  EXPECT_EQ(SeenInAFrame(), "SS'");
+  DestroyNow(node->GetComponent<SeenWitness>());
+  EXPECT_EQ(SeenInAFrame(), "S'");
+  EXPECT_EQ(SeenInAFrame(), "S'");
+  marked->SetEnabled(false);
+  EXPECT_EQ(SeenInAFrame(), "");
+  marked->SetEnabled(true);
+  EXPECT_EQ(SeenInAFrame(), "S'");
+  // One that takes itself away is heard once.
+  marked->goesWhenHeard = true;
+  EXPECT_EQ(SeenInAFrame(), "S'");
+  detail::Lifetime::TrimGraveyard(0);  // Its memory is freed too.
+  EXPECT_EQ(SeenInAFrame(), "");
+  node->AddComponent<SeenWitness>();
+  EXPECT_EQ(SeenInAFrame(), "S");
 }
 
 TEST_F(CullingTest, LargeThingsAndTurnedCamerasAreCulledAsBefore) {

@@ -16,6 +16,17 @@ namespace {
 
 Ref<Camera> drawingCamera;
 
+/// How many seen things ahead a walk over them asks for a node's memory, and for what that leads to.
+constexpr size_t kReadAhead = 8;
+constexpr size_t kFieldsAhead = 4;
+
+/// What drawing a renderer reads of it first: its materials, sorting and properties, in its first lines.
+void PrefetchRenderer(const Renderer* renderer) {
+  constexpr size_t kLine = 64, kRead = std::min(sizeof(Renderer), 4 * kLine);
+  const char* start = reinterpret_cast<const char*>(renderer);
+  for (size_t offset = 0; offset < kRead; offset += kLine) __builtin_prefetch(start + offset);
+}
+
 /// Of clip space, a little beyond the screen's edge.
 constexpr float kEdge = 1.0001f;
 
@@ -56,8 +67,14 @@ RenderStatistics CameraPass::Run(Ref<Camera> camera, Pixels pixels) {
   Guarded([&] {
     camera->node()->Notify(&Behaviour::OnBeforeCameraRender);
     pass.Cull();
-    for (const Seen& seen : pass.seen_) {
-      if (!seen.Subject->IsDestroyed()) seen.Place->NotifyBeforeObjectRender();
+    const std::vector<Seen>& seen = pass.seen_;
+    for (size_t i = 0; i < seen.size(); ++i) {
+      if (i + kReadAhead < seen.size()) {
+        __builtin_prefetch(seen[i + kReadAhead].Place);
+        PrefetchRenderer(seen[i + kReadAhead].Subject);
+      }
+      if (i + kFieldsAhead < seen.size()) seen[i + kFieldsAhead].Place->PrefetchObjectRenderHook();
+      if (!seen[i].Subject->IsDestroyed()) seen[i].Place->NotifyBeforeObjectRender();
     }
     pass.Collect();
     if (pixels == Pixels::Made) pass.Paint();
@@ -112,7 +129,12 @@ void CameraPass::Cull() {
 void CameraPass::Collect() {
   const Vec3 forward = camera_->node()->Rotation() * Vec3(0, 0, 1);
   std::vector<DrawList::Draw>& draws = list_.Draws();
-  for (const Seen& seen : seen_) {
+  for (size_t i = 0; i < seen_.size(); ++i) {
+    if (i + kReadAhead < seen_.size()) {
+      seen_[i + kReadAhead].Place->PrefetchPose();
+      PrefetchRenderer(seen_[i + kReadAhead].Subject);
+    }
+    const Seen& seen = seen_[i];
     Renderer* renderer = seen.Subject;
     if (renderer->IsDestroyed() || !renderer->IsActiveAndEnabled()) continue;
     const int first = static_cast<int>(draws.size());

@@ -119,6 +119,7 @@ void Node::Attach(Component& component, const TypeInfo& type) {
   component.node_ = this;
   component.host_ = this;
   noObjectRenderHook_ = false;
+  objectRenderHook_ = nullptr;
   component.class_ = &type;
   if (IsDestroyed()) {
     detail::Lifetime::Bury(&component);
@@ -189,15 +190,26 @@ bool Node::Send(std::string_view name, const Data& argument) {
 
 void Node::NotifyBeforeObjectRender() {
   if (noObjectRenderHook_) return;
-  bool unused = true;
+  if (Behaviour* only = objectRenderHook_) {
+    if (only->active_) detail::RunHook(*only, &Behaviour::OnBeforeObjectRender);
+    return;
+  }
+  Behaviour* hooked = nullptr;
+  int hookedCount = 0;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
     if (!component.isBehaviour_) continue;
-    if (component.active_) detail::RunHook(static_cast<Behaviour&>(component), &Behaviour::OnBeforeObjectRender);
+    auto& behaviour = static_cast<Behaviour&>(component);
+    if (component.active_) detail::RunHook(behaviour, &Behaviour::OnBeforeObjectRender);
     // Known once the class's default has run, on this node or another.
-    unused = unused && component.Class().unusedHooks & detail::Ticker::kObjectRenderBit;
+    if (component.Class().unusedHooks & detail::Ticker::kObjectRenderBit) continue;
+    hooked = &behaviour;
+    ++hookedCount;
   }
-  noObjectRenderHook_ = unused;
+  noObjectRenderHook_ = hookedCount == 0;
+  // A hook may have taken its own component away.
+  const bool stays = hookedCount == 1 && std::ranges::find(components_, hooked) != components_.end();
+  objectRenderHook_ = stays ? hooked : nullptr;
 }
 
 void Node::Notify(void (Behaviour::*hook)()) {

@@ -92,6 +92,11 @@ class Node final : public Object {
   void Rotate(Vec3 angles);
 
   const Mat4& LocalToWorld() const;
+  /// Asks for the memory that reading the pose takes, ahead of a walk over many nodes.
+  void PrefetchPose() const {
+    __builtin_prefetch(&localToWorld_);
+    __builtin_prefetch(&position_);
+  }
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 TransformVector(Vec3 local) const;
   Vec3 TransformDirection(Vec3 local) const;
@@ -153,6 +158,10 @@ class Node final : public Object {
   void Notify(void (Behaviour::*hook)());
   /// The same with `OnBeforeObjectRender`, which most nodes learn that they can skip.
   void NotifyBeforeObjectRender();
+  /// Asks for the memory that `NotifyBeforeObjectRender` reads, ahead of a walk over many nodes.
+  void PrefetchObjectRenderHook() const {
+    if (objectRenderHook_) __builtin_prefetch(objectRenderHook_);
+  }
 
   enum class Reach { Self, Up, Down };
   ObjectId FindOne(const TypeInfo& type, Reach reach, Search search) const;
@@ -189,6 +198,9 @@ class Node final : public Object {
   mutable bool moved_ = true;
   uint16_t activeRenderers_ = 0;     ///< Those that have to hear when it moves.
   bool noObjectRenderHook_ = false;  ///< No class of its components has one.
+  /// The one component whose class may have the hook before an object is drawn, while it is the only one: then the
+  /// hook goes to it alone, without reading the others. Dropped when a component comes or goes.
+  Behaviour* objectRenderHook_ = nullptr;
   mutable Mat4 localToWorld_;
   std::vector<Component*> components_;
   Node* parent_ = nullptr;

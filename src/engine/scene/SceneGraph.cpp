@@ -162,6 +162,7 @@ void SceneGraph::Destroy(Component& component) {
   if (std::exchange(component.dying_, true)) return;
   RunLastHooks(std::array{&component});
   std::erase(component.node_->components_, &component);
+  component.node_->objectRenderHook_ = nullptr;
   Bury(component);
 }
 
@@ -175,6 +176,7 @@ void SceneGraph::Bury(Node& node) {
   for (Component* component : node.components_) Bury(*component);
   for (Node* child : node.children_) Bury(*child);
   node.components_.clear();
+  node.objectRenderHook_ = nullptr;
   node.children_.clear();
   node.parent_ = nullptr;
   node.activeInHierarchy_ = false;
