@@ -20,6 +20,8 @@ void ParticleStarfieldHelper::OnEditorValidate() {
 }
 
 float ParticleStarfieldHelper::CalculateStarDensity() const {
+  // A sky whose stars were never set has none to shoot.
+  if (!particles) return 0;
   return particles->ShapeScale.x * particles->ShapeScale.y * GetDensityMod();
 }
 

@@ -161,8 +161,8 @@ void Item::PrefetchFor(ManagedHook hook) const {
   if (hook == &CountedBehaviour::ManagedTick)
     Prefetch(Tappable.Enabled, SpawnerComponent.Enabled, LightComponent.isTurnedOn, WrappingComponent.Enabled);
   if (hook == &CountedBehaviour::ManagedLateTick) {
-    Prefetch(CookableComponent.Enabled, HairDyeComponent.Enabled, Attachable.AttachToFace);
-    __builtin_prefetch(DiggerComponent.LateTickData());
+    Prefetch(CookableComponent.Enabled, HairDyeComponent->Enabled, Attachable.AttachToFace);
+    if (const MassTapper* digger = DiggerComponent.Find()) __builtin_prefetch(digger->LateTickData());
   }
 }
 

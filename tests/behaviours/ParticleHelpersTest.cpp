@@ -1,6 +1,7 @@
 #include "behaviours/AutoKillParticleSystem.h"
 #include "behaviours/ParticleCircleShapeMirrorFixer.h"
 #include "behaviours/ParticleEmitEvent.h"
+#include "behaviours/ParticleStarfieldHelper.h"
 #include "behaviours/ParticlesMoveToTarget.h"
 #include "behaviours/RandomlyEmitParticles.h"
 #include "behaviours/ShowParticlesUntilTap.h"
@@ -173,3 +174,19 @@ TEST(ParticlesMoveToTarget, SteersEveryParticleAtItsTargetButLeavesLockedAxesAlo
 }
 
 }  // namespace
+
+TEST(ParticleStarfieldHelper, ASkyWithoutItsStarsSetShootsNoneAndGoesOn) {
+  const auto sky = Node::Create("Sky");
+  const auto shooter = Node::Create("ShootingStar", sky)->AddComponent<ParticleSystem>([](ParticleSystem& made) {
+    made.RateOverTime = 0;
+    made.Lifetime = 10;
+  });
+  const auto stars = sky->AddComponent<ParticleStarfieldHelper>([&](ParticleStarfieldHelper& made) {
+    made.density = ParticleStarfieldHelper::StarfieldType::Wilderness;
+    made.shootingStarSpawner = shooter;
+  });
+  EXPECT_EQ(stars->CalculateStarDensity(), 0);
+  Frame::StepSeconds(3);
+  EXPECT_TRUE(stars);
+  EXPECT_EQ(shooter->ParticleCount(), 0);
+}
