@@ -9,6 +9,19 @@ static std::filesystem::path CommitMarkerPath() { return FilePaths::BasePathForA
 
 static std::filesystem::path TemporaryPathOf(std::filesystem::path target) { return target += ".tmp"; }
 
+/// The one file outside the active-state folder that a commit can replace, as the marker names it.
+static std::string GiftFileLine() {
+  return FilePaths::GetGiftsSaveFilePath().lexically_relative(Files::DataFolder()).generic_string();
+}
+
+static std::string MarkerLineOf(const std::filesystem::path& target) {
+  return target.parent_path() == FilePaths::BasePathForActiveStates() ? target.filename().string() : GiftFileLine();
+}
+
+static std::filesystem::path TargetOf(const std::string& line) {
+  return line == GiftFileLine() ? FilePaths::GetGiftsSaveFilePath() : FilePaths::BasePathForActiveStates() / line;
+}
+
 std::filesystem::path DeferredWritingContext::GetWritePath(const std::filesystem::path& target) {
   if (targets_.Empty()) FinishPendingCommit();  // Its temporary files are about to be reused.
   if (!targets_.Contains(target)) targets_.Add(target);
@@ -17,11 +30,19 @@ std::filesystem::path DeferredWritingContext::GetWritePath(const std::filesystem
 
 void DeferredWritingContext::PerformOverwrites() {
   std::string names;
-  for (const std::filesystem::path& target : std::exchange(targets_, {})) names += target.filename().string() + "\n";
+  List<std::filesystem::path> folders;
+  for (const std::filesystem::path& target : std::exchange(targets_, {})) {
+    names += MarkerLineOf(target) + "\n";
+    if (!folders.Contains(target.parent_path())) folders.Add(target.parent_path());
+  }
   if (names.empty()) return;
 
   std::filesystem::path marker = CommitMarkerPath();
   Files::Write(TemporaryPathOf(marker), names);
+  // Each temporary file must outlast a power cut that the marker outlasts.
+  for (const std::filesystem::path& folder : folders) {
+    if (folder != marker.parent_path()) Files::Disk().SyncFolder(folder);
+  }
   Files::Disk().SyncFolder(marker.parent_path());
   Files::Disk().Rename(TemporaryPathOf(marker), marker);
   FinishPendingCommit();
@@ -35,8 +56,9 @@ DeferredWritingContext::Marker DeferredWritingContext::ReadMarker(std::string_vi
     start = end + 1;
     if (name.empty()) continue;
     std::filesystem::path file(name);
-    bool isSaveFile = file.filename() == file && file.extension() == VimoSerialization::SAVE_FILE_EXTENSION &&
-                      name.find('\0') == std::string_view::npos;
+    bool isSaveFile = (file.filename() == file && file.extension() == VimoSerialization::SAVE_FILE_EXTENSION &&
+                       name.find('\0') == std::string_view::npos) ||
+                      name == GiftFileLine();
     isSaveFile ? marker.files.Add(std::string(name)) : void(++marker.unusable);
   }
   return marker;
@@ -86,13 +108,19 @@ void DeferredWritingContext::FinishPendingCommit() {
     // A marker that names no file of the folder is damaged, and what it names cannot be finished: its lines are
     // passed over, or it would stand in the way of every later save.
     if (read.unusable > 0) Log::Warning("The commit marker has {} lines that name no save file", read.unusable);
+    List<std::filesystem::path> renamedIn;
     for (const std::string& name : read.files) {
-      std::filesystem::path target = folder / name;
+      std::filesystem::path target = TargetOf(name);
       std::filesystem::path temporary = TemporaryPathOf(target);
       VimoSerialization::FilePool().Close(target);
       VimoSerialization::FilePool().Close(temporary);
-      if (disk.Exists(temporary)) disk.Rename(temporary, target);
+      if (!disk.Exists(temporary)) continue;
+      disk.Rename(temporary, target);
+      if (target.parent_path() != folder && !renamedIn.Contains(target.parent_path()))
+        renamedIn.Add(target.parent_path());
     }
+    // The marker goes last, once every rename outlasts a power cut.
+    for (const std::filesystem::path& other : renamedIn) disk.SyncFolder(other);
     disk.SyncFolder(folder);
     folderNeedsSync_ = true;
     disk.Remove(marker);

@@ -6,26 +6,28 @@
 
 #include "engine/core/List.h"
 
-/// Lets the scene files of one save replace the old ones all together or not at all, whenever the power goes.
+/// Lets the scene files of one save, and the gift file with them, replace the old ones all together or not at all,
+/// whenever the power goes.
 ///
 /// They are written and synced under temporary names. Then a marker that lists them is put in place: from that
-/// moment the save counts, and whoever finds the marker finishes the renames.
+/// moment the save counts, and whoever finds the marker finishes the renames. A scene's file is named in the marker
+/// by its name alone, as it always was; the gift file by its path in the data folder.
 class DeferredWritingContext {
  public:
-  /// What a commit marker says: the save files that it names, and how many of its lines name none, as a damaged
-  /// marker's may.
+  /// What a commit marker says: the save files that it names, as it names them, and how many of its lines name none,
+  /// as a damaged marker's may.
   struct Marker {
     engine::List<std::string> files;
     int unusable = 0;
   };
   static Marker ReadMarker(std::string_view text);
 
-  /// Where to write and sync what is to replace `target`, a file of the active-state folder.
+  /// Where to write and sync what is to replace `target`, a file of the active-state folder or the gift file.
   std::filesystem::path GetWritePath(const std::filesystem::path& target);
   void PerformOverwrites();
   /// For a save that failed. Unless its commit had begun, its temporary files are of no more use, and go.
   void Forget();
-  /// Must precede any other use of the active-state folder.
+  /// Must precede any other use of the active-state folder and of the gift file.
   void FinishPendingCommit();
   /// At launch, once the commit is finished: what a save left half-written when the game ended goes.
   void RemoveLeftovers();

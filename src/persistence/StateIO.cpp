@@ -12,6 +12,12 @@ static path SettledActiveStatePath(std::string_view sceneTitle) {
   return FilePaths::ActiveStatePathForScene(sceneTitle);
 }
 
+/// A commit that was begun may still have to replace the gift file.
+static path SettledGiftsPath() {
+  VimoSerialization::DeferredWriting().FinishPendingCommit();
+  return FilePaths::GetGiftsSaveFilePath();
+}
+
 static path MetaDataPath(FilePaths::Format format) {
   return format == FilePaths::Format::Legacy ? FilePaths::GetLegacySaveMetaDataPath()
                                              : FilePaths::GetSaveMetaDataPath();
@@ -86,9 +92,9 @@ void DeleteActiveState(std::string_view sceneTitle) {
   DeleteStateAtPath(FilePaths::ActiveStatePathForScene(sceneTitle, FilePaths::Format::Legacy));
 }
 
-std::string ReadGifts() { return ReadDataAtPath(FilePaths::GetGiftsSaveFilePath()).value_or(""); }
-void SaveGifts(std::string_view bytes) { SaveDataToPath(FilePaths::GetGiftsSaveFilePath(), bytes); }
-void DeleteGiftState() { DeleteStateAtPath(FilePaths::GetGiftsSaveFilePath()); }
+std::string ReadGifts() { return ReadDataAtPath(SettledGiftsPath()).value_or(""); }
+void SaveGifts(std::string_view bytes) { SaveDataToPath(SettledGiftsPath(), bytes); }
+void DeleteGiftState() { DeleteStateAtPath(SettledGiftsPath()); }
 
 std::string ReadAvatars() { return ReadDataAtPath(FilePaths::GetAvatarSaveFilePath()).value_or(""); }
 void SaveAvatars(std::string_view bytes) { SaveDataToPath(FilePaths::GetAvatarSaveFilePath(), bytes); }

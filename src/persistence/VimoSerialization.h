@@ -161,8 +161,10 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   class DiskWrites;
   void SaveLocation(bool pauseSaving, DiskWrites& disk);
   bool CanSaveLiveObjects() const;
-  /// Writes the scenes in one commit, with those that earlier saves failed to write.
+  /// Writes the scenes in one commit, with those that earlier saves failed to write, and the gift file.
   void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes);
+  /// Writes and syncs what is to replace `target` at the commit.
+  static void WriteDeferred(const std::filesystem::path& target, std::string_view bytes);
   void ForgetWrittenScenes();
   void LeaveLocation();
   static void StoreIDCounters();

@@ -78,10 +78,11 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
 
   if (CanSaveLiveObjects()) RememberCameraPosition();
   disk.Try(GlobalSaveMetaData::Save);
-  disk.Try(GiftSerializationManager::Save);
   Diagnostics::Save();
   disk.Try(StoreIDCounters);
-  if (Scenes::Find<LoadVudizHandler>()) {
+  if (!Scenes::Find<LoadVudizHandler>()) {
+    disk.Try([this] { WriteScenesTogether({}); });  // The gift file, and what earlier saves failed to write.
+  } else {
     disk.Try([] { AvatarSerializationManager::GetSharedInstance().Save(); });
     try {
       SaveLocation(pauseSaving, disk);
@@ -195,6 +196,10 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
   }
   try {
     for (const Shared<PlaysetScene>& scene : together) WriteScene(scene, Writing::Deferred);
+    // The gift file tells which gifts have their items in the locations: a gift whose item was put out or thrown
+    // away would otherwise be lost, or come twice.
+    if (std::optional<std::string> gifts = GiftSerializationManager::FileContents())
+      WriteDeferred(FilePaths::GetGiftsSaveFilePath(), *gifts);
     DeferredWriting().PerformOverwrites();
   } catch (...) {
     DeferredWriting().Forget();
@@ -223,7 +228,11 @@ void VimoSerialization::WriteScene(Shared<PlaysetScene> scene, Writing writing) 
   std::string bytes = SceneFile::Encode(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID);
   if (writing == Writing::Direct) return StateIO::SaveActiveState(scene->Title, bytes);
 
-  std::filesystem::path path = DeferredWriting().GetWritePath(FilePaths::ActiveStatePathForScene(scene->Title));
+  WriteDeferred(FilePaths::ActiveStatePathForScene(scene->Title), bytes);
+}
+
+void VimoSerialization::WriteDeferred(const std::filesystem::path& target, std::string_view bytes) {
+  std::filesystem::path path = DeferredWriting().GetWritePath(target);
   auto file = FilePool().Acquire(path, CachedFileStreamPool::IfMissing::Create);
   file.Stream().SetLength(0);
   file.Stream().Write(bytes);

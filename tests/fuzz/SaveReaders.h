@@ -58,15 +58,19 @@ class SaveReaders {
   }
 
   /// A marker found at launch: whatever it says, it is finished and goes, and nothing outside the folder of the
-  /// location files changes.
+  /// location files changes but the gift file.
   bool FinishCommit(std::string_view bytes) {
     world_.Restart(shipped_->Copy());
     const std::filesystem::path folder = FilePaths::BasePathForActiveStates();
     for (const char* name : {"Park.dqxs", "Park.dqxs.tmp", "commit.tmp"}) Files::Write(folder / name, name);
+    const std::filesystem::path gifts = FilePaths::GetGiftsSaveFilePath(), giftsTemporary = gifts.string() + ".tmp";
+    Files::Write(giftsTemporary, "");
     Files::Write(folder / "commit", bytes);
     auto elsewhere = [&] {
       std::vector<std::filesystem::path> files = world_.Disk->AllFiles();
-      std::erase_if(files, [&](const auto& file) { return file.parent_path() == folder; });
+      std::erase_if(files, [&](const auto& file) {
+        return file.parent_path() == folder || file == gifts || file == giftsTemporary;
+      });
       return files;
     };
     std::vector<std::filesystem::path> before = elsewhere();

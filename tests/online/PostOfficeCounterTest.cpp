@@ -13,7 +13,7 @@
 #include "online/server/WexoTokenProvider.h"
 #include "online/services/GiftServiceManager.h"
 #include "tappables/EffectObject.h"
-#include "tests/online/WrappingPaper.h"
+#include "tests/online/PaperGifts.h"
 #include "tests/puzzles/Yard.h"
 #include "tests/support/StandInServer.h"
 
@@ -26,25 +26,7 @@ using State = PostOfficeGiftButton::InteractionState;
 class ClaimCounter : public Yard {
  protected:
   ClaimCounter() {
-    const KeloTemplateReference paper = AddWrappingPaper(world);
-    library = Assets::Create<GiftLibrary>();
-    for (const char* name : {"Kite_261103", "Drum_261001"}) {
-      const std::string guid = world.AddTemplate(std::string("Gifts/") + name, Data::FromJson(fmt::format(R"({{
-        "name": "{}", "components": [
-          {{"class": "CollisionArea", "BoxTestRect": {{"BlPos": [-0.3, 0], "Size": [0.6, 0.6]}}}},
-          {{"class": "Item", "ScaleComponent": {{"ScaleTransform": "Scale"}},
-           "VudizCollisionDetector": {{"GroundCollisionBox": "."}},
-           "DepthSorting": {{"SortingType": "Base", "SortArea": "."}}}},
-          {{"class": "GiftBehaviour", "GiftID": "{}"}}],
-        "children": [{{"name": "Scale"}}]}})",
-                                                                                                          name, name)));
-      Ref<Gift> gift = Assets::Create<Gift>();
-      gift->Name = name;
-      gift->Template = KeloTemplateReference(guid);
-      library->gifts.Add(gift);
-    }
-    library->commonWrappings = {paper};
-    Assets::Register("GiftLibrary", library);
+    library = AddPaperGifts(world, {"Kite_261103", "Drum_261001"});
     GiftSerializationManager::LoadSaveData();
     GiftServiceManager::unlockableGifts.Clear();
     GiftServiceManager::unlockedGifts.Clear();

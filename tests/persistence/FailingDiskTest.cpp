@@ -4,8 +4,14 @@
 #include "engine/storage/Gzip.h"
 #include "objects/Item.h"
 #include "objects/VimoDestroyer.h"
+#include "online/gifts/GiftBehaviour.h"
+#include "online/gifts/GiftSerializationManager.h"
+#include "online/server/KeloServerAPI.h"
+#include "online/server/WexoTokenProvider.h"
+#include "online/services/GiftServiceManager.h"
 #include "persistence/FilePaths.h"
 #include "persistence/VimoSerialization.h"
+#include "tests/online/PaperGifts.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
@@ -331,6 +337,29 @@ TEST(FailingDisk, TemporaryFilesThatNoSaveCanUseGoAtLaunch) {
   EXPECT_EQ(Contents(*world.Disk)[FilePaths::ActiveStatePathForScene("Loft")], "{}");
 }
 
+// A marker found at launch finishes the gift file's rename only when it names the gift file; one of an earlier build
+// names scene files alone, and the gift file that a write of its own left half-done stays as it was.
+TEST(FailingDisk, AMarkerFinishesTheGiftFileOnlyWhenItNamesIt) {
+  const std::filesystem::path states = FilePaths::BasePathForActiveStates(), gifts = FilePaths::GetGiftsSaveFilePath();
+  GiftsSaveData claimed;
+  claimed.Gifts.Add("Kite_261103", MakeShared<GiftSaveState>(GiftSaveState{.GiftID = "Kite_261103"}));
+  for (const auto& [marker, expected] :
+       {std::pair{"Loft.dqxs\n", 0}, std::pair{"Loft.dqxs\ngifts/gift_save_data.dat\n", 1}}) {
+    SCOPED_TRACE(marker);
+    TestWorld world;
+    AddLoft(world);
+    Files::Write(states / "Loft.dqxs.tmp", Gzip::Compress("{}"));
+    Files::Write(gifts.string() + ".tmp", claimed.Save());
+    Files::Write(states / "commit", marker);
+    world.Restart();
+    EXPECT_FALSE(world.Disk->Exists(states / "commit"));
+    EXPECT_FALSE(world.Disk->Exists(gifts.string() + ".tmp"));
+    EXPECT_EQ(Contents(*world.Disk)[FilePaths::ActiveStatePathForScene("Loft")], "{}");
+    GiftSerializationManager::LoadSaveData();
+    EXPECT_EQ(GiftSerializationManager::SaveData().Gifts.Count(), expected);
+  }
+}
+
 // A damaged marker may name what no rename can finish, such as the folder above. Its save files are finished, and it
 // goes: left in place, it would fail every later save. On the real disk, which refuses to put a file over a folder.
 TEST(FailingDisk, AMarkerThatNamesNoSaveFileStandsInTheWayOfNoSave) {
@@ -376,6 +405,136 @@ TEST(FailingDisk, ALocationIsBuiltWithItsRecordsWhetherReadingThemAheadWorkedOrF
     EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 5);
     EXPECT_EQ(CountItems(kApple), 1);
   }
+}
+
+namespace {
+
+using GiftState = GiftSaveState::GiftState;
+
+constexpr const char* kKite = "Kite_261103";
+constexpr const char* kDrum = "Drum_261001";
+
+/// The loft, and a library of two gifts whose items can be put out in it, the drum opened and put away, the kite
+/// still to be claimed.
+struct Gifts {
+  Gifts() {
+    AddLoft(world);
+    AddPaperGifts(world, {kKite, kDrum});
+    KeloServerAPI::Init(std::make_shared<WexoTokenProvider>());  // Offline: the claim is told to no one.
+    GiftServiceManager::unlockableGifts.Clear();
+    GiftSerializationManager::LoadSaveData();
+    GiftSerializationManager::SaveGift(kDrum, GiftState::Opened, {2026, 10, 1}, true);
+    TestWorld::Enter("Loft");
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  }
+
+  /// Starts on `disk` as the next launch does, in the loft.
+  void Start(std::shared_ptr<FakeDisk> disk) {
+    world.Restart(std::move(disk));
+    GiftSerializationManager::LoadSaveData();
+    TestWorld::Enter("Loft");
+  }
+
+  /// What the post office does with a gift to put out: its item comes into the loft.
+  static void PutOut(const std::string& id) {
+    const Gift& gift = *GiftSerializationManager::GetGiftFromID(id);
+    const Ref<Node> made = VimoExtensions::SpawnUniqueAt(gift.Template.GetTemplate(), {1, -1, 0}, {1, 0, 0, 0},
+                                                         gift.Template.KeloTemplateGUID);
+    made->GetComponent<Item>()->LoadedThis = ComponentContainer::LoadType::LOADED;
+    GiftSerializationManager::MarkGiftAsActive(id);
+  }
+
+  static void Claim() {
+    GiftServiceManager::unlockableGifts = {{.giftId = kKite, .startDate = std::chrono::sys_days{}}};
+    if (GiftSerializationManager::ReceiveNextGift()) PutOut(kKite);
+  }
+
+  static int ItemsOf(const std::string& id) {
+    return static_cast<int>(std::ranges::count_if(
+        Scenes::FindAll<GiftBehaviour>(Search::IncludeInactive),
+        [&](Ref<GiftBehaviour> gift) { return gift->GiftID == id && gift->GetComponent<Item>(); }));
+  }
+
+  /// Run on the disk that a launch finds: a gift is not held, or its item is in the loft once, or it is to be put
+  /// out, and then its item is nowhere.
+  static testing::AssertionResult HeldOnceOrNotAtAll(const std::string& id) {
+    const Shared<GiftSaveState> stored = GiftSerializationManager::SaveData().Gifts.GetOr(id);
+    const int items = ItemsOf(id);
+    const int expected = stored && !stored->IsReset ? 1 : 0;
+    if (items == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << id
+                                       << (stored ? stored->IsReset ? " is to be put out" : " is in place"
+                                                  : " is not held")
+                                       << ", and the loft holds " << items << " of its items";
+  }
+
+  /// Plays on a copy of `from`, and kills the program or cuts the power at each disk operation of `play` and the save
+  /// after it in turn. Each time, the next launch must find each gift held once or not at all. Returns how many
+  /// launches found the kite's item in the loft, and how many did not.
+  std::pair<int, int> CutAnywhere(const std::shared_ptr<FakeDisk>& from, const std::function<void()>& play) {
+    std::pair<int, int> kiteInPlace;
+    int operation = 0;
+    for (bool reachedTheEnd = false; !reachedTheEnd; ++operation) {
+      for (bool powerCut : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "operation " << operation << (powerCut ? ", power cut" : ", killed"));
+        Start(from->Copy());
+        world.Disk->FailAfter(operation, FakeDisk::Failure::ForGood);
+        try {
+          LogCapture log;
+          play();
+          VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+        } catch (const FileError&) {
+        }
+        reachedTheEnd = !world.Disk->HasFailed();
+        powerCut ? world.Disk->CutPower() : world.Disk->Mend();
+
+        Start(nullptr);
+        EXPECT_TRUE(HeldOnceOrNotAtAll(kKite));
+        EXPECT_TRUE(HeldOnceOrNotAtAll(kDrum));
+        ++(ItemsOf(kKite) > 0 ? kiteInPlace.first : kiteInPlace.second);
+      }
+    }
+    EXPECT_GT(operation, 10);
+    return kiteInPlace;
+  }
+
+  TestWorld world;
+};
+
+}  // namespace
+
+// The kite is claimed and comes into the loft while the drum, put away before, is put out again: a claim writes the
+// gift file at once, and the save writes it again with the loft's file.
+TEST(FailingDisk, AKillAnywhereInAClaimAndItsSaveLosesNoGiftAndDoublesNone) {
+  Gifts gifts;
+  const std::shared_ptr<FakeDisk> start = gifts.world.Disk->Copy();
+  const auto [inPlace, notInPlace] = gifts.CutAnywhere(start, [] {
+    Gifts::PutOut(kDrum);
+    Gifts::Claim();
+  });
+  EXPECT_GT(inPlace, 0);
+  EXPECT_GT(notInPlace, 0);
+}
+
+// The kite, claimed, opened and in the loft, is thrown away: it is to be put out again, and only once it is gone.
+TEST(FailingDisk, AKillAnywhereInSavingAThrownAwayGiftLosesItNorDoublesIt) {
+  Gifts gifts;
+  Gifts::PutOut(kDrum);
+  GiftSerializationManager::SaveGift(kKite, GiftState::Opened, {2026, 11, 3}, true);
+  Gifts::PutOut(kKite);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  const std::shared_ptr<FakeDisk> placed = gifts.world.Disk->Copy();
+  gifts.Start(placed->Copy());
+  ASSERT_EQ(Gifts::ItemsOf(kKite), 1);
+
+  const auto [inPlace, thrownAway] = gifts.CutAnywhere(placed, [] {
+    for (Ref<GiftBehaviour> gift : Scenes::FindAll<GiftBehaviour>(Search::IncludeInactive)) {
+      if (gift->GiftID == kKite) VimoDestroyer::Destroy(gift->node());
+    }
+    Frame::Step(1);
+  });
+  EXPECT_GT(inPlace, 0);
+  EXPECT_GT(thrownAway, 0);
 }
 
 }  // namespace failing_disk

@@ -48,6 +48,8 @@ void LoadSaveData() {
   }
 }
 
+std::optional<std::string> FileContents() { return saveData ? std::optional(saveData->Save()) : std::nullopt; }
+
 void Save() {
   if (saveData) StateIO::SaveGifts(saveData->Save());
 }
@@ -127,24 +129,20 @@ Ref<Gift> ReceiveNextGift() {
     return nullptr;
   }
   const GiftServiceManager::GiftInfo next = waiting.First();
-  const Shared<GiftSaveState> stored = SaveData().Gifts.GetOr(next.giftId);
-  const std::optional<GiftSaveState> before = stored ? std::optional(*stored) : std::nullopt;
-  // Written as not yet placed: should the game end before its item is saved with the location, the post office
-  // places it again.
-  Shared<GiftSaveState> gift =
-      SaveGift(next.giftId, GiftState::Unopened, GiftDate::FromDateTime(Time::ToDateTime(next.startDate)), true);
+  const GiftDate date = GiftDate::FromDateTime(Time::ToDateTime(next.startDate));
+  // The claim reaches the file on its own, written as not yet placed: should the game end before its item is saved
+  // with the location, the post office places it again. What else changed since the last save stays out, since it
+  // belongs with the locations' files: a thing put out or thrown away meanwhile would be lost, or come twice.
   try {
-    Save();
-  } catch (const FileError& error) {
+    GiftsSaveData stored = GiftsSaveData::Load(StateIO::ReadGifts());
+    stored.Gifts.GetOrAdd(next.giftId) = MakeShared<GiftSaveState>(
+        GiftSaveState{.GiftID = next.giftId, .State = GiftState::Unopened, .Date = date, .IsReset = true});
+    StateIO::SaveGifts(stored.Save());
+  } catch (const std::exception& error) {
     Log::Error("The gift {} is not handed out, since the gift file cannot be written: {}", next.giftId, error.what());
-    if (before) {
-      *gift = *before;
-    } else {
-      SaveData().Gifts.Remove(next.giftId);
-    }
     return nullptr;
   }
-  gift->IsReset = false;
+  SaveGift(next.giftId, GiftState::Unopened, date, false);
   waiting.RemoveAt(0);
   if (Ref<GiftServiceManager> service = GiftServiceManager::I()) service->UnlockGift(next.giftId, true);
   Ref<Gift> received = GetGiftFromID(next.giftId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "online/gifts/GiftsSaveData.h"
@@ -7,7 +8,8 @@
 class Gift;
 class GiftLibrary;
 
-/// The store of the player's gifts. Changes reach the file at the next save. An unknown id is a logged error.
+/// The store of the player's gifts. Changes reach the file at the next save, in one commit with the locations' files,
+/// since they tell which gifts have their items in the locations. An unknown id is a logged error.
 namespace GiftSerializationManager {
 
 Ref<::GiftLibrary> GiftLibrary();
@@ -15,7 +17,9 @@ Ref<::GiftLibrary> GiftLibrary();
 GiftsSaveData& SaveData();
 /// A damaged file is set aside.
 void LoadSaveData();
-/// Does nothing while the file has not been read.
+/// What the file is to hold: nothing while it has not been read.
+std::optional<std::string> FileContents();
+/// Writes the file on its own. Does nothing while the file has not been read.
 void Save();
 /// Marks every gift as missing from the world, and saves.
 void ResetAll();
@@ -37,7 +41,8 @@ bool TryGetShelfGifts(GiftDate month, List<Shared<GiftSaveState>>& gifts);
 List<Shared<GiftSaveState>> GetAllResetAndUnopened();
 
 /// Hands out the earliest gift that waits, or null when none does or the gift file cannot be written. The gift is in
-/// the file, as one still to be placed, before the server hears of it, so it is never lost nor handed out twice.
+/// the file, as one still to be placed, before the server hears of it, so it is never lost nor handed out twice. The
+/// file gets that gift alone: the rest of the store waits for the next save.
 Ref<Gift> ReceiveNextGift();
 /// After every gift handed out.
 inline Event<> OnReceiveGift;
