@@ -532,6 +532,7 @@ TEST(Baker, AThingOnAScaledNodeShipsWhereTheScenePlacesIt) {
     Head:
       at: [0, 2]
       scale: 0.5
+      ComponentContainer: {}
       children: {Hand: {at: [0, 1], CollisionArea: {box: [-0.3, -0.3, 0.6, 0.6]}, Hand: {HandArea: ., Owner: ../..}}}
 )");
   ASSERT_EQ(content.Bake(/*record=*/true), "");
