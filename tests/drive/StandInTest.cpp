@@ -55,4 +55,15 @@ TEST(StandIn, TheGameServerMisbehavesAsItIsTold) {
   EXPECT_THROW(StandInServices::Tell(services.Address(), "dance"), std::runtime_error);
 }
 
+// What the game sends is outside input: a report it cannot read is refused, and changes nothing.
+TEST(StandIn, TheGameServerRefusesAReportItCannotRead) {
+  StandInServices services;
+  StandInServices::Tell(services.Address(), "gift Dino_260603 2026-06-03");
+  for (const char* body :
+       {"not json", "[1]", R"({"gift": []})", R"({"gifts": "Dino_260603"})", R"({"gifts": ["Dino_260603", 7]})"})
+    EXPECT_EQ(Ask(services, "POST", "/api/gifts", body).status, 400) << body;
+  const Data waiting = Data::FromJson(Ask(services, "GET", "/api/gifts").body);
+  EXPECT_EQ(waiting["unlockableGifts"].AsArray().size(), 1u);
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "online/gifts/GiftSerializationManager.h"
 #include "online/gifts/GiftStartScreenIcon.h"
 #include "online/gifts/GiftsOnboardingBehaviour.h"
 #include "online/gifts/HasPendingGiftsToggle.h"
 #include "online/services/ContinuousOnlineCheck.h"
+#include "startscreen/StartScreenGiftIcon.h"
 #include "tests/puzzles/Yard.h"
+#include "tests/support/Content.h"
 
 namespace {
 
@@ -13,6 +16,13 @@ using GiftState = GiftSaveState::GiftState;
 class GiftIndicators : public Yard {
  protected:
   GiftIndicators() { GiftSerializationManager::LoadSaveData(); }
+
+  // The shipped speech bubble with each behaviour that fits it to its text, read before the world takes the disk.
+  static void SetUpTestSuite() {
+    for (const char* behaviour : {"GiftsOnboardingBehaviour", "StartScreenGiftIcon"})
+      shippedBubbles.Add(ExpandYaml(fmt::format("Bubble: {{from: gift_speech_bubble, {}: {{}}}}", behaviour)));
+  }
+  static inline List<Data> shippedBubbles;
 
   static void StoreGifts(int count) {
     for (int i = 0; i < count; ++i)
@@ -77,6 +87,20 @@ TEST_F(GiftIndicators, FromTheFifthStoredGiftTheBubbleNeverShowsAndItsToggleStop
   Frame::Step();
   EXPECT_FALSE(tooltip.bubble->node()->IsActiveSelf());
   EXPECT_FALSE(tooltip.toggle->IsEnabled());
+}
+
+// Both bubbles stretch the shared drawing by as much as their text grows, so the drawing must hold its own text.
+TEST_F(GiftIndicators, EachSpeechBubbleHoldsItsTextWithRoomOnBothSides) {
+  for (const Data& shipped : shippedBubbles) {
+    const Ref<Node> bubble = Document::Spawn(shipped)[0];
+    Run(2);  // It pops up.
+    const Bounds drawn = bubble->GetComponent<MeshRenderer>()->WorldBounds();
+    const Bounds text = bubble->GetComponentInChildren<TextRenderer>()->WorldBounds();
+    const float left = text.Min().x - drawn.Min().x, right = drawn.Max().x - text.Max().x;
+    EXPECT_GT(right, 0.5f * left) << shipped.ToJson();
+    EXPECT_LT(right, 2 * left) << shipped.ToJson();
+    Destroy(bubble);
+  }
 }
 
 }  // namespace

@@ -44,8 +44,11 @@ class GiftCalendar {
     if (mode_ == Mode::Fail) return Reply{500, R"({"code": 500, "message": "down"})"};
     if (mode_ == Mode::Garbage) return Reply{200, garbage_};
     if (!body.empty() && !ignoreReports_) {
+      // Read whole before anything is marked, so that a report it throws out changes nothing.
       const Data report = Data::FromJson(body);
-      for (const Data& id : report["gifts"].AsArray()) MarkReceived(id.AsText());
+      List<std::string> reported;
+      for (const Data& id : report["gifts"].AsArray()) reported.Add(id.AsText());
+      for (const std::string& id : reported) MarkReceived(id);
     }
     Data::Array unlockable, unlocked;
     for (const Entry& gift : gifts_) {

@@ -12,9 +12,9 @@ namespace drive {
 
 /// Services on this machine's loopback address, for scripts that play the game's online side: a mix service with
 /// its settings, its picture and its page, and a game server with its gift calendar and connectivity probe, which
-/// can be told to go away, come back, fail, stall or send garbage. It answers from the driver's own process for as long
-/// as it exists, over every launch of the game, and reaches nothing beyond the machine. It answers from a process of
-/// its own, forked before any launch, so that each launch's process holds nothing of it.
+/// can be told to go away, come back, fail, stall or send garbage. It answers for as long as it exists, over every
+/// launch of the game, and reaches nothing beyond the machine. It answers from a process of its own, forked before any
+/// launch, so that each launch's process holds nothing of it.
 class StandInServices {
  public:
   StandInServices();

@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
       return kBadUsageStatus;
     }
 
-    // The stand-ins answer from this process, so that they outlast each launch.
+    // The stand-ins are started before the first launch, so that they outlast each launch.
     std::optional<drive::StandInServices> standIns;
     const auto standsIn = [&](std::string_view service) {
       return std::ranges::any_of(commands, [&](const drive::Command& command) {
