@@ -517,6 +517,34 @@ TEST(Baker, AThingInACharactersHandShipsAsTheCharactersBelonging) {
   EXPECT_NEAR(apple->yLocalPos, 0, 1e-5f);
 }
 
+// A hat ships on a grown-up's head, which is scaled: the thing lies where the scene places it, in the units of the
+// scaled node that holds it.
+TEST(Baker, AThingOnAScaledNodeShipsWhereTheScenePlacesIt) {
+  Content content;
+  content.Write("scenes/Locations/LoftApartment.yaml", R"(nodes:
+  Kid: {from: kid, id: 8, px: [900, 690]}
+  Apple: {from: apple, id: 5, on: Kid/Head/Hand, px: [960, 440]}
+)");
+  content.Write("templates/people.yaml", R"(kid:
+  CollisionArea: {box: [0, 0, 1, 2]}
+  Character: {DepthSorting: {SortingType: Base, SortArea: .}, MySaveState: {SideWalkCategory: Kids}}
+  children:
+    Head:
+      at: [0, 2]
+      scale: 0.5
+      ComponentContainer: {}
+      children: {Hand: {at: [0, 1], CollisionArea: {box: [-0.3, -0.3, 0.6, 0.6]}, Hand: {HandArea: ., Owner: ../..}}}
+)");
+  ASSERT_EQ(content.Bake(/*record=*/true), "");
+
+  auto apple = content.ShippedRecord<Item::SerializableItem>(5);
+  ASSERT_TRUE(apple);
+  // The hand stands at (9, -4.4), half a unit above the head; the apple 0.6 to its right, which is 1.2 of the
+  // head's halved units.
+  EXPECT_NEAR(apple->xLocalPos, 1.2f, 1e-5f);
+  EXPECT_NEAR(apple->yLocalPos, 0, 1e-5f);
+}
+
 struct BadContent {
   const char* name;
   const char* file;
@@ -585,6 +613,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NothingToPutOn", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Tabel}",
                    "3: unknown node of this scene to put it on 'Tabel'; the nearest is 'Table'"},
+        BadContent{"SurfaceStretched", "scenes/Locations/LoftApartment.yaml",
+                   "nodes:\n  Table: {from: loft_dining_table, id: 2, scale: [1, 2]}\n  Apple: {from: apple, id: 5, "
+                   "on: Table}",
+                   "3: 'Table' has 'scale' other than alike in every direction"},
         BadContent{"NoSurfaceOnThePath", "scenes/Locations/LoftApartment.yaml",
                    "nodes:\n  Table: {from: loft_dining_table, id: 2}\n  Apple: {from: apple, id: 5, on: Table/Top}",
                    "3: unknown child of 'Table' to put it on 'Top'"},

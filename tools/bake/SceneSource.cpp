@@ -45,13 +45,16 @@ std::vector<std::string> NamesOf(const std::vector<Blueprint>& nodes, const Blue
 }
 
 /// The node that `on` names: a top-level node, or a path from one down its children, such as `Ben/ArmRight/Wrist/
-/// HandRight`. `place` becomes that node's place in the scene. Each node on the way must stand as drawn, since a
-/// thing is put where it is placed in the scene.
-Blueprint& FindSurface(std::vector<Blueprint>& nodes, const Data& on, const Blueprint* thing, Vec3& place) {
+/// HandRight`. `place` becomes that node's place in the scene, and `size` what its own units measure there. Each node
+/// on the way must stand as drawn, unturned and unflipped, since a thing is put where it is placed in the scene; it
+/// may be scaled alike in every direction, as a grown-up's head is.
+Blueprint& FindSurface(std::vector<Blueprint>& nodes, const Data& on, const Blueprint* thing, Vec3& place,
+                       float& size) {
   const std::string& path = on.AsText();
   std::vector<Blueprint>* level = &nodes;
   Blueprint* surface = nullptr;
   place = Vec3(0);
+  size = 1;
   for (size_t begin = 0; begin <= path.size();) {
     const size_t end = std::min(path.find('/', begin), path.size());
     const std::string name = path.substr(begin, end - begin);
@@ -61,11 +64,19 @@ Blueprint& FindSurface(std::vector<Blueprint>& nodes, const Data& on, const Blue
       on.FailUnknown(fmt::format("child of '{}' to put it on", surface->name), name, NamesOf(*level));
     }
     surface = &*found;
-    for (const char* key : {"rotation", "scale", "flip"}) {
+    for (const char* key : {"rotation", "flip"}) {
       if (const Data* turned = surface->keys.Find(key); turned && !turned->IsNull())
         on.Fail(fmt::format("'{}' has '{}', and things are put only on what stands as drawn", surface->name, key));
     }
-    place += PlaceOf(*surface);
+    place += PlaceOf(*surface) * size;
+    if (const Data* scale = surface->keys.Find("scale"); scale && !scale->IsNull()) {
+      if (!scale->IsNumber() || scale->AsNumber() <= 0)
+        on.Fail(
+            fmt::format("'{}' has 'scale' other than alike in every direction, and things are put only on what "
+                        "stands as drawn",
+                        surface->name));
+      size *= static_cast<float>(scale->AsNumber());
+    }
     level = &surface->children;
     begin = end + 1;
   }
@@ -82,12 +93,13 @@ void SceneSource::PlaceOnSurfaces() {
       continue;
     }
     Vec3 surfacePlace;
-    FindSurface(nodes, *on, &nodes[i], surfacePlace);
+    float size = 1;
+    FindSurface(nodes, *on, &nodes[i], surfacePlace, size);
     const Data path = *on;
     Blueprint thing = std::move(nodes[i]);
     nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(i));
-    Blueprint& surface = FindSurface(nodes, path, nullptr, surfacePlace);
-    Vec3 place = PlaceOf(thing) - surfacePlace;
+    Blueprint& surface = FindSurface(nodes, path, nullptr, surfacePlace, size);
+    Vec3 place = (PlaceOf(thing) - surfacePlace) / size;
     thing.keys.Take("px");
     thing.keys.Set("at", At(thing.keys, ToData(Vec3(place.x, place.y, 0))));
     surface.children.push_back(std::move(thing));
