@@ -1,9 +1,7 @@
 #include "engine/render/Camera.h"
 #include "frame/BehaviourUpdater.h"
-#include "placement/CollisionArea.h"
-#include "placement/TouchInputParser.h"
 #include "placement/VTouch.h"
-#include "presentation/camera/ScrollingBackground.h"
+#include "tests/support/Scrolling.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -16,12 +14,7 @@ class ScrollingBackgroundTest : public testing::Test {
     camera = Make<Camera>("Main Camera");
     camera->IsMain = true;
     camera->node()->AddComponent<BehaviourUpdater>();
-    const auto area = Make<CollisionArea>("Area");
-    area->SetSize(200, 20);
-    const Ref<Node> node = Node::Create("Background");
-    node->AddComponent<TouchInputParser>();
-    scroller = node->AddComponent<ScrollingBackground>(
-        [&](ScrollingBackground& made) { made.touchArea = made.clampArea = area; });
+    scroller = MakeScrollingBackground();
     scroller->OnBackGroundTap.Add([this] { ++taps; });
     Frame::Step(2);
   }

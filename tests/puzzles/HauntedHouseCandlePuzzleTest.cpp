@@ -1,10 +1,9 @@
 #include "objects/Hook.h"
 #include "objects/TagBehaviour.h"
-#include "placement/TouchInputParser.h"
-#include "presentation/camera/ScrollingBackground.h"
 #include "puzzles/HauntedHouseCandlePuzzle.h"
 #include "tappables/EffectObject.h"
 #include "tests/puzzles/Yard.h"
+#include "tests/support/Scrolling.h"
 
 namespace {
 
@@ -70,12 +69,7 @@ class CandleRow : public Yard {
 class CandleRowFarFromThePassage : public CandleRow {
  protected:
   CandleRowFarFromThePassage() {
-    const auto area = Make<CollisionArea>("Area");
-    area->SetSize(200, 20);
-    const Ref<Node> node = Node::Create("Background");
-    node->AddComponent<TouchInputParser>();
-    scroller = node->AddComponent<ScrollingBackground>(
-        [&](ScrollingBackground& made) { made.touchArea = made.clampArea = area; });
+    scroller = MakeScrollingBackground();
     puzzle->onSuccessScrollPosX = 30;
     puzzle->activationSwitch->Tappable.TurnOff(/*silently=*/true);
     Frame::Step();
