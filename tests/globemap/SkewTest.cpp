@@ -3,6 +3,7 @@
 #include "globemap/GlobeMapGround.h"
 #include "globemap/SkewableMapObject.h"
 #include "graphics/svg/SvgMeshInterface.h"
+#include "online/gifts/PostOfficeGiftIconAnimator.h"
 #include "tests/globemap/GlobeMap.h"
 #include "tests/graphics/TestArt.h"
 #include "tests/support/Content.h"
@@ -44,6 +45,23 @@ TEST(SkewableMapObject, EveryKeyHasAMaterialWithItsKeywords) {
   EXPECT_EQ(nightOnly->Name, "MapSkewedObjectTransparentGRADIENTLITFAN_LEANNIGHT_ONLY");
   EXPECT_EQ(nightOnly->GetFloat("_NightOnly"), 1);
   EXPECT_EQ(leaning->GetFloat("_NightOnly"), 0);
+}
+
+// The map's post office, which changes its sign as the gift server comes and goes, dims with the night as all else.
+TEST(SkewableMapObject, ThePostOfficeKeepsTheNightsLightWhenItsSignChanges) {
+  UseDrawings({Svg("office", Square("fill='#c8c8c8'")), Svg("office_gift", Square("fill='#c8c8c8'"))});
+  const Ref<SvgMeshInterface> svg = Make<SvgMeshInterface>("PostOffice");
+  svg->node()->AddComponent<SkewableMapObject>();
+  svg->SetMesh(Drawing("office"));
+  const Ref<PostOfficeGiftIconAnimator> sign = svg->node()->AddComponent<PostOfficeGiftIconAnimator>();
+  sign->hasGiftSVG = Drawing("office_gift");
+  sign->noGiftSVG = Drawing("office");
+  ShaderGlobals().SetColor("_GlobalLight", {0.5f, 0.5f, 0.5f});
+  for (const bool online : {true, false}) {
+    sign->OnConnectionStateChanged(online);
+    EXPECT_THAT(SeenAt(0, 0), IsAbout(100, 100, 100)) << online;
+  }
+  ShaderGlobals().SetColor("_GlobalLight", Color::White());
 }
 
 // A map drawing shows what it shows only by night as the night falls, and its glows stay bright in the dark.
