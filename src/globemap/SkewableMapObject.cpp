@@ -59,7 +59,7 @@ std::map<int, Ref<Material>> SkewableMapObject::MakeMaterialLookup(const char* o
       lookup[transparent | key] = KeywordedCopy(base, keywords);
       if (!transparent) continue;
       // What shows only by night fades in and out with it.
-      const Ref<Material> nightOnly = KeywordedCopy(base, keywords)->Copy();
+      const Ref<Material> nightOnly = keywords.Empty() ? base->Copy() : KeywordedCopy(base, keywords);
       nightOnly->Name = lookup[transparent | key]->Name + "NIGHT_ONLY";
       nightOnly->SetFloat("_NightOnly", 1);
       lookup[transparent | key | kNightOnly] = nightOnly;
