@@ -1,3 +1,5 @@
+#include <set>
+
 #include "behaviours/AnimateShowHide.h"
 #include "behaviours/ColorTint.h"
 #include "behaviours/NightAnimationSwitcher.h"
@@ -130,6 +132,35 @@ TEST(PlayRandomAnimationOnTap, PlaysOneOfItsAnimationsFromTheStartOnEachTap) {
   EXPECT_EQ(animator->Animation(), croak);
   EXPECT_TRUE(animator->IsPlaying());
   EXPECT_EQ(animator->CurrentFrame, 0);
+}
+
+// Which of them plays is for show: all come up, and the game's next draw is the one that it would have been without
+// the taps.
+TEST(PlayRandomAnimationOnTap, ChoosesOnAChanceOfItsOwn) {
+  FreshScene scene;
+  const auto prop = MakeSwitch("Frog");
+  const auto sit = MakeSquaresAnimation(3, "sit");
+  List<Ref<MeshAnimationAsset>> croaks;
+  for (int i = 0; i < 3; ++i) {
+    croaks.Add(Assets::Create<MeshAnimationAsset>());
+    croaks.Last()->frameReferences = sit->frameReferences;
+  }
+  const auto animator = AddAnimator(prop->node(), sit);
+  prop->node()->AddComponent<PlayRandomAnimationOnTap>([&](PlayRandomAnimationOnTap& made) {
+    made.animator = animator;
+    made.animations = croaks;
+  });
+  Frame::Step();
+  Random::Seed(7);
+  const float gameChance = Random::Value();
+  Random::Seed(7);
+  std::set<Ref<MeshAnimationAsset>> played;
+  for (int i = 0; i < 20; ++i) {
+    prop->StatelessTappable.OnTapped.Raise();
+    played.insert(animator->Animation());
+  }
+  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(played.size(), 3u);
 }
 
 TEST(SetTappableByAudio, TurnsItsPropsOnWhileTheSoundPlays) {
