@@ -32,8 +32,14 @@ class GlobeMapCamera : public Behaviour {
   /// The one in the scene, found at the first need.
   static Ref<GlobeMapCamera> Instance();
 
+  /// Where the camera zooms to on entering the location. Where two buildings lead into one location, the one
+  /// tapped registers itself again as it enters, so that the camera goes to the building that was tapped.
   void RegisterZoomTarget(const std::string& sceneTitle, Ref<Node> target) { zoomTargets[sceneTitle] = target; }
-  void UnregisterZoomTarget(const std::string& sceneTitle) { zoomTargets.erase(sceneTitle); }
+  /// Forgets the target, unless another building of the same location has put itself there since.
+  void UnregisterZoomTarget(const std::string& sceneTitle, Ref<Node> target) {
+    const auto found = zoomTargets.find(sceneTitle);
+    if (found != zoomTargets.end() && found->second == target) zoomTargets.erase(found);
+  }
   void PrepareForZoomIn() { isZooming = true; }
   bool IsZooming() const { return isZooming; }
   void SetOffsetAndZoom(float newPan, float newTilt, float zoomOffset);

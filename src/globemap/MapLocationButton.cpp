@@ -57,9 +57,8 @@ void MapLocationButton::OnActivate() {
     touchParser->OnHold.Add(this, &MapLocationButton::OnMove);
     touchParser->OnRelease.Add(this, &MapLocationButton::OnRelease);
   }
-  if (const Ref<GlobeMapCamera> camera = GlobeMapCamera::Instance()) {
-    camera->RegisterZoomTarget(SceneTitle, ZoomTransform ? ZoomTransform : transform());
-  }
+  if (const Ref<GlobeMapCamera> camera = GlobeMapCamera::Instance())
+    camera->RegisterZoomTarget(SceneTitle, ZoomTarget());
 }
 
 void MapLocationButton::OnDeactivate() {
@@ -69,7 +68,8 @@ void MapLocationButton::OnDeactivate() {
     touchParser->OnHold.Remove(this, &MapLocationButton::OnMove);
     touchParser->OnRelease.Remove(this, &MapLocationButton::OnRelease);
   }
-  if (const Ref<GlobeMapCamera> camera = GlobeMapCamera::Instance()) camera->UnregisterZoomTarget(SceneTitle);
+  if (const Ref<GlobeMapCamera> camera = GlobeMapCamera::Instance())
+    camera->UnregisterZoomTarget(SceneTitle, ZoomTarget());
 }
 
 void MapLocationButton::OnPick(const VTouch& touch, bool /*inside*/) {
@@ -99,5 +99,8 @@ void MapLocationButton::OnRelease(const VTouch& /*touch*/, bool inside) {
   if (ResourcePackageMap::IsPresent() && ResourcePackageMap::Instance()->EnterLocation)
     AudioManager::Play(AudioParams::Create(ResourcePackageMap::Instance()->EnterLocation));
   handlingValidTap = false;
+  // The camera zooms to this building, not to another that leads into the same location.
+  if (const Ref<GlobeMapCamera> camera = GlobeMapCamera::Instance())
+    camera->RegisterZoomTarget(SceneTitle, ZoomTarget());
   if (const Ref<GlobeMapController> controller = GlobeMapController::GetInstance()) controller->EnterScene(SceneTitle);
 }

@@ -32,6 +32,7 @@ class MapLocationButton : public Behaviour {
   void OnRelease(const VTouch& touch, bool inside);
 
   void PlayReleaseSoundOnce();
+  Ref<Node> ZoomTarget() const { return ZoomTransform ? ZoomTransform : transform(); }
 
   Ref<Squash> squash;
   Vec3 pickTouchPos;

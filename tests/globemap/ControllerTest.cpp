@@ -32,7 +32,7 @@ TEST_F(Entering, TheLoadWaitsForTheSlowestWhoAskedForTime) {
 }
 
 TEST_F(Entering, WithNobodyAskingTheLoadStartsAtOnce) {
-  GlobeMapCamera::Instance()->UnregisterZoomTarget("LoftApartment");
+  GlobeMapCamera::Instance()->RegisterZoomTarget("LoftApartment", nullptr);
   controller->EnterScene("LoftApartment");
   EXPECT_TRUE(loadStarted);
   EXPECT_FALSE(GlobeMapCamera::Instance()->IsZooming());
@@ -49,6 +49,19 @@ TEST_F(Entering, TheCameraZoomsOntoTheBuildingOfTheLocation) {
   EXPECT_NEAR(camera->transform()->Position().x, 3, 1e-3f);
   EXPECT_NEAR(camera->transform()->Position().y, -1, 1e-3f);
   EXPECT_NEAR(camera->Camera->HalfHeight, GlobeMapCamera::ZOOMED_ORTHO_SIZE, 1e-3f);
+}
+
+TEST_F(Entering, ABuildingThatGoesForgetsOnlyItselfAsTheTargetOfItsLocation) {
+  const Ref<GlobeMapCamera> camera = GlobeMapCamera::Instance();
+  const Ref<Node> falls = Node::Create("Falls");
+  const Ref<Node> lodge = Node::Create("Lodge");
+  lodge->SetPosition({-4, 0, 0});
+  camera->RegisterZoomTarget("ForestGlade", falls);
+  camera->RegisterZoomTarget("ForestGlade", lodge);
+  camera->UnregisterZoomTarget("ForestGlade", falls);
+  EXPECT_FLOAT_EQ(camera->OnEnteringLocation("ForestGlade"), GlobeMapCamera::LOAD_DELAY);
+  Frame::StepSeconds(GlobeMapCamera::ZOOM_DURATION + 0.1f);
+  EXPECT_NEAR(camera->transform()->Position().x, -4, 1e-3f);
 }
 
 TEST(District, TagsAreTheWordsOfItsTagString) {
