@@ -56,6 +56,8 @@ TEST(Script, QuotesHoldBlanksAndCommentsEndLines) {
   EXPECT_EQ(std::get<Tap>(ActionOf("tap \"3,4\"")).at.kind, Target::Kind::Node) << "a quoted word is a name";
   EXPECT_EQ(std::get<Tap>(ActionOf("tap \"duck#2\"")).at, (Target{Target::Kind::Node, "duck#2"}));
   EXPECT_EQ(std::get<Tap>(ActionOf("tap duck#2 #the second")).at.nth, 2) << "a '#' in a word counts";
+  EXPECT_EQ(std::get<Shot>(ActionOf("shot \"a\\nb\\nc.png\"")).file, "a\nb\nc.png") << "a quoted \\n breaks the line";
+  EXPECT_EQ(std::get<Shot>(ActionOf("shot a\\nb.png")).file, "a\\nb.png") << "only in quotes";
 }
 
 TEST(Script, ABadLineIsNamedWithWhatIsWrong) {

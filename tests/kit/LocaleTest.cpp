@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/storage/Files.h"
 #include "engine/storage/FormatError.h"
 #include "engine/text/Font.h"
@@ -56,6 +58,32 @@ TEST(Locale, BreaksAtSpacesOrElseBetweenCharacters) {
     EXPECT_EQ(TextFitting::LineBrokenTextWithFontSizeAndWidth(text, font, font.Size, letters * letter, false), broken);
   }
   EXPECT_EQ(TextFitting::CalculateTextDimensions("n\nnn", font, font.Size / 2.f), Vec2(letter, font.LineHeight()));
+}
+
+TEST(Locale, JapaneseBreaksBetweenPhrasesAndNeverBeforeAFullStop) {
+  const Font& font = *Font::Default();
+  const float letter = *font.Advance(U'あ');
+  const std::string language = Unicode::Language();
+  Unicode::SetLanguage("ja");
+  for (const std::string text :
+       {"生まれた年を西暦で入力してください", "おとなの方かどうかを確認するためです。入力した年は保存されません。"}) {
+    for (int letters = 9; letters <= 20; ++letters) {
+      const std::string broken =
+          TextFitting::LineBrokenTextWithFontSizeAndWidth(text, font, font.Size, (letters + 0.5f) * letter, false);
+      std::string joined = broken;
+      std::erase(joined, '\n');
+      EXPECT_EQ(joined, text) << letters;
+      EXPECT_EQ(broken.find("\n。"), broken.npos) << broken;
+      EXPECT_EQ(broken.find("くだ\nさい"), broken.npos) << broken;
+      EXPECT_EQ(broken.find("ま\nせん"), broken.npos) << broken;
+      for (const std::string_view line : std::views::split(broken, '\n') | std::views::transform([](auto range) {
+                                           return std::string_view(range.begin(), range.end());
+                                         })) {
+        EXPECT_LE(TextFitting::CalculateTextDimensions(line, font, font.Size).x, (letters + 0.5f) * letter) << broken;
+      }
+    }
+  }
+  Unicode::SetLanguage(language);
 }
 
 TEST(Locale, TheBestFitKeepsWithinItsLimits) {

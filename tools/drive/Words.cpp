@@ -19,7 +19,10 @@ std::vector<Word> SplitWords(std::string_view line) {
     } else if (c == '"') {
       const size_t end = line.find('"', i + 1);
       if (end == line.npos) throw std::invalid_argument("a quote is not closed");
-      words.push_back({std::string(line.substr(i + 1, end - i - 1)), true});
+      std::string text(line.substr(i + 1, end - i - 1));
+      // "\n" in quotes stands for a line break, which a line of the script cannot hold.
+      for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+      words.push_back({std::move(text), true});
       i = end + 1;
     } else {
       const size_t end = std::min(line.find_first_of(" \t\r\"", i), line.size());

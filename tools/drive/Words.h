@@ -6,7 +6,8 @@
 
 namespace drive {
 
-/// One word of a script's line. Double quotes let it hold blanks and '#', and make it a text whatever it holds.
+/// One word of a script's line. Double quotes let it hold blanks and '#', and a line break written "\n", and make it a
+/// text whatever it holds.
 struct Word {
   std::string text;
   bool quoted = false;

@@ -10,30 +10,37 @@ constexpr int kMaxFittingTries = 20;
 
 int LineCountOf(std::string_view text) { return static_cast<int>(std::ranges::count(text, '\n')) + 1; }
 
-/// Takes the characters in reading order, and gives the lines in reading order.
+/// Takes the characters in reading order, and gives the lines in reading order. A line ends at the last break that
+/// the language's rules allow within the width, between phrases where the language has them, so that no word is cut
+/// and no line starts with a full stop; a word too long for a line of its own is cut where it overflows. The blanks
+/// at the end of a line are dropped, and so is a character that is too wide for a line of its own.
 List<std::u32string> BreakInReadingOrder(const std::u32string& text, const Font& font, float scale, float maxWidth) {
+  const std::vector<Unicode::LineBreak> breaks = Unicode::LineBreaks(text, Unicode::Language());
+  const auto widthOf = [&](size_t from, size_t to) {
+    float width = 0;
+    for (size_t i = from; i < to; ++i) width += scale * font.Advance(text[i]).value_or(0);
+    return width;
+  };
   List<std::u32string> lines;
-  size_t start = 0;
-  std::optional<size_t> space;
-  float width = 0, widthBeforeSpace = 0;
+  size_t start = 0, preferred = 0, allowed = 0;
+  float width = 0;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (i > start && breaks[i] == Unicode::LineBreak::Preferred) preferred = i;
+    if (i > start && breaks[i] != Unicode::LineBreak::Never) allowed = i;
     const std::optional<float> advance = font.Advance(text[i]);
     if (!advance) continue;
-    if (text[i] == U' ') {
-      space = i;
-      widthBeforeSpace = width;
-    }
     width += scale * *advance;
-    if (width <= maxWidth) continue;
+    if (width <= maxWidth || text[i] == U' ') continue;
 
-    const size_t end = space.value_or(i);
-    lines.Add(text.substr(start, end - start));
-    // The space is dropped, and so is a character that is too wide for a line of its own.
-    start = space || end == start ? end + 1 : end;
-    width = space ? width - widthBeforeSpace : scale * *advance;
-    space.reset();
+    const size_t end = preferred > start ? preferred : allowed > start ? allowed : i;
+    size_t last = end;
+    while (last > start && text[last - 1] == U' ') --last;
+    lines.Add(text.substr(start, last - start));
+    start = end == start ? end + 1 : end;
+    preferred = allowed = start;
+    width = widthOf(start, i + 1);
   }
-  lines.Add(text.substr(start));
+  lines.Add(text.substr(std::min(start, text.size())));
   return lines;
 }
 
