@@ -3,6 +3,8 @@
 #include "graphics/meshes/HorizontallyScalableButton.h"
 #include "graphics/meshes/NineSliceSVGMesh.h"
 #include "kit/view/KeloButton.h"
+#include "kit/view/KeloTextView.h"
+#include "kit/view/KeloUITouchManager.h"
 #include "placement/CollisionArea.h"
 #include "tests/graphics/TestArt.h"
 #include "tests/support/Content.h"
@@ -47,6 +49,12 @@ TEST(ScalableButton, WidensOnlyItsMiddleForALongText) {
   EXPECT_EQ(nodes[1]->Find("Left")->LocalScale().x, 1);
   button->SetText("");
   EXPECT_EQ(button->Button->rect->GetWidth(), 6);
+  // A label that localizes itself at its first frame sets its own text, after the button has measured it.
+  nodes[1]->Find("Text")->GetComponent<KeloTextView>()->SetText(std::string(60, 'W'));
+  KeloUITouchManager::IncreaseInstanceCount();  // The button listens for fingers from its first frame.
+  Frame::Step();
+  KeloUITouchManager::DecreaseInstanceCount();
+  EXPECT_EQ(button->Button->rect->GetWidth(), width);
 }
 
 TEST(Decals, ReplaceTheOldestThenFadeAndVanish) {
