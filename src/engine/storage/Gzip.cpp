@@ -63,8 +63,9 @@ void Begin(z_stream& zip) {
 /// Bytes are gathered into pieces of this size, which a thread of the compressor's own deflates while the next
 /// are written: a long text is compressed in about the time that compressing takes, not in that and the writing.
 constexpr size_t kPiece = 64 << 10;
-/// Pieces that wait for the thread, at most: the writer waits for it beyond, so that they take little memory.
-constexpr size_t kMostWaiting = 4;
+/// Pieces that wait for the thread, at most: a megabyte. A writer that finds them all waiting waits itself until half
+/// are deflated, not for each in turn, so that neither wakes the other for every piece.
+constexpr size_t kMostWaiting = 16;
 
 }  // namespace
 
@@ -84,14 +85,16 @@ struct Compressor::Stream {
   void DeflateWhatComes() {
     for (;;) {
       std::string piece;
+      bool roomAgain = false;
       {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return !waiting.empty() || ending; });
         if (waiting.empty()) return;
         piece = std::move(waiting.front());
         waiting.pop_front();
+        roomAgain = waiting.size() == kMostWaiting / 2;
       }
-      changed.notify_all();
+      if (roomAgain) changed.notify_all();
       if (failure) continue;
       try {
         Deflate(zip, output, piece, Z_NO_FLUSH);
@@ -105,7 +108,7 @@ struct Compressor::Stream {
     if (!deflater.joinable()) deflater = std::thread([this] { DeflateWhatComes(); });
     {
       std::unique_lock lock(mutex);
-      changed.wait(lock, [&] { return waiting.size() < kMostWaiting; });
+      if (waiting.size() >= kMostWaiting) changed.wait(lock, [&] { return waiting.size() <= kMostWaiting / 2; });
       waiting.push_back(std::move(piece));
     }
     changed.notify_all();
