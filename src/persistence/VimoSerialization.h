@@ -167,8 +167,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   class DiskWrites;
   void SaveLocation(bool pauseSaving, DiskWrites& disk);
   bool CanSaveLiveObjects() const;
-  /// Writes the scenes in one commit, with those that earlier saves failed to write, and the gift file.
-  void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes);
+  /// Writes the scenes in one commit, with those that earlier saves failed to write, and the gift file. The files of
+  /// the scenes `removed` go in that commit, and they are not written.
+  void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes, const List<Shared<PlaysetScene>>& removed = {});
   /// Writes and syncs what is to replace `target` at the commit.
   static void WriteDeferred(const std::filesystem::path& target, std::string_view bytes);
   void ForgetWrittenScenes();
