@@ -5,5 +5,6 @@
 DESCRIBE(LockTouchparserWhenAnyHasChildren, Behaviour, TouchParser, Transforms);
 
 void LockTouchparserWhenAnyHasChildren::LateTick() {
-  TouchParser->TouchBusy = std::ranges::any_of(Transforms, [](Ref<Node> holder) { return holder->ChildCount() > 0; });
+  bingbing = std::ranges::any_of(Transforms, [](Ref<Node> holder) { return holder->ChildCount() > 0; });
+  TouchParser->TouchBusy = bingbing;
 }

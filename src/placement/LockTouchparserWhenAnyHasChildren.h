@@ -9,6 +9,7 @@ class LockTouchparserWhenAnyHasChildren : public Behaviour {
  public:
   Ref<TouchInputParser> TouchParser;
   List<Ref<Node>> Transforms;
+  bool bingbing = false;  ///< Whether one of them held a child at the last look.
 
  private:
   void LateTick() override;

@@ -272,6 +272,22 @@ TEST_F(ViewTest, TextsAreFittedToTheirView) {
   EXPECT_EQ(fitted(OverFlow, "a\nb\nc\nd\ne", {1, 0.45f}), "a\nb\n");
 }
 
+// A language takes the first size made for a code it starts with; one that none serves, or whose entry gives no
+// size, takes the basic look.
+TEST(KeloTextTemplate, ALanguageTakesTheFirstSizeMadeForItsCode) {
+  KeloTextTemplate look;
+  look._basicTextParameters.fontSize = 36;
+  look._basicTextParameters.characterSize = 0.1f;
+  look._localizedTextTemplates = {{"pt", 30}, {"pt_BR", 44}, {"sv", std::nullopt}};
+  const std::pair<const char*, int> cases[] = {{"pt_BR", 30}, {"pt", 30}, {"en", 36}, {"sv_SE", 36}, {"p", 36}};
+  for (const auto& [language, size] : cases) {
+    const KeloTextParameters parameters = look.GetParametersForLanguage(language);
+    EXPECT_EQ(parameters.fontSize, size) << language;
+    EXPECT_EQ(parameters.characterSize, 0.1f) << language;
+  }
+  EXPECT_EQ(look._basicTextParameters.fontSize, 36);
+}
+
 TEST_F(ViewTest, OnlyAQuickTapOpensATextForTyping) {
   const Ref<KeloTextInputView> view = AddView<KeloTextInputView>({10, 4});
   view->node()->AddComponent<TextRenderer>();

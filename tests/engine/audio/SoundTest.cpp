@@ -145,8 +145,9 @@ TEST(SoundClip, LoadsFromThePackageAndADamagedOneIsLogged) {
 
 TEST_F(SoundTest, ALongClipHoldsItsSamplesOnlyWhilePlayed) {
   Waveform song{kToneRate, 1, {}};
+  const Waveform tone = Tone();
   for (int second = 0; second < 14; ++second)
-    song.Samples.insert(song.Samples.end(), Tone().Samples.begin(), Tone().Samples.end());
+    song.Samples.insert(song.Samples.end(), tone.Samples.begin(), tone.Samples.end());
   ASSERT_GT(song.Samples.size() * sizeof(int16_t), SoundClip::kLongestHeldWhole);
   Files::SetPackageFolder(MakeTemporaryFolder());
   Files::Write(Files::PackageFolder() / "assets/song.wav", song.ToWav());
