@@ -182,6 +182,32 @@ TEST_F(RenderingTest, ACameraRendersIntoATextureThatReadsBackBottomRowFirst) {
   EXPECT_EQ(Look({{0.5f, 0.5f}, {3.5f, 3.5f}}), "FF0000 0000FF");
 }
 
+/// Takes a photo with its camera as its node is about to be drawn by the main camera.
+class PhotoOnRender : public Behaviour {
+ public:
+  Ref<Camera> Photo;
+
+  void OnBeforeObjectRender() override {
+    if (Camera::Current() == Camera::Main()) Photo->Render();
+  }
+};
+
+TEST_F(RenderingTest, ACameraDrawnWithinAnotherCamerasPassLeavesItsDrawsAlone) {
+  const auto photo = Make<Camera>();
+  photo->SetEnabled(false);
+  photo->node()->SetPosition({50, 0, -10});
+  photo->HalfHeight = 2;
+  photo->Background = kPureBlue;
+  photo->Target = photo->Own(Assets::Create<RenderTexture>(2, 2));
+  Square({48, -2, 0}, 2, kPureRed);
+  Square({-4, -4, 0}, 3, kPureGreen)->node()->AddComponent<PhotoOnRender>()->Photo = photo;
+  Square({1, 1, 0}, 3, kPureRed);
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(Look({{-3, -3}, {2, 2}, {0, 0}}), "00FF00 FF0000 000000");
+    EXPECT_EQ(photo->Target->ReadBack(), (List<Color32>{kPureRed, kPureBlue, kPureBlue, kPureBlue}));
+  }
+}
+
 TEST_F(RenderingTest, LaterCamerasAndOverlaysDrawOnTop) {
   constexpr int kLayer = 5;
   const auto second = Instantiate(camera);
