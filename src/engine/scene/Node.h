@@ -158,6 +158,9 @@ class Node final : public Object {
   void Notify(void (Behaviour::*hook)());
   /// The same with `OnBeforeObjectRender`, which most nodes learn that they can skip.
   void NotifyBeforeObjectRender();
+  /// Tells `listener` once, through `Behaviour::OnNodeMoved`, when this node or one above it next moves (its
+  /// position, rotation, scale or parent), and then forgets it. One that is gone by then is not told.
+  void HearNextMove(const Behaviour& listener);
   /// Asks for the memory that `NotifyBeforeObjectRender` reads, ahead of a walk over many nodes.
   void PrefetchObjectRenderHook() const {
     if (objectRenderHook_) __builtin_prefetch(objectRenderHook_);
@@ -198,6 +201,7 @@ class Node final : public Object {
   mutable bool moved_ = true;
   uint16_t activeRenderers_ = 0;     ///< Those that have to hear when it moves.
   bool noObjectRenderHook_ = false;  ///< No class of its components has one.
+  bool heardMoves_ = false;          ///< `moveListeners_` holds some.
   /// The one component whose class may have the hook before an object is drawn, while it is the only one: then the
   /// hook goes to it alone, without reading the others. Dropped when a component comes or goes.
   Behaviour* objectRenderHook_ = nullptr;
@@ -215,6 +219,7 @@ class Node final : public Object {
   bool activeInHierarchy_ = false;
   bool dying_ = false;
   Home home_ = Home::Scene;  ///< Meaningful on a top-level node.
+  std::vector<ObjectId> moveListeners_;
 };
 
 /// Copies a template or a live subtree, with its described fields. References within it lead into the copy, and

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -33,7 +36,19 @@ void Node::Moved() {
   // A node that had moved already has only such nodes below it, and their renderers heard of it then.
   if (std::exchange(moved_, true)) return;
   if (activeRenderers_ > 0) detail::RenderersMoved(*this);
+  if (std::exchange(heardMoves_, false)) {
+    for (ObjectId id : std::exchange(moveListeners_, {})) {
+      if (const Ref<Behaviour> listener = Ref<Behaviour>::FromId(id)) listener->OnNodeMoved();
+    }
+  }
   for (Node* child : children_) child->Moved();
+}
+
+void Node::HearNextMove(const Behaviour& listener) {
+  // Until its pose is read again, a node that has moved does not tell of further moves.
+  UpdateWorldPose();
+  if (std::ranges::find(moveListeners_, listener.Id()) == moveListeners_.end()) moveListeners_.push_back(listener.Id());
+  heardMoves_ = true;
 }
 
 void Node::UpdateWorldPose() const {
