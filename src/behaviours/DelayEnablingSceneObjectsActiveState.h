@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/particles/ParticleRanges.h"
 
@@ -20,4 +22,6 @@ class DelayEnablingSceneObjectsActiveState : public Behaviour {
 
  private:
   void Tick() override;
+
+  std::optional<uint64_t> chance_;  ///< The group's own: its delays are for show, and move no other draw.
 };

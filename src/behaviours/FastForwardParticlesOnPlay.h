@@ -14,6 +14,10 @@ class FastForwardParticlesOnPlay : public Behaviour {
   bool includeChildren = false;
   Ref<ParticleSystem> particles;
 
+ protected:
+  /// Put away, its system stops and loses its particles unseen: it starts as if it had run for a while again.
+  void OnDeactivate() override { isPlaying_ = false; }
+
  private:
   void LateTick() override;
 

@@ -1,6 +1,7 @@
 #include "behaviours/ParticleStarfieldHelper.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "frame/ShowChance.h"
 
 DESCRIBE_ENUM(ParticleStarfieldHelper::StarfieldType, Urban, Suburb, SmallTown, Countryside, Wilderness);
 DESCRIBE(ParticleStarfieldHelper, Behaviour, density, shootingStarSpawner, particles);
@@ -41,5 +42,7 @@ void ParticleStarfieldHelper::Tick() {
   shootingStarAttemptTimer_ += Time::Delta();
   if (shootingStarAttemptTimer_ < SHOOTING_STAR_ATTEMPT_INTERVAL) return;
   shootingStarAttemptTimer_ = 0;
+  if (!chance_) chance_ = ShowChance::StreamFor(node()->Path());
+  const auto aside = ShowChance::Aside(*chance_);
   if (Random::Value() <= CalculateStarDensity() * SHOOTING_STAR_BASE_CHANCE) SpawnShootingStar();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -35,4 +37,5 @@ class ParticleStarfieldHelper : public Behaviour {
   void Tick() override;
 
   float shootingStarAttemptTimer_ = 0;
+  std::optional<uint64_t> chance_;  ///< The sky's own: its shooting stars are for show, and move no other draw.
 };

@@ -36,9 +36,16 @@ void DanceStudioBackgroundCurtain::ShowBackground(int index) {
   currentBackgroundIndex = index;
 }
 
+// The newest choice decides: one made while the drapes are shutting takes the place of any earlier one, and the
+// picture changes once they have met, never behind drapes still half open.
 void DanceStudioBackgroundCurtain::ChangeBackground() {
+  Mover.OnMoveBackFinished.Remove(this, &DanceStudioBackgroundCurtain::ChangeAndMoveBack);
   if (changeToBackgroundIndex == currentBackgroundIndex && Mover.HasMoved) {
     Mover.SwitchState();
+    return;
+  }
+  if (Mover.IsMoving && !Mover.HasMoved) {
+    Mover.OnMoveBackFinished.Add(this, &DanceStudioBackgroundCurtain::ChangeAndMoveBack);
     return;
   }
   if (Mover.HasMoved) {

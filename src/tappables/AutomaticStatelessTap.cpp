@@ -1,5 +1,6 @@
 #include "tappables/AutomaticStatelessTap.h"
 
+#include "frame/ShowChance.h"
 #include "tappables/StatelessTappableObject.h"
 #include "tappables/TapEffects.h"
 
@@ -7,7 +8,11 @@ DESCRIBE(AutomaticStatelessTap, Behaviour, Interval);
 // Its container lists its parts when it is created.
 EXECUTION_ORDER(AutomaticStatelessTap, 1);
 
-void AutomaticStatelessTap::OnCreate() { currentInterval = Random::Float(Interval.x, Interval.y); }
+void AutomaticStatelessTap::OnCreate() {
+  chance_ = ShowChance::StreamFor(node()->Path());
+  const auto aside = ShowChance::Aside(*chance_);
+  currentInterval = Random::Float(Interval.x, Interval.y);
+}
 
 void AutomaticStatelessTap::OnActivate() {
   const auto tappables = TapEffects::PartsOf<StatelessTappableObject>(GetComponent<ComponentContainer>());
@@ -20,6 +25,7 @@ void AutomaticStatelessTap::OnActivate() {
 void AutomaticStatelessTap::Tick() {
   if (Time::Now() - timeAtLastTap < currentInterval) return;
   timeAtLastTap = Time::Now();
+  const auto aside = ShowChance::Aside(*chance_);
   currentInterval = Random::Float(Interval.x, Interval.y);
   if (tappable_ && !tappable_->IsInTapMode()) tappable_->OnTap();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 
 class StatelessTappableObject;
@@ -21,4 +23,6 @@ class AutomaticStatelessTap : public Behaviour {
   void Tick() override;
 
   Ref<StatelessTappableObject> tappable_;
+  /// The breeze's own: its intervals and what its taps draw are for show, and move no other draw.
+  std::optional<uint64_t> chance_;
 };

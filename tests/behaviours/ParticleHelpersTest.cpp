@@ -1,6 +1,8 @@
 #include "behaviours/AutoKillParticleSystem.h"
+#include "behaviours/FastForwardParticlesOnPlay.h"
 #include "behaviours/ParticleCircleShapeMirrorFixer.h"
 #include "behaviours/ParticleEmitEvent.h"
+#include "behaviours/ParticleLockZ.h"
 #include "behaviours/ParticleStarfieldHelper.h"
 #include "behaviours/ParticlesMoveToTarget.h"
 #include "behaviours/RandomlyEmitParticles.h"
@@ -189,4 +191,92 @@ TEST(ParticleStarfieldHelper, ASkyWithoutItsStarsSetShootsNoneAndGoesOn) {
   Frame::StepSeconds(3);
   EXPECT_TRUE(stars);
   EXPECT_EQ(shooter->ParticleCount(), 0);
+}
+
+// A wild sky twenty units wide and ten high shoots about one star in ten seconds. Its stars are for show, so they are
+// drawn from a chance of the sky's own, and the game's next draw is the one that it would have been without them.
+TEST(ParticleStarfieldHelper, AWildSkyShootsAStarNowAndThenWithoutMovingTheGamesChance) {
+  Random::Seed(11);
+  const float gamesDraw = Random::Value();
+  Random::Seed(11);
+  const auto sky = Node::Create("Sky")->AddComponent<ParticleSystem>([](ParticleSystem& made) {
+    made.RateOverTime = 0;
+    made.ShapeScale = {20, 10};
+  });
+  const auto shooter =
+      Node::Create("ShootingStar", sky->node())->AddComponent<ParticleSystem>([](ParticleSystem& made) {
+        made.Looping = true;
+        made.Lifetime = 1000;
+      });
+  sky->node()->AddComponent<ParticleStarfieldHelper>([&](ParticleStarfieldHelper& made) {
+    made.density = ParticleStarfieldHelper::StarfieldType::Wilderness;
+    made.particles = sky;
+    made.shootingStarSpawner = shooter;
+  });
+  Frame::StepSeconds(300);
+  EXPECT_GE(shooter->ParticleCount(), 12);
+  EXPECT_LE(shooter->ParticleCount(), 50);
+  EXPECT_EQ(Random::Value(), gamesDraw);
+}
+
+// A sky of long-lived stars starts full whenever it starts to shine: at first, after it was stopped, and after the
+// picture that holds it was put away and shown again. Stopped, it loses its stars at once.
+TEST(FastForwardParticlesOnPlay, StartsFullEachTimeItStartsAndClearsWhenStopped) {
+  const auto picture = Node::Create("Picture");
+  const auto sky = Node::Create("Sky", picture)->AddComponent<ParticleSystem>([](ParticleSystem& made) {
+    made.Looping = true;
+    made.RateOverTime = 2;
+    made.Lifetime = 10;
+  });
+  sky->node()->AddComponent<FastForwardParticlesOnPlay>([&](FastForwardParticlesOnPlay& made) {
+    made.particles = sky;
+    made.fastForwardAmount = 10;
+    made.clearOnStop = true;
+  });
+  Frame::Step(2);
+  EXPECT_GT(sky->ParticleCount(), 15) << "at first";
+  sky->Stop();
+  Frame::Step();
+  EXPECT_EQ(sky->ParticleCount(), 0) << "stopped";
+  sky->Play();
+  Frame::Step(2);
+  EXPECT_GT(sky->ParticleCount(), 15) << "played again";
+  picture->SetActive(false);
+  Frame::Step();
+  picture->SetActive(true);
+  Frame::Step(2);
+  EXPECT_GT(sky->ParticleCount(), 15) << "shown again";
+}
+
+// Whatever depth its particles have drifted to, they are drawn in the depth plane of their node, whether they live in
+// the world or in the node, and keep their place across it.
+TEST(ParticleLockZ, DrawsEveryParticleInTheDepthOfItsNode) {
+  for (const ParticleSpace space : {ParticleSpace::World, ParticleSpace::Local}) {
+    const auto shelf = Node::Create("Shelf");
+    shelf->SetPosition({0, 0, 3});
+    const auto glitter = Node::Create("Glitter", shelf)->AddComponent<ParticleSystem>([&](ParticleSystem& made) {
+      made.Space = space;
+      made.RateOverTime = 0;
+      made.Lifetime = 10;
+    });
+    glitter->transform()->SetLocalPosition({1, 2, -0.5f});
+    const auto lock = glitter->node()->AddComponent<ParticleLockZ>();
+    glitter->Emit(2);
+    glitter->Particles()[0].Position = {0.5f, 0.25f, 7};
+    glitter->Particles()[1].Position = {-1, 1, -4};
+    const auto inWorld = [&](const Particle& particle) {
+      return space == ParticleSpace::World ? particle.Position
+                                           : glitter->transform()->TransformPoint(particle.Position);
+    };
+    const Vec3 before[] = {inWorld(glitter->Particles()[0]), inWorld(glitter->Particles()[1])};
+    lock->OnBeforeObjectRender();
+    for (int i = 0; i < 2; ++i) {
+      const Vec3 after = inWorld(glitter->Particles()[i]);
+      EXPECT_NEAR(after.z, 2.5f, 1e-4f) << i;
+      EXPECT_NEAR(after.x, before[i].x, 1e-4f) << i;
+      EXPECT_NEAR(after.y, before[i].y, 1e-4f) << i;
+    }
+    Destroy(shelf);
+    Frame::Step();
+  }
 }

@@ -58,4 +58,26 @@ TEST(DelayEnablingSceneObjectsActiveState, ShowsEachObjectWithinItsRangeAndHides
   EXPECT_FALSE(star->IsActiveSelf());
 }
 
+// The delays are for show: drawn from the group's own chance, they leave the game's next draw as it would have been.
+TEST(DelayEnablingSceneObjectsActiveState, DrawsItsDelaysWithoutMovingTheGamesChance) {
+  FreshScene scene;
+  Random::Seed(5);
+  const float gamesDraw = Random::Value();
+  Random::Seed(5);
+  const auto chain = Node::Create("Chain");
+  chain->SetActive(false);
+  const auto star = Node::Create("Star");
+  star->SetActive(false);
+  const auto lights = Node::Create("Lights");
+  lights->AddComponent<DelayEnablingSceneObjectsActiveState>([&](DelayEnablingSceneObjectsActiveState& made) {
+    made.sceneObjectsToDelay = {{chain, {0.5f, 1}}, {star, {1, 2}}};
+  });
+  lights->SetActive(false);
+  lights->SetActive(true);
+  Frame::StepSeconds(2.05f);
+  EXPECT_TRUE(chain->IsActiveSelf());
+  EXPECT_TRUE(star->IsActiveSelf());
+  EXPECT_EQ(Random::Value(), gamesDraw);
+}
+
 }  // namespace

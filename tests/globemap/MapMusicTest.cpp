@@ -74,4 +74,43 @@ TEST(MapMusicTest, TheDayAndNightSongsStartTogetherOnlyWhenMusicIsOn) {
   }
 }
 
+// Back on the map in the same run, the songs go on where they were and fade in over a second.
+TEST(MapMusicTest, ALaterVisitGoesOnWhereTheSongWasAndFadesIn) {
+  TestWorld world;
+  Preferences::SetInt("music_enabled", 1);
+  TestWorld::Enter("GlobeMap");
+  const auto play = [] {
+    const Ref<Node> music = Node::Create("Music");
+    music->SetActive(false);
+    const Ref<SoundSource> day = music->AddComponent<SoundSource>();
+    day->Clip = Assets::Create<SoundClip>(Song());
+    day->Loop = true;
+    const Ref<SoundSource> night = Node::Create("Night", music)->AddComponent<SoundSource>();
+    night->Clip = Assets::Create<SoundClip>(Song());
+    night->Loop = true;
+    music->AddComponent<DayAndNightMusic>([&](DayAndNightMusic& made) {
+      made.MaxVolume = 0.6f;
+      made.daySource = day;
+      made.nightSource = night;
+    });
+    music->SetActive(true);
+    return day;
+  };
+  Ref<SoundSource> day = play();
+  Frame::StepSeconds(1.2f);
+  const float left = DayAndNightMusic::MusicTime();
+  EXPECT_GT(left, 0.5f);
+  Destroy(day->node());
+  Frame::Step();
+
+  day = play();
+  Frame::Step(2);
+  EXPECT_NEAR(day->Time(), left, 0.1f) << "where it was";
+  EXPECT_LT(day->Volume, 0.1f) << "from silence";
+  Frame::StepSeconds(0.5f);
+  EXPECT_NEAR(day->Volume, 0.3f, 0.05f);
+  Frame::StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(day->Volume, 0.6f);
+}
+
 }  // namespace

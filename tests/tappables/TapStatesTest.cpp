@@ -128,6 +128,23 @@ TEST_F(TapStates, AnAutomaticTapRingsItsPropOnceInEachIntervalByItself) {
   EXPECT_LE(rings, 1 + 10u);
 }
 
+// The breeze is for show: its intervals, and what its rings draw, come from the chime's own chance, so the game's next
+// draw is the one it would have been without it.
+TEST_F(TapStates, AnAutomaticTapLeavesTheGamesChanceAsItFoundIt) {
+  Random::Seed(9);
+  const float gamesDraw = Random::Value();
+  Random::Seed(9);
+  const auto chime = Prop("Chime", [](EffectObject& made, Ref<Node>) {
+    made.StatelessTappable.Enabled = true;
+    made.StatelessTappable.TapSounds.Make().Enabled = true;
+    made.StatelessTappable.TapSounds.Make().AudioClips = {Clip("chime"), Clip("tinkle")};
+  });
+  chime->node()->AddComponent<AutomaticStatelessTap>([](AutomaticStatelessTap& made) { made.Interval = {1, 2}; });
+  Frame::StepSeconds(12);
+  EXPECT_GE(std::ranges::count(sounds->Heard(), ' ') + 1, 5);
+  EXPECT_EQ(Random::Value(), gamesDraw);
+}
+
 // A button that wakes late, after its owner forbade its taps for now (the post office's claim button, which waits
 // hidden until a gift does), answers once they are allowed again, with its own animation.
 TEST_F(TapStates, AStatelessTapForbiddenWhenItWakesAnswersOnceAllowedAgain) {
