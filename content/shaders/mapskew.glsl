@@ -55,6 +55,7 @@ void main() {
 
 uniform sampler2D _MainTex;
 uniform vec4 _GlobalLight;
+uniform float _NightOnly, _GlobalDayNight;  // A shape that shows only by night fades in with it.
 
 const float kGradientWidth = 256.0;
 
@@ -68,6 +69,7 @@ void main() {
   color.rgb *= _GlobalLight.rgb;
 #endif
 #ifdef BLENDED
+  color.a *= mix(1.0, _GlobalDayNight, _NightOnly);
   if (color.a < 0.002) discard;
 #else
   color.a = 1.0;

@@ -1,5 +1,6 @@
 #include "behaviours/PlayRandomAnimationOnTap.h"
 
+#include "frame/ShowChance.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "tappables/EffectObject.h"
 
@@ -15,6 +16,8 @@ void PlayRandomAnimationOnTap::OnDeactivate() {
 }
 
 void PlayRandomAnimationOnTap::Tapped() {
+  if (!chance_) chance_ = ShowChance::StreamFor(node()->Path());
+  const auto aside = ShowChance::Aside(*chance_);
   animator->SetAnimation(animations[Random::Int(0, animations.Count())]);
   animator->PlayFromFrame(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "graphics/GraphicsForward.h"
 
@@ -19,4 +21,5 @@ class PlayRandomAnimationOnTap : public Behaviour {
 
  private:
   Ref<EffectObject> effectObject_;
+  std::optional<uint64_t> chance_;  ///< Its own: which animation plays is for show, and moves no other draw.
 };

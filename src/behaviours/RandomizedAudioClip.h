@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -11,5 +13,9 @@ class RandomizedAudioClip : public Asset {
  public:
   List<Ref<SoundClip>> AvailableClips;  ///< At least one.
 
+  /// Drawn from a chance of its own: which variation is heard moves no other draw of the game.
   Ref<SoundClip> GetClip() const;
+
+ private:
+  mutable std::optional<uint64_t> chance_;
 };

@@ -1,11 +1,15 @@
 #include "behaviours/SoundLooper.h"
 
-#include "presentation/sound/PlaySoundLoop.h"
 #include "tappables/EffectObject.h"
 
 DESCRIBE(SoundLooper, Behaviour, Sound, SoundLoops);
 
 constexpr int kQuietFrames = 3;  ///< After activation, while restored switches settle.
+
+// Nothing else makes the part, so it would never learn its emitter or its clip.
+void SoundLooper::OnCreate() {
+  if (const Ref<EffectObject> prop = GetComponent<EffectObject>()) Sound.OnCreate(prop);
+}
 
 void SoundLooper::OnActivate() {
   eo_ = GetComponent<EffectObject>();
@@ -35,15 +39,14 @@ void SoundLooper::StopLooping(bool /*silently*/, bool /*remotely*/) {
   if (!soundLoop_) return;
   soundLoop_.Stop();
   soundLoop_ = {};
-  Sound->Stop();
+  Sound.Stop();
 }
 
 Routine SoundLooper::Loop() {
-  if (Sound->IsPlaying) co_return;
+  if (Sound.IsPlaying) co_return;
   for (int i = 0; i < SoundLoops; ++i) {
-    Sound->Play();
-    const Ref<SoundClip> clip = Sound->Parameters.Clip ? Sound->Parameters.Clip : Sound->AudioClip;
-    co_await Seconds{clip ? clip->Length() : 0};
-    Sound->Stop();
+    Sound.Play();
+    co_await Seconds{Sound.Parameters.Clip ? Sound.Parameters.Clip->Length() : 0};
+    Sound.Stop();
   }
 }

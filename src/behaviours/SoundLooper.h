@@ -1,21 +1,22 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "presentation/sound/PlaySoundLoop.h"
 
 class EffectObject;
-class PlaySoundLoop;
 
 /// Plays a prop's loop sound a set number of times each time the prop is switched on.
 class SoundLooper : public Behaviour {
  public:
-  Ref<PlaySoundLoop> Sound;
-  int SoundLoops = 3;  ///< Plays of the clip for each switch-on.
+  PlaySoundLoop Sound;  ///< A part of the prop on its node, made with it.
+  int SoundLoops = 3;   ///< Plays of the clip for each switch-on.
 
   void StartLooping(bool silently, bool remotely);
   void StopLooping(bool silently, bool remotely);
   bool IsLooping() const { return soundLoop_.IsRunning(); }
 
  protected:
+  void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
 

@@ -108,6 +108,8 @@ class LoadingManager : public Behaviour {
   void SetRandomIconStandalone();
   /// Chooses the themed style.
   void SetIconMaterial();
+  /// In the themed style, a theme of the settings' at random, as each change of scene shows.
+  void SetRandomIcon();
   /// Each sets only the alpha, of the quad's "_TintColor" or of the icon's "_Color".
   void SetQuadAlpha(float alpha);
   void SetIconAlpha(float alpha);
@@ -138,9 +140,9 @@ class LoadingManager : public Behaviour {
   Routine FadeWhite(Fade fade);
   /// A theme, shown with no flash.
   void ShowAtOnce();
-  void SetRandomIcon();
   void SetRandomIconWexo();
   static void SetMeshOn(const Ref<SvgMeshInterface>& part, const SVGMeshResource::Reference& reference);
+  uint64_t& ThemeChance();
   /// What a clearing half does at each step, as far as `t`.
   void EndOfFadeStep(Fade fade, float t);
   LoadingManagerSettings& Settings();
@@ -171,4 +173,5 @@ class LoadingManager : public Behaviour {
   Ref<Canvas> canvas_;
   Ref<Camera> view_;  ///< The screen's own camera, which draws it over the scene.
   Shared<CharacterThemeAsset> currentTheme_;
+  std::optional<uint64_t> themeChance_;  ///< Its own: which picture a change of scene shows moves no other draw.
 };

@@ -10,6 +10,7 @@
 #include "frame/LoadingManager.h"
 #include "frame/LoadingManagerSettings.h"
 #include "frame/RoutineUtils.h"
+#include "frame/ShowChance.h"
 #include "graphics/animation/MeshAnimationAsset.h"
 #include "graphics/animation/MeshAnimator.h"
 #include "graphics/svg/SvgMeshInterface.h"
@@ -153,8 +154,14 @@ void LoadingManager::SetIconMaterialStandalone() {
   if (QuadRenderer) QuadRenderer->node()->SetActive(true);
 }
 
+uint64_t& LoadingManager::ThemeChance() {
+  if (!themeChance_) themeChance_ = ShowChance::StreamFor(node()->Path());
+  return *themeChance_;
+}
+
 void LoadingManager::SetRandomIconStandalone() {
   if (IconAnimator && IconAnimator->IsLoaded()) {
+    const auto aside = ShowChance::Aside(ThemeChance());
     currentIconIndex_ = Random::Int(0, IconAnimator->LastIndex() + 1);
     IconAnimator->Jump(currentIconIndex_);
   }
@@ -174,7 +181,10 @@ void LoadingManager::SetRandomIcon() {
 
 void LoadingManager::SetRandomIconWexo() {
   const WexoLoadingManagerSettingsItem& themed = Settings().WexoSettings;
-  currentTheme_ = MakeShared<CharacterThemeAsset>(Extensions::GetRandom(themed.CharacterThemeAssets));
+  {
+    const auto aside = ShowChance::Aside(ThemeChance());
+    currentTheme_ = MakeShared<CharacterThemeAsset>(Extensions::GetRandom(themed.CharacterThemeAssets));
+  }
   const CharacterThemeAsset& theme = *currentTheme_;
 
   SetMeshOn(Clock, theme.ClockSVG);

@@ -31,8 +31,11 @@ void GlobeMapGround::OverrideShaderUpdate(bool unlit, bool /*inWater*/, bool /*t
   }
   const int baseKey = unlit ? 0 : static_cast<int>(SvgMeshInterface::ShaderFlags::Lit);
   List<Ref<Material>> materials = meshRenderer->Materials;
-  for (Ref<Material>& material : materials) {
-    if (material) material = materialLookup.at(SkewableMapObject::MaterialKey(*material, baseKey, false));
+  const Ref<SVGMeshComponent> mesh = GetComponent<SVGMeshComponent>();
+  for (int i = 0; i < materials.Count(); ++i) {
+    if (!materials[i]) continue;
+    const int key = SkewableMapObject::MaterialKey(*materials[i], baseKey, false);
+    materials[i] = materialLookup.at(SkewableMapObject::UserTypeKey(key, SkewableMapObject::UserTypeOf(mesh, i)));
   }
   meshRenderer->Materials = std::move(materials);
   isSetup = true;

@@ -93,7 +93,10 @@ void GlobeMapSkiLift::SetLocalPositionTargetToCurrentPosition() {
 }
 
 void SkiLiftPole::OnCreate() {
-  if (const Ref<MeshAnimator> wheels = GetComponent<MeshAnimator>()) {
-    GlobeMapSkiLift::additionalAnimatorsToPause.Add(wheels);
-  }
+  wheels_ = GetComponent<MeshAnimator>();
+  if (wheels_) GlobeMapSkiLift::additionalAnimatorsToPause.Add(wheels_);
+}
+
+void SkiLiftPole::OnDestroyed() {
+  if (wheels_) GlobeMapSkiLift::additionalAnimatorsToPause.Remove(wheels_);
 }

@@ -56,4 +56,9 @@ class GlobeMapSkiLift : public Behaviour {
 class SkiLiftPole : public Behaviour {
  protected:
   void OnCreate() override;
+  /// The lifts forget its wheels, so that every visit to the map leaves the list as it found it.
+  void OnDestroyed() override;
+
+ private:
+  Ref<MeshAnimator> wheels_;
 };

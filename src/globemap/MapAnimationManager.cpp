@@ -5,6 +5,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "frame/ShowChance.h"
 #include "globemap/BasicAppearSettings.h"
 #include "globemap/GlobeDistrict.h"
 #include "globemap/GlobeMapController.h"
@@ -279,6 +280,8 @@ void MapAnimationManager::PlayEnvironmentAppearSound(Ref<Node> soundSource, bool
   const Ref<RandomizedAudioClip> clips = big ? environmentAppearBig : environmentAppearSmall;
   const Ref<SoundClip> clip = clips ? clips->GetClip() : nullptr;
   if (!clip) return;
+  if (!appearChance_) appearChance_ = ShowChance::StreamFor(node()->Path());
+  const auto aside = ShowChance::Aside(*appearChance_);
   const Ref<AudioParams> request =
       AudioParams::Create(clip, soundSource, Random::Float(0.3f, 0.4f) * (big ? kBigAppearVolume : 1));
   request->Pitch = Random::Float(0.98f, 1.02f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -97,6 +99,7 @@ class MapAnimationManager : public Behaviour {
   Ref<MapAnimation> runningAnimation;
   bool isRunningAnimation = false;
   float lastTimeSmallAppearSound = -kInfinity;  ///< Game time.
+  std::optional<uint64_t> appearChance_;        ///< Its own: how loud a piece pops up moves no other draw.
   bool shouldRunImmediateDistrictInsertion = false;
   int immediateInsertionOffset = 0;
 };

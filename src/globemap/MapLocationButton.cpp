@@ -2,6 +2,7 @@
 
 #include "behaviours/RandomizedAudioClip.h"
 #include "behaviours/Squash.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/render/Camera.h"
 #include "frame/LoadingManager.h"
 #include "frame/ResourcePackageMap.h"
@@ -22,8 +23,9 @@ constexpr float kAddedSquashSpeed = 5;  ///< Pulses a second.
 
 void PlayMapClip(Ref<RandomizedAudioClip> ResourcePackageMap::* clips) {
   if (!ResourcePackageMap::IsPresent()) return;
-  const Ref<RandomizedAudioClip> clip = ResourcePackageMap::Instance().Get()->*clips;
-  if (clip && clip->GetClip()) AudioManager::Play(AudioParams::Create(clip->GetClip()));
+  const Ref<RandomizedAudioClip> variations = ResourcePackageMap::Instance().Get()->*clips;
+  if (const Ref<SoundClip> clip = variations ? variations->GetClip() : nullptr)
+    AudioManager::Play(AudioParams::Create(clip));
 }
 
 }  // namespace

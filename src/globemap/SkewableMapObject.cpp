@@ -19,6 +19,7 @@ constexpr int kTransparent = static_cast<int>(Flags::Transparent);
 constexpr int kGradient = static_cast<int>(Flags::GradientTexture);
 constexpr int kLit = static_cast<int>(Flags::Lit);
 constexpr int kFanLean = static_cast<int>(Flags::FanLean);
+constexpr int kNightOnly = SkewableMapObject::NIGHT_ONLY_KEY;
 
 Ref<Material> KeywordedCopy(Ref<Material> base, const List<std::string>& keywords) {
   if (keywords.Empty()) return base;
@@ -56,6 +57,12 @@ std::map<int, Ref<Material>> SkewableMapObject::MakeMaterialLookup(const char* o
     for (const auto& [key, keywords] : kVariants) {
       if (!withFanLean && (key & kFanLean)) continue;
       lookup[transparent | key] = KeywordedCopy(base, keywords);
+      if (!transparent) continue;
+      // What shows only by night fades in and out with it.
+      const Ref<Material> nightOnly = keywords.Empty() ? base->Copy() : KeywordedCopy(base, keywords);
+      nightOnly->Name = lookup[transparent | key]->Name + "NIGHT_ONLY";
+      nightOnly->SetFloat("_NightOnly", 1);
+      lookup[transparent | key | kNightOnly] = nightOnly;
     }
   }
   return lookup;
@@ -82,6 +89,18 @@ int SkewableMapObject::MaterialKey(const Material& material, int baseKey, bool r
     key |= kGradient;
   }
   return key;
+}
+
+int SkewableMapObject::UserTypeKey(int key, SvgMeshInterface::UserType userType) {
+  using enum SvgMeshInterface::UserType;
+  if (userType == Glow || userType == GlowNightOnly) key &= ~kLit;
+  if (userType == NightOnly || userType == GlowNightOnly) key |= kTransparent | kNightOnly;
+  return key;
+}
+
+SvgMeshInterface::UserType SkewableMapObject::UserTypeOf(const Ref<SVGMeshComponent>& mesh, int submesh) {
+  if (!mesh || !mesh->UserTypes().HasIndex(submesh)) return SvgMeshInterface::UserType::Default;
+  return static_cast<SvgMeshInterface::UserType>(mesh->UserTypes()[submesh]);
 }
 
 void SkewableMapObject::OnCreate() {
@@ -146,9 +165,11 @@ void SkewableMapObject::OverrideShaderUpdate(bool unlit, bool inWater, bool tryF
   if (!meshRenderer) meshRenderer = FindRenderer();
   if (!meshRenderer) return;
   List<Ref<Material>> materials = meshRenderer->Materials;
-  for (Ref<Material>& material : materials) {
-    if (!material) continue;
-    material = shared.MaterialLookup.at(MaterialKey(*material, baseKey, true));
+  const Ref<SVGMeshComponent> mesh = GetComponent<SVGMeshComponent>();
+  for (int i = 0; i < materials.Count(); ++i) {
+    if (!materials[i]) continue;
+    materials[i] =
+        shared.MaterialLookup.at(UserTypeKey(MaterialKey(*materials[i], baseKey, true), UserTypeOf(mesh, i)));
   }
   meshRenderer->Materials = std::move(materials);
   isSetup = true;

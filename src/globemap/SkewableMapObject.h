@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/render/PropertyBlock.h"
 #include "graphics/svg/ISvgMeshShaderOverride.h"
+#include "graphics/svg/SvgMeshInterface.h"
 
 namespace engine {
 class Material;
@@ -30,11 +31,13 @@ class SkewableMapObject : public Behaviour, public ISvgMeshShaderOverride {
     float LeanAmount = 0;
     float LeanSquash = 0;
     float Curvature = 0;
-    std::map<int, Ref<Material>> MaterialLookup;  ///< By the sum of `SvgMeshInterface::ShaderFlags`.
+    /// By the sum of `SvgMeshInterface::ShaderFlags`, and `NIGHT_ONLY_KEY` for what shows only by night.
+    std::map<int, Ref<Material>> MaterialLookup;
   };
 
   static constexpr const char* OPAQUE_MATERIAL = "Materials/MapSkewedObjectOpaque";
   static constexpr const char* TRANSPARENT_MATERIAL = "Materials/MapSkewedObjectTransparent";
+  static constexpr int NIGHT_ONLY_KEY = 512;  ///< Above every shader flag.
   static constexpr float CAMERA_SAFE_ZONE_POSITION = 30;
   static constexpr float LEAN_TO_ANGLE_MODIFIER = 60;
   static constexpr float MOMENTUM_SPEED = 14;
@@ -57,6 +60,11 @@ class SkewableMapObject : public Behaviour, public ISvgMeshShaderOverride {
                                                          bool withFanLean);
   /// The table's key for a material, as the flags of its shader and its own name tell.
   static int MaterialKey(const Material& material, int baseKey, bool readMaterialName);
+  /// The key for a submesh of that user type: a glow is never darkened, and what shows only by night is blended
+  /// and fades in with the night.
+  static int UserTypeKey(int key, SvgMeshInterface::UserType userType);
+  /// The user type of a submesh of the drawing, or the default one.
+  static SvgMeshInterface::UserType UserTypeOf(const Ref<SVGMeshComponent>& mesh, int submesh);
 
   void OverrideShaderUpdate(bool unlit, bool inWater, bool tryForceUpdate) override;
   List<Ref<Material>> GetOrMakeOverriddenMaterials() override;

@@ -1,6 +1,7 @@
 #include "machines/ProjectorScreenFlicker.h"
 
 #include "engine/render/Renderer.h"
+#include "frame/ShowChance.h"
 #include "tappables/EffectObject.h"
 
 DESCRIBE(ProjectorScreenFlicker, Behaviour, MovingEffectObject, ObjectToHide, Duration, ShakeCurveX, ScaleCurve);
@@ -32,6 +33,8 @@ void ProjectorScreenFlicker::OnMoveBackStart() {
 
 void ProjectorScreenFlicker::OnMoveStart() {
   doTheFlickerDance = false;
+  if (!chance_) chance_ = ShowChance::StreamFor(node()->Path());
+  const auto aside = ShowChance::Aside(*chance_);
   flipIt = Random::Value() > 0.5f;
   Pose(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/animation/AnimationCurve.h"
 
@@ -34,4 +36,5 @@ class ProjectorScreenFlicker : public Behaviour {
   bool doTheFlickerDance = false;
   float t = 0, tRelative = 0;
   bool flipIt = false;
+  std::optional<uint64_t> chance_;  ///< Its own: which way it shakes is for show, and moves no other draw.
 };

@@ -32,6 +32,10 @@ void FartScore::CharacterLeftToilet(Ref<ComponentContainer> detached) {
 }
 
 void FartScore::Farted() {
+  // The toilet's own chance, started from the seed: how much a fart counts, and how it sounds, leave the game's chance
+  // as they found it.
+  static uint64_t chance = Random::StreamFor(0xfa27);
+  const Random::Aside aside(chance);
   const int points = scoreMax > 0 ? Random::Int(0, scoreMax) : 0;
   scoreSound.Play();
   if (scoreCounter) scoreCounter->IncreaseCountBy(points);

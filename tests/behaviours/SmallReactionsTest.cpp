@@ -1,12 +1,17 @@
+#include <set>
+
 #include "behaviours/AnimateShowHide.h"
 #include "behaviours/ColorTint.h"
 #include "behaviours/NightAnimationSwitcher.h"
 #include "behaviours/PlayRandomAnimationOnTap.h"
+#include "behaviours/RandomizedAudioClip.h"
 #include "behaviours/RememberSoundTime.h"
 #include "behaviours/SetSortingLayer.h"
 #include "behaviours/SetTappableByAudio.h"
 #include "behaviours/ToggleObjectWhenAtPosition.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/audio/Waveform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/BehaviourUpdater.h"
 #include "objects/ComponentContainer.h"
@@ -130,6 +135,51 @@ TEST(PlayRandomAnimationOnTap, PlaysOneOfItsAnimationsFromTheStartOnEachTap) {
   EXPECT_EQ(animator->Animation(), croak);
   EXPECT_TRUE(animator->IsPlaying());
   EXPECT_EQ(animator->CurrentFrame, 0);
+}
+
+// Which of them plays is for show: all come up, and the game's next draw is the one that it would have been without
+// the taps.
+TEST(PlayRandomAnimationOnTap, ChoosesOnAChanceOfItsOwn) {
+  FreshScene scene;
+  const auto prop = MakeSwitch("Frog");
+  const auto sit = MakeSquaresAnimation(3, "sit");
+  List<Ref<MeshAnimationAsset>> croaks;
+  for (int i = 0; i < 3; ++i) {
+    croaks.Add(Assets::Create<MeshAnimationAsset>());
+    croaks.Last()->frameReferences = sit->frameReferences;
+  }
+  const auto animator = AddAnimator(prop->node(), sit);
+  prop->node()->AddComponent<PlayRandomAnimationOnTap>([&](PlayRandomAnimationOnTap& made) {
+    made.animator = animator;
+    made.animations = croaks;
+  });
+  Frame::Step();
+  Random::Seed(7);
+  const float gameChance = Random::Value();
+  Random::Seed(7);
+  std::set<Ref<MeshAnimationAsset>> played;
+  for (int i = 0; i < 20; ++i) {
+    prop->StatelessTappable.OnTapped.Raise();
+    played.insert(animator->Animation());
+  }
+  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(played.size(), 3u);
+}
+
+// Each variation is heard by turns, on a chance of its own; an asset left without any is silent rather than a fault.
+TEST(RandomizedAudioClip, HandsOutEachOfItsClipsOnAChanceOfItsOwnAndNothingWhenItHasNone) {
+  const Ref<RandomizedAudioClip> clips = Assets::Create<RandomizedAudioClip>();
+  EXPECT_FALSE(clips->GetClip());
+  for (int i = 0; i < 3; ++i) {
+    clips->AvailableClips.Add(Assets::Create<SoundClip>(Waveform{8000, 1, std::vector<int16_t>(80 + i)}));
+  }
+  Random::Seed(7);
+  const float gameChance = Random::Value();
+  Random::Seed(7);
+  std::set<Ref<SoundClip>> heard;
+  for (int i = 0; i < 20; ++i) heard.insert(clips->GetClip());
+  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(heard.size(), 3u);
 }
 
 TEST(SetTappableByAudio, TurnsItsPropsOnWhileTheSoundPlays) {

@@ -7,9 +7,12 @@
 #include "behaviours/SkipToggleAnimationFramesOnTurnOff.h"
 #include "behaviours/SoundLooper.h"
 #include "behaviours/SpriteAnimation.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/Waveform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/scenery/SceneObject.h"
+#include "presentation/sound/AudioManager.h"
 #include "tappables/EffectObject.h"
 #include "tests/behaviours/AnimatedProp.h"
 #include "tests/food/Kitchen.h"
@@ -128,8 +131,7 @@ TEST(DoStuffOnStepTappable, FollowsTheStepSwitchOfAPropToo) {
 TEST(SoundLooper, StartsNoRunInItsFirstFramesAndOneRunForEachSwitchOn) {
   FreshScene scene;
   const auto fan = MakeSwitch("Fan");
-  const auto looper = fan->node()->AddComponent<SoundLooper>(
-      [&](SoundLooper& made) { made.Sound = &fan->Tappable.OnSoundLoop.Make(); });
+  const auto looper = fan->node()->AddComponent<SoundLooper>([&](SoundLooper& made) { made.Sound.Enabled = true; });
   fan->Tappable.TurnOn();
   Frame::Step(3);
   EXPECT_FALSE(looper->IsLooping()) << "Switches settling after activation start nothing";
@@ -143,6 +145,30 @@ TEST(SoundLooper, StartsNoRunInItsFirstFramesAndOneRunForEachSwitchOn) {
   fan->Tappable.TurnOff();
   fan->Tappable.TurnOn();
   EXPECT_TRUE(looper->IsLooping());
+}
+
+// Its sound is a part that no container makes: the looper makes it with the prop, or it plays nothing.
+TEST(SoundLooper, PlaysItsOwnClipAtThePropForEachRunAndThenFallsSilent) {
+  FreshScene scene;
+  Make<AudioManager>("Audio");
+  const auto box = MakeSwitch("MusicBox");
+  const auto tune = Assets::Create<SoundClip>(Waveform{8000, 1, std::vector<int16_t>(800)});  // A tenth of a second.
+  const auto looper = box->node()->AddComponent<SoundLooper>([&](SoundLooper& made) {
+    made.Sound.Enabled = true;
+    made.Sound.AudioClip = tune;
+    made.SoundLoops = 2;
+  });
+  Frame::Step(4);
+  box->Tappable.TurnOn();
+  ASSERT_TRUE(looper->Sound.AudioParams);
+  EXPECT_EQ(looper->Sound.AudioParams->Clip(), tune);
+  EXPECT_EQ(looper->Sound.AudioParams->Emitter, box->node());
+  EXPECT_TRUE(looper->Sound.AudioParams->IsPlaying());
+  Frame::StepSeconds(0.15f);
+  EXPECT_TRUE(looper->Sound.IsPlaying) << "The second of the two plays";
+  Frame::StepSeconds(0.15f);
+  EXPECT_FALSE(looper->Sound.IsPlaying);
+  EXPECT_FALSE(looper->Sound.AudioParams->IsPlaying()) << "The loop stops after its runs, though the prop is on";
 }
 
 TEST(SpriteAnimation, StepsInItsFirstFrameShowingTheSecondPictureAndThenOnceAFrameTime) {

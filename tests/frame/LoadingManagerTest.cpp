@@ -151,4 +151,16 @@ TEST_F(LoadingManagerTest, TheOldScenesSoundFallsAsTheScreenAppearsAndTheNewOnes
   EXPECT_NEAR(samples.back().volume, 1, 0.05f);
 }
 
+// Which picture a change of scene shows is for show: the game's next draw is the one that it would have been without
+// the changes, so that going from place to place shifts nothing that chance decides there.
+TEST_F(LoadingManagerTest, WhichPictureAChangeOfSceneShowsLeavesTheGamesChanceAsItWas) {
+  const Ref<LoadingManager> manager = LoadingManager::Instance();
+  manager->SetIconMaterial();
+  Random::Seed(7);
+  const float gameChance = Random::Value();
+  Random::Seed(7);
+  for (int i = 0; i < 6; ++i) manager->SetRandomIcon();
+  EXPECT_EQ(Random::Value(), gameChance);
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "behaviours/RandomizedAudioClip.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/storage/Preferences.h"
@@ -110,6 +112,27 @@ TEST_F(MapAnimationManagerTest, ASmallAppearSoundRightAfterAnotherIsDroppedButAB
   Frame::Step(3);
   manager_->PlayEnvironmentAppearSound(building(), false);
   EXPECT_EQ(heard(manager_->environmentAppearSmall), 2);
+}
+
+// How a piece sounds as it pops up is for show: which variation, how loud and how high leave the game's next draw as
+// it would have been, so that a district building up shifts nothing that chance decides later.
+TEST_F(MapAnimationManagerTest, AppearSoundsLeaveTheGamesChanceAsItWas) {
+  Make<AudioManager>("Audio");
+  const Ref<RandomizedAudioClip> clips = Assets::Create<RandomizedAudioClip>();
+  for (int i = 0; i < 3; ++i) {
+    clips->AvailableClips.Add(Assets::Create<SoundClip>(Waveform{22050, 1, std::vector<int16_t>(2205 + i, 0)}));
+  }
+  manager_->environmentAppearSmall = manager_->environmentAppearBig = clips;
+  Random::Seed(7);
+  const float gameChance = Random::Value();
+  Random::Seed(7);
+  std::set<Ref<SoundClip>> heard;
+  for (int i = 0; i < 12; ++i) {
+    manager_->PlayEnvironmentAppearSound(Node::Create("Building"), true);
+    heard.insert(AudioParams::AllActiveParams.Last()->Clip());
+  }
+  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(heard.size(), 3u) << "one variation only";
 }
 
 TEST_F(MapAnimationManagerTest, ANewDistrictsBuildingsFollowEachOtherAndAreQuieterTheMoreThereAre) {

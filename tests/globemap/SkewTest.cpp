@@ -3,7 +3,9 @@
 #include "globemap/GlobeMapGround.h"
 #include "globemap/SkewableMapObject.h"
 #include "graphics/svg/SvgMeshInterface.h"
+#include "online/gifts/PostOfficeGiftIconAnimator.h"
 #include "tests/globemap/GlobeMap.h"
+#include "tests/graphics/TestArt.h"
 #include "tests/support/Content.h"
 
 namespace {
@@ -32,13 +34,68 @@ TEST(SkewableMapObject, AMaterialIsReplacedByTheVariantOfItsKind) {
 
 TEST(SkewableMapObject, EveryKeyHasAMaterialWithItsKeywords) {
   const SkewableMapObject::Settings& settings = SkewableMapObject::InitSettings();
-  EXPECT_EQ(settings.MaterialLookup.size(), 16u);
+  EXPECT_EQ(settings.MaterialLookup.size(), 24u);
   EXPECT_GT(settings.Curvature, 0);
   const Ref<Material> leaning = settings.MaterialLookup.at(270);
   EXPECT_EQ(leaning->Name, "MapSkewedObjectTransparentGRADIENTLITFAN_LEAN");
   EXPECT_EQ(leaning->Keywords, (List<std::string>{"FAN_LEAN", "GRADIENT", "LIT"}));
   EXPECT_EQ(settings.MaterialLookup.at(0)->Keywords, List<std::string>{});
   EXPECT_TRUE(leaning->GetShader()->Compile(leaning->Keywords));
+  const Ref<Material> nightOnly = settings.MaterialLookup.at(SkewableMapObject::NIGHT_ONLY_KEY + 270);
+  EXPECT_EQ(nightOnly->Name, "MapSkewedObjectTransparentGRADIENTLITFAN_LEANNIGHT_ONLY");
+  EXPECT_EQ(nightOnly->GetFloat("_NightOnly"), 1);
+  EXPECT_EQ(leaning->GetFloat("_NightOnly"), 0);
+}
+
+// The map's post office, which changes its sign as the gift server comes and goes, dims with the night as all else.
+TEST(SkewableMapObject, ThePostOfficeKeepsTheNightsLightWhenItsSignChanges) {
+  UseDrawings({Svg("office", Square("fill='#c8c8c8'")), Svg("office_gift", Square("fill='#c8c8c8'"))});
+  const Ref<SvgMeshInterface> svg = Make<SvgMeshInterface>("PostOffice");
+  svg->node()->AddComponent<SkewableMapObject>();
+  svg->SetMesh(Drawing("office"));
+  const Ref<PostOfficeGiftIconAnimator> sign = svg->node()->AddComponent<PostOfficeGiftIconAnimator>();
+  sign->hasGiftSVG = Drawing("office_gift");
+  sign->noGiftSVG = Drawing("office");
+  ShaderGlobals().SetColor("_GlobalLight", {0.5f, 0.5f, 0.5f});
+  for (const bool online : {true, false}) {
+    sign->OnConnectionStateChanged(online);
+    EXPECT_THAT(SeenAt(0, 0), IsAbout(100, 100, 100)) << online;
+  }
+  ShaderGlobals().SetColor("_GlobalLight", Color::White());
+}
+
+// A map drawing shows what it shows only by night as the night falls, and its glows stay bright in the dark.
+TEST(SkewableMapObject, NightOnlyShapesWaitForTheNightAndGlowsAreNeverDarkened) {
+  const auto stripe = [](int place, const std::string& attributes) {
+    return fmt::format("<rect x='{}' y='-100' width='50' height='200' {}/>", -100 + 50 * place, attributes);
+  };
+  UseDrawings(
+      {Svg("lamp", stripe(0, "fill='#c8c8c8'") + stripe(1, "fill='yellow' class='glow'") +
+                       stripe(2, "fill='lime' class='glow-night-only'") + stripe(3, "fill='red' class='night-only'"))});
+  const Ref<SvgMeshInterface> svg = Make<SvgMeshInterface>("Lamp");
+  svg->node()->AddComponent<SkewableMapObject>();
+  svg->SetMesh(Drawing("lamp"));
+  const auto seen = [] {
+    return List<Color32>{SeenAt(-0.75f, 0), SeenAt(-0.25f, 0), SeenAt(0.25f, 0), SeenAt(0.75f, 0)};
+  };
+
+  ShaderGlobals().SetColor("_GlobalLight", Color::White());
+  ShaderGlobals().SetFloat("_GlobalDayNight", 0);
+  List<Color32> day = seen();
+  EXPECT_THAT(day[0], IsAbout(200, 200, 200));
+  EXPECT_THAT(day[1], IsAbout(255, 255, 0));
+  EXPECT_THAT(day[2], IsAbout(255, 255, 255));  // The white behind it.
+  EXPECT_THAT(day[3], IsAbout(255, 255, 255));
+
+  ShaderGlobals().SetColor("_GlobalLight", {0.5f, 0.5f, 0.5f});
+  ShaderGlobals().SetFloat("_GlobalDayNight", 1);
+  List<Color32> night = seen();
+  EXPECT_THAT(night[0], IsAbout(100, 100, 100));
+  EXPECT_THAT(night[1], IsAbout(255, 255, 0));
+  EXPECT_THAT(night[2], IsAbout(0, 255, 0));
+  EXPECT_THAT(night[3], IsAbout(128, 0, 0));
+  ShaderGlobals().SetColor("_GlobalLight", Color::White());
+  ShaderGlobals().SetFloat("_GlobalDayNight", 0);
 }
 
 TEST_F(GlobeMap, AScrollSwingsTheSpringWithinItsBoundsAndItSettles) {

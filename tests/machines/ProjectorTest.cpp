@@ -1,3 +1,5 @@
+#include <set>
+
 #include "machines/ProjectorAndScreenBehaviour.h"
 #include "machines/ProjectorScreenFlicker.h"
 #include "placement/TouchInputParser.h"
@@ -114,6 +116,31 @@ TEST_F(Projector, ThePictureHidesWhileItSlidesOutAndShowsAgainOnlyAsItsShakeBegi
   Frame::StepSeconds(0.6f);
   EXPECT_NEAR(node->LocalPosition().x, 0, 1e-4f);
   EXPECT_NEAR(node->LocalScale().x, 1, 1e-4f);
+}
+
+// Which side the picture shakes in from is for show: both come up, and the game's next draw is the one that it would
+// have been without them.
+TEST_F(Projector, ThePictureShakesInFromEitherSideOnAChanceOfItsOwn) {
+  const Ref<Node> node = Asleep("Slide");
+  const Ref<EffectObject> slider = node->AddComponent<EffectObject>();
+  node->AddComponent<ProjectorScreenFlicker>([&](ProjectorScreenFlicker& made) {
+    made.MovingEffectObject = slider;
+    made.Duration = 0.5f;
+    made.ShakeCurveX = AnimationCurve::Linear({{0, 0.4f}, {1, 0}});
+    made.ScaleCurve = AnimationCurve::Linear({{0, 1}, {1, 1}});
+  });
+  node->SetActive(true);
+  Frame::Step();
+  Random::Seed(7);
+  const float gameChance = Random::Value();
+  Random::Seed(7);
+  std::set<bool> fromTheRight;
+  for (int i = 0; i < 12; ++i) {
+    slider->Mover.OnMoveStart.Raise();
+    fromTheRight.insert(node->LocalPosition().x > 0);
+  }
+  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(fromTheRight.size(), 2u) << "always from one side";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tappables/EffectObject.h"
 #include "tappables/ObjectTrigger.h"
 #include "tappables/RemoteTapper.h"
+#include "tappables/SyncStepTappables.h"
 #include "tappables/UntapAfterSomeTime.h"
 #include "tests/behaviours/AnimatedProp.h"
 #include "tests/puzzles/Yard.h"
@@ -216,6 +217,38 @@ TEST_F(StepClicks, AClickWhileAnotherAnimationShowsStartsNothingAndLeavesThePars
   EXPECT_FALSE(parser->TouchBusy);
   Frame::StepSeconds(1);
   EXPECT_FALSE(parser->TouchBusy);
+}
+
+// Lanterns on a string, each listing the others: a tap on any steps all of them together, each once.
+TEST_F(TapStates, StepSwitchesThatSyncEachOtherStepOnceEachWhicheverIsTapped) {
+  List<Ref<EffectObject>> lanterns;
+  for (const char* name : {"Red", "Yellow", "Blue"}) {
+    lanterns.Add(Prop(name, [](EffectObject& made, Ref<Node> node) {
+      made.StepTappable.Enabled = true;
+      made.StepTappable.UseFrameCountOverride = true;
+      made.StepTappable.FrameCountOverride = 4;
+      node->AddComponent<SyncStepTappables>();
+    }));
+  }
+  for (int i = 0; i < 3; ++i) {
+    const Ref<SyncStepTappables> sync = lanterns[i]->GetComponent<SyncStepTappables>();
+    for (int j = 0; j < 3; ++j) {
+      if (j != i) sync->effectObjectsToSync.Add(lanterns[j]);
+    }
+  }
+  Frame::Step();
+  int taps = 0;
+  for (Ref<EffectObject> lantern : lanterns) lantern->StepTappable.OnTapped.Add([&] { ++taps; });
+  lanterns[1]->StepTappable.OnTap();
+  EXPECT_EQ(taps, 3) << "The tapped one and each of the others once";
+  EXPECT_EQ(lanterns[1]->StepTappable.CurrentFrame, 1);
+  // Each other takes the tapped one's step before stepping on from it.
+  EXPECT_EQ(lanterns[0]->StepTappable.CurrentFrame, 2);
+  EXPECT_EQ(lanterns[2]->StepTappable.CurrentFrame, 2);
+  lanterns[0]->StepTappable.OnTap();
+  EXPECT_EQ(taps, 6);
+  EXPECT_EQ(lanterns[0]->StepTappable.CurrentFrame, 3);
+  EXPECT_EQ(lanterns[1]->StepTappable.CurrentFrame, 0) << "Past the last step, round to the first";
 }
 
 TEST_F(TapStates, ARemoteSwitchKeepsTheOrderOfItsOwnersSwitchesWhateverTheirDelays) {

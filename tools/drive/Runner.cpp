@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Document.h"
 #include "engine/storage/Files.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/web/Network.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/StandIn.h"
@@ -63,6 +64,9 @@ Data Describe(Ref<Node> node) {
   description.Set("activeInHierarchy", node->IsActiveInHierarchy());
   if (const Ref<ParticleSystem> particles = node->GetComponent<ParticleSystem>()) {
     description.Set("particles", Data::Map{{"playing", particles->IsPlaying()}, {"count", particles->ParticleCount()}});
+  }
+  if (const Ref<VideoPlayer> video = node->GetComponent<VideoPlayer>()) {
+    description.Set("video", Data::Map{{"playing", video->IsPlaying()}, {"time", video->ClipTime()}});
   }
   return description;
 }

@@ -34,6 +34,8 @@ class VideoPlayer : public Behaviour {
 
   bool IsPrepared() const { return decoder_ != nullptr; }
   bool IsPlaying() const { return IsPrepared() && playing_; }
+  /// Seconds of the clip played so far; 0 before a clip starts and once it is stopped.
+  double ClipTime() const { return atStart_ ? 0 : time_; }
   /// Empty until the first clip is prepared. It keeps the last picture between clips.
   Ref<Texture> Picture() const { return picture_; }
 

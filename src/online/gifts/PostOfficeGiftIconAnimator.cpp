@@ -1,6 +1,5 @@
 #include "online/gifts/PostOfficeGiftIconAnimator.h"
 
-#include "globemap/SkewableMapObject.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "online/services/ContinuousOnlineCheck.h"
 #include "online/services/GiftServiceManager.h"
@@ -10,7 +9,6 @@ DESCRIBE(PostOfficeGiftIconAnimator, Behaviour, hasGiftSVG, noGiftSVG);
 void PostOfficeGiftIconAnimator::OnActivate() {
   GiftServiceManager::I();  // The map's post office asks for gifts, so that its tooltip can tell of those that wait.
   meshInterface = GetComponent<SvgMeshInterface>();
-  mapObject = GetComponent<SkewableMapObject>();
   if (const Ref<ContinuousOnlineCheck> check = ContinuousOnlineCheck::Instance())
     check->OnConnectionStateChanged.Add(this, &PostOfficeGiftIconAnimator::OnConnectionStateChanged);
 }
@@ -21,6 +19,6 @@ void PostOfficeGiftIconAnimator::OnDeactivate() {
 }
 
 void PostOfficeGiftIconAnimator::OnConnectionStateChanged(bool online) {
+  // The new drawing takes the map's materials as it comes, lit as the rest of the map.
   if (meshInterface) meshInterface->SetMesh(online ? hasGiftSVG : noGiftSVG);
-  if (mapObject) mapObject->OverrideShaderUpdate(/*unlit=*/true, /*inWater=*/false, /*tryForceUpdate=*/true);
 }

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "graphics/svg/SVGMeshResource.h"
 
-class SkewableMapObject;
 class SvgMeshInterface;
 
 /// The globe map's post office: it shows its gift while the game can reach the gift server, and its plain letter
@@ -12,7 +11,6 @@ class PostOfficeGiftIconAnimator : public Behaviour {
  public:
   SVGMeshResource::Reference hasGiftSVG, noGiftSVG;
   Ref<SvgMeshInterface> meshInterface;
-  Ref<SkewableMapObject> mapObject;
 
   void OnConnectionStateChanged(bool online);
 
