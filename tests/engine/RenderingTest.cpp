@@ -55,6 +55,19 @@ class RenderingTest : public testing::Test {
     return renderer;
   }
 
+  /// A camera of its own, off and drawn only when asked, that sees a red square in the bottom-left of its 2 by 2
+  /// pixels on a blue ground, far from the main camera's view.
+  static Ref<Camera> PhotoCamera() {
+    const auto photo = Make<Camera>();
+    photo->SetEnabled(false);
+    photo->node()->SetPosition({50, 0, -10});
+    photo->HalfHeight = 2;
+    photo->Background = kPureBlue;
+    photo->Target = photo->Own(Assets::Create<RenderTexture>(2, 2));
+    Square({48, -2, 0}, 2, kPureRed);
+    return photo;
+  }
+
   /// The colours on the screen at these world points, as "RRGGBB RRGGBB".
   std::string Look(std::initializer_list<Vec2> points) const {
     const Ref<Texture> picture = Rendering::CaptureScreen();
@@ -168,13 +181,7 @@ TEST_F(RenderingTest, ACloneKeepsItsLookWhenTheOriginalGoes) {
 }
 
 TEST_F(RenderingTest, ACameraRendersIntoATextureThatReadsBackBottomRowFirst) {
-  const auto photo = Make<Camera>();
-  photo->SetEnabled(false);
-  photo->node()->SetPosition({50, 0, -10});
-  photo->HalfHeight = 2;
-  photo->Background = kPureBlue;
-  photo->Target = photo->Own(Assets::Create<RenderTexture>(2, 2));
-  Square({48, -2, 0}, 2, kPureRed);
+  const auto photo = PhotoCamera();
   photo->Render();
   EXPECT_EQ(photo->Target->ReadBack(), (List<Color32>{kPureRed, kPureBlue, kPureBlue, kPureBlue}));
 
@@ -193,13 +200,7 @@ class PhotoOnRender : public Behaviour {
 };
 
 TEST_F(RenderingTest, ACameraDrawnWithinAnotherCamerasPassLeavesItsDrawsAlone) {
-  const auto photo = Make<Camera>();
-  photo->SetEnabled(false);
-  photo->node()->SetPosition({50, 0, -10});
-  photo->HalfHeight = 2;
-  photo->Background = kPureBlue;
-  photo->Target = photo->Own(Assets::Create<RenderTexture>(2, 2));
-  Square({48, -2, 0}, 2, kPureRed);
+  const auto photo = PhotoCamera();
   Square({-4, -4, 0}, 3, kPureGreen)->node()->AddComponent<PhotoOnRender>()->Photo = photo;
   Square({1, 1, 0}, 3, kPureRed);
   for (int frame = 0; frame < 2; ++frame) {
