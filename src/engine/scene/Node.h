@@ -188,6 +188,7 @@ class Node final : public Object {
 
   Node() = default;
   Node(const Node&) = delete;
+  ~Node() override;
 
   void Attach(Component& component, const TypeInfo& type);
   void Awaken(Component& component);
@@ -201,7 +202,7 @@ class Node final : public Object {
   mutable bool moved_ = true;
   uint16_t activeRenderers_ = 0;     ///< Those that have to hear when it moves.
   bool noObjectRenderHook_ = false;  ///< No class of its components has one.
-  bool heardMoves_ = false;          ///< `moveListeners_` holds some.
+  bool heardMoves_ = false;          ///< Some wait to hear of its next move.
   /// The one component whose class may have the hook before an object is drawn, while it is the only one: then the
   /// hook goes to it alone, without reading the others. Dropped when a component comes or goes.
   Behaviour* objectRenderHook_ = nullptr;
@@ -219,7 +220,6 @@ class Node final : public Object {
   bool activeInHierarchy_ = false;
   bool dying_ = false;
   Home home_ = Home::Scene;  ///< Meaningful on a top-level node.
-  std::vector<ObjectId> moveListeners_;
 };
 
 /// Copies a template or a live subtree, with its described fields. References within it lead into the copy, and
