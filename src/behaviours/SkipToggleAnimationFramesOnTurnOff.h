@@ -19,6 +19,8 @@ class SkipToggleAnimationFramesOnTurnOff : public Behaviour {
   void OnDeactivate() override;
 
  private:
+  void MakeOwnCopy();
+
   Ref<TappableObject> tappable_;
   Ref<MeshAnimationAsset> copy_;  ///< The shared asset is never changed.
   List<SVGMeshResource::Reference> fullFrames_, shortFrames_;

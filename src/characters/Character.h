@@ -221,6 +221,7 @@ class Character::SerializableCharacter : public SidewalkObj::SerializableSidewal
   Record Clone(Record target = {}) const override;
   bool ShouldSpawn() override;
   Ref<Node> SpawnInstance() override;
+  Ref<Node> TemplateToCopy() override { return {}; }  ///< Characters come from their pool.
   void Save() override;
   void Load() override;
   void UpdateSceneAndSideWalkCategory() override;

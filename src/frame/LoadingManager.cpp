@@ -35,6 +35,8 @@ DESCRIBE(LoadingManager, Behaviour, QuadRenderer, IconSceneObject, IconAnimator,
          MinutesHand, ClockMiddle, WexoIcons, WexoIconShadows, WexoIconsRoot, LoadingIconRoot, FadeQuad);
 
 constexpr int kMeshesWorthFlushing = 1000;
+/// Of a crowded location's saved things, so many are copied in each frame before it is built.
+constexpr int kCopiesAheadInAFrame = 500;
 
 static void FreeMemoryBeforeLoad() {
   LowMemoryManager::CheckAndFreeMemory();
@@ -160,7 +162,7 @@ Routine LoadingManager::RunTransition(Routine load, bool skipFadeout) {
 
   FreeMemoryBeforeLoad();
   co_await load;
-  while (Scenes::IsLoading()) co_await NextFrame();
+  while (Scenes::IsLoading() || IsLoadingScene) co_await NextFrame();
   RaiseWithLoadArgs(InitiallyLoadedScene);
   FindAndAttachToGUICamera();
 
@@ -220,9 +222,19 @@ void LoadingManager::Load(std::string name) {
 void LoadingManager::OnSceneUnloaded(const std::string& name) {
   if (!IsLoadingScene || name.empty() || name != waitForSceneUnloadName_) return;
   waitForSceneUnloadName_.clear();
-  Scenes::Load(IsLoadingSceneWithName);
-  // Between the two scenes, a frame with little to do: a crowded location's records are read in it.
+  // Between the two scenes, frames with little to do: a crowded location's records are read in the first, and the
+  // things that it spawns are copied, a few hundred in each, before it is built. Most locations need one frame.
   VimoSerialization::ReadAhead(IsLoadingSceneWithName);
+  if (VimoSerialization::Instance()->CopyAhead(IsLoadingSceneWithName, kCopiesAheadInAFrame))
+    return Scenes::Load(IsLoadingSceneWithName);
+  StartRoutine(LoadOnceCopiedAhead(IsLoadingSceneWithName));
+}
+
+Routine LoadingManager::LoadOnceCopiedAhead(std::string name) {
+  do {
+    co_await NextFrame();
+  } while (!VimoSerialization::Instance()->CopyAhead(name, kCopiesAheadInAFrame));
+  Scenes::Load(name);
 }
 
 void LoadingManager::OnSceneLoaded(const std::string& name) {

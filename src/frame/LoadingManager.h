@@ -126,6 +126,7 @@ class LoadingManager : public Behaviour {
   void Tick() override;
 
   Routine RunTransition(Routine load, bool skipFadeout);
+  Routine LoadOnceCopiedAhead(std::string name);
   void RaiseWithLoadArgs(const Event<Shared<LoadArgs>>& event);
   void OnSceneLoaded(const std::string& name);
   void OnSceneUnloaded(const std::string& name);

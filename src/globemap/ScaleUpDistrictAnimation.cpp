@@ -87,7 +87,8 @@ void ScaleUpDistrictAnimation::Run(Ref<GlobeDistrict> left, Ref<GlobeDistrict> r
 }
 
 // Empty slots at the start hold the first building back a little; the playable ones then follow at even gaps, and
-// the more of them there are, the quieter each one's sound, so that a big district does not roar.
+// the more of them there are, the quieter each one's sound, so that a big district does not roar. Every empty slot
+// is done at once, however many there are, or the district would wait for ever on the third.
 void ScaleUpDistrictAnimation::TimeBuildings() {
   const float gap = Settings ? Settings->TimeBetweenLocations : 0;
   float t = Settings ? Settings->LocationBuildBeginTime : 0;
@@ -96,8 +97,7 @@ void ScaleUpDistrictAnimation::TimeBuildings() {
        GetComponentsInChildren<MapLocationAnimation>(Search::IncludeInactive)) {
     if (building->CanPlay()) continue;
     building->PrepareAnimation();  // It has nothing to show, and marks itself finished.
-    t += gap;
-    if (++empty == kLeadingEmptySlots) break;
+    if (++empty <= kLeadingEmptySlots) t += gap;
   }
   int playable = 0;
   for (const Ref<MapAnimation> sub : SubAnimations) {

@@ -218,6 +218,9 @@ class ComponentContainer::SerializableBaseCC : public SerializableInternalCC {
   bool ShouldSpawn() override;
   bool TrySpawn() override;
   Ref<Node> SpawnInstance() override;
+  /// The template that spawning it copies, or none when it is spawned otherwise (from a pool, say). The copy may be
+  /// made ahead, in the frames before its location is built.
+  virtual Ref<Node> TemplateToCopy();
   void Save() override;
   void Load() override;
   void UpdateSceneAndSideWalkCategory() override;

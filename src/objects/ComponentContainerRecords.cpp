@@ -456,10 +456,15 @@ bool BaseRecord::ShouldSpawn() {
   return madeInPlay && SerializableDepthSort.SortingType == DepthSort::SortType::Base;
 }
 
+Ref<Node> BaseRecord::TemplateToCopy() {
+  return VimoSerialization::LoadFromBundle(serializableSaveState.GetTemplatePath());
+}
+
 Ref<Node> BaseRecord::SpawnInstance() {
   Ref<Node> original = VimoSerialization::LoadFromBundle(serializableSaveState.GetTemplatePath());
   if (!original) return nullptr;
-  Ref<Node> instance = Instantiate(original);
+  const Ref<Node> copy = VimoSerialization::Instance()->TakeCopyAhead(*this, original);
+  Ref<Node> instance = copy ? Place(copy) : Instantiate(original);
   instance->Name = original->Name;  // What a location ships is made anew at every visit, and keeps its name.
   return instance;
 }

@@ -195,6 +195,7 @@ class Item::SerializableItem : public PlaysetObject::SerializablePlaysetObject {
   Record Clone(Record target = {}) const override;
   bool ShouldSpawn() override;
   Ref<Node> SpawnInstance() override;
+  Ref<Node> TemplateToCopy() override;
   void Save() override;
   void Load() override;
   void UpdateSceneAndSideWalkCategory() override;

@@ -226,6 +226,10 @@ Ref<Node> Item::SerializableItem::SpawnInstance() {
   return instance;
 }
 
+Ref<Node> Item::SerializableItem::TemplateToCopy() {
+  return SerializableClothing.IsWorn ? nullptr : SerializablePlaysetObject::TemplateToCopy();
+}
+
 void Item::SerializableItem::UpdateSceneAndSideWalkCategory() {
   if (std::exchange(HasUpdatedSceneAndSidewalkCategory, true)) return;
   SaveState& state = MyCC->MySaveState;

@@ -18,14 +18,37 @@ static std::string MarkerLineOf(const std::filesystem::path& target) {
   return target.parent_path() == FilePaths::BasePathForActiveStates() ? target.filename().string() : GiftFileLine();
 }
 
+constexpr std::string_view kRemovalPrefix = "remove ";
+
+/// A scene's file, current or legacy, by its name alone: nothing else can be named for removal.
+static bool IsSceneFileName(std::string_view name) {
+  std::filesystem::path file(name);
+  return !name.empty() && file.filename() == file && file != "." && file != ".." &&
+         name.find('\0') == std::string_view::npos &&
+         (file.extension() == VimoSerialization::SAVE_FILE_EXTENSION || file.extension() == ".dat");
+}
+
 static std::filesystem::path TargetOf(const std::string& line) {
   return line == GiftFileLine() ? FilePaths::GetGiftsSaveFilePath() : FilePaths::BasePathForActiveStates() / line;
 }
 
+void DeferredWritingContext::BeginCommit() {
+  if (targets_.Empty() && removals_.Empty()) FinishPendingCommit();  // Its temporary files are about to be reused.
+}
+
 std::filesystem::path DeferredWritingContext::GetWritePath(const std::filesystem::path& target) {
-  if (targets_.Empty()) FinishPendingCommit();  // Its temporary files are about to be reused.
+  BeginCommit();
+  removals_.Remove(target);
   if (!targets_.Contains(target)) targets_.Add(target);
   return TemporaryPathOf(target);
+}
+
+void DeferredWritingContext::RemoveAtCommit(const std::filesystem::path& target) {
+  if (target.parent_path() != FilePaths::BasePathForActiveStates() || !IsSceneFileName(target.filename().string()))
+    throw std::invalid_argument("Only a scene's file can go at a commit: " + target.string());
+  BeginCommit();
+  targets_.Remove(target);
+  if (!removals_.Contains(target)) removals_.Add(target);
 }
 
 void DeferredWritingContext::PerformOverwrites() {
@@ -35,6 +58,8 @@ void DeferredWritingContext::PerformOverwrites() {
     names += MarkerLineOf(target) + "\n";
     if (!folders.Contains(target.parent_path())) folders.Add(target.parent_path());
   }
+  for (const std::filesystem::path& target : std::exchange(removals_, {}))
+    names += std::string(kRemovalPrefix) + target.filename().string() + "\n";
   if (names.empty()) return;
 
   std::filesystem::path marker = CommitMarkerPath();
@@ -55,6 +80,11 @@ DeferredWritingContext::Marker DeferredWritingContext::ReadMarker(std::string_vi
     std::string_view name = text.substr(start, end - start);
     start = end + 1;
     if (name.empty()) continue;
+    if (name.starts_with(kRemovalPrefix)) {
+      std::string_view removed = name.substr(kRemovalPrefix.size());
+      IsSceneFileName(removed) ? marker.removals.Add(std::string(removed)) : void(++marker.unusable);
+      continue;
+    }
     std::filesystem::path file(name);
     bool isSaveFile = (file.filename() == file && file.extension() == VimoSerialization::SAVE_FILE_EXTENSION &&
                        name.find('\0') == std::string_view::npos) ||
@@ -67,6 +97,7 @@ DeferredWritingContext::Marker DeferredWritingContext::ReadMarker(std::string_vi
 void DeferredWritingContext::Forget() {
   List<std::filesystem::path> temporaries;
   for (const std::filesystem::path& target : std::exchange(targets_, {})) temporaries.Add(TemporaryPathOf(target));
+  removals_.Clear();
   RemoveUnlessCommitting(temporaries);
 }
 
@@ -119,7 +150,12 @@ void DeferredWritingContext::FinishPendingCommit() {
       if (target.parent_path() != folder && !renamedIn.Contains(target.parent_path()))
         renamedIn.Add(target.parent_path());
     }
-    // The marker goes last, once every rename outlasts a power cut.
+    for (const std::string& name : read.removals) {
+      std::filesystem::path target = folder / name;
+      VimoSerialization::FilePool().Close(target);
+      if (disk.Exists(target)) disk.Remove(target);
+    }
+    // The marker goes last, once every rename and removal outlasts a power cut.
     for (const std::filesystem::path& other : renamedIn) disk.SyncFolder(other);
     disk.SyncFolder(folder);
     folderNeedsSync_ = true;

@@ -125,13 +125,10 @@ void VimoSerialization::FlushResetTasks() {
   for (const Shared<PlaysetScene>& location : pendingResetTasks_) TrashForeignRecords(*location);
   for (const Shared<PlaysetScene>& location : pendingResetTasks_) SendCharactersHomeFrom(*location);
 
-  // What has left the locations must be on the disk before they are gone from it.
-  WriteScenesTogether({PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()});
-  for (const Shared<PlaysetScene>& location : pendingResetTasks_) {
-    StateIO::DeleteActiveState(location->Title);
-    location->ClearActiveStateDict();
-    unwrittenScenes_.Remove(location);
-  }
+  // What has left the locations reaches the disk in the commit that takes their files away: a reset is done whole or
+  // not at all.
+  WriteScenesTogether({PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()}, pendingResetTasks_);
+  for (const Shared<PlaysetScene>& location : pendingResetTasks_) location->ClearActiveStateDict();
   pendingResetTasks_.Clear();
 }
 

@@ -75,6 +75,12 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// filed from a file that cannot be read whole. Throws `NewerSaveFile` for an active state of a newer version.
   void ReadScene(Shared<PlaysetScene> scene, bool isOriginalState, std::string_view contents,
                  const std::filesystem::path& file = {});
+  /// Copies, in record order, the templates of at most `most` more of the saved things that a location about to be
+  /// built spawns, so that the frame that builds it need not copy them. Returns whether all are copied. What its
+  /// build takes no copy of is thrown away then.
+  bool CopyAhead(std::string_view title, int most);
+  /// The copy made ahead for this record of this template, if there is one: it is the caller's to place.
+  Ref<Node> TakeCopyAhead(const SaveRecord& record, Ref<Node> original);
   void AddToComponentContainersInPlay(const IDcomponent& id, Ref<ComponentContainer> container);
   static void RemoveCC(Ref<ComponentContainer> container);
   void AddToLoadedSidewalkObjs(Ref<SidewalkObj> object) { loadedSidewalkObjs_.Add(object); }
@@ -161,8 +167,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   class DiskWrites;
   void SaveLocation(bool pauseSaving, DiskWrites& disk);
   bool CanSaveLiveObjects() const;
-  /// Writes the scenes in one commit, with those that earlier saves failed to write, and the gift file.
-  void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes);
+  /// Writes the scenes in one commit, with those that earlier saves failed to write, and the gift file. The files of
+  /// the scenes `removed` go in that commit, and they are not written.
+  void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes, const List<Shared<PlaysetScene>>& removed = {});
   /// Writes and syncs what is to replace `target` at the commit.
   static void WriteDeferred(const std::filesystem::path& target, std::string_view bytes);
   void ForgetWrittenScenes();
@@ -185,6 +192,20 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   static inline int hdInstantiatedUniqueIDcounter_ = 0;
   static inline List<Shared<PlaysetScene>> pendingResetTasks_;
 
+  /// A copy made ahead of a saved thing that the location about to be built spawns.
+  struct CopyMadeAhead {
+    Shared<SaveRecord> Record;  ///< Kept, so that no other record takes its address.
+    Ref<Node> Original;
+    Ref<Node> Copy;
+  };
+  void DiscardCopiesAhead();
+
+  std::string copiesAheadFor_;  ///< The location whose things are being copied ahead.
+  List<Shared<SaveRecord>> toCopyAhead_;
+  int copiedAhead_ = 0;                                        ///< Of the records above.
+  std::vector<CopyMadeAhead> copiesAhead_;                     ///< In record order. One taken keeps no copy.
+  std::unordered_map<const SaveRecord*, size_t> copyAheadOf_;  ///< Where in the list above.
+  size_t nextCopyAhead_ = 0;  ///< The build takes them in the order in which they were made, but for those it skips.
   /// The handler of the scene whose objects have all received their records, until that scene's full save.
   Ref<LoadVudizHandler> builtScene_;
   bool liveObjectsDistrusted_ = false;

@@ -164,6 +164,53 @@ void VimoSerialization::ReadAhead(std::string_view title) {
   }
 }
 
+bool VimoSerialization::CopyAhead(std::string_view title, int most) {
+  if (copiesAheadFor_ != title) {
+    DiscardCopiesAhead();
+    copiesAheadFor_ = title;
+    Shared<PlaysetScene> location = PlaysetPlugin::GetPlaysetScene(title);
+    if (location && location->IsLocation() && location->ActiveStateDictIsPopulated())
+      toCopyAhead_ = location->GetOrPopulateActiveStateDict().Values();
+  }
+  for (; copiedAhead_ < toCopyAhead_.Count() && most > 0; ++copiedAhead_) {
+    const Shared<SaveRecord>& record = toCopyAhead_[copiedAhead_];
+    const auto base = record.As<BaseRecord>();
+    // Whether it spawns at all is known only as the location is built: one that does not has its copy thrown away.
+    if (!base || base->MyCC || !base->BaseRecord::ShouldSpawn()) continue;
+    const Ref<Node> original = base->TemplateToCopy();
+    if (!original) continue;
+    copyAheadOf_.emplace(record.Get(), copiesAhead_.size());
+    copiesAhead_.push_back({record, original, engine::CopyAhead(original)});
+    --most;
+  }
+  return copiedAhead_ >= toCopyAhead_.Count();
+}
+
+Ref<Node> VimoSerialization::TakeCopyAhead(const SaveRecord& record, Ref<Node> original) {
+  size_t at = nextCopyAhead_;
+  if (at >= copiesAhead_.size() || copiesAhead_[at].Record.Get() != &record) {
+    const auto found = copyAheadOf_.find(&record);
+    if (found == copyAheadOf_.end()) return {};
+    at = found->second;
+  }
+  nextCopyAhead_ = at + 1;
+  CopyMadeAhead& made = copiesAhead_[at];
+  const Ref<Node> copy = std::exchange(made.Copy, {});
+  if (made.Original == original) return copy;
+  Discard(copy);
+  return {};
+}
+
+void VimoSerialization::DiscardCopiesAhead() {
+  for (CopyMadeAhead& made : copiesAhead_) Discard(std::exchange(made.Copy, {}));
+  copiesAhead_.clear();
+  copyAheadOf_.clear();
+  nextCopyAhead_ = 0;
+  toCopyAhead_.Clear();
+  copiedAhead_ = 0;
+  copiesAheadFor_.clear();
+}
+
 void VimoSerialization::LoadVudiz() {
   builtScene_ = nullptr;
   liveObjectsDistrusted_ = false;
@@ -180,6 +227,7 @@ void VimoSerialization::LoadVudiz() {
     TryLoadElevator();
     SetSidewalk();
   } catch (...) {
+    DiscardCopiesAhead();
     DistrustLiveObjects();
     throw;
   }
@@ -196,6 +244,7 @@ void VimoSerialization::BuildLocation(Shared<PlaysetScene> location) {
   PopulateWithCachedTrashedCCs(*location);
   BindPlacedContainers(*location);
   SpawnRecordsOf(*location);
+  DiscardCopiesAhead();
   LoadRecordsOf(ComponentContainersInPlay.Values());
 
   std::optional<float> cameraX = GlobalSaveMetaData::TryGetCameraPositionForScene(location->Title);

@@ -188,13 +188,19 @@ void VimoSerialization::SaveCC(Ref<ComponentContainer> container) {
                              false);
 }
 
-void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes) {
+void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes,
+                                            const List<Shared<PlaysetScene>>& removed) {
   // What one save moved from scene to scene must reach the disk in one commit, whichever save manages it.
   List<Shared<PlaysetScene>> together = unwrittenScenes_.Copy();
   for (const Shared<PlaysetScene>& scene : scenes) {
     if (scene && !together.Contains(scene)) together.Add(scene);
   }
+  together.RemoveIf([&](const Shared<PlaysetScene>& scene) { return removed.Contains(scene); });
   try {
+    for (const Shared<PlaysetScene>& scene : removed) {
+      for (FilePaths::Format format : {FilePaths::Format::Current, FilePaths::Format::Legacy})
+        DeferredWriting().RemoveAtCommit(FilePaths::ActiveStatePathForScene(scene->Title, format));
+    }
     for (const Shared<PlaysetScene>& scene : together) WriteScene(scene, Writing::Deferred);
     // The gift file tells which gifts have their items in the locations: a gift whose item was put out or thrown
     // away would otherwise be lost, or come twice.

@@ -3,13 +3,14 @@
 #include "engine/Engine.h"
 
 namespace engine {
-class MeshRenderer;
+class Renderer;
 }
 
-/// A picture that slides by without end.
+/// A picture that slides by without end: the texture of its node's renderer, which repeats.
 class StartScreenBackground : public Behaviour {
  public:
-  Vec2 scrollSpeed;  ///< Of the texture's offset, a second.
+  Vec2 scrollSpeed;   ///< Of the texture's offset, a second.
+  Vec2 scrollOffset;  ///< Where the texture stands now.
 
   Vec2 ScrollOffset() const { return scrollOffset; }
 
@@ -19,6 +20,5 @@ class StartScreenBackground : public Behaviour {
  private:
   void Tick() override;
 
-  Vec2 scrollOffset;
-  Ref<MeshRenderer> ren;
+  Ref<Renderer> ren;
 };

@@ -352,6 +352,10 @@ TEST(Baker, TheShippedExpressionLibraryDrawsEveryExpressionForEveryAge) {
     fs::create_directories((content.folder / file).parent_path());
     fs::copy_file(fs::path("content") / file, content.folder / file);
   }
+  // The library names the catalogs of the characters with faces of their own.
+  const fs::path overrides = "assets/Data/Character/ExpressionOverrides";
+  fs::create_directories(content.folder / overrides);
+  fs::copy(fs::path("content") / overrides, content.folder / overrides, fs::copy_options::recursive);
   ASSERT_EQ(content.Bake(), "");
 
   const Ref<CEXLibrary> library = CharacterExpressionHelper::GetDefaultLibrary();

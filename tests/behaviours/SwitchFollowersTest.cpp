@@ -41,6 +41,10 @@ TEST(SkipToggleAnimationFramesOnTurnOff, LeavesOutTheLastFramesOnlyWhenTurningOf
   lever->Tappable.TurnOff();
   EXPECT_EQ(copy->frameReferences.Count(), 3);
   EXPECT_EQ(shared->frameReferences.Count(), 5);
+  node->SetActive(false);
+  node->SetActive(true);
+  lever->Tappable.TurnOn();
+  EXPECT_EQ(lever->Tappable.ToggleAnimation->frameReferences.Count(), 5) << "Put away while off and back";
 }
 
 TEST(ForceTappableStateOnStart, SetsItsSwitchSilentlyAFrameAfterActivationUnlessToldToKeepIt) {

@@ -42,8 +42,8 @@ TEST(Driver, AFailureNamesItsLine) {
        "script.play:3: triangles of the last frame in LoftApartment is "},
       {"open RidoVarirStart\nexpect frame pixels > 1\n", "script.play:2: a frame has no field pixels"},
       {"open RidoVarirStart\nexpect band 5%\n", "script.play:2: in RidoVarirStart, there is no view that scrolls"},
-      // Nothing stands in the lowest 2 % of the loft, but the lowest third holds its armchair.
-      {"open LoftApartment\nexpect band 2%\nexpect band 33%\n", "script.play:3: in LoftApartment, "},
+      // Nothing stands in the lowest 5 % of the loft, but the lowest third holds its armchair.
+      {"open LoftApartment\nexpect band 5%\nexpect band 33%\n", "script.play:3: in LoftApartment, "},
   };
   for (const auto& [script, message] : cases) {
     const Outcome outcome = Drive(script, MakeTemporaryFolder());

@@ -158,6 +158,20 @@ TEST_F(MapAnimationManagerTest, ANewDistrictsBuildingsFollowEachOtherAndAreQuiet
   }
 }
 
+TEST_F(MapAnimationManagerTest, EmptySlotsHoldTheFirstBuildingBackByTwoGapsAtMostAndAreAllDoneAtOnce) {
+  const Ref<GlobeDistrict> district = Make<GlobeDistrict>("New");
+  const Ref<ScaleUpDistrictAnimation> widening = district->node()->AddComponent<ScaleUpDistrictAnimation>();
+  List<Ref<MapLocationAnimation>> slots;
+  for (bool withBuilding : {false, false, false, true}) {
+    const Ref<MapLocationSlot> slot = Slot(withBuilding);
+    slot->transform()->SetParent(district->node());
+    slots.Add(slot->GetComponent<MapLocationAnimation>());
+  }
+  widening->Run(nullptr, nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(slots[i]->GetState(), MapLocationAnimation::State::Finished) << i;
+  EXPECT_FLOAT_EQ(slots[3]->Delay, 1.0f);
+}
+
 TEST_F(MapAnimationManagerTest, ASlotWithoutABuildUpQueuesNothing) {
   manager_->QueueBuildingAnimation(Make<MapLocationSlot>("Bare"), Make<GlobeDistrict>("City"));
   EXPECT_FALSE(manager_->IsRunningAnimation());

@@ -1,8 +1,14 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UiRect.h"
 #include "graphics/meshes/Decals.h"
 #include "graphics/meshes/HorizontallyScalableButton.h"
 #include "graphics/meshes/NineSliceSVGMesh.h"
+#include "graphics/meshes/SVGNineSliceFitter.h"
+#include "graphics/svg/SVGMeshComponent.h"
 #include "kit/view/KeloButton.h"
+#include "kit/view/KeloTextView.h"
+#include "kit/view/KeloUITouchManager.h"
 #include "placement/CollisionArea.h"
 #include "tests/graphics/TestArt.h"
 #include "tests/support/Content.h"
@@ -20,6 +26,31 @@ TEST(NineSlice, StretchesTheMiddleAndKeepsTheCornersOfOneObject) {
     EXPECT_THAT(SeenAt(half + 0.05f, 0), IsAbout(255, 255, 255));
   }
   EXPECT_THAT(SeenAt(21.1f, 0), IsAbout(255, 255, 255));
+}
+
+TEST(NineSliceFitter, KeepsTheFrameAsLargeAsItsRectangleAndWhereItIs) {
+  UseDrawings({Svg("frame", Square("fill='red'"))});
+  // A board of the world whose rectangle is in hundredths of a unit, as a sign's is.
+  const Ref<Node> board = Node::Create("Board");
+  board->SetLocalScale(Vec3(0.01f));
+  const Ref<UiRect> rect = board->AddComponent<UiRect>();
+  rect->SetSize({400, 100});
+  const Ref<Node> frame = ShowDrawing("frame")->node();
+  frame->SetParent(board);
+  frame->SetLocalScale(Vec3(100));
+  frame->SetLocalPosition({300, 0, 0});
+  const Ref<NineSliceSVGMesh> slicer =
+      frame->AddComponent<NineSliceSVGMesh>([&](auto& it) { it.sliceRectArea = frame->AddComponent<CollisionArea>(); });
+  board->AddComponent<SVGNineSliceFitter>([&](auto& it) { it.nineSlicer = slicer; });
+  const auto bounds = [&] { return frame->GetComponent<SVGMeshComponent>()->GetMeshRenderer()->WorldBounds(); };
+  for (const Vec2& size : {Vec2(400, 100), Vec2(600, 250)}) {
+    rect->SetSize(size);
+    Frame::Step();
+    EXPECT_NEAR(bounds().Size().x, size.x / 100, 0.001f);
+    EXPECT_NEAR(bounds().Size().y, size.y / 100, 0.001f);
+    EXPECT_NEAR(bounds().center.x, 3, 0.001f);
+    EXPECT_NEAR(bounds().center.y, 0, 0.001f);
+  }
 }
 
 TEST(ScalableButton, WidensOnlyItsMiddleForALongText) {
@@ -47,6 +78,12 @@ TEST(ScalableButton, WidensOnlyItsMiddleForALongText) {
   EXPECT_EQ(nodes[1]->Find("Left")->LocalScale().x, 1);
   button->SetText("");
   EXPECT_EQ(button->Button->rect->GetWidth(), 6);
+  // A label that localizes itself at its first frame sets its own text, after the button has measured it.
+  nodes[1]->Find("Text")->GetComponent<KeloTextView>()->SetText(std::string(60, 'W'));
+  KeloUITouchManager::IncreaseInstanceCount();  // The button listens for fingers from its first frame.
+  Frame::Step();
+  KeloUITouchManager::DecreaseInstanceCount();
+  EXPECT_EQ(button->Button->rect->GetWidth(), width);
 }
 
 TEST(Decals, ReplaceTheOldestThenFadeAndVanish) {

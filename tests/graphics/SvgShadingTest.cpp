@@ -129,3 +129,26 @@ TEST(SvgShading, IllnessTintsTheSkinAsItsGradientRises) {
   EXPECT_THAT(SeenAt(-0.75f, 0), IsAbout(0, 200, 0));
   EXPECT_THAT(SeenAt(-0.25f, 0), IsAbout(255, 255, 255));
 }
+
+// By night the village in the post office's windows is dark under the moon and lamps are lit in its windows, as in
+// every window's view; by day it shows the day.
+TEST(SvgShading, ThePostOfficesWindowsShowTheVillageByNight) {
+  std::vector<art::Source> sources = art::ReadSources("content/art");
+  std::erase_if(sources, [](const art::Source& source) { return source.file.stem() != "po_background"; });
+  ASSERT_EQ(sources.size(), 1u);
+  UseDrawings(sources);
+  const Ref<SvgMeshInterface> svg = Make<SvgMeshInterface>();
+  svg->SetMesh(SVGMeshResource::Reference::Named(sources[0].bundle, "po_background"));
+  // A pane of a house's window and a house's wall, in the view out of the window by the door.
+  const Vec2 pane{2.22f, 1.84f}, wall{1.97f, 1.0f};
+  EXPECT_THAT(SeenAt(pane.x, pane.y), IsAbout(0xe0, 0xf3, 0xfc));
+  EXPECT_THAT(SeenAt(wall.x, wall.y), IsAbout(0xf7, 0xc0, 0xd4));
+
+  ShaderGlobals().SetColor("_GlobalLight", {0.6f, 0.64f, 0.78f});
+  ShaderGlobals().SetFloat("_GlobalDayNight", 1);
+  EXPECT_THAT(SeenAt(pane.x, pane.y), IsAbout(0xff, 0xe6, 0x80));
+  const Color32 wallByNight = SeenAt(wall.x, wall.y);
+  EXPECT_LT(wallByNight.r + wallByNight.g + wallByNight.b, 3 * 100) << Color(wallByNight).ToHex();
+  ShaderGlobals().SetColor("_GlobalLight", {1, 1, 1});
+  ShaderGlobals().SetFloat("_GlobalDayNight", 0);
+}

@@ -287,6 +287,17 @@ TEST_F(ViewTest, OnlyAQuickTapOpensATextForTyping) {
   }
 }
 
+TEST_F(ViewTest, ATextForTypingThatShowsNoTextTakesNoKeys) {
+  const Ref<KeloTextInputView> view = AddView<KeloTextInputView>({10, 4});
+  bool submitted = false;
+  view->OnSubmit.Add([&](Ref<KeloTextInputView>, const std::string&) { submitted = true; });
+  Press({0, 0});
+  Lift();
+  InputQueue::Type("ab\n");
+  Frame::Step();
+  EXPECT_FALSE(submitted);
+}
+
 TEST(KeloTouchUtils, APositionIsScaledToTheScreensDotsPerInchOnlyWhenTheScreenTellsThem) {
   struct Case {
     float dpi;

@@ -211,6 +211,51 @@ TEST(FailingDisk, AFailedSaveLeavesNothingForALaterWriteToCommit) {
   });
 }
 
+// A reset takes the location's file away in the commit that sends home what was brought into it: killed or cut off at
+// any step, the next launch finds the reset done whole or not begun.
+TEST(FailingDisk, AResetCutAnywhereIsDoneWholeOrNotAtAll) {
+  TestWorld world;
+  Shared<PlaysetScene> loft = AddLoft(world);
+  Shared<PlaysetScene> attic = world.AddLocation("Attic", Data::Array{});
+  TestWorld::Enter("Loft");
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  ASSERT_TRUE(TestWorld::CarryOff(kApple, loft, attic));
+  const std::shared_ptr<FakeDisk> saved = world.Disk->Copy();
+  auto reset = [&](std::shared_ptr<FakeDisk> disk) {
+    world.Restart(std::move(disk));
+    VimoSerialization::QueueReset(PlaysetPlugin::GetPlaysetScene("Attic"));
+    VimoSerialization::Instance()->FlushResetTasks();
+  };
+  const std::shared_ptr<FakeDisk> clean = saved->Copy();
+  reset(clean);
+  const auto before = Contents(*saved), after = Contents(*clean);
+  const std::filesystem::path atticFile = FilePaths::ActiveStatePathForScene("Attic");
+  ASSERT_TRUE(before.contains(atticFile));
+  ASSERT_FALSE(after.contains(atticFile));
+  ASSERT_NE(Locations(before), Locations(after));
+
+  int operation = 0;
+  for (bool reachedTheEnd = false; !reachedTheEnd; ++operation) {
+    for (bool powerCut : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "operation " << operation << (powerCut ? ", power cut" : ", killed"));
+      std::shared_ptr<FakeDisk> disk = saved->Copy();
+      try {
+        LogCapture log;
+        world.Restart(disk);
+        VimoSerialization::QueueReset(PlaysetPlugin::GetPlaysetScene("Attic"));
+        disk->FailAfter(operation, FakeDisk::Failure::ForGood);
+        VimoSerialization::Instance()->FlushResetTasks();
+      } catch (const FileError&) {
+      }
+      reachedTheEnd = !disk->HasFailed();
+      powerCut ? disk->CutPower() : disk->Mend();
+      ASSERT_TRUE(StartsWithOldOrNew(world, disk, before, after));
+      EXPECT_EQ(CountItems(kApple), 1);
+    }
+  }
+  EXPECT_GT(operation, 5);
+}
+
 /// As the ways out of a location save: a disk that fails has been told of, and the child goes all the same.
 void SaveToLeave() {
   try {
@@ -407,6 +452,44 @@ TEST(FailingDisk, ALocationIsBuiltWithItsRecordsWhetherReadingThemAheadWorkedOrF
   }
 }
 
+// A marker can have only a scene's file go, by its name in the active-state folder; an older one, which names files to
+// rename alone, is finished as before.
+TEST(FailingDisk, AMarkerRemovesOnlyTheSceneFilesThatItNames) {
+  struct Case {
+    const char* line;
+    bool removes;
+  };
+  for (const Case& c : {Case{"remove Attic.dqxs", true}, Case{"remove Attic.dat", true},
+                        Case{"remove ../preferences.json", false}, Case{"remove ../gifts/gift_save_data.dat", false},
+                        Case{"remove Attic.json", false}, Case{"remove ..", false}, Case{"remove ", false}}) {
+    SCOPED_TRACE(c.line);
+    DeferredWritingContext::Marker read = DeferredWritingContext::ReadMarker(std::string(c.line) + "\nLoft.dqxs\n");
+    EXPECT_EQ(read.files, List<std::string>{"Loft.dqxs"});
+    EXPECT_EQ(read.removals.Count(), c.removes ? 1 : 0);
+    EXPECT_EQ(read.unusable, c.removes ? 0 : 1);
+  }
+
+  TestWorld world;
+  AddLoft(world);
+  world.AddLocation("Attic", Data::Array{});
+  const std::filesystem::path states = FilePaths::BasePathForActiveStates();
+  for (const char* file : {"Attic.dqxs", "Attic.dat", "Kept.dqxs"}) Files::Write(states / file, Gzip::Compress("{}"));
+  const std::filesystem::path other = Files::DataFolder() / "keep.txt";
+  Files::Write(other, "kept");
+  Files::Write(states / "Loft.dqxs.tmp", Gzip::Compress("{}"));
+  Files::Write(states / "commit", "Loft.dqxs\nremove Attic.dqxs\nremove Attic.dat\nremove ../keep.txt\n");
+  {
+    LogCapture log;
+    world.Restart();
+  }
+  EXPECT_FALSE(world.Disk->Exists(states / "commit"));
+  EXPECT_FALSE(world.Disk->Exists(states / "Attic.dqxs"));
+  EXPECT_FALSE(world.Disk->Exists(states / "Attic.dat"));
+  EXPECT_TRUE(world.Disk->Exists(states / "Kept.dqxs"));
+  EXPECT_TRUE(world.Disk->Exists(other));
+  EXPECT_EQ(Contents(*world.Disk)[FilePaths::ActiveStatePathForScene("Loft")], "{}");
+}
+
 namespace {
 
 using GiftState = GiftSaveState::GiftState;
@@ -535,6 +618,33 @@ TEST(FailingDisk, AKillAnywhereInSavingAThrownAwayGiftLosesItNorDoublesIt) {
   });
   EXPECT_GT(inPlace, 0);
   EXPECT_GT(thrownAway, 0);
+}
+
+// A disk that fails to read the gift file costs nothing: the file stays as it is, nothing is set aside, and the gifts
+// are read at the next try. Only a file that is read and makes no sense is set aside.
+TEST(FailingDisk, AGiftFileThatTheDiskFailsToReadIsKeptAndReadLater) {
+  Gifts gifts;
+  const std::filesystem::path file = FilePaths::GetGiftsSaveFilePath();
+  const std::string stored = Contents(*gifts.world.Disk)[file];
+  for (int operation = 0;; ++operation) {
+    SCOPED_TRACE(testing::Message() << "operation " << operation << " fails");
+    gifts.world.Restart(gifts.world.Disk->Copy());
+    gifts.world.Disk->FailAfter(operation, FakeDisk::Failure::Once);
+    try {
+      LogCapture log;
+      GiftSerializationManager::LoadSaveData();
+    } catch (const FileError&) {
+    }
+    const bool failed = gifts.world.Disk->HasFailed();
+    gifts.world.Disk->Mend();
+    EXPECT_EQ(Contents(*gifts.world.Disk)[file], stored);
+    EXPECT_FALSE(std::ranges::any_of(gifts.world.Disk->AllFiles(), [](const std::filesystem::path& found) {
+      return IsAtOrBelow(found, Files::DataFolder() / "damaged");
+    }));
+    GiftSerializationManager::LoadSaveData();
+    EXPECT_TRUE(GiftSerializationManager::SaveData().Gifts.Contains(kDrum));
+    if (!failed) break;
+  }
 }
 
 }  // namespace failing_disk

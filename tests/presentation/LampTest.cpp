@@ -5,6 +5,7 @@
 #include "presentation/light/PlaysetLitObject.h"
 #include "presentation/light/SceneLamp.h"
 #include "presentation/light/SceneLighting.h"
+#include "presentation/sky/Sun.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -106,3 +107,32 @@ TEST_F(LampTest, ALitThingKeepsItsColourUntilALampComes) {
 }
 
 }  // namespace
+
+// A room asked for a light level, as a machine that flickers the lights asks, takes it by day as by night, whether its
+// lamps are counted or not: at level 0 its lamps are out, it is as dim as it gets and its windows show the night. Let
+// go, it is lit as before.
+TEST(SceneLightingTest, ALevelAskedForByDayDimsTheRoomAsAsked) {
+  using Method = SceneLighting::BrightnessCalcMethod;
+  Sun::SetIsDay(true);
+  for (const Method method : {Method::Disabled, Method::Average, Method::AdditiveWithDiminishingReturns}) {
+    SCOPED_TRACE(EnumName(method));
+    Scenes::LoadNow("Empty", Data::Array());
+    const auto camera = Make<Camera>("Main Camera");
+    camera->IsMain = true;
+    const Ref<SceneLighting> lighting =
+        camera->node()->AddComponent<SceneLighting>([&](SceneLighting& made) { made.brightnessCalcMethod = method; });
+    Frame::Step(1);
+    const Color before = lighting->globalLightColor;
+    const float nightnessBefore = lighting->nightness;
+    lighting->EnableLightLevelOverride(0);
+    EXPECT_EQ(lighting->globalLightColor, lighting->minLightColor);
+    EXPECT_FLOAT_EQ(lighting->globalLightLevel, 0);
+    EXPECT_FLOAT_EQ(lighting->nightness, 1);
+    lighting->EnableLightLevelOverride(0.5f);
+    EXPECT_EQ(lighting->globalLightColor, Lerp(lighting->minLightColor, lighting->maxLightColor, 0.5f));
+    lighting->DisableLightLevelOverride();
+    EXPECT_EQ(lighting->globalLightColor, before);
+    EXPECT_FLOAT_EQ(lighting->nightness, nightnessBefore);
+  }
+  Scenes::LoadNow("Empty", Data::Array());
+}

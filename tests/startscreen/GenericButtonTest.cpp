@@ -1,5 +1,7 @@
 #include "engine/input/Clipboard.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
@@ -98,6 +100,24 @@ TEST_F(HelpersTest, TheBackgroundStartsOverWhenItsOffsetReachesOne) {
     if (offsets[i].x < offsets[i - 1].x) EXPECT_EQ(offsets[i].x, 0);
     if (offsets[i].y < offsets[i - 1].y) EXPECT_EQ(offsets[i].y, 0);
   }
+}
+
+// Neither has a material of its own: both draw with one that others share.
+TEST_F(HelpersTest, TheBackgroundSlidesItsOwnPictureAndNoOtherWhateverDrawsIt) {
+  const auto check = [](auto made) {
+    const Ref<Renderer> sky = made("Sky"), other = made("Other");
+    Ref<StartScreenBackground> background = sky->node()->template AddComponent<StartScreenBackground>(
+        [](StartScreenBackground& made) { made.scrollSpeed = {0.5f, 0}; });
+    Frame::StepSeconds(0.5f);
+    EXPECT_GT(sky->SharedMaterial()->GetTextureOffset(kMainTexture).x, 0.1f);
+    EXPECT_EQ(sky->SharedMaterial()->GetTextureOffset(kMainTexture), background->ScrollOffset());
+    EXPECT_EQ(other->SharedMaterial()->GetTextureOffset(kMainTexture), Vec2(0));
+  };
+  check([](const char* name) -> Ref<Renderer> {
+    return Node::Create(name)->AddComponent<MeshRenderer>(
+        [](MeshRenderer& made) { made.Materials = {Material::Default(Shader::kTransparent)}; });
+  });
+  check([](const char* name) -> Ref<Renderer> { return Node::Create(name)->AddComponent<SpriteRenderer>(); });
 }
 
 TEST_F(HelpersTest, ThePopupStateTellsOfEverySetEvenToTheSameValue) {

@@ -6,6 +6,7 @@
 
 #include "engine/input/InputQueue.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Document.h"
@@ -62,6 +63,10 @@ Data Describe(Ref<Node> node) {
   const std::optional<Vec2> screen = Fingers::ScreenPointOf(node);
   description.Set("screen", screen ? ToData(*screen) : Data());
   description.Set("activeInHierarchy", node->IsActiveInHierarchy());
+  if (const Ref<Renderer> renderer = node->GetComponent<Renderer>()) {
+    const Bounds drawn = renderer->WorldBounds();
+    description.Set("drawn", Data::Map{{"center", ToData(drawn.center)}, {"size", ToData(drawn.Size())}});
+  }
   if (const Ref<ParticleSystem> particles = node->GetComponent<ParticleSystem>()) {
     description.Set("particles", Data::Map{{"playing", particles->IsPlaying()}, {"count", particles->ParticleCount()}});
   }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/scene/SceneGraph.h"
 
@@ -120,11 +121,15 @@ ObjectId CounterpartIn(Ref<Node> copy, const Component& original) {
 
 namespace {
 
-template <class Place>
-Ref<Node> InstantiateAndPlace(Ref<Node> original, Ref<Node> parent, Place place) {
+Node* Copy(Ref<Node> original) {
   if (!original) detail::ThrowFault("There is nothing to instantiate");
   Node* copy = detail::Cloner().Clone(*original);
   copy->Name += "(Clone)";
+  return copy;
+}
+
+template <class Place>
+Ref<Node> PlaceCopy(Node* copy, Ref<Node> parent, Place place) {
   detail::SceneGraph::Link(*copy, parent.Get(), detail::SceneGraph::Home::Scene);
   place(*copy);
   detail::SceneGraph::Introduce({&copy, 1});
@@ -132,7 +137,40 @@ Ref<Node> InstantiateAndPlace(Ref<Node> original, Ref<Node> parent, Place place)
   return copy;
 }
 
+template <class Place>
+Ref<Node> InstantiateAndPlace(Ref<Node> original, Ref<Node> parent, Place place) {
+  return PlaceCopy(Copy(original), parent, place);
+}
+
+/// The copies made ahead and not yet placed or discarded: trees of the templates' kind in no list of top-level nodes.
+std::unordered_set<const Node*>& MadeAhead() {
+  static auto& made = *new std::unordered_set<const Node*>;
+  return made;
+}
+
+/// Takes the copy out of those made ahead, if it is one.
+Node* TakeMadeAhead(Ref<Node> node) {
+  Node* copy = node.Get();
+  return copy && MadeAhead().erase(copy) ? copy : nullptr;
+}
+
 }  // namespace
+
+Ref<Node> CopyAhead(Ref<Node> original) {
+  Node* copy = Copy(original);
+  MadeAhead().insert(copy);
+  return copy;
+}
+
+Ref<Node> Place(Ref<Node> copy, Ref<Node> parent) {
+  Node* made = TakeMadeAhead(copy);
+  if (!made) detail::ThrowFault("Only a copy made ahead can be placed: ", copy ? copy->Path() : "nothing");
+  return PlaceCopy(made, parent, [](Node&) {});
+}
+
+void Discard(Ref<Node> copy) {
+  if (Node* made = TakeMadeAhead(copy)) detail::SceneGraph::Destroy({made});
+}
 
 Ref<Node> Instantiate(Ref<Node> original, Ref<Node> parent) {
   return InstantiateAndPlace(original, parent, [](Node&) {});

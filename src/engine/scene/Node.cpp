@@ -92,7 +92,20 @@ bool Node::IsChildOf(Ref<Node> ancestor) const { return ancestor == this || (par
 
 int Node::SiblingIndex() const {
   const std::vector<Node*>& siblings = SceneGraph::Siblings(*this);
-  return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
+  // Siblings are commonly asked for in turn, as a save goes over thousands of things at the top of a scene: the
+  // search begins where it found the last one in the same list, and goes round.
+  static const std::vector<Node*>* lastList = nullptr;
+  static size_t last = 0;
+  const size_t start = lastList == &siblings && last < siblings.size() ? last : 0;
+  const auto from = siblings.begin() + static_cast<std::ptrdiff_t>(start);
+  auto found = std::find(from, siblings.end(), this);
+  if (found == siblings.end()) {
+    found = std::find(siblings.begin(), from, this);
+    if (found == from) found = siblings.end();
+  }
+  lastList = &siblings;
+  last = static_cast<size_t>(found - siblings.begin());
+  return static_cast<int>(last);
 }
 
 void Node::SetSiblingIndex(int index) {

@@ -229,6 +229,16 @@ Ref<Node> Instantiate(Ref<Node> original, Ref<Node> parent = {});
 /// Places the copy in the world before its hooks run.
 Ref<Node> Instantiate(Ref<Node> original, Vec3 position, Quat rotation = {1, 0, 0, 0}, Ref<Node> parent = {});
 
+/// Copies a template or a live subtree as `Instantiate` does, ahead of need: the copy is in no scene, nothing finds
+/// it, and none of its hooks runs until `Place` puts it where `Instantiate` would have put it. So a crowded scene's
+/// copies can be made in the frames before it is built. One that is not placed is destroyed with `Discard`.
+Ref<Node> CopyAhead(Ref<Node> original);
+/// Links a copy made by `CopyAhead` under `parent`, or at the top of the active scene, and runs the hooks that
+/// `Instantiate` would have run, in the same order. Throws for anything else.
+Ref<Node> Place(Ref<Node> copy, Ref<Node> parent = {});
+/// Destroys a copy made by `CopyAhead` that was never placed. No hook of it runs.
+void Discard(Ref<Node> copy);
+
 namespace detail {
 ObjectId CounterpartIn(Ref<Node> copy, const Component& original);
 }

@@ -14,7 +14,8 @@ constexpr size_t kDefaultLimit = 256 << 20;
 std::string Compress(std::string_view bytes);
 
 /// Compresses bytes as they come, so that a long text need never be whole in memory. Bytes added in any pieces
-/// give what `Compress` gives for all of them.
+/// give what `Compress` gives for all of them. They are deflated on a thread of the compressor's own while more are
+/// added, so that writing and compressing a long text take little more than the compressing.
 class Compressor {
  public:
   Compressor();

@@ -41,7 +41,12 @@ void HorizontallyScalableButton::CacheMesh(Segment& segment) {
 }
 
 void HorizontallyScalableButton::MeasureText() {
+  measuredText = textView->text;
   cachedTextSize = XY(textView->_textComponent.GetTextMesh()->WorldBounds().Size());
+}
+
+void HorizontallyScalableButton::LateTick() {
+  if (textView->text != measuredText) FitText();
 }
 
 void HorizontallyScalableButton::Relayout() {
@@ -60,6 +65,10 @@ void HorizontallyScalableButton::Relayout() {
 
 void HorizontallyScalableButton::SetText(std::string text) {
   textView->SetText(std::move(text));
+  FitText();
+}
+
+void HorizontallyScalableButton::FitText() {
   MeasureText();
   textView->rect->BoxTestRect.Size = cachedTextSize;
   Relayout();

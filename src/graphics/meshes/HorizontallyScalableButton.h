@@ -43,12 +43,17 @@ class HorizontallyScalableButton : public Behaviour {
  protected:
   void OnEditorValidate() override;
   void OnCreate() override;
+  /// A text view may be given its text by another, as a label that is localized at its first frame is: the button
+  /// follows it.
+  void LateTick() override;
 
  private:
   static void SetupGraphic(Segment& segment);
   static void CacheMesh(Segment& segment);
   static void SetMesh(const OptionalDrawing& drawing, Segment& segment);
   void MeasureText();
+  void FitText();
 
   Vec2 cachedTextSize;
+  std::string measuredText;
 };

@@ -33,6 +33,7 @@ void KeloTextInputView::TouchEnded(const KeloInternalTouch&) {
 void KeloTextInputView::Tick() {
   KeloView::Tick();
   UpdateTextComponent();
+  if (!_textComponent.GetTextMesh()) return;  // With no text to show, there is nothing to type into either.
   for (char32_t key : Unicode::Decode(Input::TypedText())) {
     if (isEditing_) Type(key);
   }

@@ -61,7 +61,8 @@ void SceneLighting::UpdateLights() {
   // With no sky of its own, a room by night is dimmer: its lamps light their corners of it, and where they are not
   // counted, it is dim all over and what glows stands out.
   const bool night = !hasOwnSky && !Sun::IsDay();
-  const bool unlit = std::isnan(ratio) && !night;
+  // A level asked for takes the place of the lamps' level, counted or not: a room asked for 0 is dark by day too.
+  const bool unlit = std::isnan(ratio) && !night && !lightLevelOverride;
   if (unlit) {
     globalLightColor = Color::White();
   } else {

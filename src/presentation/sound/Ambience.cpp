@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundListener.h"
 #include "frame/Extensions.h"
+#include "frame/ShowChance.h"
 #include "presentation/sky/Sun.h"
 #include "presentation/sound/AudioManager.h"
 
@@ -18,8 +19,14 @@ void Ambience::Begin() {
   PlayBackgroundNoise();
 }
 
+std::optional<Random::Aside> Ambience::DrawAside() {
+  if (!chance_) chance_ = ShowChance::StreamFor(node()->Path());
+  return ShowChance::Aside(*chance_);
+}
+
 void Ambience::Tick() {
   if (!started || !IsActive || Time::Now() < playTime) return;
+  const auto aside = DrawAside();
   const auto& effects = Sun::IsDay() ? ShortEffectsDay : ShortEffectsNight;
   if (!effects.Empty()) PlayEffect(Extensions::GetRandom(effects));
 }
@@ -38,6 +45,7 @@ void Ambience::StopAllEffects() {
 
 void Ambience::PlayEffect(Ref<AudioParams> request) {
   IsActive = true;
+  const auto aside = DrawAside();
   playTime = Time::Now() + (Sun::IsDay() ? Random::Float(MinIntervalDay, MaxIntervalDay)
                                          : Random::Float(MinIntervalNight, MaxIntervalNight));
   if (SoundListener::DistanceTo(transform()) < request->MaxDistance) AudioManager::Play(request);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 
 class AudioParams;
@@ -30,4 +32,7 @@ class Ambience : public Behaviour {
   Ref<AudioParams> backgroundNoise;
   bool started = false;
   float playTime = 0;  ///< Of the next effect.
+  /// The district's own: which effect plays, when and at what pitch is for show, and moves no other draw.
+  std::optional<uint64_t> chance_;
+  std::optional<Random::Aside> DrawAside();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundListener.h"
 #include "frame/Intro.h"
+#include "frame/ShowChance.h"
 #include "presentation/sky/Sun.h"
 #include "presentation/sound/AudioManager.h"
 
@@ -30,7 +31,13 @@ void SceneAmbience::OnDeactivate() {
   if (_sun) _sun->OnToggle.Remove(this, &SceneAmbience::ToggleBackgroundLoops);
 }
 
+std::optional<Random::Aside> SceneAmbience::DrawAside() {
+  if (!_chance) _chance = ShowChance::StreamFor(node()->Path());
+  return ShowChance::Aside(*_chance);
+}
+
 void SceneAmbience::OnFirstFrame() {
+  const auto aside = DrawAside();
   for (const auto& loop : Sun::IsDay() ? _backgroundLoopsDay : _backgroundLoopsNight)
     AudioManager::Play(loop.AudioParams);
   for (const auto& loop : _backgroundLoopsDayAndNight) AudioManager::Play(loop.AudioParams);
@@ -39,11 +46,13 @@ void SceneAmbience::OnFirstFrame() {
 
 void SceneAmbience::Tick() {
   if (Time::Now() <= _nextSoundEffectTime) return;
+  const auto aside = DrawAside();
   PlayRandomSoundEffect();
   DrawNextSoundEffectTime();
 }
 
 void SceneAmbience::ToggleBackgroundLoops(bool isDay, float duration) {
+  const auto aside = DrawAside();
   for (const auto& loop : isDay ? _backgroundLoopsNight : _backgroundLoopsDay) {
     AudioManager::FadeClipToVolume(loop.AudioParams, 0, duration, true);
   }
@@ -95,7 +104,7 @@ void SceneAmbience::PlayRandomSoundEffect() {
   float totalWeight = 0;
   for (const SoundEffect& effect : effects) totalWeight += effect.Weight;
 
-  // Drawn wherever the view is, so that scrolling away from a room leaves the game's chance as it was.
+  // Drawn wherever the view is, so that scrolling away from a room leaves its chance as it was.
   float roll = Random::Float(0, totalWeight);
   if (IsLocal && SoundListener::DistanceTo(transform()) > DistanceMax) return;
   for (const SoundEffect& effect : effects) {

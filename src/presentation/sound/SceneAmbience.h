@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "presentation/sound/AudioParams.h"
 
 class Sun;
@@ -63,4 +65,7 @@ class SceneAmbience : public Behaviour {
   List<SoundEffect> _soundEffectsDay, _soundEffectsNight;
   float _nextSoundEffectTime = 0;
   Ref<Sun> _sun;
+  /// The room's own: which effect plays, when and at what pitch is for show, and moves no other draw.
+  std::optional<uint64_t> _chance;
+  std::optional<Random::Aside> DrawAside();
 };

@@ -143,4 +143,40 @@ TEST(SoundClip, LoadsFromThePackageAndADamagedOneIsLogged) {
   EXPECT_EQ(log.errors.size(), 4u);
 }
 
+TEST_F(SoundTest, ALongClipHoldsItsSamplesOnlyWhilePlayed) {
+  Waveform song{kToneRate, 1, {}};
+  for (int second = 0; second < 14; ++second)
+    song.Samples.insert(song.Samples.end(), Tone().Samples.begin(), Tone().Samples.end());
+  ASSERT_GT(song.Samples.size() * sizeof(int16_t), SoundClip::kLongestHeldWhole);
+  Files::SetPackageFolder(MakeTemporaryFolder());
+  Files::Write(Files::PackageFolder() / "assets/song.wav", song.ToWav());
+  const Ref<SoundClip> clip = Assets::Load<SoundClip>("song");
+  EXPECT_EQ(clip->SampleCount(), song.Frames());
+  EXPECT_FALSE(clip->IsHeld());
+
+  const Ref<SoundSource> other = Make<SoundSource>();
+  for (const Ref<SoundSource> player : {source, other}) {
+    player->Clip = clip;
+    player->Play();
+  }
+  EXPECT_GT(Listen(0.1f).peaks.x, 0.4f);
+  EXPECT_TRUE(clip->IsHeld());
+  source->Stop();
+  Listen(0.1f);
+  EXPECT_TRUE(clip->IsHeld()) << "the other voice still plays it";
+  other->Stop();
+  Listen(0.1f);
+  EXPECT_FALSE(clip->IsHeld());
+
+  source->Play();
+  EXPECT_GT(Listen(0.1f).peaks.x, 0.4f) << "read again as it plays again";
+  source->Stop();
+  Listen(0.1f);
+  std::filesystem::remove(Files::PackageFolder() / "assets/song.wav");
+  LogCapture log;
+  source->Play();
+  EXPECT_EQ(Listen(0.1f).peaks.x, 0);
+  EXPECT_EQ(log.errors.size(), 1u);
+}
+
 }  // namespace

@@ -98,6 +98,41 @@ TEST(Documents, ATemplateCanBeInspectedButIsNotAlive) {
   EXPECT_THAT(heard, IsEmpty());
 }
 
+/// Hears content's hooks too, which instantiating runs before creation.
+class CheckedChime : public Chime {
+ protected:
+  void OnAfterAssetLoad() override { Hear("loaded"); }
+  void OnEditorValidate() override { Hear("validated"); }
+};
+
+DESCRIBE(CheckedChime, Chime);
+
+TEST(Documents, ACopyMadeAheadIsSeenAndHeardOnlyOncePlacedAndThenAsAnInstantiatedOne) {
+  const Ref<Node> original = Document::BuildTemplate(Data::FromJson(R"({"name": "Tower", "components": [
+      {"class": "CheckedChime", "Partner": "Small"}], "children": [{"name": "Mallet", "active": false},
+      {"name": "Small", "components": [{"class": "CheckedChime", "Partner": "Tower"}]}]})"));
+  TakeHeard();
+  Instantiate(original);
+  const std::vector<std::string> instantiated = TakeHeard();
+  ASSERT_THAT(instantiated, testing::Contains("Tower(Clone).loaded"));
+
+  const Ref<Node> copy = CopyAhead(original), unused = CopyAhead(original);
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(Scenes::FindAllLoaded<CheckedChime>().Count(), 4) << "the template's two and the instance's";
+  EXPECT_EQ(Place(copy), copy);
+  EXPECT_EQ(TakeHeard(), instantiated);
+  const Ref<Chime> small = copy->Find("Small")->GetComponent<Chime>();
+  EXPECT_EQ(copy->GetComponent<Chime>()->Partner, small);
+  EXPECT_EQ(small->Partner->node(), copy);
+  EXPECT_EQ(Scenes::FindAll<CheckedChime>().Count(), 4);
+
+  Discard(unused);
+  EXPECT_FALSE(unused);
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_ANY_THROW(Place(original)) << "a template is no copy";
+  EXPECT_ANY_THROW(Place(copy)) << "nor is a placed one";
+}
+
 TEST(Documents, AFaultNamesWhatIsNearestAndLeavesNothingBehind) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("class": "Chim")", "the nearest is 'Chime'"},

@@ -73,6 +73,29 @@ TEST(Hooks, TheHierarchyIsIntactWhileATreeIsDestroyed) {
   EXPECT_TRUE(Scenes::Roots().Empty());
 }
 
+// Asked in turn, in any order, in two lists by turns, and after the list changed, a node tells where it stands.
+TEST(Hooks, ANodeTellsItsPlaceAmongItsSiblingsHoweverItIsAsked) {
+  const Ref<Node> top = Node::Create("top");
+  std::vector<Ref<Node>> tops{top}, children;
+  for (int i = 0; i < 5; ++i) tops.push_back(Node::Create(fmt::format("top{}", i)));
+  for (int i = 0; i < 4; ++i) children.push_back(Node::Create(fmt::format("child{}", i), top));
+  const int roots = static_cast<int>(Scenes::Roots().Count()) - static_cast<int>(tops.size());
+  for (const std::vector<int>& order : {std::vector{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {3, 0, 5, 3, 1}}) {
+    for (const int i : order) {
+      EXPECT_EQ(tops[i]->SiblingIndex(), roots + i);
+      if (i < 4) EXPECT_EQ(children[i]->SiblingIndex(), i);
+    }
+  }
+  EXPECT_EQ(tops[4]->SiblingIndex(), roots + 4);
+  tops[4]->SetSiblingIndex(roots);
+  EXPECT_EQ(tops[4]->SiblingIndex(), roots);
+  EXPECT_EQ(tops[5]->SiblingIndex(), roots + 5);
+  EXPECT_EQ(tops[3]->SiblingIndex(), roots + 4);
+  DestroyNow(children[1]);
+  EXPECT_EQ(children[3]->SiblingIndex(), 2);
+  EXPECT_EQ(children[0]->SiblingIndex(), 0);
+}
+
 TEST(Hooks, CreationWaitsForTheNodeAndActivationForTheFlagToo) {
   Ref<Node> top = Node::Create("top");
   top->SetActive(false);

@@ -127,7 +127,8 @@ TEST(Gzip, CompressesBytesThatDoNotShrink) {
 TEST(Gzip, BytesCompressedInPiecesGiveTheStreamOfAllAtOnce) {
   std::string text;
   uint32_t state = 7;
-  while (text.size() < 300000) {  // Words that repeat, and noise between them: larger than a window.
+  // Words that repeat, and noise between them: larger than a window, and than what may wait to be deflated.
+  while (text.size() < 2500000) {
     state = state * 1664525 + 1013904223;
     text += state % 3 ? fmt::format("\"name{}\":{},", state >> 28, state % 1000) : std::string(1, char(state >> 24));
   }
@@ -138,6 +139,7 @@ TEST(Gzip, BytesCompressedInPiecesGiveTheStreamOfAllAtOnce) {
   }
   Gzip::Compressor nothing;
   EXPECT_EQ(Gzip::Decompress(nothing.Finish()), "");
+  Gzip::Compressor().Add(text);  // One left unfinished ends with what it had begun.
 }
 
 TEST(Base64, PadsAndRejectsWhatIsNotBase64) {

@@ -1,0 +1,63 @@
+#include "objects/Item.h"
+#include "objects/VimoExtensions.h"
+#include "persistence/VimoSerialization.h"
+#include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
+
+namespace entering {
+namespace {
+
+constexpr const char* kCup = "Things/Cup";
+
+/// A cup that a hand can take: the kind of thing that children bring into a room by the hundred.
+Data Cup() { return TestWorld::Carriable("Cup", {}, {0, 0}).node; }
+
+std::vector<float> PlacesOfItems() {
+  std::vector<float> places;
+  for (const Ref<Item> item : Scenes::FindAll<Item>(Search::IncludeInactive)) {
+    EXPECT_TRUE(item->MySICC()) << "bound to its record";
+    places.push_back(item->transform()->Position().x);
+  }
+  std::ranges::sort(places);
+  return places;
+}
+
+// The things made in play are spawned from their templates as their location is built, and their copies may be made
+// in the frames before. However many were copied ahead, and whether the build still wants each, it is built alike.
+TEST(Entering, ALocationIsBuiltAlikeHoweverManyOfItsThingsWereCopiedAhead) {
+  struct Case {
+    int framesAhead;  ///< Of two copies each.
+    bool oneIsGone;   ///< Its record is dropped after it was copied.
+    std::vector<float> places;
+  };
+  for (const Case& run :
+       {Case{0, false, {0, 2, 4}}, Case{1, false, {0, 2, 4}}, Case{2, false, {0, 2, 4}}, Case{2, true, {2, 4}}}) {
+    SCOPED_TRACE(fmt::format("{} frames ahead{}", run.framesAhead, run.oneIsGone ? ", one gone" : ""));
+    TestWorld world;
+    world.AddLocation("Loft", Data::Array{});
+    world.AddLocation("Attic", Data::Array{});
+    const std::string guid = world.AddTemplate(kCup, Cup());
+    TestWorld::Enter("Loft");
+    List<IDcomponent> ids;
+    for (const float x : {0.f, 2.f, 4.f}) {
+      const Ref<Node> made = VimoExtensions::SpawnUniqueAt(Assets::Load<Node>(kCup), {x, -1, 0}, {1, 0, 0, 0}, guid);
+      made->GetComponent<Item>()->LoadedThis = ComponentContainer::LoadType::LOADED;
+      ids.Add(made->GetComponent<Item>()->MySaveState.MyID);
+    }
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+    TestWorld::Enter("Attic");
+
+    LogCapture log;
+    VimoSerialization::ReadAhead("Loft");
+    for (int frame = 0; frame < run.framesAhead; ++frame)
+      EXPECT_EQ(VimoSerialization::Instance()->CopyAhead("Loft", 2), frame == 1);
+    EXPECT_THAT(Scenes::FindAllLoaded<Item>(), testing::SizeIs(1)) << "only the template is seen";
+    if (run.oneIsGone) PlaysetPlugin::GetPlaysetScene("Loft")->RemoveFromActiveDict(ids[0]);
+    TestWorld::Enter("Loft");
+    EXPECT_EQ(PlacesOfItems(), run.places);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace entering
