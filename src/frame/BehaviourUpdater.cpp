@@ -14,10 +14,46 @@ BehaviourList::~BehaviourList() {
   }
 }
 
+std::vector<uint8_t>& BehaviourList::Resting() {
+  // Token 0 is that of no behaviour, and never rests.
+  static auto* flags = new std::vector<uint8_t>(1, 0);
+  return *flags;
+}
+
+namespace {
+std::vector<uint32_t>& FreeTokens() {
+  static auto* tokens = new std::vector<uint32_t>;
+  return *tokens;
+}
+}  // namespace
+
+uint32_t BehaviourList::TakeToken() {
+  std::vector<uint32_t>& free = FreeTokens();
+  if (free.empty()) {
+    Resting().push_back(0);
+    return static_cast<uint32_t>(Resting().size() - 1);
+  }
+  const uint32_t token = free.back();
+  free.pop_back();
+  return token;
+}
+
+void BehaviourList::GiveBackToken(uint32_t token) {
+  Resting()[token] = 0;
+  FreeTokens().push_back(token);
+}
+
 void BehaviourList::Add(Ref<CountedBehaviour> behaviour) {
   CountedBehaviour* alive = behaviour.Get();
-  if (alive) ++alive->listings_;
-  entries_.push_back({alive, behaviour.Id()});
+  uint32_t token = 0;
+  if (alive) {
+    ++alive->listings_;
+    if (alive->restToken_ == 0) alive->restToken_ = TakeToken();
+    token = alive->restToken_;
+    // A behaviour that is listed anew is called from the next walk on.
+    Resting()[token] = 0;
+  }
+  entries_.push_back({alive, behaviour.Id(), token});
 }
 
 bool BehaviourList::Remove(Ref<CountedBehaviour> behaviour) {
@@ -44,11 +80,16 @@ int BehaviourList::IndexOf(ObjectId id) const {
 
 void BehaviourList::Run(void (CountedBehaviour::*hook)()) {
   bool sawDestroyed = false;
+  const std::vector<uint8_t>& resting = Resting();
+  // An empty entry is not resting, so that it is dropped.
+  const auto rests = [&](const Entry& entry) { return entry.Behaviour && resting[entry.Token]; };
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (i + kReadAhead < entries_.size()) __builtin_prefetch(entries_[i + kReadAhead].Behaviour);
-    if (i + kFieldsAhead < entries_.size()) {
+    if (i + kReadAhead < entries_.size() && !rests(entries_[i + kReadAhead]))
+      __builtin_prefetch(entries_[i + kReadAhead].Behaviour);
+    if (i + kFieldsAhead < entries_.size() && !rests(entries_[i + kFieldsAhead])) {
       if (const CountedBehaviour* ahead = entries_[i + kFieldsAhead].Behaviour) ahead->PrefetchFor(hook);
     }
+    if (rests(entries_[i])) continue;
     CountedBehaviour* behaviour = entries_[i].Behaviour;
     if (behaviour && !behaviour->IsDestroyed()) {
       Guarded([&] { (behaviour->*hook)(); });

@@ -8,7 +8,8 @@
 ///
 /// Each entry keeps the behaviour's address beside its reference, so that the loop tells whether it is alive from
 /// the behaviour's own memory, which the call reads anyway. A behaviour that is freed while listed leaves its
-/// entries empty.
+/// entries empty. Each entry also names the behaviour's flag in a small table of those that rest, which the loop
+/// reads instead of the behaviour: a resting one is passed over without touching its memory, and keeps its place.
 class BehaviourList {
  public:
   BehaviourList() = default;
@@ -30,10 +31,19 @@ class BehaviourList {
   void Forget(const CountedBehaviour& behaviour);
 
  private:
+  friend class CountedBehaviour;
+
   struct Entry {
     CountedBehaviour* Behaviour;  ///< Null once freed.
     ObjectId Id;
+    uint32_t Token;  ///< The behaviour's flag in `Resting`.
   };
+
+  /// One flag for each listed behaviour, shared by all lists: set while it rests. Never freed, as behaviours may
+  /// outlive the lists at exit.
+  static std::vector<uint8_t>& Resting();
+  static uint32_t TakeToken();
+  static void GiveBackToken(uint32_t token);
 
   int IndexOf(ObjectId id) const;
 

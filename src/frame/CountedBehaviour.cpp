@@ -5,10 +5,27 @@
 DESCRIBE(CountedBehaviour, Behaviour);
 
 CountedBehaviour::~CountedBehaviour() {
-  if (listings_ == 0) return;
-  for (BehaviourList* list : {&BehaviourUpdater::TickBehaviours, &BehaviourUpdater::LateTickBehaviours,
-                              &BehaviourUpdater::PhysicsTickBehaviours})
-    list->Forget(*this);
+  if (listings_ > 0) {
+    for (BehaviourList* list : {&BehaviourUpdater::TickBehaviours, &BehaviourUpdater::LateTickBehaviours,
+                                &BehaviourUpdater::PhysicsTickBehaviours})
+      list->Forget(*this);
+  }
+  if (restToken_ != 0) BehaviourList::GiveBackToken(restToken_);
+}
+
+void CountedBehaviour::Rest() {
+  if (restToken_ != 0) BehaviourList::Resting()[restToken_] = 1;
+}
+
+void CountedBehaviour::Wake() {
+  if (restToken_ != 0) BehaviourList::Resting()[restToken_] = 0;
+}
+
+bool CountedBehaviour::IsResting() const { return restToken_ != 0 && BehaviourList::Resting()[restToken_] != 0; }
+
+void CountedBehaviour::WakeAll() {
+  std::vector<uint8_t>& resting = BehaviourList::Resting();
+  std::ranges::fill(resting, 0);
 }
 
 Routine CountedBehaviour::StartCountedRoutine(Routine routine) {
@@ -35,7 +52,11 @@ void CountedBehaviour::StopAllCountedRoutines() {
   totalRoutineCount_ = 0;
 }
 
-void CountedBehaviour::OnDestroyed() { StopCountedRoutines(); }
+void CountedBehaviour::OnDestroyed() {
+  // Its entries are dropped by the next walk that comes to them.
+  Wake();
+  StopCountedRoutines();
+}
 
 Routine CountedBehaviour::CountedRoutineIE(Routine routine) {
   StartRoutine(routine);

@@ -22,6 +22,12 @@ class CountedBehaviour : public Behaviour {
   /// gone.
   virtual void PrefetchFor(ManagedHook /*hook*/) const {}
 
+  /// Back into the walks of the managed lists, from the entry that the walk comes to next.
+  void Wake();
+  bool IsResting() const;
+  /// Wakes every behaviour that rests, when what they rest on may have changed for all of them.
+  static void WakeAll();
+
   /// Returns the handle to await, or to give to `StopCountedRoutine`. On an inactive node nothing starts or counts.
   Routine StartCountedRoutine(Routine routine);
   /// Takes what `StartCountedRoutine` returned. Any other handle is ignored.
@@ -38,6 +44,9 @@ class CountedBehaviour : public Behaviour {
  protected:
   /// Overrides call this.
   void OnDestroyed() override;
+  /// Leaves the walks of the managed lists, keeping its places in them, until `Wake`. Only for a behaviour whose
+  /// managed hooks provably do nothing until something wakes it: skipping them must change nothing.
+  void Rest();
   /// For `PrefetchFor`: asks for the cache line of each field.
   template <class... Field>
   static void Prefetch(const Field&... fields) {
@@ -58,5 +67,6 @@ class CountedBehaviour : public Behaviour {
 
   static inline int totalRoutineCount_ = 0;
   List<CountedRoutine> countedRoutines_;
-  int listings_ = 0;  ///< Entries in the lists of `BehaviourUpdater`.
+  int listings_ = 0;        ///< Entries in the lists of `BehaviourUpdater`.
+  uint32_t restToken_ = 0;  ///< Its flag among the lists' resting ones, from its first listing on; 0 before.
 };

@@ -154,6 +154,21 @@ void Item::ManagedLateTick() {
   // Passing from parent to parent leaves it scaled.
   if (Host().LocalScale() != originalRootObjectScale) Host().SetLocalScale(originalRootObjectScale);
   PlaysetObject::ManagedLateTick();
+  // A thing at rest leaves the walks, in its places, until it moves or something starts in it.
+  if (IsAtRest()) {
+    Host().HearNextMove(*this);
+    Rest();
+  }
+}
+
+bool Item::IsAtRest() const {
+  const LightSource& light = LightComponent;
+  const bool lightStill =
+      !light.isTurnedOn || !light.Enabled || (light.MyTransform == transform() && light.IsWhereLastTicked());
+  return started_ && typeid(*this) == typeid(Item) && PartsAtRest() && !Tappable.IsWaitingToLoop() &&
+         !SpawnerComponent.Enabled && lightStill && !WrappingComponent.Enabled && !CookableComponent.Enabled &&
+         !HairDyeComponent->Enabled && !DiggerComponent.Find() &&
+         !(Attachable.AttachToFace && Attachable.shouldCenterOnMouth) && Host().LocalScale() == originalRootObjectScale;
 }
 
 void Item::PrefetchFor(ManagedHook hook) const {

@@ -97,6 +97,9 @@ class Item : public PlaysetObject {
   void ManagedTick() override;
   void ManagedLateTick() override;
   void PrefetchFor(ManagedHook hook) const override;
+  /// Whether its managed ticks and late ticks would do nothing until something wakes it: it is no kind of item
+  /// with ticks of its own, nothing of it moves, animates, counts down or follows, and it has not moved since.
+  bool IsAtRest() const;
   void OnDeactivate() override;
   void OnDestroyed() override;
   void SyncLoadStateWhenInstantiated() override;

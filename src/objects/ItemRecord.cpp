@@ -86,6 +86,7 @@ void Item::SerializableItem::SaveParts(Item& item) {
 
 void Item::SerializableItem::Load() {
   auto& item = Live<Item>();
+  item.Wake();
   Ref<Node> parent = item.transform()->Parent();
   if (CharacterPool::HasInstance() && parent == CharacterPool::Instance()->ItemTransform)
     item.transform()->SetParent({});

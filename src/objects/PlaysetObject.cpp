@@ -114,6 +114,13 @@ void PlaysetObject::ManagedLateTick() {
   lastFramePos = position;
 }
 
+bool PlaysetObject::PartsAtRest() const {
+  // Its late tick sets the direction from the last position: both must be those of a thing that has not moved.
+  return !Drag.IsDragging() && !Drag.LerpToTarget && !ScaleComponent.IsAnimating() && !HoldStart && !IsInWater() &&
+         !IceSurface && !VudizSurface::SceneContainsIceSurface && MoveDirection == Vec2(0) &&
+         lastFramePos == XY(Host().Position());
+}
+
 void PlaysetObject::PrefetchFor(ManagedHook hook) const {
   Host().PrefetchPose();
   if (hook == &CountedBehaviour::ManagedTick) Prefetch(Drag.Enabled, ScaleComponent.Enabled, AttachedToWaterSurface);
@@ -166,11 +173,13 @@ void PlaysetObject::SetMoveTo(float x, float y) {
 }
 
 void PlaysetObject::SetMovement(Vec2 direction, float speed) {
+  Wake();
   MoveDirection = direction;
   MoveVelocity = speed;
 }
 
 void PlaysetObject::OnPick(const VTouch& touch, bool /*inside*/) {
+  Wake();
   HoldTime = Time::Now() + HOLD_DELAY;
   TapWindow = Time::Now() + TAP_TIME;
   Drag.SetTouchPoint(touch.Position);
@@ -214,6 +223,7 @@ void PlaysetObject::FollowFinger(const VTouch& touch) {
 
 void PlaysetObject::StartDrag(const VTouch& touch) {
   HoldStart = true;
+  Wake();
   StopCountedRoutine(moveAcceleratedRoutine);
   MovingToSurface = nullptr;
   OnFirstTouch.OnTouch();

@@ -115,6 +115,9 @@ class PlaysetObject : public ComponentContainer {
   void OnDestroyed() override;
   Shared<SerializableInternalCC> ConstructSerializableObject() override;
 
+  /// It or a node above it moved: it ticks again.
+  void OnNodeMoved() override { Wake(); }
+
   Ref<CollisionArea> GroundBox() const { return VudizCollisionDetector.GroundCollisionBox; }
   /// A character or a pet.
   bool IsCreature() const;
@@ -206,6 +209,10 @@ class PlaysetObject : public ComponentContainer {
   float GetTopVudizPointInHierarchy() const;
   void UpdateWaterlineWhenThingAttach(Ref<ComponentContainer> added);
   void UpdateWaterStuffWhenDetachThing(Ref<ComponentContainer> removed);
+
+ protected:
+  /// Whether its own managed hooks would do nothing in the frames to come, until it is touched, moved or changed.
+  bool PartsAtRest() const;
 
  private:
   static constexpr float kBounceTime = 0.16f;

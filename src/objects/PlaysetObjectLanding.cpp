@@ -106,6 +106,7 @@ void PlaysetObject::GoToBed(DirectionX) { TurnTo(SurfaceRotation); }
 float PlaysetObject::AimAt(Vec2 goal, Ref<SurfaceCollider> surface) {
   if (surface->Type == SurfaceType::Ice) {
     IceSurface = surface->GetCollider2D()->GetComponent<::IceSurface>();
+    Wake();
     IceSurface->MoveToIceCollider(this, goal);
     return goal.y;
   }

@@ -247,6 +247,7 @@ void PlaysetObject::BackButtonPressed() { sinkClock_.Hurry(); }
 void PlaysetObject::AttachToWater(Ref<SurfaceCollider> water, bool immediate) {
   const bool wasInWater = IsInWater();
   AttachedToWaterSurface = water;
+  Wake();
   SurfaceRotation = OnGroundRotation;
   for (auto drawing : DrawingsOf(*this)) {
     if (!waterLineInstance || !drawing->transform()->IsChildOf(waterLineInstance)) drawing->UpdateWaterShader(true);

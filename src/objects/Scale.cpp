@@ -41,6 +41,7 @@ void Scale::ScaleVector(Vec3 from, Vec3 to, float seconds) {
   elapsed_ = 0;
   animating_ = true;
   squashing_ = false;
+  if (owner_) owner_->Wake();
 }
 
 void Scale::Squash(Vec3 rest, float seconds) {

@@ -65,6 +65,7 @@ void Draggable::ShowTouchFrame(int frame) {
 void Draggable::SetDragging(bool dragging) {
   dragOffsetLerp_ = 0;
   isDragging_ = dragging;
+  if (dragging && owner_) owner_->Wake();
   if (!dragging) DragOffsetLerpSpeed = DEFAULT_DRAG_OFFSET_LERP_SPEED;
 }
 
@@ -153,6 +154,7 @@ void Draggable::Release() {
 void Draggable::LerpTo(bool on, Vec2 target) {
   LerpToTarget = on;
   curLerpTarget_ = target == Vec2(0) ? LerpTarget : target;
+  if (on && owner_) owner_->Wake();
 }
 
 bool Draggable::HasLerpedToTarget(Axis axis, Vec2 target) const {

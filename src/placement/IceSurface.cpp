@@ -65,6 +65,7 @@ Routine IceSurface::TakeObjectsLyingOnIt() {
     const Ref<PlaysetObject> object = child->GetComponent<PlaysetObject>();
     if (!object || object->IsOnIce()) continue;
     object->IceSurface = this;
+    object->Wake();
     AttachToIce(object);
     TryDropOnIce(object, GetSurfaceCollider());
   }

@@ -63,7 +63,7 @@ void VudizSurface::OnActivate() {
   if (IsSeat()) ChairColliders.Add(&SurfaceCollider);
   if (Is(SurfaceType::Water)) WaterColliders.Add(&SurfaceCollider);
   if (Is(SurfaceType::Bed)) BedColliders.Add(&SurfaceCollider);
-  if (Is(SurfaceType::Ice)) SceneContainsIceSurface = true;
+  if (Is(SurfaceType::Ice) && !std::exchange(SceneContainsIceSurface, true)) CountedBehaviour::WakeAll();
 
   auto isOneSide = [](DirectionX sides) { return sides == DirectionX::Left || sides == DirectionX::Right; };
   if (ownerItem && (isOneSide(LegToHide) || isOneSide(ArmToRaise))) {

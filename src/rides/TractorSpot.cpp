@@ -80,6 +80,7 @@ void TractorSpot::Wire(Ref<ComponentContainer> tool, bool connect) {
     case ToolKind::Plow:
       if (item) {
         ::Wire(touches, &item->DiggerComponent.Make(), &MassTapper::OnHoldTouch, &MassTapper::OnReleaseTouch, connect);
+        item->Wake();
       }
       break;
     case ToolKind::None: break;

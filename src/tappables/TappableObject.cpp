@@ -255,6 +255,7 @@ void TappableObject::PlayToggleOrLoopingAnimation() {
                                                          : animator.PlayFromFrame(0);
   });
   timeToLoop_ = ToggleAnimation->Duration();
+  if (owner) owner->Wake();
 }
 
 void TappableObject::PlayLoopingOnAnimation() {

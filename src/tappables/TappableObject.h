@@ -100,6 +100,8 @@ class TappableObject : public KeloComponent {
   void SyncLoadStateWhenInstantiated();
 
   bool IsEnabled() const { return Enabled && MyEnabled; }
+  /// Its toggle animation plays, and the looping one is to follow.
+  bool IsWaitingToLoop() const { return timeToLoop_.has_value(); }
   bool IsOn() const { return State == StateEnum::On; }
 
   // These run in full even when it is in that state already.

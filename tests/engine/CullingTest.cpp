@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -31,6 +33,14 @@ class MarkedWitness : public Behaviour {
 
 /// Has no hook before an object is drawn.
 class Bystander : public Behaviour {};
+
+/// Counts the moves of its node that it was told of.
+class MoveListener : public Behaviour {
+ public:
+  int heard = 0;
+
+  void OnNodeMoved() override { ++heard; }
+};
 
 /// A camera that sees the world from (-5, -5) to (5, 5), and renderers that cameras keep from frame to frame.
 class CullingTest : public testing::Test {
@@ -171,6 +181,44 @@ TEST_F(CullingTest, ParticlesAreSeenWhereTheyFly) {
   system->Emit(1);
   system->Particles().First().Position = {0, 0, 0};
   EXPECT_EQ(SeenInAFrame(), "P");
+}
+
+TEST_F(CullingTest, ANodeTellsOfItsNextMoveOrThatOfOneAboveItOnce) {
+  const auto top = Node::Create("top"), middle = Node::Create("middle", top), other = Node::Create("other");
+  const auto listener = Make<MoveListener>("thing", middle);
+  const auto hear = [&] { listener->node()->HearNextMove(*listener); };
+
+  // A move of its own, however it comes, is heard once, even if the node has not been read since it last moved.
+  listener->node()->SetLocalPosition({1, 0, 0});
+  hear();
+  hear();
+  listener->node()->SetLocalScale({2, 2, 1});
+  listener->node()->SetLocalEulerAngles({0, 0, 30});
+  EXPECT_EQ(listener->heard, 1);
+
+  const std::vector<std::function<void()>> movesAbove = {
+      [&] { top->SetLocalPosition({0, 1, 0}); },
+      [&] { middle->SetLocalEulerAngles({0, 0, 10}); },
+      [&] { middle->SetParent(other); },
+  };
+  for (const auto& move : movesAbove) {
+    const int before = listener->heard;
+    hear();
+    move();
+    EXPECT_EQ(listener->heard, before + 1);
+  }
+  // Nothing else moves it: setting the pose it has tells nothing.
+  hear();
+  listener->node()->SetLocalPosition({1, 0, 0});
+  top->SetLocalPosition({0, 1, 0});
+  EXPECT_EQ(listener->heard, 4);
+
+  // One that is gone by then is not told.
+  hear();
+  DestroyNow(listener);
+  detail::Lifetime::TrimGraveyard(0);
+  other->SetLocalPosition({5, 0, 0});
+  EXPECT_FALSE(listener);
 }
 
 }  // namespace

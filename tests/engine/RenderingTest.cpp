@@ -55,6 +55,19 @@ class RenderingTest : public testing::Test {
     return renderer;
   }
 
+  /// A camera of its own, off and drawn only when asked, that sees a red square in the bottom-left of its 2 by 2
+  /// pixels on a blue ground, far from the main camera's view.
+  static Ref<Camera> PhotoCamera() {
+    const auto photo = Make<Camera>();
+    photo->SetEnabled(false);
+    photo->node()->SetPosition({50, 0, -10});
+    photo->HalfHeight = 2;
+    photo->Background = kPureBlue;
+    photo->Target = photo->Own(Assets::Create<RenderTexture>(2, 2));
+    Square({48, -2, 0}, 2, kPureRed);
+    return photo;
+  }
+
   /// The colours on the screen at these world points, as "RRGGBB RRGGBB".
   std::string Look(std::initializer_list<Vec2> points) const {
     const Ref<Texture> picture = Rendering::CaptureScreen();
@@ -168,18 +181,32 @@ TEST_F(RenderingTest, ACloneKeepsItsLookWhenTheOriginalGoes) {
 }
 
 TEST_F(RenderingTest, ACameraRendersIntoATextureThatReadsBackBottomRowFirst) {
-  const auto photo = Make<Camera>();
-  photo->SetEnabled(false);
-  photo->node()->SetPosition({50, 0, -10});
-  photo->HalfHeight = 2;
-  photo->Background = kPureBlue;
-  photo->Target = photo->Own(Assets::Create<RenderTexture>(2, 2));
-  Square({48, -2, 0}, 2, kPureRed);
+  const auto photo = PhotoCamera();
   photo->Render();
   EXPECT_EQ(photo->Target->ReadBack(), (List<Color32>{kPureRed, kPureBlue, kPureBlue, kPureBlue}));
 
   Square({0, 0, 0}, 4, Color::White())->OwnMaterial()->SetMainTexture(photo->Target);
   EXPECT_EQ(Look({{0.5f, 0.5f}, {3.5f, 3.5f}}), "FF0000 0000FF");
+}
+
+/// Takes a photo with its camera as its node is about to be drawn by the main camera.
+class PhotoOnRender : public Behaviour {
+ public:
+  Ref<Camera> Photo;
+
+  void OnBeforeObjectRender() override {
+    if (Camera::Current() == Camera::Main()) Photo->Render();
+  }
+};
+
+TEST_F(RenderingTest, ACameraDrawnWithinAnotherCamerasPassLeavesItsDrawsAlone) {
+  const auto photo = PhotoCamera();
+  Square({-4, -4, 0}, 3, kPureGreen)->node()->AddComponent<PhotoOnRender>()->Photo = photo;
+  Square({1, 1, 0}, 3, kPureRed);
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(Look({{-3, -3}, {2, 2}, {0, 0}}), "00FF00 FF0000 000000");
+    EXPECT_EQ(photo->Target->ReadBack(), (List<Color32>{kPureRed, kPureBlue, kPureBlue, kPureBlue}));
+  }
 }
 
 TEST_F(RenderingTest, LaterCamerasAndOverlaysDrawOnTop) {

@@ -8,10 +8,14 @@ class Ticking : public CountedBehaviour {
  public:
   static inline std::string heard;
   Ref<CountedBehaviour> ListOnTick;
+  Ref<Ticking> WakeOnTick;
+  bool RestAfterTick = false;
 
   void ManagedTick() override {
     heard += NodeName();
     if (ListOnTick) BehaviourUpdater::TickBehaviours.Add(std::exchange(ListOnTick, {}));
+    if (WakeOnTick) std::exchange(WakeOnTick, {})->Wake();
+    if (std::exchange(RestAfterTick, false)) Rest();
   }
   void ManagedLateTick() override { heard += "+" + NodeName(); }
 };
@@ -62,6 +66,38 @@ TEST_F(BehaviourUpdaterTest, DestroyedBehavioursAreSkippedAndDroppedAndFreedOnes
   EXPECT_EQ(HeardInAFrame(), "a");
   EXPECT_EQ(BehaviourUpdater::TickBehaviours.Count(), 1);
   EXPECT_EQ(BehaviourUpdater::TickBehaviours[0], a);
+}
+
+TEST_F(BehaviourUpdaterTest, ARestingBehaviourIsPassedOverInItsPlacesUntilItIsWoken) {
+  const auto a = Make<Ticking>("a"), b = Make<Ticking>("b"), c = Make<Ticking>("c");
+  for (const Ref<Ticking> listed : {a, b, c, b}) BehaviourUpdater::TickBehaviours.Add(listed);
+  BehaviourUpdater::LateTickBehaviours.Add(b);
+  b->RestAfterTick = true;
+  EXPECT_EQ(HeardInAFrame(), "abc");  // It rests from its own first entry on, in both lists.
+  EXPECT_TRUE(b->IsResting());
+  EXPECT_EQ(HeardInAFrame(), "ac");
+
+  // Woken by one before it in the walk, it is called there in that walk, and keeps its places.
+  a->WakeOnTick = b;
+  EXPECT_EQ(HeardInAFrame(), "abcb+b");
+  // Woken by one after it, it is called from the next entry on.
+  b->RestAfterTick = true;
+  HeardInAFrame();
+  c->WakeOnTick = b;
+  EXPECT_EQ(HeardInAFrame(), "acb+b");
+
+  // Listed anew, it is awake; destroyed while resting, its entries are dropped, and freed, it leaves nothing.
+  b->RestAfterTick = true;
+  HeardInAFrame();
+  BehaviourUpdater::LateTickBehaviours.Add(a);
+  EXPECT_EQ(HeardInAFrame(), "ac+a");
+  a->RestAfterTick = true;
+  HeardInAFrame();
+  DestroyNow(a->node());
+  detail::Lifetime::TrimGraveyard(0);
+  EXPECT_EQ(HeardInAFrame(), "c");
+  EXPECT_EQ(BehaviourUpdater::TickBehaviours.Count(), 3);
+  EXPECT_EQ(BehaviourUpdater::LateTickBehaviours.Count(), 1);
 }
 
 }  // namespace

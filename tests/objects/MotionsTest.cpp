@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "frame/BehaviourUpdater.h"
@@ -189,4 +191,54 @@ TEST(Item, ATapSquashesItWiderAndLowerAndLeavesItAtRestAsItWas) {
     EXPECT_NEAR(after.x, rest.x, 1e-5f) << mirrored;
     EXPECT_NEAR(after.y, rest.y, 1e-5f) << mirrored;
   }
+}
+
+TEST(Item, AStillThingRestsAndTicksAgainWhenItsPlaceOrItsLookIsToChange) {
+  const Ref<Node> eye = Node::Create("Camera");
+  eye->SetPosition({0, 0, -1000});
+  eye->AddComponent<Camera>()->IsMain = true;
+  eye->AddComponent<BehaviourUpdater>();
+  const auto shelf = Node::Create("Shelf"), cup = Node::Create("Cup", shelf);
+  const auto item = cup->AddComponent<Item>([&](Item& made) {
+    made.ScaleComponent.ScaleTransform = Node::Create("Scale", cup);
+    made.Drag.Enabled = true;
+    made.DepthSorting.SortingType = DepthSort::SortType::Base;
+    made.DepthSorting.SortArea = made.node()->AddComponent<CollisionArea>();
+  });
+  const Ref<Node> look = item->ScaleComponent.ScaleTransform;
+  Frame::StepSeconds(1);
+  ASSERT_TRUE(item->IsResting());
+
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::function<void()> expectTicked;
+  };
+  const std::vector<Case> cases = {
+      {"it moves", [&] { cup->SetLocalPosition(cup->LocalPosition() + Vec3{1, 0, 0}); },
+       [&] { EXPECT_NEAR(item->MoveDirection.x, 1, 1e-5f); }},
+      {"what holds it moves", [&] { shelf->SetLocalPosition(shelf->LocalPosition() + Vec3{0, -1, 0}); },
+       [&] { EXPECT_NEAR(item->MoveDirection.y, -1, 1e-5f); }},
+      {"it is sent off", [&] { item->SetMovement({0, 1}, 2); }, [&] { EXPECT_EQ(item->MoveDirection, Vec2(0)); }},
+      {"a finger taps it",
+       [&] {
+         item->OnPick(VTouch{}, true);
+         item->OnRelease(VTouch{}, true);
+       },
+       [&] { EXPECT_GT(look->LocalScale().x, 1) << "it squashes"; }},
+      {"it is to grow", [&] { item->ScaleComponent.ScaleVector({1, 1, 1}, {2, 2, 1}, 0.5f); },
+       [&] { EXPECT_GT(look->LocalScale().x, 1); }},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    EXPECT_FALSE(item->IsResting()) << c.what;
+    Frame::Step();
+    c.expectTicked();
+    Frame::StepSeconds(1);
+    EXPECT_TRUE(item->IsResting()) << c.what << ": once still again, it rests again";
+  }
+
+  // Setting the place it has changes nothing, and wakes nothing.
+  cup->SetLocalPosition(cup->LocalPosition());
+  EXPECT_TRUE(item->IsResting());
 }

@@ -142,11 +142,13 @@ void ParticleSystem::FollowNodeActivity() {
 
 void ParticleSystem::AdvanceAll() {
   particleSystems.RemoveIf([](Ref<ParticleSystem> system) { return !system; });
-  for (const Ref<ParticleSystem> system : particleSystems) {
-    system->FollowNodeActivity();  // A hidden system gets no hooks.
-    if (system->onActiveNode_ && !system->paused_) system->Advance(Time::Delta());
+  // Each is looked up once, as nothing is freed before the frame ends: a crowded room has a thousand of them.
+  for (const Ref<ParticleSystem> listed : particleSystems) {
+    ParticleSystem& system = *listed;
+    system.FollowNodeActivity();  // A hidden system gets no hooks.
+    if (system.onActiveNode_ && !system.paused_) system.Advance(Time::Delta());
     // What the particles look like may have changed too, paused or not.
-    if (!system->particles_.Empty()) system->BoundsChanged();
+    if (!system.particles_.Empty()) system.BoundsChanged();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/CameraPass.h"
 
 #include <bit>
+#include <memory>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -56,14 +57,26 @@ bool ReachesIntoView(const Bounds& clip) {
 
 }  // namespace
 
+CameraPass::CameraPass(Ref<Camera> camera, Lists& lists)
+    : camera_(camera), seen_(lists.Seen), list_(lists.Draws), order_(lists.Order) {}
+
+CameraPass::~CameraPass() {
+  seen_.clear();
+  list_.Clear();
+  order_.clear();
+}
+
 RenderStatistics CameraPass::Run(Ref<Camera> camera, Pixels pixels) {
+  // One set of lists for each pass in progress: the outermost takes the first.
+  static std::vector<std::unique_ptr<Lists>> kept;
+  static size_t depth = 0;
+  if (depth == kept.size()) kept.push_back(std::make_unique<Lists>());
+  struct Nested {
+    size_t& depth;
+    ~Nested() { --depth; }
+  } nested{++depth};
   const Ref<Camera> outer = std::exchange(drawingCamera, camera);
-  CameraPass pass(camera);
-  // As many as the largest pass before, so that a crowded frame does not grow its lists step by step.
-  static size_t mostSeen = 0, mostDraws = 0;
-  pass.seen_.reserve(mostSeen);
-  pass.list_.Reserve(mostDraws);
-  pass.order_.reserve(mostDraws);
+  CameraPass pass(camera, *kept[depth - 1]);
   Guarded([&] {
     camera->node()->Notify(&Behaviour::OnBeforeCameraRender);
     pass.Cull();
@@ -79,8 +92,6 @@ RenderStatistics CameraPass::Run(Ref<Camera> camera, Pixels pixels) {
     pass.Collect();
     if (pixels == Pixels::Made) pass.Paint();
   });
-  mostSeen = std::max(mostSeen, pass.seen_.size());
-  mostDraws = std::max(mostDraws, pass.order_.size());
   const RenderStatistics statistics{static_cast<int>(pass.seen_.size()), static_cast<int>(pass.order_.size()),
                                     pass.list_.TriangleCount()};
   if (camera) camera->node()->Notify(&Behaviour::OnAfterCameraRender);

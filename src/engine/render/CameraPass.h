@@ -39,16 +39,26 @@ class CameraPass {
     Vec3 Center;
   };
 
-  explicit CameraPass(Ref<Camera> camera) : camera_(camera) {}
+  /// What a pass fills. They are kept from frame to frame, emptied but not freed, so that a crowded frame
+  /// allocates none of them anew; a camera drawn within another's pass takes lists of its own.
+  struct Lists {
+    std::vector<Seen> Seen;
+    DrawList Draws;
+    std::vector<Place> Order;
+  };
+
+  CameraPass(Ref<Camera> camera, Lists& lists);
+  /// Empties the lists for the next pass that takes them.
+  ~CameraPass();
 
   void Cull();
   void Collect();
   void Paint();
 
   Ref<Camera> camera_;
-  std::vector<Seen> seen_;
-  DrawList list_;
-  std::vector<Place> order_;
+  std::vector<Seen>& seen_;
+  DrawList& list_;
+  std::vector<Place>& order_;
 };
 
 }  // namespace engine

@@ -22,6 +22,12 @@ void DrawList::Add(Mesh& mesh, int submesh, Material* material, const Mat4& toWo
   triangles_ += triangles.Count() / 3;
 }
 
+void DrawList::Clear() {
+  draws_.clear();
+  blocks_.clear();
+  triangles_ = 0;
+}
+
 void DrawList::AddRectangle(Rect rectangle, Color color, Ref<Texture> texture, Rect uvRegion) {
   AddRectangle(rectangle, color, texture, uvRegion, Material::Default(Shader::kTransparent), Mat4(1));
 }

@@ -36,7 +36,8 @@ class DrawList {
                     const Mat4& toWorld);
 
   std::vector<Draw>& Draws() { return draws_; }
-  void Reserve(size_t draws) { draws_.reserve(draws); }
+  /// Forgets every draw, and keeps the room they took.
+  void Clear();
   int TriangleCount() const { return triangles_; }
 
  private:

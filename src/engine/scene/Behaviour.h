@@ -41,6 +41,9 @@ class Behaviour : public Component {
   // Sent by the renderer, through `Node::Notify`: the first and last on a camera's node, the other on a renderer's.
   virtual void OnBeforeCameraRender() {}
   virtual void OnAfterCameraRender() {}
+  /// Once after `Node::HearNextMove`, when that node or one above it moves. It comes from within the move, so it
+  /// must change nothing of the scene.
+  virtual void OnNodeMoved() {}
 
  private:
   friend class Node;

@@ -158,6 +158,9 @@ class Node final : public Object {
   void Notify(void (Behaviour::*hook)());
   /// The same with `OnBeforeObjectRender`, which most nodes learn that they can skip.
   void NotifyBeforeObjectRender();
+  /// Tells `listener` once, through `Behaviour::OnNodeMoved`, when this node or one above it next moves (its
+  /// position, rotation, scale or parent), and then forgets it. One that is gone by then is not told.
+  void HearNextMove(const Behaviour& listener);
   /// Asks for the memory that `NotifyBeforeObjectRender` reads, ahead of a walk over many nodes.
   void PrefetchObjectRenderHook() const {
     if (objectRenderHook_) __builtin_prefetch(objectRenderHook_);
@@ -185,6 +188,7 @@ class Node final : public Object {
 
   Node() = default;
   Node(const Node&) = delete;
+  ~Node() override;
 
   void Attach(Component& component, const TypeInfo& type);
   void Awaken(Component& component);
@@ -198,6 +202,7 @@ class Node final : public Object {
   mutable bool moved_ = true;
   uint16_t activeRenderers_ = 0;     ///< Those that have to hear when it moves.
   bool noObjectRenderHook_ = false;  ///< No class of its components has one.
+  bool heardMoves_ = false;          ///< Some wait to hear of its next move.
   /// The one component whose class may have the hook before an object is drawn, while it is the only one: then the
   /// hook goes to it alone, without reading the others. Dropped when a component comes or goes.
   Behaviour* objectRenderHook_ = nullptr;

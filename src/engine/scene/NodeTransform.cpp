@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -27,13 +32,37 @@ bool Accept(const Node& node, const char* what, Vec3 v) {
   return false;
 }
 
+/// The behaviours that wait to hear of a node's next move, by node. Kept aside, as most nodes never have any.
+std::unordered_map<const Node*, std::vector<ObjectId>>& MoveListeners() {
+  static auto* listeners = new std::unordered_map<const Node*, std::vector<ObjectId>>;
+  return *listeners;
+}
+
 }  // namespace
+
+Node::~Node() {
+  if (heardMoves_) MoveListeners().erase(this);
+}
 
 void Node::Moved() {
   // A node that had moved already has only such nodes below it, and their renderers heard of it then.
   if (std::exchange(moved_, true)) return;
   if (activeRenderers_ > 0) detail::RenderersMoved(*this);
+  if (std::exchange(heardMoves_, false)) {
+    const auto waiting = MoveListeners().extract(this);
+    for (ObjectId id : waiting ? waiting.mapped() : std::vector<ObjectId>{}) {
+      if (const Ref<Behaviour> listener = Ref<Behaviour>::FromId(id)) listener->OnNodeMoved();
+    }
+  }
   for (Node* child : children_) child->Moved();
+}
+
+void Node::HearNextMove(const Behaviour& listener) {
+  // Until its pose is read again, a node that has moved does not tell of further moves.
+  UpdateWorldPose();
+  std::vector<ObjectId>& waiting = MoveListeners()[this];
+  if (std::ranges::find(waiting, listener.Id()) == waiting.end()) waiting.push_back(listener.Id());
+  heardMoves_ = true;
 }
 
 void Node::UpdateWorldPose() const {

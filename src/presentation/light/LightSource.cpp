@@ -103,6 +103,7 @@ Routine LightSource::_TurnOnOff(bool on) {
 
 void LightSource::ShowLit(bool on) {
   isTurnedOn = on;
+  if (on && owner) owner->Wake();
   isDirty = true;
   if (RasterLight) RasterLight->SetEnabled(on);
   for (const auto glow : ExtraRasterLights) glow->SetEnabled(on);

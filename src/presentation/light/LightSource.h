@@ -53,6 +53,8 @@ class LightSource : public KeloComponent {
   void OnActivate();
   void OnDeactivate();
   void Tick();
+  /// Whether a tick would find it where the last one did, so that it would change nothing.
+  bool IsWhereLastTicked() const { return cachePos == XY(MyTransform->Position()); }
 
   /// The flags are there to fit a tappable's events, and mean nothing here.
   void TurnOn(bool silently = false, bool remotely = false);
