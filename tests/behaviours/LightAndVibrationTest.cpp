@@ -3,6 +3,7 @@
 #include "engine/ui/PointerTrigger.h"
 #include "tappables/EffectObject.h"
 #include "tests/behaviours/AnimatedProp.h"
+#include "tests/support/Support.h"
 
 namespace {
 
@@ -70,9 +71,7 @@ TEST(VibrateOnDrag, TremblesWhilePressedMoreWhileDraggedAndSettlesWhenLetGo) {
 // Its jitter is for show: a button that trembles on the map must not shift what the game draws by chance later.
 TEST(VibrateOnDrag, TremblesOnAChanceOfItsOwn) {
   FreshScene scene;
-  Random::Seed(7);
-  const float untouched = Random::Value();
-  Random::Seed(7);
+  const GamesChance untouched(7);
   const auto knob = Node::Create("Knob");
   const auto trigger = knob->AddComponent<PointerTrigger>();
   knob->AddComponent<VibrateOnDrag>([&](VibrateOnDrag& made) {
@@ -83,7 +82,7 @@ TEST(VibrateOnDrag, TremblesOnAChanceOfItsOwn) {
   trigger->OnPointerDown({});
   Frame::Step(20);
   EXPECT_NE(knob->LocalScale().x, 1);
-  EXPECT_EQ(Random::Value(), untouched);
+  EXPECT_EQ(Random::Value(), untouched.Next());
 }
 
 }  // namespace

@@ -196,9 +196,7 @@ TEST(ParticleStarfieldHelper, ASkyWithoutItsStarsSetShootsNoneAndGoesOn) {
 // A wild sky twenty units wide and ten high shoots about one star in ten seconds. Its stars are for show, so they are
 // drawn from a chance of the sky's own, and the game's next draw is the one that it would have been without them.
 TEST(ParticleStarfieldHelper, AWildSkyShootsAStarNowAndThenWithoutMovingTheGamesChance) {
-  Random::Seed(11);
-  const float gamesDraw = Random::Value();
-  Random::Seed(11);
+  const GamesChance gamesDraw(11);
   const auto sky = Node::Create("Sky")->AddComponent<ParticleSystem>([](ParticleSystem& made) {
     made.RateOverTime = 0;
     made.ShapeScale = {20, 10};
@@ -216,7 +214,7 @@ TEST(ParticleStarfieldHelper, AWildSkyShootsAStarNowAndThenWithoutMovingTheGames
   Frame::StepSeconds(300);
   EXPECT_GE(shooter->ParticleCount(), 12);
   EXPECT_LE(shooter->ParticleCount(), 50);
-  EXPECT_EQ(Random::Value(), gamesDraw);
+  EXPECT_EQ(Random::Value(), gamesDraw.Next());
 }
 
 // A sky of long-lived stars starts full whenever it starts to shine: at first, after it was stopped, and after the

@@ -4,6 +4,7 @@
 #include "objects/ComponentContainer.h"
 #include "placement/CollisionArea.h"
 #include "tests/behaviours/AnimatedProp.h"
+#include "tests/support/Support.h"
 
 namespace {
 
@@ -61,9 +62,7 @@ TEST(DelayEnablingSceneObjectsActiveState, ShowsEachObjectWithinItsRangeAndHides
 // The delays are for show: drawn from the group's own chance, they leave the game's next draw as it would have been.
 TEST(DelayEnablingSceneObjectsActiveState, DrawsItsDelaysWithoutMovingTheGamesChance) {
   FreshScene scene;
-  Random::Seed(5);
-  const float gamesDraw = Random::Value();
-  Random::Seed(5);
+  const GamesChance gamesDraw(5);
   const auto chain = Node::Create("Chain");
   chain->SetActive(false);
   const auto star = Node::Create("Star");
@@ -77,7 +76,7 @@ TEST(DelayEnablingSceneObjectsActiveState, DrawsItsDelaysWithoutMovingTheGamesCh
   Frame::StepSeconds(2.05f);
   EXPECT_TRUE(chain->IsActiveSelf());
   EXPECT_TRUE(star->IsActiveSelf());
-  EXPECT_EQ(Random::Value(), gamesDraw);
+  EXPECT_EQ(Random::Value(), gamesDraw.Next());
 }
 
 }  // namespace

@@ -69,13 +69,11 @@ TEST(Sway, RocksWithTheMapsMusicAndSettlesWhenItStops) {
 }
 
 TEST(Sway, TakesItsStepOutOfTimeFromAChanceOfItsOwn) {
-  Random::Seed(7);
-  const float gameChance = Random::Value();
-  Random::Seed(7);
+  const GamesChance gameChance(7);
   const auto first = Make<Sway>("Tree");
   const auto second = Make<Sway>("Tree");
   Frame::Step();
-  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(Random::Value(), gameChance.Next());
 
   Sway::GlobalSwayAlpha = 0.44f;  // Before the turn: one out of step turns some frames before the other.
   Frame::StepSeconds(0.3f);

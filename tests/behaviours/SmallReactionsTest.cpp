@@ -20,6 +20,7 @@
 #include "presentation/sound/AudioParams.h"
 #include "tappables/EffectObject.h"
 #include "tests/behaviours/AnimatedProp.h"
+#include "tests/support/Support.h"
 
 namespace {
 
@@ -154,15 +155,13 @@ TEST(PlayRandomAnimationOnTap, ChoosesOnAChanceOfItsOwn) {
     made.animations = croaks;
   });
   Frame::Step();
-  Random::Seed(7);
-  const float gameChance = Random::Value();
-  Random::Seed(7);
+  const GamesChance gameChance(7);
   std::set<Ref<MeshAnimationAsset>> played;
   for (int i = 0; i < 20; ++i) {
     prop->StatelessTappable.OnTapped.Raise();
     played.insert(animator->Animation());
   }
-  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(Random::Value(), gameChance.Next());
   EXPECT_EQ(played.size(), 3u);
 }
 
@@ -173,12 +172,10 @@ TEST(RandomizedAudioClip, HandsOutEachOfItsClipsOnAChanceOfItsOwnAndNothingWhenI
   for (int i = 0; i < 3; ++i) {
     clips->AvailableClips.Add(Assets::Create<SoundClip>(Waveform{8000, 1, std::vector<int16_t>(80 + i)}));
   }
-  Random::Seed(7);
-  const float gameChance = Random::Value();
-  Random::Seed(7);
+  const GamesChance gameChance(7);
   std::set<Ref<SoundClip>> heard;
   for (int i = 0; i < 20; ++i) heard.insert(clips->GetClip());
-  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(Random::Value(), gameChance.Next());
   EXPECT_EQ(heard.size(), 3u);
 }
 

@@ -156,11 +156,9 @@ TEST_F(LoadingManagerTest, TheOldScenesSoundFallsAsTheScreenAppearsAndTheNewOnes
 TEST_F(LoadingManagerTest, WhichPictureAChangeOfSceneShowsLeavesTheGamesChanceAsItWas) {
   const Ref<LoadingManager> manager = LoadingManager::Instance();
   manager->SetIconMaterial();
-  Random::Seed(7);
-  const float gameChance = Random::Value();
-  Random::Seed(7);
+  const GamesChance gameChance(7);
   for (int i = 0; i < 6; ++i) manager->SetRandomIcon();
-  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(Random::Value(), gameChance.Next());
 }
 
 }  // namespace

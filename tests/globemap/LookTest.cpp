@@ -2,6 +2,7 @@
 #include "globemap/GlobeMapDistrictVariableLerper.h"
 #include "globemap/GlobeMapFlyingObject.h"
 #include "tests/globemap/GlobeMap.h"
+#include "tests/support/Support.h"
 
 TEST_F(GlobeMap, ACloudComesInFromTheSideThatTheStripMovesAwayFrom) {
   Open(3);
@@ -33,9 +34,7 @@ TEST_F(GlobeMap, TheBlendRunsFromNothingInTheMiddleToHalfAtTheLoopThreshold) {
 
 TEST_F(GlobeMap, FlyersAndCloudsStartAnywhereWithAChanceOfTheMapsOwn) {
   Open(2);
-  Random::Seed(3);
-  const float gameChance = Random::Value();
-  Random::Seed(3);
+  const GamesChance gameChance(3);
   bool overFirst = false, overLast = false;
   for (int i = 0; i < 40; i++) {
     const Ref<GlobeMapFlyingObject> flyer = Node::Create("Flyer")->AddComponent<GlobeMapFlyingObject>();
@@ -55,5 +54,5 @@ TEST_F(GlobeMap, FlyersAndCloudsStartAnywhereWithAChanceOfTheMapsOwn) {
   EXPECT_TRUE(overFirst);
   EXPECT_TRUE(overLast);
   EXPECT_TRUE(lastCloudFirst);
-  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(Random::Value(), gameChance.Next());
 }

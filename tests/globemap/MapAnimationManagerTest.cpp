@@ -123,15 +123,13 @@ TEST_F(MapAnimationManagerTest, AppearSoundsLeaveTheGamesChanceAsItWas) {
     clips->AvailableClips.Add(Assets::Create<SoundClip>(Waveform{22050, 1, std::vector<int16_t>(2205 + i, 0)}));
   }
   manager_->environmentAppearSmall = manager_->environmentAppearBig = clips;
-  Random::Seed(7);
-  const float gameChance = Random::Value();
-  Random::Seed(7);
+  const GamesChance gameChance(7);
   std::set<Ref<SoundClip>> heard;
   for (int i = 0; i < 12; ++i) {
     manager_->PlayEnvironmentAppearSound(Node::Create("Building"), true);
     heard.insert(AudioParams::AllActiveParams.Last()->Clip());
   }
-  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(Random::Value(), gameChance.Next());
   EXPECT_EQ(heard.size(), 3u) << "one variation only";
 }
 

@@ -1,6 +1,7 @@
 #include "globemap/GlobeMapFlyingObject.h"
 #include "globemap/GlobeMapVehicleWaypointFollower.h"
 #include "tests/globemap/GlobeMap.h"
+#include "tests/support/Support.h"
 
 namespace {
 
@@ -140,9 +141,7 @@ TEST_F(Traffic, ACarAtAJunctionTakesEitherRoadOnWithAChanceOfTheMapsOwn) {
   Road(b, c);
   Road(b, d);
   const Ref<GlobeMapVehicleWaypointFollower> car = Car(a);
-  Random::Seed(7);
-  const float gameChance = Random::Value();
-  Random::Seed(7);
+  const GamesChance gameChance(7);
   bool toC = false, toD = false;
   for (int i = 0; i < 40; i++) {
     const Ref<Waypoint> next = car->GetTargetWaypointReference({b, false}, a).Waypoint;
@@ -152,5 +151,5 @@ TEST_F(Traffic, ACarAtAJunctionTakesEitherRoadOnWithAChanceOfTheMapsOwn) {
   }
   EXPECT_TRUE(toC);
   EXPECT_TRUE(toD);
-  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(Random::Value(), gameChance.Next());
 }

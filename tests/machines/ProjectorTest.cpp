@@ -8,6 +8,7 @@
 #include "tappables/EffectObject.h"
 #include "tests/behaviours/AnimatedProp.h"
 #include "tests/puzzles/Yard.h"
+#include "tests/support/Support.h"
 
 namespace {
 
@@ -54,6 +55,20 @@ class Projector : public Yard {
                        projector->projectorTouchParser->TouchBusy ? " busy" : "");
   }
 
+  /// A picture that slides in on `slider` and shakes in from 0.4 to one side over half a second, growing from
+  /// `scaleFrom`; it hides `hidden`, where one is given, while it slides.
+  static void Flicker(const Ref<Node>& node, const Ref<EffectObject>& slider, float scaleFrom, Ref<Node> hidden = {}) {
+    node->AddComponent<ProjectorScreenFlicker>([&](ProjectorScreenFlicker& made) {
+      made.MovingEffectObject = slider;
+      made.ObjectToHide = hidden;
+      made.Duration = 0.5f;
+      made.ShakeCurveX = AnimationCurve::Linear({{0, 0.4f}, {1, 0}});
+      made.ScaleCurve = AnimationCurve::Linear({{0, scaleFrom}, {1, 1}});
+    });
+    node->SetActive(true);
+    Frame::Step();
+  }
+
   Ref<MeshAnimationAsset> roll;
   Ref<Node> picture;
   Ref<ProjectorAndScreenBehaviour> projector;
@@ -95,15 +110,7 @@ TEST_F(Projector, ThePictureHidesWhileItSlidesOutAndShowsAgainOnlyAsItsShakeBegi
   const Ref<EffectObject> slider = node->AddComponent<EffectObject>();
   ShowDrawing("slide")->node()->SetParent(node);
   const Ref<Renderer> look = node->GetComponentInChildren<Renderer>(Search::IncludeInactive);
-  node->AddComponent<ProjectorScreenFlicker>([&](ProjectorScreenFlicker& made) {
-    made.MovingEffectObject = slider;
-    made.ObjectToHide = node;
-    made.Duration = 0.5f;
-    made.ShakeCurveX = AnimationCurve::Linear({{0, 0.4f}, {1, 0}});
-    made.ScaleCurve = AnimationCurve::Linear({{0, 1.2f}, {1, 1}});
-  });
-  node->SetActive(true);
-  Frame::Step();
+  Flicker(node, slider, 1.2f, node);
   slider->Mover.OnMoveBackStart.Raise();
   EXPECT_FALSE(look->IsEnabled());
   slider->Mover.OnMoveStart.Raise();
@@ -123,23 +130,14 @@ TEST_F(Projector, ThePictureHidesWhileItSlidesOutAndShowsAgainOnlyAsItsShakeBegi
 TEST_F(Projector, ThePictureShakesInFromEitherSideOnAChanceOfItsOwn) {
   const Ref<Node> node = Asleep("Slide");
   const Ref<EffectObject> slider = node->AddComponent<EffectObject>();
-  node->AddComponent<ProjectorScreenFlicker>([&](ProjectorScreenFlicker& made) {
-    made.MovingEffectObject = slider;
-    made.Duration = 0.5f;
-    made.ShakeCurveX = AnimationCurve::Linear({{0, 0.4f}, {1, 0}});
-    made.ScaleCurve = AnimationCurve::Linear({{0, 1}, {1, 1}});
-  });
-  node->SetActive(true);
-  Frame::Step();
-  Random::Seed(7);
-  const float gameChance = Random::Value();
-  Random::Seed(7);
+  Flicker(node, slider, 1);
+  const GamesChance gameChance(7);
   std::set<bool> fromTheRight;
   for (int i = 0; i < 12; ++i) {
     slider->Mover.OnMoveStart.Raise();
     fromTheRight.insert(node->LocalPosition().x > 0);
   }
-  EXPECT_EQ(Random::Value(), gameChance);
+  EXPECT_EQ(Random::Value(), gameChance.Next());
   EXPECT_EQ(fromTheRight.size(), 2u) << "always from one side";
 }
 

@@ -248,6 +248,18 @@ TEST_F(GameServer, TheServersOwnFaultCarriesItsMessage) {
   EXPECT_EQ(CachedAnswers(), 0u);
 }
 
+TEST_F(GameServer, TheLogNamesAFailedStatusByItsReasonPhraseOrElseByItsNumber) {
+  int status = 0;
+  server.Get("/api/gifts", [&](auto&, httplib::Response& answer) { answer.status = status; });
+  for (const auto& [code, name] :
+       {std::pair{404, "NotFound"}, {414, "URITooLong"}, {503, "ServiceUnavailable"}, {418, "418"}}) {
+    status = code;
+    LogCapture log;
+    EXPECT_TRUE(Send({.endpointPath = "/gifts"}).HasError()) << code;
+    EXPECT_TRUE(log.Contains(fmt::format(": {} ", name))) << code;
+  }
+}
+
 TEST_F(GameServer, ASlowServerTimesOutAndASilentOneFails) {
   server.Get("/api/slow", [](auto&, httplib::Response& answer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));

@@ -216,10 +216,8 @@ TEST(FailingDisk, AFailedSaveLeavesNothingForALaterWriteToCommit) {
 TEST(FailingDisk, AResetCutAnywhereIsDoneWholeOrNotAtAll) {
   TestWorld world;
   Shared<PlaysetScene> loft = AddLoft(world);
-  Shared<PlaysetScene> attic = world.AddLocation("Attic", Data::Array{});
-  TestWorld::Enter("Loft");
-  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
-  ASSERT_TRUE(TestWorld::CarryOff(kApple, loft, attic));
+  Shared<PlaysetScene> attic = world.CarryOffIntoNewLocation(kApple, "Loft", "Attic");
+  ASSERT_TRUE(attic);
   const std::shared_ptr<FakeDisk> saved = world.Disk->Copy();
   auto reset = [&](std::shared_ptr<FakeDisk> disk) {
     world.Restart(std::move(disk));

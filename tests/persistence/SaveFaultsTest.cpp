@@ -165,10 +165,8 @@ TEST(SaveFaults, ASaveAfterALoadThatTheDiskFailedKeepsTheRecordsAsRead) {
 TEST(SaveFaults, AResetLosesNothingThatLeftTheLocation) {
   TestWorld world;
   Shared<PlaysetScene> loft = AddLoft(world);
-  Shared<PlaysetScene> attic = world.AddLocation("Attic", Data::Array{});
-  TestWorld::Enter("Loft");
-  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
-  ASSERT_TRUE(TestWorld::CarryOff(kApple, loft, attic));
+  Shared<PlaysetScene> attic = world.CarryOffIntoNewLocation(kApple, "Loft", "Attic");
+  ASSERT_TRUE(attic);
 
   VimoSerialization::QueueReset(attic);
   VimoSerialization::Instance()->FlushResetTasks();

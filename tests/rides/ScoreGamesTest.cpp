@@ -9,6 +9,7 @@
 #include "rides/SlothedBonkArea.h"
 #include "rides/SlothedGame.h"
 #include "tests/rides/Fairground.h"
+#include "tests/support/Support.h"
 
 namespace {
 
@@ -114,11 +115,9 @@ TEST_F(ScoreGames, TheToiletCountsTheFartsOfWhoeverSitsOnItAndItsFlushClearsTheS
 
   const Ref<Character> lina = MakeCharacter();
   Seat(lina);
-  Random::Seed(7);
-  const float unshaken = Random::Value();
-  Random::Seed(7);
+  const GamesChance unshaken(7);
   for (int fart = 0; fart < 5; ++fart) lina->OnFart.Raise();
-  EXPECT_EQ(Random::Value(), unshaken) << "the score draws on a chance of its own";
+  EXPECT_EQ(Random::Value(), unshaken.Next()) << "the score draws on a chance of its own";
   const int counted = score->GetCurrentCount();
   EXPECT_GT(counted, 0);
   EXPECT_LE(counted, 5 * 9);

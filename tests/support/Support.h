@@ -29,6 +29,21 @@ class LogCapture {
 /// one baked beside the test program.
 std::filesystem::path MakeTemporaryFolder();
 
+/// The game's shared chance as a test finds it: made before something that must leave that chance alone runs, it
+/// tells what the game's next draw would have been without it.
+class GamesChance {
+ public:
+  explicit GamesChance(uint32_t seed) {
+    Random::Seed(seed);
+    next_ = Random::Value();
+    Random::Seed(seed);
+  }
+  float Next() const { return next_; }
+
+ private:
+  float next_ = 0;
+};
+
 /// A T on a new node of its own.
 template <class T>
 Ref<T> Make(std::string name = "Node", Ref<Node> parent = {}) {

@@ -173,6 +173,15 @@ TestWorld::Shipped TestWorld::Carriable(const std::string& name, const IDcompone
   return {"Templates/" + name, thing};
 }
 
+Shared<PlaysetScene> TestWorld::CarryOffIntoNewLocation(const IDcomponent& id, const std::string& from,
+                                                        const std::string& title) {
+  Shared<PlaysetScene> to = AddLocation(title, Data::Array{});
+  Enter(from);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  if (!CarryOff(id, PlaysetPlugin::GetPlaysetScene(from), to)) return nullptr;
+  return to;
+}
+
 bool TestWorld::CarryOff(const IDcomponent& id, const Shared<PlaysetScene>& from, const Shared<PlaysetScene>& to) {
   Shared<SaveRecord> record = from->GetOrPopulateActiveStateDict().GetOr(id);
   if (!record) return false;

@@ -46,6 +46,11 @@ class TestWorld {
   /// What carrying a saved thing off from one scene to another leaves on the disk: its record moves from the one
   /// scene's table to the other's, and both scenes are written. Returns false when `from` has no such record.
   static bool CarryOff(const IDcomponent& id, const Shared<PlaysetScene>& from, const Shared<PlaysetScene>& to);
+  /// Enters the location `from`, saves it, and carries its saved thing `id` off into a new, empty location `title`:
+  /// what a child leaves after taking a thing from one place to another. Returns the new location, or nothing when
+  /// `from` has no such thing.
+  Shared<PlaysetScene> CarryOffIntoNewLocation(const IDcomponent& id, const std::string& from,
+                                               const std::string& title);
   /// The node of a saved base object, with further fields for its container.
   static Data Prop(const std::string& name, const IDcomponent& id, Vec2 position,
                    const std::string& containerClass = "ComponentContainer", Data::Map fields = {});

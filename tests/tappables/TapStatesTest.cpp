@@ -15,6 +15,7 @@
 #include "tappables/UntapAfterSomeTime.h"
 #include "tests/behaviours/AnimatedProp.h"
 #include "tests/puzzles/Yard.h"
+#include "tests/support/Support.h"
 
 namespace {
 
@@ -132,9 +133,7 @@ TEST_F(TapStates, AnAutomaticTapRingsItsPropOnceInEachIntervalByItself) {
 // The breeze is for show: its intervals, and what its rings draw, come from the chime's own chance, so the game's next
 // draw is the one it would have been without it.
 TEST_F(TapStates, AnAutomaticTapLeavesTheGamesChanceAsItFoundIt) {
-  Random::Seed(9);
-  const float gamesDraw = Random::Value();
-  Random::Seed(9);
+  const GamesChance gamesDraw(9);
   const auto chime = Prop("Chime", [](EffectObject& made, Ref<Node>) {
     made.StatelessTappable.Enabled = true;
     made.StatelessTappable.TapSounds.Make().Enabled = true;
@@ -143,7 +142,7 @@ TEST_F(TapStates, AnAutomaticTapLeavesTheGamesChanceAsItFoundIt) {
   chime->node()->AddComponent<AutomaticStatelessTap>([](AutomaticStatelessTap& made) { made.Interval = {1, 2}; });
   Frame::StepSeconds(12);
   EXPECT_GE(std::ranges::count(sounds->Heard(), ' ') + 1, 5);
-  EXPECT_EQ(Random::Value(), gamesDraw);
+  EXPECT_EQ(Random::Value(), gamesDraw.Next());
 }
 
 // A button that wakes late, after its owner forbade its taps for now (the post office's claim button, which waits

@@ -19,38 +19,45 @@ constexpr int kStatusOk = 200;
 constexpr int kStatusUnauthorized = 401;
 constexpr int kStatusServerError = 500;
 
-constexpr std::pair<int, const char*> kErrorStatusNames[] = {
-    {400, "BadRequest"},
+/// The standard reason phrases of the error statuses, as written in the protocol's own list.
+constexpr std::pair<int, std::string_view> kErrorReasonPhrases[] = {
+    {400, "Bad Request"},
     {401, "Unauthorized"},
-    {402, "PaymentRequired"},
+    {402, "Payment Required"},
     {403, "Forbidden"},
-    {404, "NotFound"},
-    {405, "MethodNotAllowed"},
-    {406, "NotAcceptable"},
-    {407, "ProxyAuthenticationRequired"},
-    {408, "RequestTimeout"},
+    {404, "Not Found"},
+    {405, "Method Not Allowed"},
+    {406, "Not Acceptable"},
+    {407, "Proxy Authentication Required"},
+    {408, "Request Timeout"},
     {409, "Conflict"},
     {410, "Gone"},
-    {411, "LengthRequired"},
-    {412, "PreconditionFailed"},
-    {413, "ContentTooLarge"},
-    {414, "UriTooLong"},
-    {415, "UnsupportedMediaType"},
-    {416, "RangeNotSatisfiable"},
-    {417, "ExpectationFailed"},
-    {426, "UpgradeRequired"},
-    {429, "TooManyRequests"},
-    {500, "InternalServerError"},
-    {501, "NotImplemented"},
-    {502, "BadGateway"},
-    {503, "ServiceUnavailable"},
-    {504, "GatewayTimeout"},
-    {505, "HttpVersionNotSupported"},
+    {411, "Length Required"},
+    {412, "Precondition Failed"},
+    {413, "Content Too Large"},
+    {414, "URI Too Long"},
+    {415, "Unsupported Media Type"},
+    {416, "Range Not Satisfiable"},
+    {417, "Expectation Failed"},
+    {426, "Upgrade Required"},
+    {429, "Too Many Requests"},
+    {500, "Internal Server Error"},
+    {501, "Not Implemented"},
+    {502, "Bad Gateway"},
+    {503, "Service Unavailable"},
+    {504, "Gateway Timeout"},
+    {505, "HTTP Version Not Supported"},
 };
 
+/// A status's name in the log: its reason phrase run together ("InternalServerError"), or its number.
 std::string NameOfErrorStatus(int status) {
-  for (auto [code, name] : kErrorStatusNames) {
-    if (code == status) return name;
+  for (const auto& [code, phrase] : kErrorReasonPhrases) {
+    if (code != status) continue;
+    std::string name;
+    for (const char letter : phrase) {
+      if (letter != ' ') name += letter;
+    }
+    return name;
   }
   return std::to_string(status);
 }
