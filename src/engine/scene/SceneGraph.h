@@ -20,6 +20,7 @@ class SceneGraph {
   static std::vector<Node*>& Siblings(const Node& node);
   static const std::vector<Node*>& Children(const Node& node) { return node.children_; }
   static const std::vector<Component*>& Components(const Node& node) { return node.components_; }
+  static Node* ParentOf(const Node& node) { return node.parent_; }
 
   /// A node that is in no list of roots yet, with no hook run.
   static Node* NewNode(Node* parent);

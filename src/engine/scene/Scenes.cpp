@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <unordered_set>
+
 #include "engine/scene/AssetStore.h"
 #include "engine/scene/Document.h"
 #include "engine/scene/SceneGraph.h"
@@ -103,6 +105,31 @@ std::vector<ObjectId> FindComponents(const TypeInfo& type, Search search, bool i
   std::vector<ObjectId> found;
   for (Node* root : SearchedRoots(search, inTemplatesToo)) {
     for (ObjectId id : root->FindAll(type, Node::Reach::Down, search)) found.push_back(id);
+  }
+  return found;
+}
+
+std::vector<ObjectId> FindComponentsOn(std::span<Node* const> holders, const TypeInfo& type, Search search) {
+  // The holders and the nodes above them are the only ones that the walk goes into. Whether a child is one of them
+  // is told by its address alone, so the many nodes that hold nothing are never read.
+  std::unordered_set<const Node*> leading;
+  leading.reserve(holders.size() * 2);
+  for (const Node* holder : holders) {
+    for (const Node* node = holder; node && leading.insert(node).second;) node = SceneGraph::ParentOf(*node);
+  }
+  const bool any = search == Search::IncludeInactive;
+  std::vector<ObjectId> found;
+  auto walk = [&](auto& walk, const Node& node) -> void {
+    for (Component* component : SceneGraph::Components(node)) {
+      if (component->Class().Implements(type, component)) found.push_back(component->Id());
+    }
+    for (const Node* child : SceneGraph::Children(node)) {
+      if (!leading.contains(child)) continue;
+      if (any || child->IsActiveInHierarchy() || (child->IsActiveSelf() && child->IsTemplate())) walk(walk, *child);
+    }
+  };
+  for (Node* root : SearchedRoots(search)) {
+    if (leading.contains(root)) walk(walk, *root);
   }
   return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ List<Ref<Node>> FindNodesWithTag(std::string_view tag);
 
 std::vector<ObjectId> FindComponents(const TypeInfo& type, Search search, bool inTemplatesToo);
 ObjectId FindComponent(const TypeInfo& type, Search search);
+/// What `FindComponents` finds, in the same order, without visiting the rest of the scenes: `holders` must take in
+/// every node of the scenes that holds a `type`, and may name others (nodes of templates, or of no scene at all).
+std::vector<ObjectId> FindComponentsOn(std::span<Node* const> holders, const TypeInfo& type, Search search);
 
 /// The first component of a class or interface, in hierarchy order.
 template <class T>

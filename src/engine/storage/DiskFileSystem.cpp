@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -122,6 +124,25 @@ void DiskFileSystem::Rename(const std::filesystem::path& from, const std::filesy
 
 void DiskFileSystem::SyncFolder(const std::filesystem::path& folder) {
   DiskStream(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void DiskFileSystem::SyncTogether(std::span<FileStream* const> files) {
+  std::vector<std::exception_ptr> failures(files.size());
+  auto sync = [&](size_t index) {
+    try {
+      files[index]->Sync();
+    } catch (const FileError&) {
+      failures[index] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> others;
+    for (size_t index = 1; index < files.size(); ++index) others.emplace_back(sync, index);
+    if (!files.empty()) sync(0);
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
 }
 
 }  // namespace engine
