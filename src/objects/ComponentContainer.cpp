@@ -13,8 +13,8 @@ bool ComponentContainer::ApplicationQuitting = false;
 namespace {
 
 /// Every container that has been made and not yet freed: in a scene, a template, a copy made ahead, or destroyed.
-std::vector<ComponentContainer*>& Existing() {
-  static std::vector<ComponentContainer*> existing;
+std::vector<Component*>& Existing() {
+  static std::vector<Component*> existing;
   return existing;
 }
 
@@ -23,22 +23,15 @@ std::vector<ComponentContainer*>& Existing() {
 ComponentContainer::ComponentContainer() : placeAmongAll_(Existing().size()) { Existing().push_back(this); }
 
 ComponentContainer::~ComponentContainer() {
-  std::vector<ComponentContainer*>& existing = Existing();
+  std::vector<Component*>& existing = Existing();
   existing[placeAmongAll_] = existing.back();
-  existing[placeAmongAll_]->placeAmongAll_ = placeAmongAll_;
+  static_cast<ComponentContainer*>(existing[placeAmongAll_])->placeAmongAll_ = placeAmongAll_;
   existing.pop_back();
 }
 
 List<Ref<ComponentContainer>> ComponentContainer::AllInScenes() {
-  std::vector<Node*> holders;
-  holders.reserve(Existing().size());
-  for (ComponentContainer* container : Existing()) {
-    // A destroyed one has left its node, which may be gone too.
-    if (container->IsDestroyed()) continue;
-    if (Ref<Node> node = container->node()) holders.push_back(node.Get());
-  }
   return Node::AsRefs<ComponentContainer>(
-      Scenes::FindComponentsOn(holders, TypeOf<ComponentContainer>(), Search::IncludeInactive));
+      Scenes::FindComponentsAmong(Existing(), TypeOf<ComponentContainer>(), Search::IncludeInactive));
 }
 
 void ComponentContainer::OnAfterAssetLoad() { authored_ = true; }

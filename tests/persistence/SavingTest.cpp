@@ -56,9 +56,10 @@ TEST(Saving, TheRecordHoldersOfTheScenesAreFoundAsAWalkOverThemAllFindsThem) {
   second->SetParent(third);  // One thing in another.
   first->SetActive(false);
   first->SetSiblingIndex(0);
-  // Never active, so none of its hooks has run.
+  // Never active, so none of its hooks has run; and two on one node, which the game never makes.
   const Ref<Node> asleep = Node::Create("Asleep", third);
   asleep->SetActive(false);
+  asleep->AddComponent<ComponentContainer>();
   asleep->AddComponent<ComponentContainer>();
   EXPECT_TRUE(same());
 

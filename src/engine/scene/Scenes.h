@@ -34,9 +34,9 @@ List<Ref<Node>> FindNodesWithTag(std::string_view tag);
 
 std::vector<ObjectId> FindComponents(const TypeInfo& type, Search search, bool inTemplatesToo);
 ObjectId FindComponent(const TypeInfo& type, Search search);
-/// What `FindComponents` finds, in the same order, without visiting the rest of the scenes: `holders` must take in
-/// every node of the scenes that holds a `type`, and may name others (nodes of templates, or of no scene at all).
-std::vector<ObjectId> FindComponentsOn(std::span<Node* const> holders, const TypeInfo& type, Search search);
+/// What `FindComponents` finds, in the same order, without a walk over the rest of the scenes: `candidates` must take
+/// in every component of `type` that the scenes hold, and may name others (of templates, or destroyed ones).
+std::vector<ObjectId> FindComponentsAmong(std::span<Component* const> candidates, const TypeInfo& type, Search search);
 
 /// The first component of a class or interface, in hierarchy order.
 template <class T>
