@@ -50,15 +50,22 @@ void RememberCameraPosition() {
 
 }  // namespace
 
-/// The writes of one save. Each file that the disk fails costs only itself; the first failure is kept.
+/// The writes of one save. Each file that the disk fails costs only itself; the first failure is kept, first in the
+/// order in which the save came to its writes, whenever each was made.
 class VimoSerialization::DiskWrites {
  public:
+  /// A place in that order for a write made later.
+  int Next() { return next_++; }
   template <class Write>
   void Try(Write&& write) {
+    TryAt(Next(), std::forward<Write>(write));
+  }
+  template <class Write>
+  void TryAt(int place, Write&& write) {
     try {
       write();
     } catch (const FileError&) {
-      if (!failure_) failure_ = std::current_exception();
+      if (!failure_ || place < failedAt_) failure_ = std::current_exception(), failedAt_ = place;
     }
   }
   bool Failed() const { return failure_ != nullptr; }
@@ -66,6 +73,8 @@ class VimoSerialization::DiskWrites {
 
  private:
   std::exception_ptr failure_;
+  int failedAt_ = 0;
+  int next_ = 0;
 };
 
 bool VimoSerialization::CanSaveLiveObjects() const { return builtScene_ && !liveObjectsDistrusted_; }
@@ -110,7 +119,7 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
 }
 
 void VimoSerialization::WriteBesideDeflating(DiskWrites& disk, std::function<void()> write) {
-  besideDeflating_.push_back([&disk, write = std::move(write)] { disk.Try(write); });
+  besideDeflating_.push_back([&disk, place = disk.Next(), write = std::move(write)] { disk.TryAt(place, write); });
 }
 
 void VimoSerialization::WriteWhatWaits() {
