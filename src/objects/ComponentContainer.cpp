@@ -13,9 +13,10 @@ bool ComponentContainer::ApplicationQuitting = false;
 namespace {
 
 /// Every container that has been made and not yet freed: in a scene, a template, a copy made ahead, or destroyed.
+/// Never destroyed itself, since containers may be freed as the program ends.
 std::vector<Component*>& Existing() {
-  static std::vector<Component*> existing;
-  return existing;
+  static auto* existing = new std::vector<Component*>();
+  return *existing;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -137,7 +138,14 @@ void DiskFileSystem::SyncTogether(std::span<FileStream* const> files) {
   };
   {
     std::vector<std::jthread> others;
-    for (size_t index = 1; index < files.size(); ++index) others.emplace_back(sync, index);
+    others.reserve(files.size());
+    for (size_t index = 1; index < files.size(); ++index) {
+      try {
+        others.emplace_back(sync, index);
+      } catch (const std::system_error&) {
+        sync(index);  // No thread to spare: it waits in turn.
+      }
+    }
     if (!files.empty()) sync(0);
   }
   for (const std::exception_ptr& failure : failures) {
