@@ -52,7 +52,7 @@ class GiftService : public testing::Test {
     service = GiftServiceManager::I();
   }
   ~GiftService() override {
-    server.Release();
+    EXPECT_TRUE(LetTransfersEnd(server));
     Network::Pretend({});
     ServiceSettings::Current() = {};
   }
