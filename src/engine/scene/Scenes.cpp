@@ -101,6 +101,7 @@ List<Ref<Node>> FindNodesWithTag(std::string_view tag) {
 
 std::vector<ObjectId> FindComponents(const TypeInfo& type, Search search, bool inTemplatesToo) {
   std::vector<ObjectId> found;
+  if (!SceneGraph::MayBeAlive(type)) return found;
   for (Node* root : SearchedRoots(search, inTemplatesToo)) {
     for (ObjectId id : root->FindAll(type, Node::Reach::Down, search)) found.push_back(id);
   }
@@ -108,6 +109,7 @@ std::vector<ObjectId> FindComponents(const TypeInfo& type, Search search, bool i
 }
 
 ObjectId FindComponent(const TypeInfo& type, Search search) {
+  if (!SceneGraph::MayBeAlive(type)) return {};
   for (Node* root : SearchedRoots(search)) {
     if (ObjectId id = root->FindOne(type, Node::Reach::Down, search); id != ObjectId()) return id;
   }
