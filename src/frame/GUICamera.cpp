@@ -2,15 +2,13 @@
 
 DESCRIBE(GUICamera, Behaviour);
 
-GUICamera::GUICamera() { all_.push_back(this); }
-
-GUICamera::~GUICamera() { std::erase(all_, this); }
+GUICamera::GUICamera() { all_.Add(this); }
 
 Ref<GUICamera> GUICamera::FindActive() {
-  GUICamera* found = nullptr;
-  for (GUICamera* camera : all_) {
-    const Ref<Node> node = camera->IsDestroyed() ? Ref<Node>() : camera->node();
-    if (!node || !node->IsActiveInHierarchy()) continue;
+  all_.RemoveIf([](Ref<GUICamera> camera) { return !camera; });
+  Ref<GUICamera> found;
+  for (Ref<GUICamera> camera : all_) {
+    if (!camera->node() || !camera->node()->IsActiveInHierarchy()) continue;
     // Which of several comes first is the search's to tell.
     if (found) return Scenes::Find<GUICamera>();
     found = camera;
