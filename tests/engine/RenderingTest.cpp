@@ -216,13 +216,13 @@ TEST_F(RenderingTest, LaterCamerasAndOverlaysDrawOnTop) {
   second->Clear = CameraClear::Depth;
   second->Layers = 1 << kLayer;
   Square({-4, -4, 0}, 8, kPureRed);
-  Square({0, 0, 5}, 4, kPureBlue)->node()->Layer = kLayer;
+  Square({0, 0, 5}, 4, kPureBlue)->node()->SetLayer(kLayer);
   overlayRectangle = Rect{70, 70, 30, 30};
   EXPECT_EQ(Look({{-1, -1}, {1, 1}, {3, 3}}), "FF0000 0000FF 00FF00");
 
   // One that covers the interface draws over the overlays too.
   second->OverInterface = true;
-  Square({2, 2, 5}, 2, kPureBlue)->node()->Layer = kLayer;
+  Square({2, 2, 5}, 2, kPureBlue)->node()->SetLayer(kLayer);
   EXPECT_EQ(Look({{-1, -1}, {1, 1}, {3, 3}}), "FF0000 0000FF 0000FF");
 }
 

@@ -104,7 +104,7 @@ Ref<Camera> CameraPass::CurrentCamera() { return drawingCamera; }
 void CameraPass::Cull() {
   const Mat4 worldToClip = camera_->CullingMatrix.value_or(camera_->Projection() * camera_->WorldToCamera());
   const LayerMask layers = camera_->Layers;
-  const auto onLayers = [&](const Node& node) { return layers >> (node.Layer & 31) & 1; };
+  const auto onLayer = [&](int layer) { return layers >> (layer & 31) & 1; };
   detail::RendererGrid& grid = Renderer::Grid();
   grid.Refresh();
   std::vector<uint64_t>& near = NearMarks();
@@ -114,12 +114,12 @@ void CameraPass::Cull() {
   const std::span<const detail::RendererGrid::Entry> entries = grid.Entries();
   const auto look = [&](const detail::RendererGrid::Entry& entry) {
     if (entry.Tracked) {
-      if (!ReachesIntoView(entry.World.Transformed(worldToClip)) || !onLayers(*entry.Place)) return;
+      if (!onLayer(entry.Layer) || !ReachesIntoView(entry.World.Transformed(worldToClip))) return;
       entry.Subject->lastSeenFrame_ = Time::FrameCount();
       seen_.push_back({entry.Subject, entry.Place, entry.World.center});
       return;
     }
-    if (!onLayers(*entry.Place)) return;
+    if (!onLayer(entry.Place->Layer())) return;
     Guarded([&] {
       const Bounds bounds = entry.Subject->WorldBounds();
       if (!ReachesIntoView(bounds.Transformed(worldToClip))) return;
