@@ -41,9 +41,10 @@ class PropertyBlock {
  public:
   PropertyBlock() = default;
   PropertyBlock(const PropertyBlock&) = default;
-  PropertyBlock(PropertyBlock&&) = default;
+  /// The block moved from is left empty.
+  PropertyBlock(PropertyBlock&& other) noexcept;
   PropertyBlock& operator=(const PropertyBlock&) = default;
-  PropertyBlock& operator=(PropertyBlock&&) = default;
+  PropertyBlock& operator=(PropertyBlock&& other) noexcept;
   virtual ~PropertyBlock() = default;
 
   void SetFloat(PropertyId id, float value) { SetVector(id, Vec4(value, 0, 0, 0)); }
@@ -69,7 +70,11 @@ class PropertyBlock {
 
   bool Has(PropertyId id) const { return Find(id) || FindFallback(id); }
   bool IsEmpty() const { return entries_.empty(); }
-  void Clear() { entries_.clear(); }
+  void Clear();
+  /// Names what the block holds: it changes with every value set and every clearing, and no two contents have had
+  /// the same, so one who set a value and kept this knows, while it stays, that the value is still there without
+  /// reading it. A copy has its original's, and a block that was never given a value 0.
+  uint64_t Version() const { return version_; }
 
   struct Value {
     Vec4 Numbers;
@@ -86,7 +91,10 @@ class PropertyBlock {
   Value Lookup(PropertyId id) const;
   Vec4 TextureTransform(PropertyId id) const;
 
+  void Changed();
+
   std::vector<std::pair<PropertyId, Value>> entries_;
+  uint64_t version_ = 0;
 };
 
 /// The values that hold for every material that has none of its own.
