@@ -130,7 +130,7 @@ void ParticleSystem::OnDeactivate() {
 }
 
 void ParticleSystem::FollowNodeActivity() {
-  const bool active = node()->IsActiveInHierarchy();
+  const bool active = Host().IsActiveInHierarchy();  // Read in every frame for a thousand systems.
   if (std::exchange(onActiveNode_, active) == active) return;
   if (!active) {
     Stop(Children::Without);
