@@ -71,9 +71,9 @@ class PropertyBlock {
   bool Has(PropertyId id) const { return Find(id) || FindFallback(id); }
   bool IsEmpty() const { return entries_.empty(); }
   void Clear();
-  /// Names what the block holds: it changes with every value set and every clearing, and no two contents have had
-  /// the same, so one who set a value and kept this knows, while it stays, that the value is still there without
-  /// reading it. A copy has its original's, and a block that was never given a value 0.
+  /// Names what the block holds. Each value set and each clearing gives it a number that no block has had, and a
+  /// copy takes its original's, so whoever wrote a value and kept the number knows, while the block still has it,
+  /// that the value is there without reading it. A block never given a value has 0.
   uint64_t Version() const { return version_; }
 
   struct Value {
