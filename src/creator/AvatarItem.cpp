@@ -64,7 +64,7 @@ void AvatarItem::UpdateMasking(bool useMasking, int stencilReference) {
 
 void AvatarItem::SetLayer(int layer) {
   for (Ref<SvgMeshInterface> shape : MeshInterfaces) {
-    if (shape) shape->node()->Layer = layer;
+    if (shape) shape->node()->SetLayer(layer);
   }
 }
 

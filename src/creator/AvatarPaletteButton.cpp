@@ -172,13 +172,13 @@ void AvatarPaletteButton::RenderAlone(Ref<Camera> camera) {
   List<std::pair<Ref<Node>, int>> layers;
   const auto lift = [&](const auto& self, Ref<Node> at) -> void {
     if (at == dragDropObject) return;
-    layers.Add({at, at->Layer});
-    at->Layer = kPreviewLayer;
+    layers.Add({at, at->Layer()});
+    at->SetLayer(kPreviewLayer);
     for (Ref<Node> child : at->Children()) self(self, child);
   };
   lift(lift, node());
   camera->Render();
-  for (const auto& [at, layer] : layers) at->Layer = layer;
+  for (const auto& [at, layer] : layers) at->SetLayer(layer);
   if (mask) mask->node()->SetLocalScale(maskScale);
 }
 
@@ -432,7 +432,7 @@ void AvatarPalettePreviewButton::OnMannequinChanged(const AvatarFeatureSet& feat
 void AvatarPalettePreviewButton::CleanUp() {
   for (Ref<SvgMeshInterface> shape : thumbnailSVGInterfaces) {
     if (!shape) continue;
-    shape->node()->Layer = 0;
+    shape->node()->SetLayer(0);
     shape->isMasked = false;
     shape->SetStencilReference(1);
     shape->SetStencilReadMask(kAllStencilBits);

@@ -97,7 +97,7 @@ void AvatarPaletteController::OnFirstFrame() {
     paletteResetButtonAnchor->SetActive(false);
   }
   if (ScrollViewMaskSvgInterface) {
-    ScrollViewMaskSvgInterface->node()->Layer = kMaskLayer;
+    ScrollViewMaskSvgInterface->node()->SetLayer(kMaskLayer);
     ScrollViewMaskSvgInterface->isLakeMask = true;
     ScrollViewMaskSvgInterface->SetStencilReference(CONTAINER_STENCIL_LAYER);
     ScrollViewMaskSvgInterface->SetStencilWriteMask(CONTAINER_STENCIL_LAYER);

@@ -202,8 +202,8 @@ bool Container::RefusesEnabling() const {
 void Container::SetEnabled(bool enabled) {
   if (enabled == myEnabled || (enabled && RefusesEnabling())) return;
   myEnabled = enabled;
-  node()->Layer = SurfaceCollider::GetLayerFlagInt(enabled ? SurfaceCollider::LayerFlags::Stack
-                                                           : SurfaceCollider::LayerFlags::IgnoreRaycast);
+  node()->SetLayer(SurfaceCollider::GetLayerFlagInt(enabled ? SurfaceCollider::LayerFlags::Stack
+                                                            : SurfaceCollider::LayerFlags::IgnoreRaycast));
   const int lost = content_.FindIndex([](Ref<Item> item) { return !item; });
   if (diagnosticsStrings_.HasIndex(lost) && IsCrashHuntingContainer()) {
     throw Fault("Container item became null: " + diagnosticsStrings_[lost]);

@@ -58,7 +58,7 @@ void CollisionDetector::ModifyLayermask(engine::LayerMask layers, bool setState,
 }
 
 bool CollisionDetector::IsInLayerMask(Ref<Node> node, engine::LayerMask mask) {
-  return static_cast<int32_t>(1u << (node->Layer & 31) & mask) > 0;
+  return static_cast<int32_t>(1u << (node->Layer() & 31) & mask) > 0;
 }
 
 Ref<CollisionArea> CollisionDetector::GetWidthTestArea() const {
@@ -231,7 +231,7 @@ void CollisionDetector::FindByBoxCast(Hits& hits, bool upwards) const {
 
 bool CollisionDetector::CanLandOn(Ref<Collider> collider) const {
   if (collider->WorldBounds().Size().x < GroundCollisionBox->GetWidth()) return false;
-  if (collider->node()->Layer == Physics::kIgnoredLayer || collider->node()->IsChildOf(MyTransform)) return false;
+  if (collider->node()->Layer() == Physics::kIgnoredLayer || collider->node()->IsChildOf(MyTransform)) return false;
   const Ref<ComponentContainer> target = collider->GetComponent<ComponentContainer>();
   return (target.Is<VudizSurface>() || target.Is<Trash>() || target.Is<Container>()) && IsAllowedToAttach(target);
 }

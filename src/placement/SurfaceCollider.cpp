@@ -92,8 +92,8 @@ void SurfaceCollider::OnCreate(Ref<ComponentContainer> container) {
   const LayerMask layer = LayerOfKind(Type);
   if (layer == 0) return Log::Error("{} hasn't been properly implemented yet!", EnumName(Type));
   const bool isWalkableBed =
-      Type == SurfaceType::Bed && MyTransform->Layer == GetLayerFlagInt(LayerFlags::CharacterFloor);
-  if (!isWalkableBed) MyTransform->Layer = GetLayerFlagInt(layer);
+      Type == SurfaceType::Bed && MyTransform->Layer() == GetLayerFlagInt(LayerFlags::CharacterFloor);
+  if (!isWalkableBed) MyTransform->SetLayer(GetLayerFlagInt(layer));
 }
 
 Ref<VudizSurface> SurfaceCollider::GetVudizSurface() const { return Owner.As<VudizSurface>(); }

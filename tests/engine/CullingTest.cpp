@@ -158,6 +158,19 @@ TEST_F(CullingTest, TheHookBeforeDrawingGoesToTheBehavioursTheNodeHoldsNow) {
   EXPECT_EQ(SeenInAFrame(), "S");
 }
 
+TEST_F(CullingTest, AThingIsSeenByTheCamerasOfTheLayerItIsOnNow) {
+  camera->Layers = 1 << 0 | 1 << 2;
+  const Ref<Node> still = Square("S", {0, 0})->node(), other = Square("O", {2, 2})->node();
+  other->SetLayer(3);
+  EXPECT_EQ(SeenInAFrame(), "S");
+  // Neither moves, and each has been measured on its layer before.
+  still->SetLayer(3);
+  other->SetLayer(2);
+  EXPECT_EQ(SeenInAFrame(), "O");
+  still->SetLayer(0);
+  EXPECT_EQ(SeenInAFrame(), "SO");
+}
+
 TEST_F(CullingTest, LargeThingsAndTurnedCamerasAreCulledAsBefore) {
   const Ref<MeshRenderer> floor = Square("F", {-50, -6});
   floor->node()->SetLocalScale({100, 1.5f, 1});

@@ -99,6 +99,26 @@ TEST_F(RenderingTest, TranslucentThingsBlendBackToFrontUnlessOrderedOtherwise) {
   EXPECT_EQ(Look({{1, 1}, {3, 3}}), "0000FF 00FF00");
 }
 
+// Each frame sorts from the order of the frame before, in which nothing else changed.
+TEST_F(RenderingTest, WhatADrawIsSortedByChangesItsPlaceInTheNextFrame) {
+  const std::vector<std::pair<std::string, void (*)(MeshRenderer& under, MeshRenderer& over)>> changes = {
+      {"its sorting order", [](MeshRenderer& under, MeshRenderer&) { under.SortingOrder = 1; }},
+      {"its sorting layer", [](MeshRenderer& under, MeshRenderer&) { under.SortingLayer = SortingLayer::Foreground; }},
+      {"its queue", [](MeshRenderer&, MeshRenderer& over) { over.OwnMaterial()->Queue = kTranslucentQueue - 1; }},
+      {"its depth", [](MeshRenderer& under, MeshRenderer&) { under.node()->SetPosition({0, 0, 0.5f}); }},
+  };
+  for (const auto& [change, make] : changes) {
+    const auto under = Square({0, 0, 1}, 4, {1, 0, 0, 0.6f}, Shader::kTransparent);
+    const auto over = Square({0, 0, 1}, 4, {0, 0, 1, 0.6f}, Shader::kTransparent);
+    for (int i = 0; i < 4; ++i) Square({-5.f + i, -5, 2}, 0.5f, kPureGreen, Shader::kTransparent);
+    EXPECT_EQ(Look({{1, 1}}), "3D0099") << change;
+    EXPECT_EQ(Look({{1, 1}}), "3D0099") << change;
+    make(*under, *over);
+    EXPECT_EQ(Look({{1, 1}}), "99003D") << change;
+    camera = OpenTestView();
+  }
+}
+
 TEST_F(RenderingTest, StencilMasksHonourReferenceAndReadMask) {
   Shader::Define({.Name = "Test/Mask",
                   .Queue = 1000,
@@ -216,13 +236,13 @@ TEST_F(RenderingTest, LaterCamerasAndOverlaysDrawOnTop) {
   second->Clear = CameraClear::Depth;
   second->Layers = 1 << kLayer;
   Square({-4, -4, 0}, 8, kPureRed);
-  Square({0, 0, 5}, 4, kPureBlue)->node()->Layer = kLayer;
+  Square({0, 0, 5}, 4, kPureBlue)->node()->SetLayer(kLayer);
   overlayRectangle = Rect{70, 70, 30, 30};
   EXPECT_EQ(Look({{-1, -1}, {1, 1}, {3, 3}}), "FF0000 0000FF 00FF00");
 
   // One that covers the interface draws over the overlays too.
   second->OverInterface = true;
-  Square({2, 2, 5}, 2, kPureBlue)->node()->Layer = kLayer;
+  Square({2, 2, 5}, 2, kPureBlue)->node()->SetLayer(kLayer);
   EXPECT_EQ(Look({{-1, -1}, {1, 1}, {3, 3}}), "FF0000 0000FF 0000FF");
 }
 

@@ -1,4 +1,8 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/window/Screen.h"
 #include "frame/BehaviourUpdater.h"
 #include "presentation/light/LightSource.h"
 #include "presentation/light/LightSourceExtender.h"
@@ -104,6 +108,36 @@ TEST_F(LampTest, ALitThingKeepsItsColourUntilALampComes) {
   EXPECT_TRUE(changed()) << "a lamp came";
   Frame::Step();
   EXPECT_FALSE(changed());
+}
+
+// The hook writes a lit thing's colour into its renderer only when it is not there already: a colour that changes,
+// and one that something else wiped away, are written again.
+TEST_F(LampTest, ALitThingsRendererHasItsColourWheneverItIsDrawn) {
+  static const PropertyId kGlobalLight("_GlobalLight");
+  Screen::Set({100, 100});
+  const auto renderer = Make<MeshRenderer>("Lit");
+  renderer->node()->SetPosition({3, 0, 10});
+  renderer->SharedMesh = Mesh::UnitQuad();
+  renderer->Materials = {Material::Default(Shader::kOpaque)};
+  const auto lit = renderer->node()->AddComponent<PlaysetLitObject>();
+  const auto drawn = [&] {
+    Frame::Step();
+    return renderer->Properties.GetColor(kGlobalLight);
+  };
+  const Color first = drawn();
+  EXPECT_EQ(first, SceneLighting::Instance()->globalLightColor);
+  EXPECT_EQ(drawn(), first);
+  renderer->Properties.Clear();
+  EXPECT_EQ(drawn(), first) << "wiped";
+  renderer->Properties.SetColor(kGlobalLight, Color::Black());
+  EXPECT_EQ(drawn(), first) << "overwritten";
+  SceneLighting::Instance()->EnableLightLevelOverride(0.25f);
+  const Color darker = drawn();
+  EXPECT_NE(darker, first);
+  EXPECT_EQ(darker, SceneLighting::Instance()->globalLightColor);
+  lit->minimumBrightness = 2;
+  EXPECT_EQ(drawn(), PlaysetLitObject::SetMinBrightness(darker, 2)) << "brightened";
+  Screen::Set({});
 }
 
 // A lit thing may be asked for its colour early in a frame, as the globe map's skewing asks in its tick, and again as

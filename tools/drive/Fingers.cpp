@@ -11,7 +11,7 @@ namespace drive {
 namespace {
 
 bool Shows(Ref<Camera> camera, Ref<Node> node) {
-  return camera && !camera->Target && (camera->Layers >> (node->Layer & 31) & 1);
+  return camera && !camera->Target && (camera->Layers >> (node->Layer() & 31) & 1);
 }
 
 /// The main camera if it shows the node, or else the last camera on the screen that does.

@@ -147,7 +147,7 @@ bool ParticleSystem::HasNothingToDo() const {
 }
 
 void ParticleSystem::FollowNodeActivity() {
-  const bool active = node()->IsActiveInHierarchy();
+  const bool active = Host().IsActiveInHierarchy();  // Read directly: the walk asks it of each system in every frame.
   if (std::exchange(onActiveNode_, active) == active) return;
   if (!active) {
     Stop(Children::Without);

@@ -23,7 +23,7 @@ class Cast {
   List<CastHit> AgainstAll(LayerMask mask) {
     List<CastHit> hits;
     for (const auto collider : Collider::AllActive()) {
-      if (!(mask >> (collider->node()->Layer & 31) & 1)) continue;
+      if (!(mask >> (collider->node()->Layer() & 31) & 1)) continue;
       if (const CastHit hit = Against(collider)) hits.Add(hit);
     }
     hits.Sort([](const CastHit& a, const CastHit& b) { return a.distance < b.distance; });

@@ -59,6 +59,12 @@ class Camera : public Component {
  protected:
   void OnActivate() override;
   void OnDeactivate() override;
+
+ private:
+  friend class CameraPass;
+
+  /// The order of its draws in its last pass, by their place in the list: where the next pass starts its sorting.
+  std::vector<int> lastOrder_;
 };
 
 }  // namespace engine

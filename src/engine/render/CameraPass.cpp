@@ -50,6 +50,35 @@ std::optional<Rect> AreaInView(const Mat4& worldToClip) {
   return Rect::FromMinMax({left, bottom}, {right, top});
 }
 
+/// A number whose order as unsigned is that of the signed one.
+uint64_t Biased(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
+
+/// A number whose order as unsigned is that of the float, with both zeros alike and every other number
+/// before a float that is not a number.
+uint64_t Biased(float value) {
+  if (value == 0) value = 0;
+  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  if (value != value) return 0xffffffffu;
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+/// Sorts a list that is nearly in order by moving each out of place one back to where it goes, as long as that
+/// takes no more than `budget` moves in all; gives false, with the list in some order, when it would take more.
+template <class T>
+bool SortNearlyInOrder(std::vector<T>& list, size_t budget) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    if (!(list[i] < list[i - 1])) continue;
+    T moving = list[i];
+    size_t j = i;
+    for (; j > 0 && moving < list[j - 1]; --j) {
+      if (budget-- == 0) return false;
+      list[j] = list[j - 1];
+    }
+    list[j] = moving;
+  }
+  return true;
+}
+
 /// False for a box that is not a number, too.
 bool ReachesIntoView(const Bounds& clip) {
   return glm::all(glm::lessThanEqual(glm::abs(clip.center) - clip.extents, Vec3(kEdge)));
@@ -57,13 +86,21 @@ bool ReachesIntoView(const Bounds& clip) {
 
 }  // namespace
 
+CameraPass::Place::Place(bool translucent, engine::SortingLayer layer, int order, int queue, float depth,
+                         uint32_t birth, int draw)
+    : First(uint64_t{translucent} << 32 | Biased(static_cast<int>(layer))),
+      Second(Biased(order) << 32 | Biased(queue)),
+      Third(Biased(depth) << 32 | birth),
+      Draw(draw) {}
+
 CameraPass::CameraPass(Ref<Camera> camera, Lists& lists)
-    : camera_(camera), seen_(lists.Seen), list_(lists.Draws), order_(lists.Order) {}
+    : camera_(camera), seen_(lists.Seen), list_(lists.Draws), order_(lists.Order), reordered_(lists.Reordered) {}
 
 CameraPass::~CameraPass() {
   seen_.clear();
   list_.Clear();
   order_.clear();
+  reordered_.clear();
 }
 
 RenderStatistics CameraPass::Run(Ref<Camera> camera, Pixels pixels) {
@@ -104,7 +141,7 @@ Ref<Camera> CameraPass::CurrentCamera() { return drawingCamera; }
 void CameraPass::Cull() {
   const Mat4 worldToClip = camera_->CullingMatrix.value_or(camera_->Projection() * camera_->WorldToCamera());
   const LayerMask layers = camera_->Layers;
-  const auto onLayers = [&](const Node& node) { return layers >> (node.Layer & 31) & 1; };
+  const auto onLayer = [&](int layer) { return layers >> (layer & 31) & 1; };
   detail::RendererGrid& grid = Renderer::Grid();
   grid.Refresh();
   std::vector<uint64_t>& near = NearMarks();
@@ -114,12 +151,12 @@ void CameraPass::Cull() {
   const std::span<const detail::RendererGrid::Entry> entries = grid.Entries();
   const auto look = [&](const detail::RendererGrid::Entry& entry) {
     if (entry.Tracked) {
-      if (!ReachesIntoView(entry.World.Transformed(worldToClip)) || !onLayers(*entry.Place)) return;
+      if (!onLayer(entry.Layer) || !ReachesIntoView(entry.World.Transformed(worldToClip))) return;
       entry.Subject->lastSeenFrame_ = Time::FrameCount();
       seen_.push_back({entry.Subject, entry.Place, entry.World.center});
       return;
     }
-    if (!onLayers(*entry.Place)) return;
+    if (!onLayer(entry.Place->Layer())) return;
     Guarded([&] {
       const Bounds bounds = entry.Subject->WorldBounds();
       if (!ReachesIntoView(bounds.Transformed(worldToClip))) return;
@@ -157,11 +194,29 @@ void CameraPass::Collect() {
       const int queue = renderer->DrawsAsOne() ? kTranslucentQueue : draws[i].Material->DrawQueue();
       const bool translucent = queue >= kFirstTranslucentQueue;
       // Opaque things go front to back, so that hidden pixels are rejected before they are shaded.
-      order_.push_back({translucent, renderer->SortingLayer, renderer->SortingOrder, queue,
-                        translucent ? -depth : depth, renderer->birth_, i});
+      order_.emplace_back(translucent, renderer->SortingLayer, renderer->SortingOrder, queue,
+                          translucent ? -depth : depth, renderer->birth_, i);
     }
   }
-  std::sort(order_.begin(), order_.end());
+  Sort();
+}
+
+void CameraPass::Sort() {
+  // There is one place for each draw, in the order of the draws, so a draw's number is its place's before sorting.
+  // From one frame to the next the same things are mostly seen in the same order of the renderers, and sort into
+  // the same order: the last pass's order of places, where there are as many, is nearly in order. Each place is
+  // unlike every other, so the order reached is the same however it is sorted.
+  std::vector<int>& last = camera_->lastOrder_;
+  if (last.size() == order_.size()) {
+    reordered_.clear();
+    for (const int draw : last) reordered_.push_back(order_[draw]);
+    if (!SortNearlyInOrder(reordered_, reordered_.size())) std::sort(reordered_.begin(), reordered_.end());
+    order_.swap(reordered_);
+  } else {
+    std::sort(order_.begin(), order_.end());
+  }
+  last.resize(order_.size());
+  for (size_t i = 0; i < order_.size(); ++i) last[i] = order_[i].Draw;
 }
 
 void CameraPass::Paint() {

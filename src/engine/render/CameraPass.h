@@ -19,17 +19,22 @@ class CameraPass {
   static Ref<Camera> CurrentCamera();
 
  private:
-  /// A draw's place in the order, most significant first.
+  /// A draw's place in the order, most significant first: opaque before translucent, then sorting layer, sorting
+  /// order, queue, depth, age and the draw's own place, packed into words that compare as the numbers do.
   struct Place {
-    bool Translucent;
-    SortingLayer Layer;
-    int Order;
-    int Queue;
-    float Depth;
-    uint32_t Birth;
+    Place(bool translucent, SortingLayer layer, int order, int queue, float depth, uint32_t birth, int draw);
+
+    uint64_t First;   ///< Translucent, and the sorting layer.
+    uint64_t Second;  ///< The sorting order, and the queue.
+    uint64_t Third;   ///< Depth, and age.
     int Draw;
 
-    auto operator<=>(const Place&) const = default;
+    bool operator<(const Place& other) const {
+      if (First != other.First) return First < other.First;
+      if (Second != other.Second) return Second < other.Second;
+      if (Third != other.Third) return Third < other.Third;
+      return Draw < other.Draw;
+    }
   };
 
   /// Nothing is freed during a pass, so these stay readable, if perhaps destroyed.
@@ -45,6 +50,7 @@ class CameraPass {
     std::vector<Seen> Seen;
     DrawList Draws;
     std::vector<Place> Order;
+    std::vector<Place> Reordered;  ///< The order as the last pass left it, to sort from.
   };
 
   CameraPass(Ref<Camera> camera, Lists& lists);
@@ -53,12 +59,15 @@ class CameraPass {
 
   void Cull();
   void Collect();
+  /// Sorts the draws, starting from the order of the camera's last pass.
+  void Sort();
   void Paint();
 
   Ref<Camera> camera_;
   std::vector<Seen>& seen_;
   DrawList& list_;
   std::vector<Place>& order_;
+  std::vector<Place>& reordered_;
 };
 
 }  // namespace engine

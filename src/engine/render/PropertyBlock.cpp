@@ -1,7 +1,9 @@
 #include "engine/render/PropertyBlock.h"
 
+#include <atomic>
 #include <deque>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -42,8 +44,35 @@ PropertyId::PropertyId(std::string_view name) {
 
 const std::string& PropertyId::Name() const { return KnownProperties().ByNumber[number_]; }
 
-void PropertyBlock::SetVector(PropertyId id, Vec4 value) { Slot(id).Numbers = value; }
-void PropertyBlock::SetTexture(PropertyId id, Ref<Texture> texture) { Slot(id).Picture = texture; }
+PropertyBlock::PropertyBlock(PropertyBlock&& other) noexcept
+    : entries_(std::exchange(other.entries_, {})), version_(std::exchange(other.version_, 0)) {}
+
+PropertyBlock& PropertyBlock::operator=(PropertyBlock&& other) noexcept {
+  if (this == &other) return *this;
+  entries_ = std::exchange(other.entries_, {});
+  version_ = std::exchange(other.version_, 0);
+  return *this;
+}
+
+void PropertyBlock::Changed() {
+  static std::atomic<uint64_t> versions{0};
+  version_ = versions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void PropertyBlock::Clear() {
+  entries_.clear();
+  Changed();
+}
+
+void PropertyBlock::SetVector(PropertyId id, Vec4 value) {
+  Slot(id).Numbers = value;
+  Changed();
+}
+
+void PropertyBlock::SetTexture(PropertyId id, Ref<Texture> texture) {
+  Slot(id).Picture = texture;
+  Changed();
+}
 
 void PropertyBlock::SetTextureOffset(PropertyId id, Vec2 offset) {
   SetVector(TransformOf(id), Vec4(Vec2(TextureTransform(id)), offset));

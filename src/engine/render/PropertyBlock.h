@@ -41,9 +41,10 @@ class PropertyBlock {
  public:
   PropertyBlock() = default;
   PropertyBlock(const PropertyBlock&) = default;
-  PropertyBlock(PropertyBlock&&) = default;
+  /// The block moved from is left empty.
+  PropertyBlock(PropertyBlock&& other) noexcept;
   PropertyBlock& operator=(const PropertyBlock&) = default;
-  PropertyBlock& operator=(PropertyBlock&&) = default;
+  PropertyBlock& operator=(PropertyBlock&& other) noexcept;
   virtual ~PropertyBlock() = default;
 
   void SetFloat(PropertyId id, float value) { SetVector(id, Vec4(value, 0, 0, 0)); }
@@ -69,7 +70,11 @@ class PropertyBlock {
 
   bool Has(PropertyId id) const { return Find(id) || FindFallback(id); }
   bool IsEmpty() const { return entries_.empty(); }
-  void Clear() { entries_.clear(); }
+  void Clear();
+  /// Names what the block holds. Each value set and each clearing gives it a number that no block has had, and a
+  /// copy takes its original's, so whoever wrote a value and kept the number knows, while the block still has it,
+  /// that the value is there without reading it. A block never given a value has 0.
+  uint64_t Version() const { return version_; }
 
   struct Value {
     Vec4 Numbers;
@@ -86,7 +91,10 @@ class PropertyBlock {
   Value Lookup(PropertyId id) const;
   Vec4 TextureTransform(PropertyId id) const;
 
+  void Changed();
+
   std::vector<std::pair<PropertyId, Value>> entries_;
+  uint64_t version_ = 0;
 };
 
 /// The values that hold for every material that has none of its own.

@@ -26,7 +26,7 @@ std::optional<int64_t> RendererGrid::FileOf(const Bounds& bounds) {
 
 void RendererGrid::Add(Renderer& renderer, bool tracked) {
   renderer.place_ = static_cast<int>(entries_.size());
-  entries_.push_back({{}, &renderer, &renderer.Host(), -1, 0, tracked, tracked});
+  entries_.push_back({{}, &renderer, &renderer.Host(), -1, 0, tracked, tracked, 0});
   File(renderer.place_);
   if (tracked) stale_.push_back(&renderer);
 }
@@ -61,6 +61,7 @@ void RendererGrid::Refresh() {
     if (!entries_[place].Stale) continue;
     Bounds world;
     bool measured = false;
+    const int layer = renderer->Host().Layer();
     Guarded([&] {
       world = renderer->WorldBounds();
       renderer->OnBoundsMeasured();
@@ -69,6 +70,7 @@ void RendererGrid::Refresh() {
     Entry& entry = entries_[place];
     entry.Stale = false;
     entry.World = world;
+    entry.Layer = static_cast<uint8_t>(layer & 31);
     // One that cannot be measured is tried again by every camera, and its fault logged each time, as before.
     entry.Tracked = measured;
     const std::optional<int64_t> file = entry.Tracked ? FileOf(world) : std::nullopt;

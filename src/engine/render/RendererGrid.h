@@ -19,8 +19,9 @@ namespace detail {
 /// The active renderers, with their bounds in the world, filed by where they are, so that a camera finds those
 /// that may be in view without reading the rest.
 ///
-/// A renderer's bounds are kept until it says they changed (its node moved, or what it draws grew or shrank); one
-/// that cannot tell is measured again by every camera, as are those too large for one cell of the grid.
+/// A renderer's bounds, and its node's layer, are kept until it says they changed (its node moved or changed layer,
+/// or what it draws grew or shrank); one that cannot tell is measured again by every camera, as are those too large
+/// for one cell of the grid.
 class RendererGrid {
  public:
   /// Units: a renderer that is at most half this across in x and y is filed in the cell of its centre.
@@ -34,6 +35,7 @@ class RendererGrid {
     int Slot;  ///< Within its cell's members, or within `loose_`.
     bool Tracked;
     bool Stale;
+    uint8_t Layer;  ///< Its node's, measured with the bounds, so that culling need not read the node.
   };
 
   /// In the order in which a walk of all of them finds them.

@@ -34,7 +34,7 @@ class Cloner {
     Pair(original, copy);
     copy.Name = original.Name;
     if (!original.Tag.empty()) copy.Tag = original.Tag;
-    copy.Layer = original.Layer;
+    copy.SetLayer(original.Layer());
     copy.activeSelf_ = original.activeSelf_;
     copy.position_ = original.position_;
     copy.rotation_ = original.rotation_;

@@ -145,8 +145,8 @@ void DocumentReader::Shape(const Data& definition, Node* parent) {
     } else if (key == "tag") {
       node.Tag = value.AsText();
     } else if (key == "layer") {
-      node.Layer = FromData<int>(value);
-      if (node.Layer < 0 || node.Layer > 31) value.Fail("a layer is between 0 and 31");
+      node.SetLayer(FromData<int>(value));
+      if (node.Layer() < 0 || node.Layer() > 31) value.Fail("a layer is between 0 and 31");
     } else if (key == "active") {
       node.SetActive(value.AsBool());
     } else if (key == "position") {

@@ -78,7 +78,7 @@ Data Document::Dump(Ref<Node> node) {
   Data dump = Data::Map{{"name", node->Name},
                         {"active", node->IsActiveSelf()},
                         {"tag", node->Tag},
-                        {"layer", node->Layer},
+                        {"layer", node->Layer()},
                         {"position", ToData(node->LocalPosition())},
                         {"rotation", ToData(node->LocalEulerAngles())},
                         {"scale", ToData(node->LocalScale())}};

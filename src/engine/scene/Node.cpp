@@ -128,6 +128,13 @@ Ref<Node> Node::Find(std::string_view path) const {
 
 std::string Node::Path() const { return parent_ ? parent_->Path() + '/' + Name : Name; }
 
+void Node::SetLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  // Cameras keep the layer with the bounds.
+  if (activeRenderers_ > 0) detail::RenderersMoved(*this);
+}
+
 void Node::Attach(Component& component, const TypeInfo& type) {
   component.node_ = this;
   component.host_ = this;

@@ -14,7 +14,7 @@ class Behaviour;
 class Renderer;
 
 namespace detail {
-/// Tells the cameras that the bounds of the node's renderers have moved.
+/// Tells the cameras that the bounds of the node's renderers have moved, or their layer changed.
 void RenderersMoved(const Node& node);
 }  // namespace detail
 
@@ -34,7 +34,10 @@ class Node final : public Object {
 
   std::string Name;
   std::string Tag;
-  int Layer = 0;  ///< 0 to 31.
+
+  /// 0 to 31.
+  int Layer() const { return layer_; }
+  void SetLayer(int layer);
 
   bool IsActiveSelf() const { return activeSelf_; }
   bool IsActiveInHierarchy() const { return activeInHierarchy_; }
@@ -197,8 +200,9 @@ class Node final : public Object {
   template <class Visit>
   bool VisitComponents(const TypeInfo& type, Reach reach, Search search, Visit& visit) const;
 
-  // Each frame reads the layer, the pose and the components of every renderer's node, so these come right after the
-  // layer, to take as few cache lines as they can.
+  // Each frame reads the layer, the pose and the components of every renderer's node, so these come together, to
+  // take as few cache lines as they can.
+  int layer_ = 0;
   mutable bool moved_ = true;
   uint16_t activeRenderers_ = 0;     ///< Those that have to hear when it moves.
   bool noObjectRenderHook_ = false;  ///< No class of its components has one.

@@ -12,7 +12,7 @@ DESCRIBE_ENUM(ToggleScrollingAreasOnTap::HowToDoStuff, UseAlternativeAreasWhenTu
 EXECUTION_ORDER(ToggleScrollingAreasOnTap, 10);  // After the surface has put itself on its layer.
 
 void ToggleScrollingAreasOnTap::OnCreate() {
-  if (toggleSurface) toggleSurfaceOriginalLayer = toggleSurface->node()->Layer;
+  if (toggleSurface) toggleSurfaceOriginalLayer = toggleSurface->node()->Layer();
 }
 
 void ToggleScrollingAreasOnTap::OnActivate() {
@@ -39,5 +39,5 @@ void ToggleScrollingAreasOnTap::OnTurnedOff(bool, bool) {
 void ToggleScrollingAreasOnTap::UseAlternativeAreas(bool useAlternativeAreas) {
   ScrollingBackground::GetInstance()->SwitchToAlternativeArea(useAlternativeAreas, true);
   if (!toggleSurface) return;
-  toggleSurface->node()->Layer = useAlternativeAreas ? toggleSurfaceOriginalLayer : Physics::kIgnoredLayer;
+  toggleSurface->node()->SetLayer(useAlternativeAreas ? toggleSurfaceOriginalLayer : Physics::kIgnoredLayer);
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr float kLightRadiusScale = 10;
 constexpr float kOwnLightWhiteness = 0.75f;
 constexpr float kOwnLightStrength = 0.75f;
+const PropertyId kGlobalLight("_GlobalLight");
 
 Color AmbientLightColor() {
   const auto lighting = SceneLighting::Instance();
@@ -62,11 +63,18 @@ void PlaysetLitObject::OnBeforeObjectRender() {
   if (!rend) return;
   hasOwnColor = true;
   PropertyBlock& block = isSprite ? *rend->OwnMaterial() : rend->Properties;
-  ApplyShaderPropertiesToPropertyBlock(block, true);
+  Color color;
+  if (!TryGetUpdatedColor(color, true)) return;
+  color = SetMinBrightness(color, minimumBrightness);
+  // Most lit things keep their colour from frame to frame, and the block keeps what was written into it, unless
+  // something else has written into it since.
+  if (appliedVersion != 0 && block.Version() == appliedVersion && color == appliedColor) return;
+  block.SetColor(kGlobalLight, color);
+  appliedVersion = block.Version();
+  appliedColor = color;
 }
 
 void PlaysetLitObject::ApplyShaderPropertiesToPropertyBlock(PropertyBlock& block, bool force) {
-  static const PropertyId kGlobalLight("_GlobalLight");
   Color color;
   if (TryGetUpdatedColor(color, force)) block.SetColor(kGlobalLight, SetMinBrightness(color, minimumBrightness));
 }
@@ -119,7 +127,9 @@ Ref<PlaysetLitObject> PlaysetLitObject::LitBase() const {
 
 bool PlaysetLitObject::IsCacheFresh() {
   const bool wasSeen = std::exchange(cacheFrame, Time::FrameCount()) >= Time::FrameCount() - 1;
-  const Vec2 position = XY((lightTransform ? lightTransform : transform())->Position());
+  // Most are lit where they stand, and their own node is read without going through a reference.
+  const Vec2 position = XY(lightTransform == transform() ? Host().Position()
+                                                         : (lightTransform ? lightTransform : transform())->Position());
   const bool stayed = std::exchange(cachePos, position) == position;
   const bool sameAmbient = std::exchange(cacheAmbient, AmbientLightColor()) == AmbientLightColor();
   return wasSeen && stayed && sameAmbient && LampsStayed();

@@ -46,6 +46,9 @@ class PlaysetLitObject : public Behaviour {
   Color cacheColor;
   Color cacheAmbient;  ///< The scene's colour that `cacheColor` was made from.
   bool hasOwnColor = false;
+  uint64_t appliedVersion = 0;  ///< Of the block that the hook last wrote its colour into, as it was then.
+  Color appliedColor;           ///< What it wrote.
+
   Ref<LightSource> currentLightSource;
   Ref<ComponentContainer> cachedCC;
   std::optional<bool> useCachedCC;  ///< Empty until `CheckIfBase` has decided.

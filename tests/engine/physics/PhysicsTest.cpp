@@ -10,7 +10,7 @@ Ref<BoxCollider> MakeShelf(Vec2 center, Vec2 size, int layer = 0) {
   const auto shelf = Make<BoxCollider>();
   shelf->Size = size;
   shelf->node()->SetPosition(WithZ(center));
-  shelf->node()->Layer = layer;
+  shelf->node()->SetLayer(layer);
   return shelf;
 }
 
