@@ -54,6 +54,15 @@ TEST_F(NearPlaneTest, ADrawingOnTheNearPlaneOrWithinRoundingOfItIsNamedWithItsDe
   }
 }
 
+TEST_F(NearPlaneTest, ADrawingBeyondTheFarPlaneIsNamedToo) {
+  // The camera's far plane lies 1000 ahead of it.
+  FlatSquare("Far", {0, 0, 991});
+  FlatSquare("Near enough", {0, 0, 989});
+  const List<std::string> found = ThingsOnNearPlane();
+  ASSERT_EQ(found.Count(), 1);
+  EXPECT_THAT(found[0], testing::StartsWith("Far ends at z 991.0000, beyond the far plane of Camera at z 990.0000"));
+}
+
 TEST_F(NearPlaneTest, WhatTheCameraCannotSeeIsLeftAside) {
   FlatSquare("Aside", {20, 0, kTestNearPlane});
   FlatSquare("OtherLayer", {0, 0, kTestNearPlane})->node()->Layer = 3;

@@ -66,10 +66,16 @@ List<std::string> ThingsOnNearPlane() {
         const Seen seen = SeenBy(*camera, bounds);
         const bool inSight = seen.most.x >= 0 && seen.least.x <= 1 && seen.most.y >= 0 && seen.least.y <= 1;
         if (!scrolls && !inSight) continue;
-        if (seen.least.z > camera->Near + kNearPlaneClearance) continue;
-        const float nearPlane = camera->ViewportToWorld({0.5f, 0.5f, camera->Near}).z;
-        found.Add(fmt::format("{} begins at z {:.4f}, by the near plane of {} at z {:.4f}", node->Path(),
-                              bounds.Min().z, camera->node()->Path(), nearPlane));
+        if (seen.least.z <= camera->Near + kNearPlaneClearance) {
+          const float nearPlane = camera->ViewportToWorld({0.5f, 0.5f, camera->Near}).z;
+          found.Add(fmt::format("{} begins at z {:.4f}, by the near plane of {} at z {:.4f}", node->Path(),
+                                bounds.Min().z, camera->node()->Path(), nearPlane));
+        }
+        if (seen.most.z >= camera->Far) {
+          const float farPlane = camera->ViewportToWorld({0.5f, 0.5f, camera->Far}).z;
+          found.Add(fmt::format("{} ends at z {:.4f}, beyond the far plane of {} at z {:.4f}", node->Path(),
+                                bounds.Max().z, camera->node()->Path(), farPlane));
+        }
       }
     }
   }
