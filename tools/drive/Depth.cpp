@@ -65,7 +65,9 @@ List<std::string> ThingsOnNearPlane() {
       for (const auto& [node, bounds] : DrawingsOf(renderer)) {
         const Seen seen = SeenBy(*camera, bounds);
         const bool inSight = seen.most.x >= 0 && seen.least.x <= 1 && seen.most.y >= 0 && seen.least.y <= 1;
-        if (!scrolls && !inSight) continue;
+        // What is put away a screen or more above or below, as the loading screen is, is out of any view's way.
+        const bool withinReach = seen.most.y >= -1 && seen.least.y <= 2;
+        if (scrolls ? !withinReach : !inSight) continue;
         if (seen.least.z <= camera->Near + kNearPlaneClearance) {
           const float nearPlane = camera->ViewportToWorld({0.5f, 0.5f, camera->Near}).z;
           found.Add(fmt::format("{} begins at z {:.4f}, by the near plane of {} at z {:.4f}", node->Path(),
