@@ -34,6 +34,8 @@ void AnimationLightSyncer::Tick() {
   const float from = colorPositionsAlongAnimation_[first], to = colorPositionsAlongAnimation_[second];
   const float u = to == from ? 0 : (p - from) / (to - from);
   const Color color = Lerp(Color(colors[first]), Color(colors[second]), u);
+  // What it lights takes the new colour as it is drawn; a colour that stays asks nothing of them.
+  if (ownerLight_->lightColor != color) ownerLight_->MarkDirty();
   ownerLight_->lightColor = color;
   if (updateRasterLight_) {
     Ref<SpriteRenderer> sprite = ownerLight_->RasterLight;

@@ -88,6 +88,7 @@ void RainbowEffect::ApplyColor(Color color) {
   for (Ref<LiquidSource> source : LiquidSources) source->LiquidComponent.RandomizeWithColor(color);
   auto colorLight = [&](LightSource& light) {
     light.lightColor = color;
+    light.MarkDirty();  // What it lights takes the colour as it is drawn.
     if (!SetLightsMeshAndSpriteColors) return;
     if (light.RasterLight) SetSpriteRendererColor(light.RasterLight, color);
     for (Ref<SpriteRenderer> sprite : light.ExtraRasterLights) SetSpriteRendererColor(sprite, color);

@@ -96,9 +96,16 @@ void ColoredSpotlightController::Blend() {
 void ColoredSpotlightController::ChangeColor(int) {
   if (fadeAlpha < fadeMax || !SwitchedOn() || spotLightColors.Count() < 2) return;
   colorIndex = (colorIndex + 1) % spotLightColors.Count();
-  for (const Ref<SceneLamp>& lamp : innerLamps) lamp->lightSource.lightColor = spotLightColors[colorIndex];
+  // What the lamps light takes their new colours as it is drawn.
+  for (const Ref<SceneLamp>& lamp : innerLamps) {
+    lamp->lightSource.lightColor = spotLightColors[colorIndex];
+    lamp->lightSource.MarkDirty();
+  }
   colorIndex2 = (colorIndex2 + 1) % spotLightColors.Count();
-  for (const Ref<SceneLamp>& lamp : outerLamps) lamp->lightSource.lightColor = spotLightColors[colorIndex2];
+  for (const Ref<SceneLamp>& lamp : outerLamps) {
+    lamp->lightSource.lightColor = spotLightColors[colorIndex2];
+    lamp->lightSource.MarkDirty();
+  }
   targetColor = spotLightColors[colorIndex];
   targetColor2 = spotLightColors[colorIndex2];
   blink = true;

@@ -116,7 +116,7 @@ void OuijaBoard::SetHideTransformVisibility(bool hide) {
 void OuijaBoard::SetOwnBrightness(float brightness) {
   if (!item) return;
   item->LightComponent.brightness = brightness;
-  item->LightComponent.isDirty = true;
+  item->LightComponent.MarkDirty();
 }
 
 void OuijaBoard::CacheLightStates() {

@@ -1,8 +1,15 @@
 #include "behaviours/AnimationLightSyncer.h"
 #include "behaviours/VibrateOnDrag.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/PointerTrigger.h"
+#include "presentation/light/PlaysetLitObject.h"
+#include "presentation/light/SceneLighting.h"
 #include "tappables/EffectObject.h"
 #include "tests/behaviours/AnimatedProp.h"
+#include "tests/engine/TestView.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -23,6 +30,44 @@ TEST(AnimationLightSyncer, BlendsItsLightThroughItsColoursOverThePlay) {
     Frame::Step();
     EXPECT_EQ(prop->LightComponent.lightColor, color) << frame;
   }
+}
+
+// A wall beside the lamp takes each colour of its light as the wall is drawn, though neither the wall nor the lamp
+// moves.
+TEST(AnimationLightSyncer, WhatItsLightShinesOnTakesEachOfItsColoursAsItIsDrawn) {
+  FreshScene scene;
+  const Ref<Camera> camera = OpenTestView();
+  camera->node()->AddComponent<SceneLighting>();
+  const auto wall = Make<MeshRenderer>("Wall");
+  wall->SharedMesh = Mesh::UnitQuad();
+  wall->Materials = {Material::Default(Shader::kOpaque)};
+  wall->node()->AddComponent<PlaysetLitObject>();
+  const auto node = Node::Create("Disco ball");
+  node->SetPosition({1, 0, 0});
+  node->AddComponent<EffectObject>([](EffectObject& made) {
+    made.LightComponent.Enabled = true;
+    made.Tappable.State = TappableObject::StateEnum::On;
+  });
+  const auto animator = AddAnimator(node, MakeSquaresAnimation(5, "disco"));
+  node->AddComponent<AnimationLightSyncer>([&](AnimationLightSyncer& made) {
+    made.animator = animator;
+    made.colors = {Color32(255, 0, 0), Color32(0, 0, 255)};
+  });
+  SceneLighting::Instance()->EnableLightLevelOverride(0);  // Dark, so that the lamp's pool shows.
+
+  const PropertyId globalLight("_GlobalLight");
+  for (const int frame : {0, 4, 0}) {
+    animator->Jump(frame);
+    Frame::Step(3);
+    const Color lit = wall->Properties.GetColor(globalLight);
+    if (frame == 0) {
+      EXPECT_GT(lit.r, lit.b + 0.3f) << "red";
+    } else {
+      EXPECT_GT(lit.b, lit.r + 0.3f) << "blue";
+    }
+  }
+  Scenes::LoadNow("Empty", Data::Array());
+  Screen::Set({});
 }
 
 TEST(AnimationLightSyncer, WarnsOfALightThatIsNotEnabled) {

@@ -104,6 +104,46 @@ TEST_F(ParticleSystemTest, HidingKeepsParticlesAndDeactivatingEndsThem) {
   EXPECT_EQ(State(system), "playing emitting alive");
 }
 
+TEST_F(ParticleSystemTest, AnIdleSystemCostsTheFrameNothingUntilSomethingStartsInIt) {
+  const int before = ParticleSystem::VisitedCount();
+  List<Ref<ParticleSystem>> idle;
+  for (int i = 0; i < 20; ++i) idle.Add(Effect(R"("RateOverTime": 10, "PlayOnActivate": false, "Lifetime": 0.5)"));
+  const auto burst = Effect(R"("Bursts": [2], "Lifetime": 0.5)");
+  Frame::Step();
+  EXPECT_EQ(ParticleSystem::VisitedCount(), before + 1);
+
+  // Each way of starting one brings it back, and it goes on as it would have.
+  idle[0]->Play();
+  idle[1]->Emit(3);
+  idle[2]->Simulate(0.3f, Children::Without);
+  idle[3]->Particles();
+  Frame::StepSeconds(0.3f);
+  EXPECT_EQ(State(idle[0]), "playing emitting alive");
+  EXPECT_EQ(idle[1]->ParticleCount(), 3);
+  EXPECT_EQ(State(idle[2]), "alive");
+  EXPECT_EQ(ParticleSystem::VisitedCount(), before + 4);
+  Frame::StepSeconds(1);
+  EXPECT_EQ(State(burst), "over");
+  EXPECT_EQ(State(idle[1]), "over");
+  EXPECT_EQ(ParticleSystem::VisitedCount(), before + 2);  // The one still emitting, and the paused one.
+}
+
+TEST_F(ParticleSystemTest, ADisabledSystemStillStartsWhenItsNodeComesBack) {
+  for (const bool disabledWhileHidden : {false, true}) {
+    const auto system = Effect(R"("RateOverTime": 10, "Lifetime": 5, "Looping": true)");
+    system->Stop();
+    system->Clear();
+    Frame::StepSeconds(0.5f);
+    if (!disabledWhileHidden) system->SetEnabled(false);
+    system->node()->SetActive(false);
+    if (disabledWhileHidden) system->SetEnabled(false);
+    Frame::Step();
+    system->node()->SetActive(true);
+    Frame::StepSeconds(0.5f);
+    EXPECT_EQ(State(system), "playing emitting alive") << disabledWhileHidden;
+  }
+}
+
 TEST_F(ParticleSystemTest, ParticlesAreDrawnInTheirColourAndSize) {
   Document::Spawn(
       Data::FromJson(R"([{"name": "Camera", "position": [0, 0, -5], "components": [{"class": "Camera"}]}])"));

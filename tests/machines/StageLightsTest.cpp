@@ -1,6 +1,8 @@
 #include "behaviours/MeshFader.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/window/Screen.h"
 #include "graphics/svg/SvgMeshInterface.h"
 #include "machines/ArcadeRadioDancefloor.h"
 #include "machines/ColoredSpotlightController.h"
@@ -8,7 +10,9 @@
 #include "machines/DecorController.h"
 #include "machines/DiscoPixelPartyManager.h"
 #include "placement/TouchInputParser.h"
+#include "presentation/light/PlaysetLitObject.h"
 #include "presentation/light/SceneLamp.h"
+#include "presentation/light/SceneLighting.h"
 #include "tappables/IncreaseDecreaseTapper.h"
 #include "tests/behaviours/AnimatedProp.h"
 #include "tests/puzzles/Yard.h"
@@ -146,6 +150,53 @@ TEST_F(StageLights, TheSpotlightRigChangesColourOnlyWhileFullyFadedInAndSwitched
   button->Tappable.TurnOff();
   Frame::StepSeconds(1);
   EXPECT_NEAR(cone->color.a, 0, 1e-4f);
+}
+
+// What the rig's lamps light takes their new colour as it is drawn, though neither it nor a lamp moves.
+TEST_F(StageLights, WhatTheSpotlightRigsLampLightsTakesItsNewColour) {
+  UseDrawings({Svg("igloo", "<g id='frame-0'>" + Square("") + "</g><g id='frame-1'>" + Square("") + "</g>")});
+  const Ref<Camera> camera = Camera::Main();
+  camera->transform()->SetPosition({0, 0, -10});
+  camera->HalfHeight = 5;
+  Screen::Set({100, 100});
+  camera->node()->AddComponent<SceneLighting>();
+  const auto wall = Make<MeshRenderer>("Wall");
+  wall->SharedMesh = Mesh::UnitQuad();
+  wall->Materials = {Material::Default(Shader::kOpaque)};
+  wall->node()->AddComponent<PlaysetLitObject>();
+  const Ref<Node> lampNode = Asleep("Lamp");
+  lampNode->SetPosition({1, 0, 0});
+  const Ref<SceneLamp> lamp = lampNode->AddComponent<SceneLamp>([](SceneLamp& made) {
+    made.lightSource.Enabled = true;
+    made.Tappable.State = TappableObject::StateEnum::On;
+  });
+  lampNode->SetActive(true);
+  const Ref<EffectObject> button = Switch("Button");
+  const Ref<Node> node = Asleep("Rig");
+  const Ref<MeshAnimator> igloo = AddAnimator(Node::Create("Igloo", node), MakeSquaresAnimation(2, "igloo"));
+  node->AddComponent<ColoredSpotlightController>([&](ColoredSpotlightController& made) {
+    made.innerLamps = {lamp};
+    made.buttonObject = button;
+    made.iglooAnimator = igloo;
+    made.spotLightColors = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1)};
+  });
+  node->SetActive(true);
+  SceneLighting::Instance()->EnableLightLevelOverride(0);  // Dark, so that the lamps' pools show.
+  Frame::Step();
+  button->Tappable.TurnOn();
+  Frame::StepSeconds(1);  // Faded in.
+
+  const PropertyId globalLight("_GlobalLight");
+  for (const auto& [frame, shines] : {std::pair{1, 1}, std::pair{0, 2}}) {
+    igloo->Jump(frame);
+    Frame::Step(2);
+    const Color lit = wall->Properties.GetColor(globalLight);
+    const float channels[] = {lit.r, lit.g, lit.b};
+    for (int other = 0; other < 3; ++other) {
+      if (other != shines) EXPECT_GT(channels[shines], channels[other] + 0.3f) << frame << " " << other;
+    }
+  }
+  Screen::Set({});
 }
 
 TEST_F(StageLights, TheStudioCurtainComesDownToChangeItsBackgroundAndStaysDownForTheOneShown) {

@@ -106,6 +106,25 @@ TEST_F(LampTest, ALitThingKeepsItsColourUntilALampComes) {
   EXPECT_FALSE(changed());
 }
 
+// A lit thing may be asked for its colour early in a frame, as the globe map's skewing asks in its tick, and again as
+// it is drawn. A lamp that moves in between lights it in that very frame: it is not left with the colour of before,
+// which the frame's end would then keep for good.
+TEST_F(LampTest, ALampThatMovesAfterALitThingWasAskedLightsItInTheSameFrame) {
+  SceneLighting::Instance()->EnableLightLevelOverride(0);  // Dark, so that the lamp's pool shows.
+  Switch(true);
+  lamp->node()->SetPosition({100, 0, 0});
+  const auto lit = Node::Create("Lit")->AddComponent<PlaysetLitObject>();
+  Color early, drawn;
+  lit->TryGetUpdatedColor(early, false);
+  Frame::Step();
+  ASSERT_FALSE(lit->TryGetUpdatedColor(early, false)) << "nothing has changed since the frame before";
+
+  lamp->node()->SetPosition({1, 0, 0});
+  lamp->lightSource.Tick();
+  EXPECT_TRUE(lit->TryGetUpdatedColor(drawn, false));
+  EXPECT_GT(drawn.r, early.r + 0.1f) << "the lamp is one unit away";
+}
+
 }  // namespace
 
 // A room asked for a light level, as a machine that flickers the lights asks, takes it by day as by night, whether its

@@ -22,7 +22,10 @@ constexpr float kGravityAcceleration = 9.81f;
 constexpr float kRunAheadStep = 1.f / 30;
 constexpr float kShortestRun = 0.01f;
 
-List<Ref<ParticleSystem>> particleSystems;
+/// The systems that the frame moves on, in the order they were made, each with its place in that order. One that
+/// has nothing to do, on a node where its hooks tell it of every change, is left out until something starts in it.
+std::vector<std::pair<uint64_t, Ref<ParticleSystem>>> visitedSystems;
+uint64_t systemsMade = 0;
 
 const FrameTask kAdvanceParticles(Phase::Late, 0, ParticleSystem::AdvanceAll);
 
@@ -115,7 +118,8 @@ bool ParticleSystem::IsAlive(Children children) const {
 }
 
 void ParticleSystem::OnCreate() {
-  particleSystems.Add(this);
+  order_ = ++systemsMade;
+  Visit();
   FollowNodeActivity();
 }
 
@@ -127,6 +131,19 @@ void ParticleSystem::OnActivate() {
 void ParticleSystem::OnDeactivate() {
   Renderer::OnDeactivate();
   FollowNodeActivity();
+  // No hook tells a disabled system that its node comes back: the frame looks.
+  Visit();
+}
+
+void ParticleSystem::Visit() {
+  if (order_ == 0 || std::exchange(visited_, true)) return;
+  // After those made before it, so that the particles' chances are drawn in the same order as ever.
+  const auto place = std::ranges::upper_bound(visitedSystems, order_, {}, &decltype(visitedSystems)::value_type::first);
+  visitedSystems.insert(place, {order_, this});
+}
+
+bool ParticleSystem::HasNothingToDo() const {
+  return IsActiveAndEnabled() && !playing_ && !emitting_ && !needsPrewarm_ && particles_.Empty();
 }
 
 void ParticleSystem::FollowNodeActivity() {
@@ -141,18 +158,28 @@ void ParticleSystem::FollowNodeActivity() {
 }
 
 void ParticleSystem::AdvanceAll() {
-  particleSystems.RemoveIf([](Ref<ParticleSystem> system) { return !system; });
-  // Each is looked up once, as nothing is freed before the frame ends: a crowded room has a thousand of them.
-  for (const Ref<ParticleSystem> listed : particleSystems) {
+  std::erase_if(visitedSystems, [](const auto& listed) { return !listed.second; });
+  // Each is looked up once, as nothing is freed before the frame ends: a crowded room has a thousand of them, and
+  // most rest. Nothing here starts another system, so the list keeps still while it is walked.
+  bool anyDone = false;
+  for (const auto& [order, listed] : visitedSystems) {
     ParticleSystem& system = *listed;
     system.FollowNodeActivity();  // A hidden system gets no hooks.
     if (system.onActiveNode_ && !system.paused_) system.Advance(Time::Delta());
     // What the particles look like may have changed too, paused or not.
     if (!system.particles_.Empty()) system.BoundsChanged();
+    if (system.HasNothingToDo()) {
+      system.visited_ = false;
+      anyDone = true;
+    }
   }
+  if (anyDone) std::erase_if(visitedSystems, [](const auto& listed) { return !listed.second->visited_; });
 }
 
+int ParticleSystem::VisitedCount() { return static_cast<int>(visitedSystems.size()); }
+
 void ParticleSystem::StartRun() {
+  Visit();
   playing_ = emitting_ = true;
   time_ = -AnyOf(StartDelay);
   distanceDebt_ = 0;
@@ -235,6 +262,7 @@ void ParticleSystem::Spawn(float age, Vec3 worldShift) {
   }
   if (age > 0) Move(particle, age, GravityInSpace());
   if (particle.Age < particle.Lifetime) {
+    Visit();
     particles_.Add(particle);
     BoundsChanged();
   }

@@ -99,6 +99,7 @@ class ParticleSystem : public Renderer {
   int ParticleCount() const { return particles_.Count(); }
   /// The live particles, oldest first, which may be changed.
   List<Particle>& Particles() {
+    Visit();
     BoundsChanged();
     return particles_;
   }
@@ -109,6 +110,9 @@ class ParticleSystem : public Renderer {
 
   /// Moves every system on by one frame. The frame loop calls this.
   static void AdvanceAll();
+  /// The systems that the frame moves on: those with particles, or more to come, and those whose node it watches
+  /// because no hook would tell them that it came back. The others cost the frame nothing.
+  static int VisitedCount();
 
  protected:
   void OnCreate() override;
@@ -121,6 +125,10 @@ class ParticleSystem : public Renderer {
   template <class Action>
   void ForEachSystem(Children children, Action action) const;
   void FollowNodeActivity();
+  /// Has the frame move it on, from its next walk over the systems until it has nothing to do.
+  void Visit();
+  /// Enabled on an active node, with nothing playing, to come or alive: the frame may pass it by.
+  bool HasNothingToDo() const;
   void StartRun();
   void RunAhead(float seconds);
   void Advance(float seconds);
@@ -133,6 +141,8 @@ class ParticleSystem : public Renderer {
   void BuildMesh(Mesh& mesh) const;
 
   List<Particle> particles_;
+  uint64_t order_ = 0;    ///< Among the systems made, from 1.
+  bool visited_ = false;  ///< Listed for the frame to move on.
   bool onActiveNode_ = false;
   bool playing_ = false;
   bool emitting_ = false;

@@ -25,6 +25,7 @@ void LightDimmer::DimmableLamp::DimValues(float dim, Color from, Color to) const
   light.brightness = BaseBrightness * dim;
   light.lightRangeSquared = BaseLightRange * dim;
   light.lightColor = Lerp(from, to, dim);
+  light.MarkDirty();  // What it lights is lit anew as it is drawn.
   for (const auto mesh : light.LightingObjects) mesh->UpdateLightShader(Lamp->Tappable.IsOn());
 }
 

@@ -57,7 +57,7 @@ void LightSource::OnDeactivate() {
 void LightSource::Tick() {
   if (!Enabled) return;
   const Vec2 position = XY(MyTransform->Position());
-  if (std::exchange(cachePos, position) != position) isDirty = true;
+  if (std::exchange(cachePos, position) != position) MarkDirty();
 }
 
 void LightSource::TurnOn(bool, bool) {
@@ -104,7 +104,7 @@ Routine LightSource::_TurnOnOff(bool on) {
 void LightSource::ShowLit(bool on) {
   isTurnedOn = on;
   if (on && owner) owner->Wake();
-  isDirty = true;
+  MarkDirty();
   if (RasterLight) RasterLight->SetEnabled(on);
   for (const auto glow : ExtraRasterLights) glow->SetEnabled(on);
   for (const auto mesh : LightingObjects) {
@@ -115,7 +115,7 @@ void LightSource::ShowLit(bool on) {
 
 void LightSource::Contribute(float sceneBrightness) {
   sceneBrightnessCurrent = sceneBrightness;
-  isDirty = true;
+  MarkDirty();
   if (const auto lighting = SceneLighting::Instance()) lighting->UpdateLights();
 }
 

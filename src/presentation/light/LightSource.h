@@ -43,10 +43,13 @@ class LightSource : public KeloComponent {
   bool isSwitchedOn = true;  ///< Changes at its start.
   float sceneBrightnessCurrent = 0;
   Ref<::LightSourceExtender> LightSourceExtender;
-  bool isDirty = false;  ///< It has moved or changed since the last drawn frame.
+  bool isDirty = false;  ///< It has moved or changed since the last drawn frame. Set through `MarkDirty`.
 
   static inline List<Ref<LightSource>> LightSources;  ///< The active ones.
   static inline int LightSourcesPreviousAmount = 0;   ///< Their count when the lit things last looked.
+  /// Grows whenever a light is marked dirty, so that what lit things found of the lights earlier in a frame is not
+  /// taken for what they are later in it.
+  static inline uint32_t DirtyMarks = 0;
 
   void OnCreate(Ref<ComponentContainer> container) override;
   void OnFirstFrame();
@@ -66,6 +69,11 @@ class LightSource : public KeloComponent {
 
   /// Switches the glow sprites and lighting objects.
   void ShowLit(bool on);
+  /// It has moved or changed: lit things near it look again before they are drawn.
+  void MarkDirty() {
+    isDirty = true;
+    ++DirtyMarks;
+  }
   /// Sets `sceneBrightnessCurrent`, and has the scene follow.
   void Contribute(float sceneBrightness);
   /// How strongly its pool lights a point, from 0 to `brightness`.

@@ -20,16 +20,22 @@ Color AmbientLightColor() {
   return lighting ? lighting->globalLightColor : Color::White();
 }
 
-/// Whether every lamp stands as it stood when the lit things last looked. It is the same for all of them in a frame,
-/// so the lamps are read once a frame, or again when one comes or goes, not once for each lit thing.
+/// Whether every lamp stands as it stood when the lit things last looked. It is the same for all of them until a lamp
+/// comes, goes or is marked dirty, so the lamps are read once a frame, or again after such a change, not once for each
+/// lit thing. A lit thing may be asked before the lamps' ticks, as the globe map's skewing asks, and again as it is
+/// drawn: a lamp that moved or switched in between is seen then.
 bool LampsStayed() {
   static int frame = std::numeric_limits<int>::min(), count = -1, previousCount = -1;
+  static uint32_t marks = 0;
   static bool stayed = false;
   const int lamps = LightSource::LightSources.Count(), previousLamps = LightSource::LightSourcesPreviousAmount;
-  if (frame == Time::FrameCount() && count == lamps && previousCount == previousLamps) return stayed;
+  if (frame == Time::FrameCount() && count == lamps && previousCount == previousLamps &&
+      marks == LightSource::DirtyMarks)
+    return stayed;
   frame = Time::FrameCount();
   count = lamps;
   previousCount = previousLamps;
+  marks = LightSource::DirtyMarks;
   stayed = lamps == previousLamps &&
            std::ranges::none_of(LightSource::LightSources, [](Ref<LightSource> light) { return light->isDirty; });
   return stayed;
