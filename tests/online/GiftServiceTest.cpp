@@ -52,7 +52,7 @@ class GiftService : public testing::Test {
     service = GiftServiceManager::I();
   }
   ~GiftService() override {
-    server.Release();
+    EXPECT_TRUE(LetTransfersEnd(server));
     Network::Pretend({});
     ServiceSettings::Current() = {};
   }
@@ -174,6 +174,7 @@ TEST_F(GiftService, NothingInAnAnswerBeyondItsBoundsBecomesAGift) {
       {answer(R"({"giftId": "GlobeMap", "startDate": "2026-11-03"})"), {}},
       {answer(R"({"giftId": "Kite_261103", "startDate": "1970-01-01T00:00:00Z"})"), {}},
       {answer(R"({"giftId": "Kite_261103", "startDate": "3026-11-03"})"), {}},
+      {answer(R"({"giftId": "Kite_261103", "startDate": "2635-01-02"})"), {}},  // Past what the clock can hold.
       {answer(R"({"giftId": "Kite_261103"})"), {}},
       {answer(R"({"giftId": "Kite_261103", "startDate": "2026-11-03", "requiredVersion": 1e99})"), {}},
       {answer(many), {}},
@@ -189,7 +190,7 @@ TEST_F(GiftService, NothingInAnAnswerBeyondItsBoundsBecomesAGift) {
     KeloServerAPI::ClearCacheResponse("/gifts");
     const int requests = server.GiftRequests().Count();
     ASSERT_TRUE(RunUntilGiftRequests(requests + 1)) << text.substr(0, 200);
-    Frame::Step(2);
+    RunSeconds(0.05f);  // Its answer has come and been read, whatever came of it.
     EXPECT_EQ(Ids(GiftServiceManager::unlockableGifts), expected) << text.substr(0, 200);
     EXPECT_TRUE(GiftSerializationManager::SaveData().Gifts.Empty()) << text.substr(0, 200);
   }

@@ -59,7 +59,7 @@ class ClaimCounter : public Yard {
     counter = Wake("Counter");
   }
   ~ClaimCounter() override {
-    server.Release();
+    EXPECT_TRUE(LetTransfersEnd(server));
     Network::Pretend({});
     ServiceSettings::Current() = {};
   }

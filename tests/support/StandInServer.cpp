@@ -105,3 +105,17 @@ bool RunFramesUntil(const StandInServer& server, const std::function<bool()>& do
   }
   return done();
 }
+
+bool LetTransfersEnd(StandInServer& server) {
+  constexpr int kRestingFrames = 2 * Time::kFramesPerSecond;  // A delayed check waits a second.
+  constexpr int kMostFrames = 30 * Time::kFramesPerSecond;    // Longer than any request waits.
+  server.Release();
+  int resting = 0;
+  return RunFramesUntil(
+      server,
+      [&] {
+        resting = engine::WebRequest::Unfinished() == 0 ? resting + 1 : 0;
+        return resting > kRestingFrames;
+      },
+      kMostFrames);
+}

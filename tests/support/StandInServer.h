@@ -64,3 +64,8 @@ class StandInServer {
 /// Runs frames of game time until `done` holds, at most `frames` of them. Before each, the transfers under way are
 /// let end in real time, except those that the stand-in stalls. Tells whether `done` came to hold.
 bool RunFramesUntil(const StandInServer& server, const std::function<bool()>& done, int frames = 600);
+
+/// Runs frames until the transfers under way have ended, their answers have been taken, and none has begun for longer
+/// than a connectivity check waits before it probes: what a test set going then answers into no test after it. The
+/// server is `Release`d first. Tells whether it came to rest.
+bool LetTransfersEnd(StandInServer& server);

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/math/Math.h"
@@ -15,9 +20,61 @@ namespace {
 constexpr long kMostRedirects = 8;
 constexpr size_t kMostHeaderBytes = 256 << 10;
 constexpr int kFirstErrorStatus = 400;
+constexpr auto kLongestEndAtExit = std::chrono::seconds(2);
+
+/// The transfers whose threads still run. When the program ends, they are cancelled and waited for, for a while: a
+/// thread still at work inside the web library while the libraries under it are shut down brings the program down on
+/// its way out.
+class RunningTransfers {
+ public:
+  /// It is never destroyed, so that a thread that outlasts the wait at the end still finds it.
+  static RunningTransfers& Get() {
+    static RunningTransfers& running = *new RunningTransfers;
+    return running;
+  }
+
+  /// Whoever starts the web library's work must call this after: the handlers that end a program run last first, so
+  /// the wait then comes before the shutting down of anything the library set up.
+  static void EndBeforeTheLibraries() {
+    std::atexit([] { Get().CancelAndWait(); });
+  }
+
+  /// A transfer's flag, which is raised to cancel it. It is in use until `Remove`d.
+  void Add(std::atomic<bool>& cancelled) {
+    const std::scoped_lock lock(mutex_);
+    running_.insert(&cancelled);
+  }
+  void Remove(std::atomic<bool>& cancelled) {
+    {
+      const std::scoped_lock lock(mutex_);
+      running_.erase(&cancelled);
+    }
+    ended_.notify_all();
+  }
+  int Count() {
+    const std::scoped_lock lock(mutex_);
+    return static_cast<int>(running_.size());
+  }
+
+ private:
+  RunningTransfers() { EndBeforeTheLibraries(); }
+
+  void CancelAndWait() {
+    std::unique_lock lock(mutex_);
+    for (std::atomic<bool>* cancelled : running_) *cancelled = true;
+    ended_.wait_for(lock, kLongestEndAtExit, [this] { return running_.empty(); });
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  std::set<std::atomic<bool>*> running_;
+};
 
 struct CurlLibrary {
-  CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  CurlLibrary() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    RunningTransfers::EndBeforeTheLibraries();
+  }
 
   SharedLibrary library{"libcurl.so.4"};
   IMPORT_FUNCTION(library, curl_easy_cleanup);
@@ -64,20 +121,21 @@ struct WebRequest::Answer {
   std::string body;
 };
 
-namespace {
-std::atomic<int> unfinishedTransfers = 0;
-}  // namespace
-
-/// What the requests hold. The thread shares only the job, so nobody ever waits for it to end.
+/// What the requests hold. The thread shares only the job, so nobody but the program's end ever waits for it.
 class WebRequest::Transfer {
  public:
   Transfer(std::string url, std::optional<std::string> body, WebOptions options)
       : job_(std::make_shared<Job>(std::move(url), std::move(body), std::move(options))) {
-    ++unfinishedTransfers;
-    std::thread([job = job_] {
-      job->Run();
-      --unfinishedTransfers;
-    }).detach();
+    RunningTransfers::Get().Add(job_->cancelled);
+    try {
+      std::thread([job = job_] {
+        job->Run();
+        RunningTransfers::Get().Remove(job->cancelled);
+      }).detach();
+    } catch (...) {
+      RunningTransfers::Get().Remove(job_->cancelled);
+      throw;
+    }
   }
   ~Transfer() { Cancel(); }
 
@@ -197,7 +255,7 @@ WebRequest WebRequest::Post(std::string url, std::string body, WebOptions option
   return WebRequest(std::make_shared<Transfer>(std::move(url), std::move(body), std::move(options)));
 }
 
-int WebRequest::Unfinished() { return unfinishedTransfers; }
+int WebRequest::Unfinished() { return RunningTransfers::Get().Count(); }
 
 bool WebRequest::IsDone() const { return transfer_->IsDone(); }
 

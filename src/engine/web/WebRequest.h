@@ -15,7 +15,8 @@ struct WebOptions {
 };
 
 /// An http or https transfer that runs on its own thread from the moment it is made. A routine can `co_await` it.
-/// Copies share the transfer, and dropping the last one cancels it.
+/// Copies share the transfer, and dropping the last one cancels it. When the program ends, the transfers still under
+/// way are cancelled, and the end waits a moment for them.
 class WebRequest {
  public:
   static WebRequest Get(std::string url, WebOptions options = {});

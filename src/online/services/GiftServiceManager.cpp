@@ -46,8 +46,9 @@ std::optional<int> Number(std::string_view text, size_t at, size_t count) {
 }
 
 /// An ISO 8601 date, with or without a time of day, fractions of seconds and a zone ("Z" or "+hh:mm"); a time without
-/// a zone is UTC. None for anything else.
-std::optional<UtcTime> ParseIsoDate(std::string_view text) {
+/// a zone is UTC. None for anything else. It is in seconds, which hold any year of four digits: the game's clock does
+/// not reach beyond the 23rd century.
+std::optional<std::chrono::sys_seconds> ParseIsoDate(std::string_view text) {
   using namespace std::chrono;
   const auto y = Number(text, 0, 4), mo = Number(text, 5, 2), d = Number(text, 8, 2);
   if (!y || !mo || !d || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -83,8 +84,8 @@ std::optional<UtcTime> ParseIsoDate(std::string_view text) {
   return time;
 }
 
-bool IsGiftYear(UtcTime time) {
-  const int year = Time::ToDateTime(time).year;
+bool IsGiftYear(std::chrono::sys_seconds time) {
+  const int year = static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(time)).year());
   return year >= kFirstGiftYear && year <= kLastGiftYear;
 }
 
@@ -123,10 +124,13 @@ std::optional<GiftInfo> GiftServiceManager::ReadGiftInfo(const Data& entry) {
     const Data* value = Member(entry, name);
     if (!value) continue;
     if (!value->IsText()) return std::nullopt;
-    const std::optional<UtcTime> time = ParseIsoDate(value->AsText());
+    const std::optional<std::chrono::sys_seconds> time = ParseIsoDate(value->AsText());
     if (!time) return std::nullopt;
-    *field = *time;
-    inBounds &= IsGiftYear(*time);
+    if (IsGiftYear(*time)) {
+      *field = *time;
+    } else {
+      inBounds = false;
+    }
   }
   if (const Data* version = Member(entry, "requiredVersion")) {
     if (!version->IsInteger()) return std::nullopt;

@@ -67,6 +67,24 @@ TEST(WebRequest, RefusesWhatIsTooBigTooSlowCutShortOrNotTheWeb) {
   }
 }
 
+// Ending with a transfer under way once crashed: its thread was still setting up the web library while the program's
+// end shut down the libraries under it.
+TEST(WebRequest, EndingTheProgramCancelsTheTransfersUnderWayAndWaitsForThem) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        // Handlers that end a program run in the reverse order of their making: this one, made before the first
+        // transfer, runs after the web has ended what it was doing, just before the libraries are shut down.
+        std::atexit([] { std::_Exit(WebRequest::Unfinished() == 0 ? 0 : 3); });
+        httplib::Server server;
+        server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(5s); });
+        const Serving serving(server);
+        const WebRequest request = WebRequest::Get(serving.Url("/slow"));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST(WebRequest, RefusesACertificateThatNobodyVouchesFor) {
   const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
