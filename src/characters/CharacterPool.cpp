@@ -181,6 +181,7 @@ void CharacterPool::ReplaceLeastRecentCharacter(const std::string& templatePath)
 void CharacterPool::ForgetLook(Ref<Character> body) {
   Forget(body);
   body->node()->Name = DEFAULT_CHARACTER_NAME;  // A vacant body, as a fresh one is.
+  body->MySaveState.MyID.Clear();
 }
 
 void CharacterPool::Forget(Ref<Character> body) {
@@ -203,6 +204,8 @@ void CharacterPool::Morph(Ref<Character> body, const PooledCharacter& pooled) {
   }
   pooled.LoadLook(nodes, true);
 
+  // The body no longer shows whoever it showed before: it is nobody until a record gives it its character's id.
+  body->MySaveState.MyID.Clear();
   body->SkinColor = pooled.SkinColor;
   body->BlinkBehaviour.BlinkLength = pooled.BlinkLength;
   body->ReplaceCharacter(pooled);

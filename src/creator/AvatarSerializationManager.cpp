@@ -41,13 +41,15 @@ void AvatarSerializationManager::Parse(std::string_view bytes, Avatars& avatars)
   }
 }
 
-void AvatarSerializationManager::Save() {
+void AvatarSerializationManager::Save() { StateIO::SaveAvatars(Contents()); }
+
+std::string AvatarSerializationManager::Contents() {
   FlushAvatarResets();
   BinaryWriter writer;
   writer.Write<int32_t>(kAvatarFileVersion);
   writer.Write<int32_t>(avatarSaveDatas_.Count());
   for (const auto& [id, avatar] : avatarSaveDatas_) avatar.Save(writer);
-  StateIO::SaveAvatars(writer.Bytes());
+  return std::string(writer.Bytes());
 }
 
 std::optional<AvatarFeatureSet> AvatarSerializationManager::GetSaveDataForCharacterID(const IDcomponent& id) const {

@@ -19,6 +19,8 @@ class AvatarSerializationManager {
   void Load();
   /// Carries out the pending resets in the world's tables, then writes the file.
   void Save();
+  /// Carries out the pending resets, and gives what `Save` writes.
+  std::string Contents();
   /// Adds the avatars of a file's contents to `avatars`, and throws where it is damaged.
   static void Parse(std::string_view bytes, Avatars& avatars);
 

@@ -10,6 +10,31 @@ DESCRIBE(ComponentContainer, CountedBehaviour, MySaveState, DepthSorting);
 
 bool ComponentContainer::ApplicationQuitting = false;
 
+namespace {
+
+/// Every container that has been made and not yet freed: in a scene, a template, a copy made ahead, or destroyed.
+/// Never destroyed itself, since containers may be freed as the program ends.
+std::vector<Component*>& Existing() {
+  static auto* existing = new std::vector<Component*>();
+  return *existing;
+}
+
+}  // namespace
+
+ComponentContainer::ComponentContainer() : placeAmongAll_(Existing().size()) { Existing().push_back(this); }
+
+ComponentContainer::~ComponentContainer() {
+  std::vector<Component*>& existing = Existing();
+  existing[placeAmongAll_] = existing.back();
+  static_cast<ComponentContainer*>(existing[placeAmongAll_])->placeAmongAll_ = placeAmongAll_;
+  existing.pop_back();
+}
+
+List<Ref<ComponentContainer>> ComponentContainer::AllInScenes() {
+  return Node::AsRefs<ComponentContainer>(
+      Scenes::FindComponentsAmong(Existing(), TypeOf<ComponentContainer>(), Search::IncludeInactive));
+}
+
 void ComponentContainer::OnAfterAssetLoad() { authored_ = true; }
 
 void ComponentContainer::OnCreate() {

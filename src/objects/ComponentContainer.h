@@ -29,6 +29,13 @@ class ComponentContainer : public CountedBehaviour {
   /// From the first quit notice on, objects go without cleaning up after themselves.
   static bool ApplicationQuitting;
 
+  ComponentContainer();
+  ~ComponentContainer() override;
+  /// Every container of the scenes, active or not, in the order of the hierarchy: what
+  /// `Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)` gives, found without a walk over all the nodes
+  /// that hold none.
+  static List<Ref<ComponentContainer>> AllInScenes();
+
   SaveState MySaveState;
   DepthSort DepthSorting;
 
@@ -136,6 +143,7 @@ class ComponentContainer : public CountedBehaviour {
 
   Shared<SerializableInternalCC> sicc_;
   bool authored_ = false;
+  size_t placeAmongAll_ = 0;  ///< In the list of every container that exists, live or not.
 };
 
 /// The root of every save record; by itself, it holds only an identity. Always made with `MakeShared`.

@@ -51,7 +51,7 @@ void DeferredWritingContext::RemoveAtCommit(const std::filesystem::path& target)
   if (!removals_.Contains(target)) removals_.Add(target);
 }
 
-void DeferredWritingContext::PerformOverwrites() {
+void DeferredWritingContext::PerformOverwrites(std::span<FileStream* const> unsynced) {
   std::string names;
   List<std::filesystem::path> folders;
   for (const std::filesystem::path& target : std::exchange(targets_, {})) {
@@ -60,10 +60,17 @@ void DeferredWritingContext::PerformOverwrites() {
   }
   for (const std::filesystem::path& target : std::exchange(removals_, {}))
     names += std::string(kRemovalPrefix) + target.filename().string() + "\n";
-  if (names.empty()) return;
+  if (names.empty()) return Files::Disk().SyncTogether(unsynced);
 
   std::filesystem::path marker = CommitMarkerPath();
-  Files::Write(TemporaryPathOf(marker), names);
+  // The marker's text names what it commits only once it stands under its own name, so it is synced with the files.
+  Files::Disk().CreateFolder(marker.parent_path());
+  const std::unique_ptr<FileStream> text = Files::Disk().Open(TemporaryPathOf(marker), OpenMode::Create);
+  text->SetLength(0);
+  text->Write(names);
+  std::vector<FileStream*> syncing(unsynced.begin(), unsynced.end());
+  syncing.push_back(text.get());
+  Files::Disk().SyncTogether(syncing);
   // Each temporary file must outlast a power cut that the marker outlasts.
   for (const std::filesystem::path& folder : folders) {
     if (folder != marker.parent_path()) Files::Disk().SyncFolder(folder);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/List.h"
+#include "engine/storage/FileSystem.h"
 
 /// Lets the scene files of one save, and the gift file with them, replace the old ones all together or not at all,
 /// whenever the power goes; a reset's removal of a scene's files goes with them.
@@ -29,7 +31,9 @@ class DeferredWritingContext {
   std::filesystem::path GetWritePath(const std::filesystem::path& target);
   /// Has a scene's file of the active-state folder, current or legacy, go at the commit, in place of any write to it.
   void RemoveAtCommit(const std::filesystem::path& target);
-  void PerformOverwrites();
+  /// Puts the marker in place, and finishes the commit. `unsynced` are the commit's files that have been written
+  /// but not synced: they are synced together with the marker's text, all of them before the marker stands.
+  void PerformOverwrites(std::span<engine::FileStream* const> unsynced = {});
   /// For a save that failed. Unless its commit had begun, its temporary files are of no more use, and go.
   void Forget();
   /// Must precede any other use of the active-state folder and of the gift file.

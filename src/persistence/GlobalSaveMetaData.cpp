@@ -64,7 +64,9 @@ void Load() {
   if (json && !Read(*json)) StateIO::SetAside({FilePaths::GetSaveMetaDataPath()});
 }
 
-void Save() {
+void Save() { StateIO::SaveMetaData(Contents()); }
+
+std::string Contents() {
   Data::Array ids;
   for (const IDcomponent& id : remotelyTrashedIDs) {
     Data scene = id.OriginalScene.empty() ? Data() : Data(id.OriginalScene);
@@ -76,7 +78,7 @@ void Save() {
                         {"cameraPositions", Data::Map(cameraPositions.begin(), cameraPositions.end())},
                         {"idCounters", Data::Map{{VimoSerialization::INSTANTIATED, things},
                                                  {VimoSerialization::HD_INSTANTIATED, furniture}}}};
-  StateIO::SaveMetaData(root.ToJson(true));
+  return root.ToJson(true);
 }
 
 void ClearAllData() {

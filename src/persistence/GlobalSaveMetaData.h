@@ -16,6 +16,8 @@ inline constexpr int VERSION_NUMBER = 2;
 void Load();
 /// Writes the id counters as they stand too.
 void Save();
+/// What `Save` writes, as things stand now.
+std::string Contents();
 void ClearAllData();
 /// These two log what they cannot read, and tell whether all went well.
 bool Read(std::string_view json);

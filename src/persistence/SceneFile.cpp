@@ -16,12 +16,14 @@ std::string ToJson(const List<Shared<SaveRecord>>& records, uint32_t highestId) 
       .WritePersistentData(records, {VimoSerialization::CURRENT_SAVE_FILE_VERSION, highestId});
 }
 
-std::string Encode(const List<Shared<SaveRecord>>& records, uint32_t highestId) {
-  Gzip::Compressor compressor;
+Encoding::Encoding(const List<Shared<SaveRecord>>& records, uint32_t highestId) {
   JsonSaveDataWriter(PersistenceContext::OfGame())
       .WritePersistentData(records, {VimoSerialization::CURRENT_SAVE_FILE_VERSION, highestId},
-                           [&](std::string_view piece) { compressor.Add(piece); });
-  return compressor.Finish();
+                           [&](std::string_view piece) { compressor_.Add(piece); });
+}
+
+std::string Encode(const List<Shared<SaveRecord>>& records, uint32_t highestId) {
+  return Encoding(records, highestId).Finish();
 }
 
 List<Shared<SaveRecord>> Decode(std::string_view bytes) {

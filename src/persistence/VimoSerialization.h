@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -29,8 +30,6 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// Whose records are being spawned.
   enum class WorkingWithDict { Scene, Sidewalk, Elevator };
   using InstantiatedType = ::InstantiatedType;
-  /// A deferred write takes effect together with the others of its save.
-  enum class Writing { Direct, Deferred };
   using ContainerDict = Table<IDcomponent, Ref<ComponentContainer>>;
   using SidewalkRecord = SidewalkObj::SerializableSidewalkObj;
 
@@ -107,7 +106,7 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// Saves one container into the table of the scene that it is in, once for each save.
   void SaveCC(Ref<ComponentContainer> container);
   /// Writes a scene's active table, if that is loaded.
-  void WriteScene(Shared<PlaysetScene> scene, Writing writing = Writing::Direct);
+  void WriteScene(Shared<PlaysetScene> scene);
   /// Keeps saves from taking anything from the live objects until the next location is built.
   void DistrustLiveObjects() { liveObjectsDistrusted_ = true; }
 
@@ -170,9 +169,16 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// Writes the scenes in one commit, with those that earlier saves failed to write, and the gift file. The files of
   /// the scenes `removed` go in that commit, and they are not written.
   void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes, const List<Shared<PlaysetScene>>& removed = {});
-  /// Writes and syncs what is to replace `target` at the commit.
-  static void WriteDeferred(const std::filesystem::path& target, std::string_view bytes);
+  /// Writes what is to replace `target` at the commit, to be synced with the rest of the commit's files.
+  static CachedFileStreamPool::CachedFileStream WriteUnsynced(const std::filesystem::path& target,
+                                                              std::string_view bytes);
+  /// Has a whole file of the save that belongs to no commit written while the scenes' texts are deflated: it waits
+  /// for nothing, and nothing waits for it but the commit. A failure costs that file alone.
+  void WriteBesideDeflating(DiskWrites& disk, std::function<void()> write);
+  /// Writes what waits to be written beside the deflating, in the order it came.
+  void WriteWhatWaits();
   void ForgetWrittenScenes();
+  std::vector<std::function<void()>> besideDeflating_;
   void LeaveLocation();
   static void StoreIDCounters();
   /// For preferences that were lost: every save file of the disk is read for the ids it holds.

@@ -19,7 +19,7 @@
 namespace {
 
 void AllowSavingAgain() {
-  for (Ref<ComponentContainer> container : Scenes::FindAll<ComponentContainer>(Search::IncludeInactive)) {
+  for (Ref<ComponentContainer> container : ComponentContainer::AllInScenes()) {
     const Shared<SaveRecord>& record = container->MySICC();
     if (!record || !VimoSerialization::IsSavedWithLocation(*container)) continue;
     record->HasBeenSaved = false;
@@ -50,15 +50,22 @@ void RememberCameraPosition() {
 
 }  // namespace
 
-/// The writes of one save. Each file that the disk fails costs only itself; the first failure is kept.
+/// The writes of one save. Each file that the disk fails costs only itself; the first failure is kept, first in the
+/// order in which the save came to its writes, whenever each was made.
 class VimoSerialization::DiskWrites {
  public:
+  /// A place in that order for a write made later.
+  int Next() { return next_++; }
   template <class Write>
   void Try(Write&& write) {
+    TryAt(Next(), std::forward<Write>(write));
+  }
+  template <class Write>
+  void TryAt(int place, Write&& write) {
     try {
       write();
     } catch (const FileError&) {
-      if (!failure_) failure_ = std::current_exception();
+      if (!failure_ || place < failedAt_) failure_ = std::current_exception(), failedAt_ = place;
     }
   }
   bool Failed() const { return failure_ != nullptr; }
@@ -66,6 +73,8 @@ class VimoSerialization::DiskWrites {
 
  private:
   std::exception_ptr failure_;
+  int failedAt_ = 0;
+  int next_ = 0;
 };
 
 bool VimoSerialization::CanSaveLiveObjects() const { return builtScene_ && !liveObjectsDistrusted_; }
@@ -74,26 +83,47 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
   if (!IsLoaded) return;
   CharactersShownForSave shown;
   DiskWrites disk;
+  // What waits refers to `disk`, and must never outlive this save.
+  struct Forgotten {
+    std::vector<std::function<void()>>& writes;
+    ~Forgotten() { writes.clear(); }
+  } forgotten{besideDeflating_};
   disk.Try([this] { FlushResetTasks(); });
 
   if (CanSaveLiveObjects()) RememberCameraPosition();
-  disk.Try(GlobalSaveMetaData::Save);
+  disk.Try([&] {
+    WriteBesideDeflating(disk, [metadata = GlobalSaveMetaData::Contents()] { StateIO::SaveMetaData(metadata); });
+  });
   Diagnostics::Save();
   disk.Try(StoreIDCounters);
   if (!Scenes::Find<LoadVudizHandler>()) {
     disk.Try([this] { WriteScenesTogether({}); });  // The gift file, and what earlier saves failed to write.
   } else {
-    disk.Try([] { AvatarSerializationManager::GetSharedInstance().Save(); });
+    disk.Try([&] {
+      WriteBesideDeflating(disk, [avatars = AvatarSerializationManager::GetSharedInstance().Contents()] {
+        StateIO::SaveAvatars(avatars);
+      });
+    });
     try {
       SaveLocation(pauseSaving, disk);
     } catch (...) {
+      WriteWhatWaits();
       AllowSavingAgain();
       throw;
     }
     pauseSaving ? AllowSavingAgain() : LeaveLocation();
   }
+  WriteWhatWaits();  // Unless the scenes' commit has.
   TellOfSave(disk);
   if (disk.Failed()) disk.Rethrow();
+}
+
+void VimoSerialization::WriteBesideDeflating(DiskWrites& disk, std::function<void()> write) {
+  besideDeflating_.push_back([&disk, place = disk.Next(), write = std::move(write)] { disk.TryAt(place, write); });
+}
+
+void VimoSerialization::WriteWhatWaits() {
+  for (const std::function<void()>& write : std::exchange(besideDeflating_, {})) write();
 }
 
 void VimoSerialization::SaveVudizBeforeLeaving() {
@@ -171,7 +201,7 @@ bool VimoSerialization::IsSavedWithLocation(const ComponentContainer& container)
 }
 
 List<Ref<ComponentContainer>> VimoSerialization::SerializeComponentContainersInScene() {
-  List<Ref<ComponentContainer>> containers = Scenes::FindAll<ComponentContainer>(Search::IncludeInactive);
+  List<Ref<ComponentContainer>> containers = ComponentContainer::AllInScenes();
   for (Ref<ComponentContainer> container : containers) {
     if (container && IsSavedWithLocation(*container)) SaveCC(container);
   }
@@ -201,12 +231,27 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
       for (FilePaths::Format format : {FilePaths::Format::Current, FilePaths::Format::Legacy})
         DeferredWriting().RemoveAtCommit(FilePaths::ActiveStatePathForScene(scene->Title, format));
     }
-    for (const Shared<PlaysetScene>& scene : together) WriteScene(scene, Writing::Deferred);
+    // Every scene's text is written in turn, each deflated on a thread of its own beside the next: the small ones
+    // are done while the largest is, and the files that wait for nothing are written meanwhile.
+    std::vector<std::pair<Shared<PlaysetScene>, std::unique_ptr<SceneFile::Encoding>>> encodings;
+    for (const Shared<PlaysetScene>& scene : together) {
+      if (!scene->ActiveStateDictIsPopulated()) continue;
+      StoreIDCounters();  // No file may hold an id that the next run would hand out again.
+      encodings.emplace_back(scene, std::make_unique<SceneFile::Encoding>(
+                                        scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID));
+    }
+    WriteWhatWaits();
+    // The files are synced together with the commit's marker, which is put in place only once all of them are.
+    std::vector<CachedFileStreamPool::CachedFileStream> files;
+    for (auto& [scene, encoding] : encodings)
+      files.push_back(WriteUnsynced(FilePaths::ActiveStatePathForScene(scene->Title), encoding->Finish()));
     // The gift file tells which gifts have their items in the locations: a gift whose item was put out or thrown
     // away would otherwise be lost, or come twice.
     if (std::optional<std::string> gifts = GiftSerializationManager::FileContents())
-      WriteDeferred(FilePaths::GetGiftsSaveFilePath(), *gifts);
-    DeferredWriting().PerformOverwrites();
+      files.push_back(WriteUnsynced(FilePaths::GetGiftsSaveFilePath(), *gifts));
+    std::vector<FileStream*> streams;
+    for (const CachedFileStreamPool::CachedFileStream& file : files) streams.push_back(&file.Stream());
+    DeferredWriting().PerformOverwrites(streams);
   } catch (...) {
     DeferredWriting().Forget();
     for (const Shared<PlaysetScene>& scene : together) {
@@ -228,19 +273,18 @@ void VimoSerialization::ForgetWrittenScenes() {
   }
 }
 
-void VimoSerialization::WriteScene(Shared<PlaysetScene> scene, Writing writing) {
+void VimoSerialization::WriteScene(Shared<PlaysetScene> scene) {
   if (!scene->ActiveStateDictIsPopulated()) return;
   StoreIDCounters();  // No file may hold an id that the next run would hand out again.
-  std::string bytes = SceneFile::Encode(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID);
-  if (writing == Writing::Direct) return StateIO::SaveActiveState(scene->Title, bytes);
-
-  WriteDeferred(FilePaths::ActiveStatePathForScene(scene->Title), bytes);
+  StateIO::SaveActiveState(scene->Title,
+                           SceneFile::Encode(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID));
 }
 
-void VimoSerialization::WriteDeferred(const std::filesystem::path& target, std::string_view bytes) {
+CachedFileStreamPool::CachedFileStream VimoSerialization::WriteUnsynced(const std::filesystem::path& target,
+                                                                        std::string_view bytes) {
   std::filesystem::path path = DeferredWriting().GetWritePath(target);
   auto file = FilePool().Acquire(path, CachedFileStreamPool::IfMissing::Create);
   file.Stream().SetLength(0);
   file.Stream().Write(bytes);
-  file.Stream().Sync();
+  return file;
 }

@@ -74,6 +74,22 @@ TEST_F(CharacterPoolTest, FreshBodiesGoFirstAndAReturnedCharacterKeepsItsBody) {
   EXPECT_EQ(Place(0, 70), first);
 }
 
+TEST_F(CharacterPoolTest, ABodyMadeIntoAnotherCharacterOrLeftVacantKeepsNoIdOfWhomItShowed) {
+  Ref<Character> lina = Place(0, 1);
+  lina->MySaveState.MyID = IDcomponent("LoftApartment", 20);
+  Ref<Character> walker = Place(1, 2);
+  walker->MySaveState.MyID = IDcomponent("Clinic", 30);
+  pool->ReturnCharacter(lina, false, false);
+  pool->ReturnCharacter(walker, false, false);
+  pool->ForgetLook(walker);  // As the start screen's street gives its walkers back.
+  EXPECT_FALSE(walker->MySaveState.MyID.HasData());
+
+  for (int character = 2; character < kBodies; ++character) Place(character, 100 + character);
+  Ref<Character> newcomer = pool->GetCharacter(TemplateOf(kBodies))->GetComponent<Character>();
+  ASSERT_EQ(newcomer, lina);
+  EXPECT_FALSE(newcomer->MySaveState.MyID.HasData()) << "another character, in the body that showed LoftApartment20";
+}
+
 TEST_F(CharacterPoolTest, ABodyThatWasGivenBackAsleepIsHandedOutAwake) {
   const auto fallAsleep = [](Ref<Character> character) {
     character->LeftHand = Node::Create("HandLeft", character->node())->AddComponent<Hand>();

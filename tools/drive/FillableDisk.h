@@ -20,6 +20,8 @@ class FillableDisk final : public engine::FileSystem {
   void Remove(const std::filesystem::path& path) override { disk_.Remove(path); }
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override { disk_.Rename(from, to); }
   void SyncFolder(const std::filesystem::path& folder) override { disk_.SyncFolder(folder); }
+  /// Its files hand their syncs to the disk's, which can wait for several at once.
+  void SyncTogether(std::span<engine::FileStream* const> files) override { disk_.SyncTogether(files); }
 
  private:
   class Stream;

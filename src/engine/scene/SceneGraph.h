@@ -20,6 +20,9 @@ class SceneGraph {
   static std::vector<Node*>& Siblings(const Node& node);
   static const std::vector<Node*>& Children(const Node& node) { return node.children_; }
   static const std::vector<Component*>& Components(const Node& node) { return node.components_; }
+  static Node* ParentOf(const Node& node) { return node.parent_; }
+  /// Null until it is attached.
+  static Node* NodeOf(const Component& component) { return component.host_; }
 
   /// A node that is in no list of roots yet, with no hook run.
   static Node* NewNode(Node* parent);

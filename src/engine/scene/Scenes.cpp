@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <unordered_map>
+
 #include "engine/scene/AssetStore.h"
 #include "engine/scene/Document.h"
 #include "engine/scene/SceneGraph.h"
@@ -103,6 +105,49 @@ std::vector<ObjectId> FindComponents(const TypeInfo& type, Search search, bool i
   std::vector<ObjectId> found;
   for (Node* root : SearchedRoots(search, inTemplatesToo)) {
     for (ObjectId id : root->FindAll(type, Node::Reach::Down, search)) found.push_back(id);
+  }
+  return found;
+}
+
+std::vector<ObjectId> FindComponentsAmong(std::span<Component* const> candidates, const TypeInfo& type, Search search) {
+  // The walk goes only into the nodes that hold candidates and those above them; whether a child is one of them is
+  // told by its address alone, so the many nodes that hold none are never read, nor the other components of a node
+  // that holds one candidate.
+  constexpr int kAbove = -1, kSeveral = -2;
+  std::unordered_map<const Node*, int> leading;
+  leading.reserve(candidates.size() * 2);
+  for (int index = 0; index < std::ssize(candidates); ++index) {
+    const Component& candidate = *candidates[index];
+    const Node* node = SceneGraph::NodeOf(candidate);
+    if (candidate.IsDestroyed() || !node) continue;
+    auto [entry, isNew] = leading.try_emplace(node, index);
+    if (!isNew) {
+      entry->second = entry->second == kAbove ? index : kSeveral;
+      continue;
+    }
+    for (node = SceneGraph::ParentOf(*node); node && leading.try_emplace(node, kAbove).second;)
+      node = SceneGraph::ParentOf(*node);
+  }
+  const bool any = search == Search::IncludeInactive;
+  std::vector<ObjectId> found;
+  auto walk = [&](auto& walk, const Node& node, int held) -> void {
+    if (held >= 0) {
+      Component* candidate = candidates[held];
+      if (candidate->Class().Implements(type, candidate)) found.push_back(candidate->Id());
+    } else if (held == kSeveral) {
+      for (Component* component : SceneGraph::Components(node)) {
+        if (component->Class().Implements(type, component)) found.push_back(component->Id());
+      }
+    }
+    for (const Node* child : SceneGraph::Children(node)) {
+      auto entry = leading.find(child);
+      if (entry == leading.end()) continue;
+      if (any || child->IsActiveInHierarchy() || (child->IsActiveSelf() && child->IsTemplate()))
+        walk(walk, *child, entry->second);
+    }
+  };
+  for (Node* root : SearchedRoots(search)) {
+    if (auto entry = leading.find(root); entry != leading.end()) walk(walk, *root, entry->second);
   }
   return found;
 }

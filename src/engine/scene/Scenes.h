@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ List<Ref<Node>> FindNodesWithTag(std::string_view tag);
 
 std::vector<ObjectId> FindComponents(const TypeInfo& type, Search search, bool inTemplatesToo);
 ObjectId FindComponent(const TypeInfo& type, Search search);
+/// What `FindComponents` finds, in the same order, without a walk over the rest of the scenes: `candidates` must take
+/// in every component of `type` that the scenes hold, and may name others (of templates, or destroyed ones).
+std::vector<ObjectId> FindComponentsAmong(std::span<Component* const> candidates, const TypeInfo& type, Search search);
 
 /// The first component of a class or interface, in hierarchy order.
 template <class T>

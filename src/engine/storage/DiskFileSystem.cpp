@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -122,6 +125,32 @@ void DiskFileSystem::Rename(const std::filesystem::path& from, const std::filesy
 
 void DiskFileSystem::SyncFolder(const std::filesystem::path& folder) {
   DiskStream(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void DiskFileSystem::SyncTogether(std::span<FileStream* const> files) {
+  std::vector<std::exception_ptr> failures(files.size());
+  auto sync = [&](size_t index) {
+    try {
+      files[index]->Sync();
+    } catch (const FileError&) {
+      failures[index] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> others;
+    others.reserve(files.size());
+    for (size_t index = 1; index < files.size(); ++index) {
+      try {
+        others.emplace_back(sync, index);
+      } catch (const std::system_error&) {
+        sync(index);  // No thread to spare: it waits in turn.
+      }
+    }
+    if (!files.empty()) sync(0);
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
 }
 
 }  // namespace engine

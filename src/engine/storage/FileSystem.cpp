@@ -1,5 +1,7 @@
 #include "engine/storage/FileSystem.h"
 
+#include <exception>
+
 namespace engine {
 
 std::string FileStream::ReadToEnd() {
@@ -13,6 +15,18 @@ std::string FileStream::ReadToEnd() {
 void FileStream::Write(std::string_view bytes) {
   WriteAt(Position, bytes);
   Position += bytes.size();
+}
+
+void FileSystem::SyncTogether(std::span<FileStream* const> files) {
+  std::exception_ptr failure;
+  for (FileStream* file : files) {
+    try {
+      file->Sync();
+    } catch (const FileError&) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace engine

@@ -1,3 +1,8 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/storage/DiskFileSystem.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SharedLibrary.h"
@@ -19,6 +24,50 @@ TEST(Files, TheDiskKeepsListsAndReportsFailures) {
   Files::Disk().Remove(Files::DataFolder() / "a");
   EXPECT_THAT(Files::Disk().List(folder), testing::IsEmpty());
   EXPECT_THROW(Files::Read(folder / "two"), FileError);
+}
+
+/// A file that only syncs, or fails to, and tells when it is done.
+class SyncingFile final : public FileStream {
+ public:
+  explicit SyncingFile(bool fails = false) : fails_(fails) {}
+  size_t ReadAt(uint64_t, std::span<char>) override { return 0; }
+  void WriteAt(uint64_t, std::string_view) override {}
+  uint64_t Length() override { return 0; }
+  void SetLength(uint64_t) override {}
+  void Sync() override {
+    const int now = ++inFlight;
+    for (int most = mostAtOnce; now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    synced = true;
+    --inFlight;
+    if (fails_) throw FileError("Cannot sync: the disk is gone");
+  }
+  std::atomic<bool> synced = false;
+  static inline std::atomic<int> inFlight = 0, mostAtOnce = 0;
+
+ private:
+  bool fails_;
+};
+
+// The files of a commit are synced together, but the commit may only begin once every one of them is: a failure
+// of one is told once all have been tried, and not before.
+TEST(Files, FilesSyncedTogetherAreAllSyncedBeforeAFailureIsTold) {
+  DiskFileSystem disk;
+  FakeDisk fake;
+  for (FileSystem* system : std::initializer_list<FileSystem*>{&disk, &fake}) {
+    SyncingFile first, failing(/*fails=*/true), last;
+    std::vector<FileStream*> files{&first, &failing, &last};
+    EXPECT_THROW(system->SyncTogether(files), FileError);
+    EXPECT_TRUE(first.synced && failing.synced && last.synced);
+
+    SyncingFile::mostAtOnce = 0;
+    SyncingFile one, two, three;
+    system->SyncTogether(std::vector<FileStream*>{&one, &two, &three});
+    EXPECT_TRUE(one.synced && two.synced && three.synced);
+    // The real disk waits for them at once; the one in memory, which counts its operations, takes them in turn.
+    EXPECT_EQ(SyncingFile::mostAtOnce > 1, system == &disk);
+  }
 }
 
 TEST(Files, NoPathLeadsOutOfThePackage) {

@@ -1,0 +1,99 @@
+#include "objects/Item.h"
+#include "objects/VimoDestroyer.h"
+#include "objects/VimoExtensions.h"
+#include "persistence/VimoSerialization.h"
+#include "tests/support/Support.h"
+#include "tests/support/TestWorld.h"
+
+namespace saving {
+namespace {
+
+constexpr const char* kCup = "Things/Cup";
+const IDcomponent kApple{"Loft", 3};
+
+struct Loft {
+  Loft() {
+    world.AddLocation("Loft", Data::Array{TestWorld::Prop("Table", {"Loft", 1}, {6, -2}, "VudizSurface")}, "",
+                      {TestWorld::Carriable("Apple", kApple, {3, -1})});
+    world.AddLocation("Attic", Data::Array{});
+    guid = world.AddTemplate(kCup, TestWorld::Carriable("Cup", {}, {0, 0}).node);
+    TestWorld::Enter("Loft");
+  }
+
+  Ref<Node> Cup(float x) const {
+    const Ref<Node> made = VimoExtensions::SpawnUniqueAt(Assets::Load<Node>(kCup), {x, -1, 0}, {1, 0, 0, 0}, guid);
+    made->GetComponent<Item>()->LoadedThis = ComponentContainer::LoadType::LOADED;
+    return made;
+  }
+
+  TestWorld world;
+  std::string guid;
+};
+
+std::vector<float> PlacesOfCups() {
+  std::vector<float> places;
+  for (const Ref<Item> item : Scenes::FindAll<Item>(Search::IncludeInactive)) {
+    if (item->MySaveState.MyID != kApple) places.push_back(item->transform()->Position().x);
+  }
+  std::ranges::sort(places);
+  return places;
+}
+
+}  // namespace
+
+// A save goes over the record holders that the game knows of, not over every node of the scenes: it must find the
+// same ones in the same order, however they came, moved, slept or went.
+TEST(Saving, TheRecordHoldersOfTheScenesAreFoundAsAWalkOverThemAllFindsThem) {
+  Loft loft;
+  auto same = [] {
+    return ComponentContainer::AllInScenes() == Scenes::FindAll<ComponentContainer>(Search::IncludeInactive);
+  };
+  EXPECT_TRUE(same());
+  EXPECT_EQ(ComponentContainer::AllInScenes().Count(), 2) << "the table and the apple";
+
+  const Ref<Node> first = loft.Cup(0), second = loft.Cup(2), third = loft.Cup(4);
+  const Ref<ComponentContainer> sleeper = first->GetComponent<Item>(), inside = second->GetComponent<Item>();
+  second->SetParent(third);  // One thing in another.
+  first->SetActive(false);
+  first->SetSiblingIndex(0);
+  // Never active, so none of its hooks has run; and two on one node, which the game never makes.
+  const Ref<Node> asleep = Node::Create("Asleep", third);
+  asleep->SetActive(false);
+  asleep->AddComponent<ComponentContainer>();
+  asleep->AddComponent<ComponentContainer>();
+  EXPECT_TRUE(same());
+
+  VimoDestroyer::Destroy(third);
+  Frame::Step(1);
+  EXPECT_TRUE(same());
+  EXPECT_THAT(ComponentContainer::AllInScenes(), testing::Not(testing::Contains(inside)));
+
+  // What is kept across scenes, and a scene that went.
+  const Ref<Node> kept = loft.Cup(6);
+  const Ref<ComponentContainer> keptHolder = kept->GetComponent<Item>();
+  kept->KeepAcrossScenes();
+  EXPECT_TRUE(same());
+  EXPECT_THAT(ComponentContainer::AllInScenes(), testing::Contains(keptHolder));
+  VimoDestroyer::Destroy(kept);
+  Frame::Step(1);
+  TestWorld::Enter("Attic");
+  EXPECT_TRUE(same());
+  EXPECT_THAT(ComponentContainer::AllInScenes(), testing::Not(testing::Contains(sleeper)));
+}
+
+// What came since the last save is in the next one, and what went is not.
+TEST(Saving, AThingThatCameOrWentSinceTheLastSaveIsSavedOrLeftOut) {
+  Loft loft;
+  const Ref<Node> first = loft.Cup(0);
+  loft.Cup(2);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  loft.Cup(4);
+  VimoDestroyer::Destroy(first);
+  Frame::Step(1);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  loft.world.Restart();
+  TestWorld::Enter("Loft");
+  EXPECT_EQ(PlacesOfCups(), (std::vector<float>{2, 4}));
+}
+
+}  // namespace saving
