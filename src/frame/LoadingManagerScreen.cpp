@@ -44,7 +44,7 @@ void LoadingManager::TickLoadingScreen() {
 }
 
 void LoadingManager::FindAndAttachToGUICamera() {
-  Ref<GUICamera> marker = Scenes::Find<GUICamera>();
+  Ref<GUICamera> marker = GUICamera::FindActive();
   if (!marker || !canvas_) return;
   if (Ref<Camera> camera = marker->GetComponent<Camera>()) canvas_->Camera = camera;
 }

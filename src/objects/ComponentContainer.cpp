@@ -39,7 +39,8 @@ void ComponentContainer::OnAfterAssetLoad() { authored_ = true; }
 
 void ComponentContainer::OnCreate() {
   if (!authored_ && !MySaveState.MyID.HasData()) MySaveState.ignoreSerialize = true;
-  AddParts(MySaveState, DepthSorting);
+  AddPart(MySaveState);
+  AddPart(DepthSorting);
   for (int i = MyComponents.Count(); i-- > 0;) MyComponents[i]->OnCreate(this);
 }
 

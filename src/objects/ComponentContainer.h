@@ -121,6 +121,8 @@ class ComponentContainer : public CountedBehaviour {
  protected:
   template <class... Parts>
   void AddParts(Parts&... parts) {
+    // Room for these, and for the identity and the sorter that the base adds after them.
+    MyComponents.Reserve(MyComponents.Count() + static_cast<int>(sizeof...(Parts)) + kOwnParts);
     (AddPart(parts), ...);
   }
 
@@ -140,6 +142,8 @@ class ComponentContainer : public CountedBehaviour {
     return component;
   }
   void ReportMissingComponent(std::string_view type) const;
+
+  static constexpr int kOwnParts = 2;
 
   Shared<SerializableInternalCC> sicc_;
   bool authored_ = false;

@@ -1,8 +1,10 @@
 #include "behaviours/FadeQuad.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Document.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Files.h"
+#include "frame/GUICamera.h"
 #include "frame/LoadingManager.h"
 #include "frame/LoadingManagerSettings.h"
 #include "frame/PlaysetPlugin.h"
@@ -159,6 +161,34 @@ TEST_F(LoadingManagerTest, WhichPictureAChangeOfSceneShowsLeavesTheGamesChanceAs
   const GamesChance gameChance(7);
   for (int i = 0; i < 6; ++i) manager->SetRandomIcon();
   EXPECT_EQ(Random::Value(), gameChance.Next());
+}
+
+// The loading screen is shown on the first interface camera that a search of the scenes finds, its own kept across
+// scenes unless a scene brings one; it is found without the search wherever there is only one that could be found.
+TEST_F(LoadingManagerTest, TheLoadingScreenFindsTheInterfaceCameraThatASearchOfTheScenesWould) {
+  LoadingManager::Instance();
+  const auto same = [] { return GUICamera::FindActive() == Scenes::Find<GUICamera>(); };
+  EXPECT_TRUE(same());
+  const Ref<Node> kept = Node::Create("Interface");
+  kept->KeepAcrossScenes();
+  kept->AddComponent<GUICamera>();
+  EXPECT_TRUE(same());
+  const Ref<Node> original = Document::BuildTemplate(Data::FromJson(R"({"components": [{"class": "GUICamera"}]})"));
+  const Ref<Node> ahead = CopyAhead(original);
+  EXPECT_TRUE(same()) << "neither a template nor a copy made ahead is in a scene";
+  const Ref<Node> brought = Instantiate(original);
+  EXPECT_EQ(GUICamera::FindActive(), brought->GetComponent<GUICamera>()) << "the scene's comes first";
+  brought->SetActive(false);
+  EXPECT_TRUE(same());
+  brought->SetActive(true);
+  Place(ahead);
+  EXPECT_EQ(GUICamera::FindActive(), brought->GetComponent<GUICamera>());
+  DestroyNow(brought);
+  EXPECT_EQ(GUICamera::FindActive(), ahead->GetComponent<GUICamera>());
+  DestroyNow(ahead);
+  EXPECT_TRUE(same());
+  kept->SetActive(false);
+  EXPECT_TRUE(same());
 }
 
 }  // namespace

@@ -181,7 +181,9 @@ class CallbackList {
 
   /// Leaves the list that a raise is walking as it is.
   Handlers& Change() {
-    if (handlers_.use_count() != 1) handlers_.reset(handlers_ ? new Handlers(*handlers_) : new Handlers);
+    if (handlers_.use_count() != 1) {
+      handlers_ = handlers_ ? std::make_shared<Handlers>(*handlers_) : std::make_shared<Handlers>();
+    }
     return *handlers_;
   }
 

@@ -17,6 +17,7 @@ struct TypeRegistry {
   std::unordered_map<std::string_view, const TypeInfo*> byShortName;  ///< Null where two classes share one.
   std::unordered_map<std::type_index, const TypeInfo*> byCppType;
   int lookupCount = 0;
+  std::vector<const TypeInfo*> lookedUp;  ///< By their lookup index.
 };
 
 TypeRegistry& Types() {
@@ -83,11 +84,18 @@ size_t TypeInfo::OffsetOf(const TypeInfo& other) const {
 }
 
 bool TypeInfo::Implements(const TypeInfo& other, Object* object) const {
-  if (other.lookupIndex < 0) other.lookupIndex = Types().lookupCount++;
+  if (other.lookupIndex < 0) {
+    other.lookupIndex = Types().lookupCount++;
+    Types().lookedUp.push_back(&other);
+  }
   if (other.lookupIndex >= std::ssize(implemented)) implemented.resize(other.lookupIndex + 1, -1);
   int8_t& answer = implemented[other.lookupIndex];
   if (answer < 0) answer = other.fromObject && other.fromObject(object);
   return answer;
+}
+
+void TypeInfo::LearnWhatItImplements(Object* object) const {
+  for (size_t i = 0; i < Types().lookedUp.size(); ++i) Implements(*Types().lookedUp[i], object);
 }
 
 const TypeInfo* TypeInfo::FindClass(std::string_view className) {

@@ -110,6 +110,12 @@ struct TypeInfo {
   size_t OffsetOf(const TypeInfo& other) const;
   /// Whether `object`, whose class is exactly this one, is also an `other`. Remembers the answer.
   bool Implements(const TypeInfo& other, Object* object) const;
+  /// Asks `Implements` of `object` about every class and interface that it has been asked about so far.
+  void LearnWhatItImplements(Object* object) const;
+  /// Whether `Implements` has been asked of this class about `other`.
+  bool KnowsWhetherItImplements(const TypeInfo& other) const {
+    return other.lookupIndex >= 0 && other.lookupIndex < std::ssize(implemented) && implemented[other.lookupIndex] >= 0;
+  }
 
   /// A described class, by its name with or without its namespaces.
   static const TypeInfo* FindClass(std::string_view className);
@@ -123,6 +129,10 @@ struct TypeInfo {
   mutable int lookupIndex = -1;
   mutable std::vector<int8_t> implemented;
   mutable std::optional<std::vector<FieldInfo>> allFields;
+  /// Components of exactly this class on a node, from their attaching until they are destroyed, and one of them.
+  mutable int liveComponents = 0;
+  mutable Object* someComponent = nullptr;
+  mutable bool hadComponents = false;
 };
 
 }  // namespace engine

@@ -139,6 +139,7 @@ void Node::Attach(Component& component, const TypeInfo& type) {
     detail::ThrowFault("A component was added to the destroyed node ", Name);
   }
   components_.push_back(&component);
+  SceneGraph::Counted(type, component);
 }
 
 void Node::Awaken(Component& component) { SceneGraph::Sync(component); }

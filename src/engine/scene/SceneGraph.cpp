@@ -49,6 +49,42 @@ Component* SceneGraph::NewComponent(Node& node, const TypeInfo& type, bool enabl
   return component;
 }
 
+namespace {
+
+/// Every class that has had a component, in the order they came.
+std::vector<const TypeInfo*>& CountedClasses() {
+  static std::vector<const TypeInfo*> classes;
+  return classes;
+}
+
+}  // namespace
+
+void SceneGraph::Counted(const TypeInfo& type, Component& component) {
+  if (!std::exchange(type.hadComponents, true)) CountedClasses().push_back(&type);
+  ++type.liveComponents;
+  if (!type.someComponent) type.someComponent = &component;
+}
+
+void SceneGraph::Uncounted(Component& component) {
+  const TypeInfo& type = *component.class_;
+  --type.liveComponents;
+  if (type.someComponent != &component) return;
+  // Before it goes, it answers for the others of its class what has been asked so far.
+  if (type.liveComponents > 0) type.LearnWhatItImplements(&component);
+  type.someComponent = nullptr;
+}
+
+bool SceneGraph::MayBeAlive(const TypeInfo& type) {
+  if (type.liveComponents > 0) return true;
+  for (const TypeInfo* counted : CountedClasses()) {
+    if (counted->liveComponents == 0) continue;
+    // A class is asked once, of one of its components; with none at hand to ask, it may be one.
+    if (!counted->KnowsWhetherItImplements(type) && !counted->someComponent) return true;
+    if (counted->Implements(type, counted->someComponent)) return true;
+  }
+  return false;
+}
+
 void SceneGraph::Link(Node& node, Node* parent, Home home) {
   node.parent_ = parent;
   node.home_ = home;
@@ -184,6 +220,7 @@ void SceneGraph::Bury(Node& node) {
 }
 
 void SceneGraph::Bury(Component& component) {
+  if (!component.IsDestroyed()) Uncounted(component);
   Lifetime::Bury(&component);
   if (component.isBehaviour_) static_cast<Behaviour&>(component).StopAllRoutines();
   for (ObjectId id : std::exchange(component.ownedAssets_, {})) DestroyNow(Ref<Object>::FromId(id));

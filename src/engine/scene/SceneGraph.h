@@ -27,6 +27,12 @@ class SceneGraph {
   /// A node that is in no list of roots yet, with no hook run.
   static Node* NewNode(Node* parent);
   static Component* NewComponent(Node& node, const TypeInfo& type, bool enabled);
+  /// Keeps count of the components of each class, from their attaching until they are destroyed, so that a search for
+  /// a class or interface that none of them is ends before it begins.
+  static void Counted(const TypeInfo& type, Component& component);
+  static void Uncounted(Component& component);
+  /// False when no component alive, in the scenes or the templates, can be a `type`.
+  static bool MayBeAlive(const TypeInfo& type);
   static void Link(Node& node, Node* parent, Home home);
   static void Unlink(Node& node);
 

@@ -103,6 +103,7 @@ List<Ref<Node>> FindNodesWithTag(std::string_view tag) {
 
 std::vector<ObjectId> FindComponents(const TypeInfo& type, Search search, bool inTemplatesToo) {
   std::vector<ObjectId> found;
+  if (!SceneGraph::MayBeAlive(type)) return found;
   for (Node* root : SearchedRoots(search, inTemplatesToo)) {
     for (ObjectId id : root->FindAll(type, Node::Reach::Down, search)) found.push_back(id);
   }
@@ -153,6 +154,7 @@ std::vector<ObjectId> FindComponentsAmong(std::span<Component* const> candidates
 }
 
 ObjectId FindComponent(const TypeInfo& type, Search search) {
+  if (!SceneGraph::MayBeAlive(type)) return {};
   for (Node* root : SearchedRoots(search)) {
     if (ObjectId id = root->FindOne(type, Node::Reach::Down, search); id != ObjectId()) return id;
   }

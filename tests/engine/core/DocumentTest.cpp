@@ -210,4 +210,40 @@ TEST(Scenes, ARoutineCanWaitForTheLastOfAChainOfLoads) {
   EXPECT_THROW(*old, Fault);
 }
 
+/// Two sides of a chime that content never names, so that only these searches ask a class about them.
+class Swings {
+ public:
+  virtual ~Swings() = default;
+};
+class Rings {
+ public:
+  virtual ~Rings() = default;
+};
+
+class SwingingChime : public Chime, public Swings, public Rings {};
+
+DESCRIBE(SwingingChime, Chime);
+
+TEST(Scenes, ASearchFindsWhatCameSinceItFoundNothingAndWhatIsLeftOnceOthersOfItsClassWent) {
+  EXPECT_FALSE(Scenes::Find<SwingingChime>());
+  EXPECT_FALSE(Scenes::Find<Rings>());
+  const Ref<Node> first = Document::Spawn(Data::FromJson(R"([{"components": [{"class": "SwingingChime"}]}])"))[0];
+  const Ref<Node> original =
+      Document::BuildTemplate(Data::FromJson(R"({"name": "Bell", "components": [{"class": "SwingingChime"}]})"));
+  const Ref<Node> second = Instantiate(original), third = CopyAhead(original);
+  EXPECT_EQ(Scenes::Find<SwingingChime>()->node(), first);
+  EXPECT_EQ(Scenes::FindAll<Rings>().Count(), 2);
+  EXPECT_EQ(Scenes::FindAllLoaded<Rings>().Count(), 3) << "the template's too";
+  // The first of its class goes before anything has asked about swinging.
+  DestroyNow(first);
+  EXPECT_EQ(Scenes::Find<Swings>().As<SwingingChime>()->node(), second);
+  EXPECT_EQ(Scenes::Find<Rings>().As<SwingingChime>()->node(), second);
+  DestroyNow(second);
+  EXPECT_FALSE(Scenes::Find<Swings>());
+  EXPECT_EQ(Scenes::FindAllLoaded<Rings>().Count(), 1) << "a copy made ahead is found by no search";
+  EXPECT_EQ(Place(third), third);
+  EXPECT_EQ(Scenes::Find<Rings>().As<SwingingChime>()->node(), third);
+  EXPECT_EQ(Node::Create("Later")->AddComponent<SwingingChime>(), Scenes::FindAll<SwingingChime>()[1]);
+}
+
 }  // namespace documents
