@@ -7,8 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "frame/BehaviourUpdater.h"
+#include "frame/CSTransform.h"
 #include "frame/EasingFuncs.h"
 #include "frame/ResourcePackageGeneral.h"
+#include "objects/VimoExtensions.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/TouchInputParser.h"
 #include "presentation/sound/AudioManager.h"
@@ -275,7 +277,7 @@ void SideWalkDraggingController::PlaySpawnParticles(Ref<ParticleSystem> effect, 
   Ref<ParticleSystem> puff = Instantiate(effect);
   puff->transform()->SetPosition(position + Vec3{0, kSpawnParticlesHeight, 0});
   puff->transform()->SetLocalRotation(effect->transform()->LocalRotation());
-  const Vec3 local = puff->transform()->LocalPosition();
-  puff->transform()->SetLocalPosition({local.x, local.y, Camera::Main()->Near + 0.01f});
+  // In front of the row, at the nearest depth that the camera still draws, wherever the camera stands.
+  CSTransform::SetZ(puff->transform(), VimoExtensions::FrontmostZ());
   puff->Play();
 }

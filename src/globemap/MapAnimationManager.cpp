@@ -268,7 +268,8 @@ void MapAnimationManager::PuffOnVisibleBuildings() {
     const Vec2 at = area ? area->GetVudizCenter() : Vec2(building->transform()->Position());
     const Ref<ParticleSystem> puff = Instantiate(finishedParticles, WithZ(at), Quat{1, 0, 0, 0}, building->node());
     const Vec3 placed = puff->transform()->Position();
-    puff->transform()->SetPosition({placed.x, placed.y, camera->transform()->Position().z + 1});
+    // In front of the whole map, a unit behind the near plane: nearer, the camera would cut it away.
+    puff->transform()->SetPosition({placed.x, placed.y, camera->transform()->Position().z + camera->Near + 1});
   }
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kShowingLoads = 2;  // The load count is raised as a load starts, so the first load reads 1.
 constexpr float kCharacterParticleRise = 1.5f;
-constexpr float kParticleInFrontOfNearPlane = 0.01f;
+constexpr float kParticleBehindNearPlane = 0.01f;  ///< In front of all the room, and still drawn.
 constexpr float kHomeButtonSlideTime = 0.5f;
 constexpr float kHomeButtonPunch = 1.1f;
 constexpr float kHomeButtonPunchTime = 0.2f;
@@ -140,7 +140,7 @@ void OpenPlayOnboardingBehaviour::ShowController(Ref<Item> controller) {
 void OpenPlayOnboardingBehaviour::SpawnParticles(Ref<ParticleSystem> particles, Vec2 at) {
   if (!particles) return;
   const Ref<Camera> camera = Camera::Main();
-  const float z = camera ? camera->Near + kParticleInFrontOfNearPlane : 0;
+  const float z = camera ? camera->transform()->Position().z + camera->Near + kParticleBehindNearPlane : 0;
   const Ref<ParticleSystem> copy = Instantiate(particles, Vec3{at.x, at.y, z}, particles->transform()->LocalRotation());
   copy->Play();
 }

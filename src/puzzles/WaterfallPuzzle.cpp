@@ -105,7 +105,7 @@ void WaterfallPuzzle::OnFirstFrame() {
 void WaterfallPuzzle::ManagedTick() {
   const Ref<Camera> camera = Camera::Main();
   if (CrystalGlowEffectTransform && camera)
-    CSTransform::SetZ(CrystalGlowEffectTransform, camera->node()->Position().z + kGlowDepth);
+    CSTransform::SetZ(CrystalGlowEffectTransform, camera->node()->Position().z + camera->Near + kGlowDepth);
 }
 
 /// The hidden things are made from their records, so the saved identities find them again.

@@ -47,7 +47,7 @@ class WaterfallPuzzle : public ComponentContainer {
 
   static constexpr float kHiddenDrop = 30;          ///< Units below the visible height.
   static constexpr float kSettleTime = 1;           ///< Seconds after the scene loads; before it, all is quiet.
-  static constexpr float kGlowDepth = 5;            ///< Units before the camera.
+  static constexpr float kGlowDepth = 5;            ///< Units behind the camera's near plane, before all that stands.
   static constexpr float kAmbiencePollTime = 0.1f;  ///< Seconds.
 
   List<Spot> Spots;

@@ -42,6 +42,7 @@ TEST(Expectation, LinesSayWhatIsExpected) {
   const Expectation band = Parse("band 6.5%");
   EXPECT_EQ(band.subject, Expectation::Subject::Band);
   EXPECT_FLOAT_EQ(band.band, 0.065f);
+  EXPECT_EQ(Parse("depth clear").subject, Expectation::Subject::Depth);
 
   for (const char* line : {"",
                            "node",
@@ -64,7 +65,12 @@ TEST(Expectation, LinesSayWhatIsExpected) {
                            "band 50%",
                            "band -1%",
                            "no band 6%",
-                           "band 6% 7%"}) {
+                           "band 6% 7%",
+                           "depth",
+                           "depth muddy",
+                           "depth \"clear\"",
+                           "no depth clear",
+                           "depth clear now"}) {
     EXPECT_THROW(Parse(line), std::invalid_argument) << line;
   }
 }

@@ -18,7 +18,7 @@ const std::pair<std::string_view, Operator> kOperators[] = {
 
 constexpr const char* kGrammar =
     "write expect scene S, expect [no] node N, expect node N FIELD OP VALUE, expect [no] sound S or expect frame "
-    "FIELD OP VALUE, expect band N%";
+    "FIELD OP VALUE, expect band N%, expect depth clear";
 
 Operator OperatorOf(const Word& word) {
   for (const auto& [text, op] : kOperators) {
@@ -130,6 +130,8 @@ Expectation Expectation::Parse(std::span<const Word> words) {
   } else if (words[0] == "band" && !denied && words.size() == 2) {
     expectation.subject = Subject::Band;
     expectation.band = ShareOf(words[1]);
+  } else if (words[0] == "depth" && !denied && words.size() == 2 && words[1] == "clear" && !words[1].quoted) {
+    expectation.subject = Subject::Depth;
   } else if (words[0] == "node" && !denied && words.size() > 2) {
     throw std::invalid_argument("a field needs a comparison and a value, as in: expect node Apple position.x > 3");
   } else {

@@ -35,8 +35,10 @@ struct Comparison {
 ///     expect no sound pop
 ///     expect frame triangles <= 25000        what the renderer counted in the last frame
 ///     expect band 6%                         nothing that takes a touch stands that low, or under a button
+///     expect depth clear                     nothing that a camera draws begins on its near plane, or before it,
+///                                            or reaches its far plane
 struct Expectation {
-  enum class Subject { Scene, Node, NoNode, Sound, NoSound, Frame, Band };
+  enum class Subject { Scene, Node, NoNode, Sound, NoSound, Frame, Band, Depth };
 
   Subject subject = Subject::Scene;
   std::string name;  ///< The scene, the node or the sound.

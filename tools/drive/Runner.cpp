@@ -13,6 +13,7 @@
 #include "engine/storage/Files.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/web/Network.h"
+#include "tools/drive/Depth.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/StandIn.h"
 #include "tools/drive/Tapper.h"
@@ -74,6 +75,14 @@ Data Describe(Ref<Node> node) {
     description.Set("video", Data::Map{{"playing", video->IsPlaying()}, {"time", video->ClipTime()}});
   }
   return description;
+}
+
+/// Fails naming each of the faults found in the active scene.
+void FailOnAny(const List<std::string>& faults) {
+  if (faults.Empty()) return;
+  std::string message;
+  for (const std::string& line : faults) message += (message.empty() ? "" : "; ") + line;
+  throw std::runtime_error(fmt::format("in {}, {}", Scenes::ActiveName(), message));
 }
 
 /// What the renderer counted in the last frame.
@@ -284,13 +293,8 @@ void Runner::Carry(const Expect& expect) {
     case Expectation::Subject::Sound:
     case Expectation::Subject::NoSound: CheckSound(expectation); break;
     case Expectation::Subject::Frame: CheckFrame(expectation); break;
-    case Expectation::Subject::Band:
-      if (const List<std::string> crowded = CrowdedThings(expectation.band); !crowded.Empty()) {
-        std::string message;
-        for (const std::string& line : crowded) message += (message.empty() ? "" : "; ") + line;
-        throw std::runtime_error(fmt::format("in {}, {}", Scenes::ActiveName(), message));
-      }
-      break;
+    case Expectation::Subject::Band: FailOnAny(CrowdedThings(expectation.band)); break;
+    case Expectation::Subject::Depth: FailOnAny(ThingsOnNearPlane()); break;
   }
 }
 

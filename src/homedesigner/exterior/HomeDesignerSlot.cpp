@@ -22,8 +22,8 @@ DESCRIBE(HomeDesignerSlot, Behaviour, addButton, removeButton, Ground, PlaceHold
 
 namespace {
 
-constexpr float kButtonDelayPerSlot = 0.1f;  ///< Seconds, so that the buttons pop up one after another.
-constexpr float kParticlesBeforeCamera = 4;
+constexpr float kButtonDelayPerSlot = 0.1f;     ///< Seconds, so that the buttons pop up one after another.
+constexpr float kParticlesBehindNearPlane = 4;  ///< In front of the whole map.
 
 void PlaySlotButtonClip() {
   if (ResourcePackageMap::IsPresent() && ResourcePackageMap::Instance()->HomeDesignerSlotButtonPress) {
@@ -148,7 +148,8 @@ void HomeDesignerSlot::HandleBuildingRemoved(Ref<HomeDesignerBuilding> building,
     const Ref<Node> where = removeButton ? removeButton->node() : node();
     const Ref<Node> puff =
         Instantiate(ResourcePackageMap::Instance()->BuildingDestroyParticles->node(), where->Position());
-    CSTransform::SetLocalZ(puff, Camera::Main()->transform()->Position().z + kParticlesBeforeCamera);
+    const Ref<Camera> camera = Camera::Main();
+    CSTransform::SetLocalZ(puff, camera->transform()->Position().z + camera->Near + kParticlesBehindNearPlane);
   }
   RefreshButtonVisibility();
 }
