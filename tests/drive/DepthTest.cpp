@@ -65,7 +65,7 @@ TEST_F(NearPlaneTest, ADrawingBeyondTheFarPlaneIsNamedToo) {
 
 TEST_F(NearPlaneTest, WhatTheCameraCannotSeeIsLeftAside) {
   FlatSquare("Aside", {20, 0, kTestNearPlane});
-  FlatSquare("OtherLayer", {0, 0, kTestNearPlane})->node()->Layer = 3;
+  FlatSquare("OtherLayer", {0, 0, kTestNearPlane})->node()->SetLayer(3);
   camera->Layers = ~(1u << 3);
   FlatSquare("Hidden", {0, 0, kTestNearPlane})->SetEnabled(false);
   const Ref<MeshRenderer> empty = FlatSquare("Empty", {0, 0, kTestNearPlane});

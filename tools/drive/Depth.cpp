@@ -61,7 +61,7 @@ List<std::string> ThingsOnNearPlane() {
     if (camera->CustomProjection) continue;
     const bool scrolls = scrolling && camera == Camera::Main();
     for (const Ref<Renderer>& renderer : renderers) {
-      if (!renderer->IsActiveAndEnabled() || !(camera->Layers >> (renderer->node()->Layer & 31) & 1)) continue;
+      if (!renderer->IsActiveAndEnabled() || !(camera->Layers >> (renderer->node()->Layer() & 31) & 1)) continue;
       for (const auto& [node, bounds] : DrawingsOf(renderer)) {
         const Seen seen = SeenBy(*camera, bounds);
         const bool inSight = seen.most.x >= 0 && seen.least.x <= 1 && seen.most.y >= 0 && seen.least.y <= 1;
