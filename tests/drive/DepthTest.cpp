@@ -23,16 +23,7 @@ Ref<MeshRenderer> FlatSquare(const std::string& name, Vec3 at) {
   return renderer;
 }
 
-class NearPlaneTest : public testing::Test {
- protected:
-  NearPlaneTest() : camera(OpenTestView()) {}
-  ~NearPlaneTest() override {
-    Scenes::LoadNow("Empty", Data::Array());
-    Screen::Set({});
-  }
-
-  Ref<Camera> camera;
-};
+using NearPlaneTest = TestViewTest;
 
 TEST_F(NearPlaneTest, ADrawingOnTheNearPlaneOrWithinRoundingOfItIsNamedWithItsDepth) {
   const std::pair<float, bool> cases[] = {

@@ -43,14 +43,8 @@ class MoveListener : public Behaviour {
 };
 
 /// A camera that sees the world from (-5, -5) to (5, 5), and renderers that cameras keep from frame to frame.
-class CullingTest : public testing::Test {
+class CullingTest : public TestViewTest {
  protected:
-  CullingTest() : camera(OpenTestView()) {}
-  ~CullingTest() override {
-    Scenes::LoadNow("Empty", Data::Array());
-    Screen::Set({});
-  }
-
   /// A unit square with its corner at the node, watched by a witness.
   static Ref<MeshRenderer> Square(const std::string& name, Vec2 corner, Ref<Node> parent = {}) {
     const auto renderer = Make<MeshRenderer>(name, parent);
@@ -66,8 +60,6 @@ class CullingTest : public testing::Test {
     Frame::Step();
     return SeenWitness::seen;
   }
-
-  Ref<Camera> camera;
 };
 
 TEST_F(CullingTest, WhatComesIntoViewIsSeenInThatFrame) {

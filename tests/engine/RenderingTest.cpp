@@ -39,8 +39,7 @@ class RenderingTest : public testing::Test {
   RenderingTest() : camera(OpenTestView()) {}
   ~RenderingTest() override {
     if (gpu::HasContext()) EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
-    Scenes::LoadNow("Empty", Data::Array());
-    Screen::Set({});
+    CloseTestView();
     ShaderGlobals().Clear();
     overlayRectangle.reset();
   }

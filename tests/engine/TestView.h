@@ -14,3 +14,18 @@ inline Ref<Camera> OpenTestView() {
   camera->node()->SetPosition({0, 0, -10});
   return camera;
 }
+
+/// Back to an empty scene and the screen as the tests found it.
+inline void CloseTestView() {
+  Scenes::LoadNow("Empty", Data::Array());
+  Screen::Set({});
+}
+
+/// A test that draws through the test view's camera, and closes the view after.
+class TestViewTest : public testing::Test {
+ protected:
+  TestViewTest() : camera(OpenTestView()) {}
+  ~TestViewTest() override { CloseTestView(); }
+
+  Ref<Camera> camera;
+};
