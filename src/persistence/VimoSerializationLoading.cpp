@@ -179,9 +179,11 @@ bool VimoSerialization::CopyAhead(std::string_view title, int most) {
     if (!base || base->MyCC || !base->BaseRecord::ShouldSpawn()) continue;
     const Ref<Node> original = base->TemplateToCopy();
     if (!original) continue;
+    // Copied first: a copy that throws leaves nothing of itself in the tables.
+    const Ref<Node> copy = engine::CopyAhead(original);
     copyAheadOf_.emplace_back(record.Get(), copiesAhead_.size());
     copyAheadOfSorted_ = false;
-    copiesAhead_.push_back({record, original, engine::CopyAhead(original)});
+    copiesAhead_.push_back({record, original, copy});
     --most;
   }
   return copiedAhead_ >= toCopyAhead_.Count();
