@@ -18,8 +18,10 @@
 
 namespace {
 
-void AllowSavingAgain() {
-  for (Ref<ComponentContainer> container : ComponentContainer::AllInScenes()) {
+/// Lets the next save save again what this one saved: `containers`, those that it looked at.
+void AllowSavingAgain(const List<Ref<ComponentContainer>>& containers) {
+  for (Ref<ComponentContainer> container : containers) {
+    if (!container) continue;
     const Shared<SaveRecord>& record = container->MySICC();
     if (!record || !VimoSerialization::IsSavedWithLocation(*container)) continue;
     record->HasBeenSaved = false;
@@ -104,14 +106,17 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
         StateIO::SaveAvatars(avatars);
       });
     });
+    std::optional<List<Ref<ComponentContainer>>> saved;
     try {
-      SaveLocation(pauseSaving, disk);
+      saved = SaveLocation(pauseSaving, disk);
     } catch (...) {
       WriteWhatWaits();
-      AllowSavingAgain();
+      AllowSavingAgain(ComponentContainer::AllInScenes());
       throw;
     }
-    pauseSaving ? AllowSavingAgain() : LeaveLocation();
+    // Nothing comes or goes while the files are written, so the containers that the save looked at are those that
+    // it may have saved.
+    pauseSaving ? AllowSavingAgain(saved ? *saved : ComponentContainer::AllInScenes()) : LeaveLocation();
   }
   WriteWhatWaits();  // Unless the scenes' commit has.
   TellOfSave(disk);
@@ -160,12 +165,13 @@ void VimoSerialization::TellOfSave(const DiskWrites& disk) {
   }
 }
 
-void VimoSerialization::SaveLocation(bool pauseSaving, DiskWrites& disk) {
+std::optional<List<Ref<ComponentContainer>>> VimoSerialization::SaveLocation(bool pauseSaving, DiskWrites& disk) {
   Shared<PlaysetScene> location = PlaysetPlugin::CurrentScene();
+  std::optional<List<Ref<ComponentContainer>>> saved;
   if (CanSaveLiveObjects()) {
     GoingToSaveVudiz.RaiseGuarded(pauseSaving);
     if (auto counter = Scenes::Find<UniqueIDcounter>()) location->HighestID = counter->CurrentCount();
-    SerializeComponentContainersInScene();
+    saved = SerializeComponentContainersInScene();
   }
 
   if (!pauseSaving) {
@@ -177,6 +183,7 @@ void VimoSerialization::SaveLocation(bool pauseSaving, DiskWrites& disk) {
     WriteScenesTogether(
         {location, PlaysetPlugin::CurrentElevatorScene(), PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()});
   });
+  return saved;
 }
 
 void VimoSerialization::LeaveLocation() {
