@@ -145,6 +145,58 @@ class SyncingThreads {
   size_t next_ = 0, left_ = 0, threads_ = 0;
 };
 
+/// Closes files on a thread of its own, for a close that may have to free what a file held.
+class ClosingThread {
+ public:
+  /// A process started by `fork` has not the thread of the one that started it, and makes its own.
+  static ClosingThread& OfThisProcess() {
+    static std::mutex mutex;
+    static ClosingThread* thread = nullptr;
+    static pid_t owner = 0;
+    std::lock_guard lock(mutex);
+    // Never destroyed: it waits until the process ends, however it ends, and what is left open then is closed.
+    if (!thread || owner != ::getpid()) thread = new ClosingThread, owner = ::getpid();
+    return *thread;
+  }
+
+  /// Where no thread can be made, the file is closed at once.
+  void Close(int descriptor) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!started_) {
+        try {
+          std::thread([this] { Serve(); }).detach();
+          started_ = true;
+        } catch (const std::system_error&) {
+        }
+      }
+      if (started_) {
+        waiting_.push_back(descriptor);
+        descriptor = -1;
+      }
+    }
+    if (descriptor >= 0) ::close(descriptor);
+    came_.notify_one();
+  }
+
+ private:
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      came_.wait(lock, [&] { return !waiting_.empty(); });
+      const std::vector<int> closing = std::exchange(waiting_, {});
+      lock.unlock();
+      for (int descriptor : closing) ::close(descriptor);
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable came_;
+  std::vector<int> waiting_;
+  bool started_ = false;
+};
+
 }  // namespace
 
 std::unique_ptr<FileStream> DiskFileSystem::Open(const std::filesystem::path& file, OpenMode mode) {
@@ -188,7 +240,16 @@ void DiskFileSystem::Remove(const std::filesystem::path& path) {
 }
 
 void DiskFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) ThrowDiskError("rename", from);
+  // A file that the rename replaces is freed when its last name goes, in the rename itself, unless it is still
+  // open: then the system frees it when it is closed, which is done beside whatever comes next. Nothing of what
+  // the disk keeps depends on it.
+  const int replaced = ::open(to.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    const int reason = errno;
+    if (replaced >= 0) ::close(replaced);
+    ThrowDiskError("rename", from, {reason, std::generic_category()});
+  }
+  if (replaced >= 0) ClosingThread::OfThisProcess().Close(replaced);
 }
 
 void DiskFileSystem::SyncFolder(const std::filesystem::path& folder) {

@@ -20,6 +20,12 @@ TEST(Files, TheDiskKeepsListsAndReportsFailures) {
   EXPECT_EQ(Files::Read(folder / "one").size(), 2u);
   EXPECT_THAT(Files::Disk().List(folder), testing::ElementsAre(folder / "one", folder / "two"));
   EXPECT_THROW(Files::Write(folder / "one/below-a-file", ""), FileError);
+  // A rename that fails leaves the file that it would have replaced as it was; one that works replaces it whole.
+  EXPECT_THROW(Files::Disk().Rename(folder / "missing", folder / "two"), FileError);
+  EXPECT_EQ(Files::Read(folder / "two"), "short");
+  Files::Disk().Rename(folder / "one", folder / "two");
+  EXPECT_EQ(Files::Read(folder / "two").size(), 2u);
+  Files::Write(folder / "one", {"\0x", 2});
 
   Files::Disk().Remove(Files::DataFolder() / "a");
   EXPECT_THAT(Files::Disk().List(folder), testing::IsEmpty());
