@@ -179,8 +179,10 @@ bool VimoSerialization::CopyAhead(std::string_view title, int most) {
     if (!base || base->MyCC || !base->BaseRecord::ShouldSpawn()) continue;
     const Ref<Node> original = base->TemplateToCopy();
     if (!original) continue;
+    // Copied first: a copy that throws leaves nothing of itself in the tables.
+    const Ref<Node> copy = engine::CopyAhead(original);
     copyAheadOf_.emplace(record.Get(), copiesAhead_.size());
-    copiesAhead_.push_back({record, original, engine::CopyAhead(original)});
+    copiesAhead_.push_back({record, original, copy});
     --most;
   }
   return copiedAhead_ >= toCopyAhead_.Count();

@@ -35,10 +35,19 @@ void ContinuousOnlineCheck::Tick() {
   const bool justCameUp = !std::exchange(networkWasAvailable_, true);
   if (!justCameUp && timer_ >= 0) return;
   timer_ = kTimeBetweenOnlineChecks;
-  NetworkController::I()->CheckInternetConnection({this, &ContinuousOnlineCheck::SetOnline}, kOnlineCheckTimeout,
-                                                  justCameUp);
+  const Ref<NetworkController> controller = NetworkController::I();
+  // A check under way began before the network came up, and its probes may have been lost with it.
+  const bool begunWithoutNetwork = justCameUp && controller->IsChecking();
+  controller->CheckInternetConnection(
+      {this, begunWithoutNetwork ? &ContinuousOnlineCheck::SetOnlineOrCheckAgain : &ContinuousOnlineCheck::SetOnline},
+      kOnlineCheckTimeout, justCameUp);
 }
 
 void ContinuousOnlineCheck::SetOnline(bool online) {
   if (std::exchange(isOnline_, online) != online) OnConnectionStateChanged.Raise(online);
+}
+
+void ContinuousOnlineCheck::SetOnlineOrCheckAgain(bool online) {
+  SetOnline(online);
+  if (!online) timer_ = 0;
 }
