@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -164,7 +165,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   Routine LoadedAll();
 
   class DiskWrites;
-  void SaveLocation(bool pauseSaving, DiskWrites& disk);
+  /// The containers that it looked at, when it saved the live objects.
+  std::optional<List<Ref<ComponentContainer>>> SaveLocation(bool pauseSaving, DiskWrites& disk);
   bool CanSaveLiveObjects() const;
   /// Writes the scenes in one commit, with those that earlier saves failed to write, and the gift file. The files of
   /// the scenes `removed` go in that commit, and they are not written.
