@@ -140,4 +140,58 @@ TEST(Saving, APauseSaveWritesWhatChangedSinceTheLastAndTheRestAlike) {
   EXPECT_EQ(PlacesOfCups(), (std::vector<float>{2, 5}));
 }
 
+namespace {
+
+/// The cups of the loft as a child finds them: by place, with what each holds and whether it shows.
+std::string CupsAsFound() {
+  std::vector<std::string> cups;
+  for (const Ref<Item> item : Scenes::FindAll<Item>(Search::IncludeInactive)) {
+    if (item->MySaveState.MyID == kApple) continue;
+    const Ref<Node> node = item->transform();
+    std::string text = fmt::format("{}{}", node->Position().x, node->IsActiveSelf() ? "" : " hidden");
+    for (int i = 0; i < node->ChildCount(); ++i) {
+      if (node->Child(i)->GetComponent<Item>()) text += fmt::format(" holds {}", node->Child(i)->Position().x);
+    }
+    cups.push_back(text);
+  }
+  std::ranges::sort(cups);
+  return fmt::format("{}", fmt::join(cups, ", "));
+}
+
+}  // namespace
+
+// What changes after a save that keeps the child in the location reaches the next such save, whatever the change.
+TEST(Saving, AChangeAfterAPauseSaveIsInTheNext) {
+  struct Case {
+    const char* change;
+    void (*make)(Ref<Node> first, Ref<Node> second, Ref<Node> third);
+    const char* found;
+  };
+  const std::vector<Case> cases = {
+      {"a cup put in another", [](Ref<Node> first, Ref<Node> second, Ref<Node>) { second->SetParent(first); },
+       "0 holds 2, 2, 4"},
+      {"a cup hidden", [](Ref<Node>, Ref<Node> second, Ref<Node>) { second->SetActive(false); }, "0, 2 hidden, 4"},
+      {"two cups in a third change places",
+       [](Ref<Node> first, Ref<Node> second, Ref<Node> third) {
+         second->SetParent(first);
+         third->SetParent(first);
+         Frame::Step(1);
+         VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+         third->SetSiblingIndex(0);
+       },
+       "0 holds 4 holds 2, 2, 4"},
+  };
+  for (const Case& test : cases) {
+    Loft loft;
+    const Ref<Node> first = loft.Cup(0), second = loft.Cup(2), third = loft.Cup(4);
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+    test.make(first, second, third);
+    Frame::Step(1);
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+    loft.world.Restart();
+    TestWorld::Enter("Loft");
+    EXPECT_EQ(CupsAsFound(), test.found) << test.change;
+  }
+}
+
 }  // namespace saving
