@@ -239,15 +239,13 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
         DeferredWriting().RemoveAtCommit(FilePaths::ActiveStatePathForScene(scene->Title, format));
     }
     // Every scene's text is written in turn, each deflated on a thread of its own beside the next: the small ones
-    // are done while the largest is. The files that wait for nothing are written as soon as the writing of a text
-    // would wait for its deflating, or else once every text is written.
+    // are done while the largest is, and the files that wait for nothing are written meanwhile.
     std::vector<std::pair<Shared<PlaysetScene>, std::unique_ptr<SceneFile::Encoding>>> encodings;
     for (const Shared<PlaysetScene>& scene : together) {
       if (!scene->ActiveStateDictIsPopulated()) continue;
       StoreIDCounters();  // No file may hold an id that the next run would hand out again.
-      encodings.emplace_back(
-          scene, std::make_unique<SceneFile::Encoding>(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID,
-                                                       [this] { WriteWhatWaits(); }));
+      encodings.emplace_back(scene, std::make_unique<SceneFile::Encoding>(
+                                        scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID));
     }
     WriteWhatWaits();
     // The files are synced together with the commit's marker, which is put in place only once all of them are.
