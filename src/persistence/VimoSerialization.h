@@ -210,9 +210,12 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
   std::string copiesAheadFor_;  ///< The location whose things are being copied ahead.
   List<Shared<SaveRecord>> toCopyAhead_;
-  int copiedAhead_ = 0;                                        ///< Of the records above.
-  std::vector<CopyMadeAhead> copiesAhead_;                     ///< In record order. One taken keeps no copy.
-  std::unordered_map<const SaveRecord*, size_t> copyAheadOf_;  ///< Where in the list above.
+  int copiedAhead_ = 0;                     ///< Of the records above.
+  std::vector<CopyMadeAhead> copiesAhead_;  ///< In record order. One taken keeps no copy.
+  /// Where in the list above each record's copy is: sorted by record only once one is looked up, since the build
+  /// mostly takes them in turn.
+  std::vector<std::pair<const SaveRecord*, size_t>> copyAheadOf_;
+  bool copyAheadOfSorted_ = true;
   size_t nextCopyAhead_ = 0;  ///< The build takes them in the order in which they were made, but for those it skips.
   /// The handler of the scene whose objects have all received their records, until that scene's full save.
   Ref<LoadVudizHandler> builtScene_;
