@@ -33,8 +33,10 @@ void DisableTappableInStack::OnDeactivate() {
 
 void DisableTappableInStack::OnFirstFrame() {
   if (!turnOffTappableOnStart || !tappable_ || !container) return;
+  // The container may lie on what the switch hides while on: something found there opens it all the same.
   const Ref<Node> inside = container->transform();
-  if (inside->GetComponentInChildren<Item>() || inside->GetComponentInChildren<Pet>()) {
+  if (inside->GetComponentInChildren<Item>(Search::IncludeInactive) ||
+      inside->GetComponentInChildren<Pet>(Search::IncludeInactive)) {
     tappable_->TurnOff(/*silently=*/true);
   }
 }

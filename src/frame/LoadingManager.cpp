@@ -38,6 +38,17 @@ constexpr int kMeshesWorthFlushing = 1000;
 /// Of a crowded location's saved things, so many are copied in each frame before it is built.
 constexpr int kCopiesAheadInAFrame = 500;
 
+/// Whether the copying ahead for the location is over: done, or given up on what it could not copy. The build
+/// copies whatever it still wants itself, and deals with what fails as it always does.
+static bool CopiedAhead(const std::string& title) {
+  try {
+    return VimoSerialization::Instance()->CopyAhead(title, kCopiesAheadInAFrame);
+  } catch (...) {
+    Log::CurrentException(fmt::format("Copying ahead for {}", title));
+    return true;
+  }
+}
+
 static void FreeMemoryBeforeLoad() {
   LowMemoryManager::CheckAndFreeMemory();
   if (SVGMeshResource::Instance().CacheCount() > kMeshesWorthFlushing || Intro::IsLowEndDevice)
@@ -225,15 +236,14 @@ void LoadingManager::OnSceneUnloaded(const std::string& name) {
   // Between the two scenes, frames with little to do: a crowded location's records are read in the first, and the
   // things that it spawns are copied, a few hundred in each, before it is built. Most locations need one frame.
   VimoSerialization::ReadAhead(IsLoadingSceneWithName);
-  if (VimoSerialization::Instance()->CopyAhead(IsLoadingSceneWithName, kCopiesAheadInAFrame))
-    return Scenes::Load(IsLoadingSceneWithName);
+  if (CopiedAhead(IsLoadingSceneWithName)) return Scenes::Load(IsLoadingSceneWithName);
   StartRoutine(LoadOnceCopiedAhead(IsLoadingSceneWithName));
 }
 
 Routine LoadingManager::LoadOnceCopiedAhead(std::string name) {
   do {
     co_await NextFrame();
-  } while (!VimoSerialization::Instance()->CopyAhead(name, kCopiesAheadInAFrame));
+  } while (!CopiedAhead(name));
   Scenes::Load(name);
 }
 

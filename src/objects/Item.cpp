@@ -167,7 +167,7 @@ bool Item::IsAtRest() const {
       !light.isTurnedOn || !light.Enabled || (light.MyTransform == transform() && light.IsWhereLastTicked());
   return started_ && typeid(*this) == typeid(Item) && PartsAtRest() && !Tappable.IsWaitingToLoop() &&
          !SpawnerComponent.Enabled && lightStill && !WrappingComponent.Enabled && !CookableComponent.Enabled &&
-         !HairDyeComponent->Enabled && !DiggerComponent.Find() &&
+         !HairDyeComponent->Enabled && !DiggerComponent->Enabled &&
          !(Attachable.AttachToFace && Attachable.shouldCenterOnMouth) && Host().LocalScale() == originalRootObjectScale;
 }
 

@@ -118,6 +118,18 @@ TEST_F(RenderingTest, WhatADrawIsSortedByChangesItsPlaceInTheNextFrame) {
   }
 }
 
+// A frame that turns the order of the last one about sorts its draws afresh: each thing is drawn once still.
+TEST_F(RenderingTest, AnOrderTurnedAboutIsSortedWithEveryDrawInItOnce) {
+  List<Ref<MeshRenderer>> squares;
+  for (int i = 0; i < 4; ++i) squares.Add(Square({-4.f + 2 * i, 0, 1.f + i}, 1, {1, 0, 0, 0.6f}, Shader::kTransparent));
+  const std::initializer_list<Vec2> middles = {{-3.5f, 0.5f}, {-1.5f, 0.5f}, {0.5f, 0.5f}, {2.5f, 0.5f}};
+  const std::string once = "990000 990000 990000 990000";
+  EXPECT_EQ(Look(middles), once);
+  for (int i = 0; i < 4; ++i) squares[i]->node()->SetPosition({-4.f + 2 * i, 0, 4.f - i});
+  EXPECT_EQ(Look(middles), once);
+  EXPECT_EQ(Look(middles), once) << "and in the frame after, which starts from that order";
+}
+
 // A mesh renderer's draws are kept from one pass to the next: each change that they depend on shows in the next
 // frame, after frames in which nothing changed.
 TEST_F(RenderingTest, WhatAMeshRendererDrawsChangesInTheNextFrame) {

@@ -242,3 +242,32 @@ TEST(Item, AStillThingRestsAndTicksAgainWhenItsPlaceOrItsLookIsToChange) {
   cup->SetLocalPosition(cup->LocalPosition());
   EXPECT_TRUE(item->IsResting());
 }
+
+// A part that content names but leaves switched off does nothing, and keeps a thing from resting no more than its
+// absence would; one switched on keeps it ticking.
+TEST(Item, AThingRestsWithAPartThatIsOffAndTicksWithItOn) {
+  const Ref<Node> eye = Node::Create("Camera");
+  eye->AddComponent<BehaviourUpdater>();
+  struct Case {
+    const char* what;
+    std::function<void(Item&)> give;
+    bool rests;
+  };
+  const Case cases[] = {
+      {"a digger that cannot dig", [](Item& made) { made.DiggerComponent.Make(); }, true},
+      {"a digger", [](Item& made) { made.DiggerComponent.Make().Enabled = true; }, false},
+  };
+  for (const Case& c : cases) {
+    const auto spade = Node::Create("Spade");
+    const auto item = spade->AddComponent<Item>([&](Item& made) {
+      made.ScaleComponent.ScaleTransform = Node::Create("Scale", spade);
+      made.DepthSorting.SortingType = DepthSort::SortType::Base;
+      made.DepthSorting.SortArea = made.node()->AddComponent<CollisionArea>();
+      c.give(made);
+    });
+    Frame::StepSeconds(1);
+    EXPECT_EQ(item->IsResting(), c.rests) << c.what;
+    DestroyNow(spade);
+  }
+  DestroyNow(eye);
+}

@@ -65,13 +65,16 @@ class GiftService : public testing::Test {
   bool RunUntilGiftRequests(int count) {
     return RunUntil([&] { return server.GiftRequests().Count() >= count; });
   }
-  /// Until the answer to the latest request has been applied.
+  static constexpr float kAnswered = 3000;     ///< Seconds to the next poll, at least, once an answer came.
+  static constexpr float kNoAnswerYet = 1000;  ///< Seconds: less, and further off than a wait for an answer lasts.
+
+  /// Until the answer to the latest request has been applied: it puts the next poll an hour off. A poll put off so by
+  /// the last answer is put off by less first, since an answer a frame after that one may set the very same time again
+  /// once a long run's game time has grown so large that a frame is a step or two of its float.
   bool RunUntilAnswered() {
-    const float before = GiftServiceManager::nextGiftRequestTime;
-    return RunUntil([&] {
-      const float next = GiftServiceManager::nextGiftRequestTime;
-      return next != before && next > Time::Now() + 3000;
-    });
+    if (GiftServiceManager::nextGiftRequestTime > Time::Now() + kAnswered)
+      GiftServiceManager::nextGiftRequestTime = Time::Now() + kNoAnswerYet;
+    return RunUntil([] { return GiftServiceManager::nextGiftRequestTime > Time::Now() + kAnswered; });
   }
 
   TestWorld world;

@@ -5,6 +5,7 @@
 #include "creator/AvatarSerializationManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
+#include "online/gifts/GiftShelfManager.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
 #include "tests/support/Drive.h"
@@ -22,6 +23,13 @@ const IDcomponent kMovers[] = {{"DadiMallGroundLevel", 82}, {"HarvestFestival", 
 /// Things that go on moving by themselves while their location is open: the mill pond's boat, which drifts and bobs.
 const IDcomponent kDrifters[] = {{"HarvestFestival", 2121}};
 
+/// Where the post office keeps the things of its shelves while their shelves are out of sight. A thing's place on
+/// its shelf is kept by the shelf; its place here is worked out anew from the world each time the shelf closes, and
+/// takes the rounding of where the shelves stand.
+const IDcomponent kShelfPool{"PostOffice", 37};
+/// The least of a unit that a child could see moved: a hundredth of a pixel.
+constexpr float kUnseen = 1e-4f;
+
 /// Where a saved thing is: the file that holds it, the scene it is in, what it hangs in, and its place there.
 struct Place {
   std::string file, scene;
@@ -33,6 +41,38 @@ struct Place {
 std::ostream& operator<<(std::ostream& out, const Place& place) {
   return out << place.file << ": in " << place.scene << " under "
              << (place.parent ? fmt::format("{}", *place.parent) : "nothing") << " at " << place.x << ", " << place.y;
+}
+
+/// Where a thing stands on a shelf of the post office: the shelf's month and place among that month's, and its own.
+struct OnShelf {
+  int year = 0, month = 0, index = 0;
+  float x = 0, y = 0, angle = 0;
+  bool operator==(const OnShelf&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const OnShelf& on) {
+  return out << "on shelf " << on.index << " of " << on.year << "-" << on.month << " at " << on.x << ", " << on.y
+             << " turned " << on.angle;
+}
+
+/// The places that the post office's shelves keep for the things that stand on them.
+std::map<IDcomponent, OnShelf> ShelvedIn(const std::filesystem::path& data) {
+  std::map<IDcomponent, OnShelf> shelved;
+  const std::filesystem::path file =
+      data / "active_state" / (std::string("PostOffice") + VimoSerialization::SAVE_FILE_EXTENSION);
+  if (!std::filesystem::exists(file)) return shelved;
+  for (const Shared<SaveRecord>& record : SceneFile::Decode(Files::Read(file))) {
+    const auto wall = record.As<GiftShelfManager::SerializableGiftShelfManager>();
+    if (!wall) continue;
+    for (const GiftShelfSaveData& shelf : wall->saveDatas) {
+      for (const GiftShelfSaveData::ShelfItemInfo& info : shelf.Items) {
+        if (!info.UniqueID) continue;
+        shelved[*info.UniqueID] = {shelf.Date.Year,      shelf.Date.Month,     shelf.ShelfMonthIndex,
+                                   info.LocalPosition.x, info.LocalPosition.y, info.localEulerAngleZ};
+      }
+    }
+  }
+  return shelved;
 }
 
 std::map<IDcomponent, Place> PlacesIn(const std::filesystem::path& data) {
@@ -125,6 +165,7 @@ TEST(Corpus, EverySaveOfEarlierBuildsLoadsAsTheChildLeftIt) {
     const std::filesystem::path folder = MakeTemporaryFolder(), data = folder / "data";
     std::filesystem::copy(entry.path(), data, std::filesystem::copy_options::recursive);
     const std::map<IDcomponent, Place> before = PlacesIn(data);
+    const std::map<IDcomponent, OnShelf> shelvedBefore = ShelvedIn(data);
     const Data cameras = Data::FromJson(Files::Read(data / "meta_data/save_meta_data.json"))["cameraPositions"];
 
     const auto start = std::chrono::steady_clock::now();
@@ -144,8 +185,23 @@ TEST(Corpus, EverySaveOfEarlierBuildsLoadsAsTheChildLeftIt) {
         ADD_FAILURE() << fmt::format("{}", id) << " is lost; it was " << place;
       } else if ((place.parent && std::ranges::count(kMovers, *place.parent)) || std::ranges::count(kDrifters, id)) {
         EXPECT_EQ(found->second.parent, place.parent) << fmt::format("{}", id);
+      } else if (place.parent == kShelfPool) {
+        EXPECT_EQ(std::tie(found->second.file, found->second.scene, found->second.parent),
+                  std::tie(place.file, place.scene, place.parent))
+            << fmt::format("{}", id);
+        EXPECT_NEAR(found->second.x, place.x, kUnseen) << fmt::format("{}", id);
+        EXPECT_NEAR(found->second.y, place.y, kUnseen) << fmt::format("{}", id);
       } else {
         EXPECT_EQ(found->second, place) << fmt::format("{}", id);
+      }
+    }
+    const std::map<IDcomponent, OnShelf> shelvedAfter = ShelvedIn(data);
+    for (const auto& [id, on] : shelvedBefore) {
+      const auto found = shelvedAfter.find(id);
+      if (found == shelvedAfter.end()) {
+        ADD_FAILURE() << fmt::format("{}", id) << " is off its shelf; it was " << on;
+      } else {
+        EXPECT_EQ(found->second, on) << fmt::format("{}", id);
       }
     }
   }

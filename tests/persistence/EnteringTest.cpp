@@ -1,3 +1,5 @@
+#include "frame/LoadingManager.h"
+#include "frame/PlaysetPlugin.h"
 #include "objects/Item.h"
 #include "objects/VimoExtensions.h"
 #include "persistence/VimoSerialization.h"
@@ -57,6 +59,43 @@ TEST(Entering, ALocationIsBuiltAlikeHoweverManyOfItsThingsWereCopiedAhead) {
     EXPECT_EQ(PlacesOfItems(), run.places);
     EXPECT_THAT(log.errors, testing::IsEmpty());
   }
+}
+
+/// A part of a thing whose kind the game cannot copy: copying the thing throws.
+struct Keepsake {
+  virtual ~Keepsake() = default;
+  int Weight = 0;
+};
+struct UnknownKeepsake : Keepsake {};
+
+class KeepsakeBox : public Behaviour {
+ public:
+  Shared<Keepsake> Held;
+};
+
+DESCRIBE(Keepsake, void, Weight);
+DESCRIBE(KeepsakeBox, Behaviour, Held);
+
+// Whatever fails as the things of the next location are copied in the frames before it, the location is built: the
+// build copies what it still wants itself, and deals with what fails as it always does.
+TEST(Entering, ALocationIsEnteredWhenCopyingItsThingsAheadFails) {
+  TestWorld world;
+  world.AddLocation("Loft", Data::Array{});
+  world.AddLocation("Attic", Data::Array{});
+  const std::string guid = world.AddTemplate(kCup, Cup());
+  TestWorld::Enter("Loft");
+  const Ref<Node> cup = Assets::Load<Node>(kCup);
+  const Ref<Node> made = VimoExtensions::SpawnUniqueAt(cup, {0, -1, 0}, {1, 0, 0, 0}, guid);
+  made->GetComponent<Item>()->LoadedThis = ComponentContainer::LoadType::LOADED;
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  TestWorld::Enter("Attic");
+  cup->AddComponent<KeepsakeBox>([](KeepsakeBox& made) { made.Held = MakeShared<UnknownKeepsake>(); });
+
+  LogCapture log;
+  LoadingManager::TransitionToScene(PlaysetPlugin::GetPlaysetScene("Loft"));
+  for (int frame = 0; frame < 600 && Scenes::ActiveName() != "Loft"; ++frame) Frame::Step();
+  EXPECT_EQ(Scenes::ActiveName(), "Loft");
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("To be cloned, a class needs DESCRIBE")));
 }
 
 }  // namespace

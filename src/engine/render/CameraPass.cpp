@@ -64,7 +64,7 @@ uint64_t Biased(float value) {
 }
 
 /// Sorts a list that is nearly in order by moving each out of place one back to where it goes, as long as that
-/// takes no more than `budget` moves in all; gives false, with the list in some order, when it would take more.
+/// takes no more than `budget` moves in all; gives false, with the same entries in some order, when it would take more.
 template <class T>
 bool SortNearlyInOrder(std::vector<T>& list, size_t budget) {
   for (size_t i = 1; i < list.size(); ++i) {
@@ -72,7 +72,11 @@ bool SortNearlyInOrder(std::vector<T>& list, size_t budget) {
     T moving = list[i];
     size_t j = i;
     for (; j > 0 && moving < list[j - 1]; --j) {
-      if (budget-- == 0) return false;
+      if (budget-- == 0) {
+        // The one being moved goes into the gap that the others left, so that none is lost and none is twice.
+        list[j] = moving;
+        return false;
+      }
       list[j] = list[j - 1];
     }
     list[j] = moving;

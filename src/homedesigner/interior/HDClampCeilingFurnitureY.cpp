@@ -9,6 +9,9 @@
 
 DESCRIBE(HDClampCeilingFurnitureY, Behaviour, hdFurniture, lineToTheGround, shouldClampMesh, minY, maxY,
          shouldClampRootObject, rootMinY, rootMaxY);
+// After the scene's depth pass, so that the line stands at the depth that its lamp has in this frame, also in the
+// first, when a lamp just taken from the catalog is sorted into the room.
+EXECUTION_ORDER(HDClampCeilingFurnitureY, 1001);
 
 namespace {
 

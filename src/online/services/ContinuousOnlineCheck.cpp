@@ -29,16 +29,27 @@ void ContinuousOnlineCheck::Tick() {
   timer_ -= Time::UnscaledDelta();
   if (Network::Reach() == Reachability::None) {
     networkWasAvailable_ = false;
+    networkWasDown_ = true;
     SetOnline(false);
     return;
   }
   const bool justCameUp = !std::exchange(networkWasAvailable_, true);
+  const bool cameBack = std::exchange(networkWasDown_, false);
   if (!justCameUp && timer_ >= 0) return;
   timer_ = kTimeBetweenOnlineChecks;
-  NetworkController::I()->CheckInternetConnection({this, &ContinuousOnlineCheck::SetOnline}, kOnlineCheckTimeout,
-                                                  justCameUp);
+  const Ref<NetworkController> controller = NetworkController::I();
+  // A check under way began before the network came back, and its probes may have been lost with it.
+  const bool begunWithoutNetwork = cameBack && controller->IsChecking();
+  controller->CheckInternetConnection(
+      {this, begunWithoutNetwork ? &ContinuousOnlineCheck::SetOnlineOrCheckAgain : &ContinuousOnlineCheck::SetOnline},
+      kOnlineCheckTimeout, justCameUp);
 }
 
 void ContinuousOnlineCheck::SetOnline(bool online) {
   if (std::exchange(isOnline_, online) != online) OnConnectionStateChanged.Raise(online);
+}
+
+void ContinuousOnlineCheck::SetOnlineOrCheckAgain(bool online) {
+  SetOnline(online);
+  if (!online) timer_ = 0;
 }

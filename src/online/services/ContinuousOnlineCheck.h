@@ -20,8 +20,11 @@ class ContinuousOnlineCheck : public Behaviour {
  private:
   void Tick() override;
   void SetOnline(bool online);
+  /// The answer of a check that was under way when the network came up: offline, it is asked again in the next frame.
+  void SetOnlineOrCheckAgain(bool online);
 
   float timer_ = 0;  ///< Seconds until the next check.
   bool networkWasAvailable_ = false;
+  bool networkWasDown_ = false;  ///< Seen without any network since it last came up, and not only not seen yet.
   bool isOnline_ = false;
 };

@@ -8,6 +8,7 @@ class NetworkController : public Singleton<NetworkController> {
   /// A check that is running answers the callback too, and keeps its own time-out, which is in real seconds. A delayed
   /// check starts after a second. Without any probe, the answer is false at once.
   void CheckInternetConnection(Action<bool> callback, float timeout, bool delayed);
+  bool IsChecking() const { return checking_; }
 
  private:
   Routine Check(float timeout, bool delayed);

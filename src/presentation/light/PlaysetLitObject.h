@@ -44,7 +44,8 @@ class PlaysetLitObject : public Behaviour {
   Vec2 cachePos;
   int cacheFrame = std::numeric_limits<int>::min();
   Color cacheColor;
-  Color cacheAmbient;  ///< The scene's colour that `cacheColor` was made from.
+  Color cacheAmbient;    ///< The scene's colour that `cacheColor` was made from.
+  float cacheLevel = 0;  ///< And its light level, which sets how strongly lamps light their pools.
   bool hasOwnColor = false;
   uint64_t appliedVersion = 0;  ///< Of the block that the hook last wrote its colour into, as it was then.
   Color appliedColor;           ///< What it wrote.
