@@ -192,7 +192,7 @@ bool StillHolds(const KeptDraws& kept, const Renderer& renderer, uint32_t round)
   return true;
 }
 
-/// Keeps the draws that the renderer has just made, those from `first` on, when they can be.
+/// Keeps the draws that the renderer has just made, when they can be.
 void KeepDraws(KeptDraws& kept, const Renderer& renderer, std::span<const DrawList::Draw> made, uint32_t round) {
   kept.Round = 0;
   if (!kept.Watching || renderer.Materials.Count() > KeptDraws::kMost || made.size() > KeptDraws::kMost) return;
