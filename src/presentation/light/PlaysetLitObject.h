@@ -30,15 +30,30 @@ class PlaysetLitObject : public Behaviour {
   static Color SetMinBrightness(Color color, float minBrightness);
 
   void OnBeforeObjectRender() override;
+  /// Its node, or one above it, moved: what it kept of its last look is gone.
+  void OnNodeMoved() override { keptLighting = 0; }
 
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
 
  private:
+  // What the hook needs to tell, from this object's own memory, that it would write nothing: while the scene's
+  // lighting has not changed (`SceneLighting::Changes`), its node has not moved and its settings are those it kept,
+  // the colour it last wrote is still the one, and it only asks its renderer's block whether it still holds it.
+  uint64_t keptLighting = 0;  ///< `SceneLighting::Changes` when it kept its look; 0 when it keeps none.
+  int keptFrame = 0;
+  float keptMinimumBrightness = 0;
+  ObjectId keptLightTransform;
+  /// Whether the hook would find, from what it kept, that it has nothing to write.
+  bool KeepsItsLook() const;
+  /// After a look that found nothing changed: hears of its node's next move, and keeps the rest.
+  void KeepLook();
+
   void CheckIfBase();
   Ref<PlaysetLitObject> LitBase() const;
   bool IsCacheFresh();
+  bool lastLookFresh = false;  ///< The last `TryGetUpdatedColor` gave its own colour as it was, without working it out.
   Color ComputeColor() const;
 
   Vec2 cachePos;
