@@ -84,7 +84,7 @@ bool PlaysetLitObject::KeepsItsLook() const {
   // Its block is read last: the renderer is what the camera draws next, and the rest is this object's own.
   return keptLighting == SceneLighting::Changes && keptFrame >= Time::FrameCount() - 1 && !isSprite &&
          keptMinimumBrightness == minimumBrightness && keptLightTransform == lightTransform.Id() &&
-         (!useBaseAsLightTransform || useCachedCC) && rend && rend->Properties.Version() == appliedVersion;
+         keptUseOfBase == useBaseAsLightTransform && rend && rend->Properties.Version() == appliedVersion;
 }
 
 void PlaysetLitObject::KeepLook() {
@@ -96,6 +96,7 @@ void PlaysetLitObject::KeepLook() {
   keptFrame = Time::FrameCount();
   keptMinimumBrightness = minimumBrightness;
   keptLightTransform = lightTransform.Id();
+  keptUseOfBase = useBaseAsLightTransform;
 }
 
 void PlaysetLitObject::ApplyShaderPropertiesToPropertyBlock(PropertyBlock& block, bool force) {
