@@ -224,7 +224,9 @@ void SaveRecord::ForceUpdateSceneAndSideWalkCategoryOnSICC(const std::string& sc
 }
 
 void SaveRecord::StampChildren(Ref<Node> parent, bool withCategory) const {
-  for (Ref<Node> node : parent->Children()) {
+  // A save asks this of every thing's children: they are read in place, not copied out.
+  for (int index = 0, count = parent->ChildCount(); index < count; ++index) {
+    const Ref<Node> node = parent->Child(index);
     auto child = node->GetComponent<ComponentContainer>();
     if (!child || child->IsBase()) continue;
     child->MySaveState.CurrentScene = MyCC->MySaveState.CurrentScene;
@@ -329,7 +331,8 @@ void BaseRecord::SavePlace() {
 }
 
 void BaseRecord::SaveHierarchy(Ref<Node> parent, List<IDcomponent>& ids) {
-  for (Ref<Node> node : parent->Children()) {
+  for (int index = 0, count = parent->ChildCount(); index < count; ++index) {
+    const Ref<Node> node = parent->Child(index);
     Ref<ComponentContainer> child = SavedMemberOn(node);
     if (!child) continue;
     EnsureRecord(*child);

@@ -39,9 +39,13 @@ std::string SaveState::SerializableSaveState::GetTemplatePath() const {
     return {};
   }
   if (!Instantiated) return TemplatePathLookup::GetPath(IDComponent);
+  if (!foundPath_.empty() && foundPathGuid_ == TemplateGUID) return foundPath_;
 
   std::string path = TemplatePathLookup::GetPathForGUID(TemplateGUID);
-  if (path.empty()) {
+  if (!path.empty()) {
+    foundPath_ = path;
+    foundPathGuid_ = TemplateGUID;
+  } else {
     Log::Error("Could not load prefab path for {} guid {}", IDComponent, TemplateGUID);
     if (auto scene = PlaysetPlugin::CurrentScene(); scene && scene->IsHomeDesignerScene()) {
       Log::Warning(

@@ -39,6 +39,12 @@ class SaveState : public KeloComponent {
     static bool IsOwnedByCharacter(Ref<ComponentContainer> container);
     /// Maps the numbering of old saves to today's. An unknown number is kept, and sets `error`.
     static SidewalkCategoryID MigrateSidewalkCategory(int oldNumber, bool& error);
+
+   private:
+    // A record's path is asked for several times as its thing is spawned and loaded. The table of templates stays
+    // as it is while the game runs, so the path found for a GUID is kept, with the GUID it was found for.
+    mutable std::string foundPath_;
+    mutable std::string foundPathGuid_;
   };
 
   bool ignoreSerialize = false;  ///< The object is never saved.

@@ -1,5 +1,8 @@
 #include "persistence/DeferredWritingContext.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
 #include "persistence/FilePaths.h"
@@ -53,14 +56,14 @@ void DeferredWritingContext::RemoveAtCommit(const std::filesystem::path& target)
 
 void DeferredWritingContext::PerformOverwrites(std::span<FileStream* const> unsynced) {
   std::string names;
-  List<std::filesystem::path> folders;
+  std::vector<std::filesystem::path> folders;
   for (const std::filesystem::path& target : std::exchange(targets_, {})) {
     names += MarkerLineOf(target) + "\n";
-    if (!folders.Contains(target.parent_path())) folders.Add(target.parent_path());
+    if (std::ranges::find(folders, target.parent_path()) == folders.end()) folders.push_back(target.parent_path());
   }
   for (const std::filesystem::path& target : std::exchange(removals_, {}))
     names += std::string(kRemovalPrefix) + target.filename().string() + "\n";
-  if (names.empty()) return Files::Disk().SyncTogether(unsynced);
+  if (names.empty()) return Files::Disk().SyncTogether(unsynced, {});
 
   std::filesystem::path marker = CommitMarkerPath();
   // The marker's text names what it commits only once it stands under its own name, so it is synced with the files.
@@ -70,12 +73,11 @@ void DeferredWritingContext::PerformOverwrites(std::span<FileStream* const> unsy
   text->Write(names);
   std::vector<FileStream*> syncing(unsynced.begin(), unsynced.end());
   syncing.push_back(text.get());
-  Files::Disk().SyncTogether(syncing);
-  // Each temporary file must outlast a power cut that the marker outlasts.
-  for (const std::filesystem::path& folder : folders) {
-    if (folder != marker.parent_path()) Files::Disk().SyncFolder(folder);
-  }
-  Files::Disk().SyncFolder(marker.parent_path());
+  // Each temporary file must outlast a power cut that the marker outlasts, its name as well as its contents: both
+  // are waited for together, and the marker is put in place once all of them are synced.
+  std::erase(folders, marker.parent_path());
+  folders.push_back(marker.parent_path());
+  Files::Disk().SyncTogether(syncing, folders);
   Files::Disk().Rename(TemporaryPathOf(marker), marker);
   FinishPendingCommit();
 }
@@ -146,7 +148,7 @@ void DeferredWritingContext::FinishPendingCommit() {
     // A marker that names no file of the folder is damaged, and what it names cannot be finished: its lines are
     // passed over, or it would stand in the way of every later save.
     if (read.unusable > 0) Log::Warning("The commit marker has {} lines that name no save file", read.unusable);
-    List<std::filesystem::path> renamedIn;
+    std::vector<std::filesystem::path> renamedIn;
     for (const std::string& name : read.files) {
       std::filesystem::path target = TargetOf(name);
       std::filesystem::path temporary = TemporaryPathOf(target);
@@ -154,8 +156,8 @@ void DeferredWritingContext::FinishPendingCommit() {
       VimoSerialization::FilePool().Close(temporary);
       if (!disk.Exists(temporary)) continue;
       disk.Rename(temporary, target);
-      if (target.parent_path() != folder && !renamedIn.Contains(target.parent_path()))
-        renamedIn.Add(target.parent_path());
+      if (target.parent_path() != folder && std::ranges::find(renamedIn, target.parent_path()) == renamedIn.end())
+        renamedIn.push_back(target.parent_path());
     }
     for (const std::string& name : read.removals) {
       std::filesystem::path target = folder / name;
@@ -163,8 +165,8 @@ void DeferredWritingContext::FinishPendingCommit() {
       if (disk.Exists(target)) disk.Remove(target);
     }
     // The marker goes last, once every rename and removal outlasts a power cut.
-    for (const std::filesystem::path& other : renamedIn) disk.SyncFolder(other);
-    disk.SyncFolder(folder);
+    renamedIn.push_back(folder);
+    disk.SyncTogether({}, renamedIn);
     folderNeedsSync_ = true;
     disk.Remove(marker);
   }

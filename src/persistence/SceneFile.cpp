@@ -16,7 +16,8 @@ std::string ToJson(const List<Shared<SaveRecord>>& records, uint32_t highestId) 
       .WritePersistentData(records, {VimoSerialization::CURRENT_SAVE_FILE_VERSION, highestId});
 }
 
-Encoding::Encoding(const List<Shared<SaveRecord>>& records, uint32_t highestId) {
+Encoding::Encoding(const List<Shared<SaveRecord>>& records, uint32_t highestId, std::function<void()> meanwhile)
+    : compressor_(std::move(meanwhile)) {
   JsonSaveDataWriter(PersistenceContext::OfGame())
       .WritePersistentData(records, {VimoSerialization::CURRENT_SAVE_FILE_VERSION, highestId},
                            [&](std::string_view piece) { compressor_.Add(piece); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,11 @@ std::string ToJson(const List<Shared<SaveRecord>>& records, uint32_t highestId);
 std::string Encode(const List<Shared<SaveRecord>>& records, uint32_t highestId);
 
 /// The same bytes, made beside whatever the caller does next: the document is written at once, and its last pieces
-/// are deflated on a thread of their own until `Finish` gives the bytes.
+/// are deflated on a thread of their own until `Finish` gives the bytes. `meanwhile`, when given, is done at the first
+/// time that the writing would wait for the deflating, instead of waiting.
 class Encoding {
  public:
-  Encoding(const List<Shared<SaveRecord>>& records, uint32_t highestId);
+  Encoding(const List<Shared<SaveRecord>>& records, uint32_t highestId, std::function<void()> meanwhile = {});
   /// Once.
   std::string Finish() { return compressor_.Finish(); }
 

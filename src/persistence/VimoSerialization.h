@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -164,7 +165,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   Routine LoadedAll();
 
   class DiskWrites;
-  void SaveLocation(bool pauseSaving, DiskWrites& disk);
+  /// The containers that it looked at, when it saved the live objects.
+  std::optional<List<Ref<ComponentContainer>>> SaveLocation(bool pauseSaving, DiskWrites& disk);
   bool CanSaveLiveObjects() const;
   /// Writes the scenes in one commit, with those that earlier saves failed to write, and the gift file. The files of
   /// the scenes `removed` go in that commit, and they are not written.
@@ -208,9 +210,12 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
   std::string copiesAheadFor_;  ///< The location whose things are being copied ahead.
   List<Shared<SaveRecord>> toCopyAhead_;
-  int copiedAhead_ = 0;                                        ///< Of the records above.
-  std::vector<CopyMadeAhead> copiesAhead_;                     ///< In record order. One taken keeps no copy.
-  std::unordered_map<const SaveRecord*, size_t> copyAheadOf_;  ///< Where in the list above.
+  int copiedAhead_ = 0;                     ///< Of the records above.
+  std::vector<CopyMadeAhead> copiesAhead_;  ///< In record order. One taken keeps no copy.
+  /// Where in the list above each record's copy is: sorted by record only once one is looked up, since the build
+  /// mostly takes them in turn.
+  std::vector<std::pair<const SaveRecord*, size_t>> copyAheadOf_;
+  bool copyAheadOfSorted_ = true;
   size_t nextCopyAhead_ = 0;  ///< The build takes them in the order in which they were made, but for those it skips.
   /// The handler of the scene whose objects have all received their records, until that scene's full save.
   Ref<LoadVudizHandler> builtScene_;

@@ -181,7 +181,8 @@ bool VimoSerialization::CopyAhead(std::string_view title, int most) {
     if (!original) continue;
     // Copied first: a copy that throws leaves nothing of itself in the tables.
     const Ref<Node> copy = engine::CopyAhead(original);
-    copyAheadOf_.emplace(record.Get(), copiesAhead_.size());
+    copyAheadOf_.emplace_back(record.Get(), copiesAhead_.size());
+    copyAheadOfSorted_ = false;
     copiesAhead_.push_back({record, original, copy});
     --most;
   }
@@ -191,8 +192,10 @@ bool VimoSerialization::CopyAhead(std::string_view title, int most) {
 Ref<Node> VimoSerialization::TakeCopyAhead(const SaveRecord& record, Ref<Node> original) {
   size_t at = nextCopyAhead_;
   if (at >= copiesAhead_.size() || copiesAhead_[at].Record.Get() != &record) {
-    const auto found = copyAheadOf_.find(&record);
-    if (found == copyAheadOf_.end()) return {};
+    if (!std::exchange(copyAheadOfSorted_, true)) std::ranges::sort(copyAheadOf_);
+    const auto found =
+        std::ranges::lower_bound(copyAheadOf_, &record, std::less{}, &decltype(copyAheadOf_)::value_type::first);
+    if (found == copyAheadOf_.end() || found->first != &record) return {};
     at = found->second;
   }
   nextCopyAhead_ = at + 1;
@@ -207,6 +210,7 @@ void VimoSerialization::DiscardCopiesAhead() {
   for (CopyMadeAhead& made : copiesAhead_) Discard(std::exchange(made.Copy, {}));
   copiesAhead_.clear();
   copyAheadOf_.clear();
+  copyAheadOfSorted_ = true;
   nextCopyAhead_ = 0;
   toCopyAhead_.Clear();
   copiedAhead_ = 0;

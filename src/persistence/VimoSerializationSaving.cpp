@@ -18,8 +18,10 @@
 
 namespace {
 
-void AllowSavingAgain() {
-  for (Ref<ComponentContainer> container : ComponentContainer::AllInScenes()) {
+/// Lets the next save save again what this one saved: `containers`, those that it looked at.
+void AllowSavingAgain(const List<Ref<ComponentContainer>>& containers) {
+  for (Ref<ComponentContainer> container : containers) {
+    if (!container) continue;
     const Shared<SaveRecord>& record = container->MySICC();
     if (!record || !VimoSerialization::IsSavedWithLocation(*container)) continue;
     record->HasBeenSaved = false;
@@ -104,14 +106,17 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
         StateIO::SaveAvatars(avatars);
       });
     });
+    std::optional<List<Ref<ComponentContainer>>> saved;
     try {
-      SaveLocation(pauseSaving, disk);
+      saved = SaveLocation(pauseSaving, disk);
     } catch (...) {
       WriteWhatWaits();
-      AllowSavingAgain();
+      AllowSavingAgain(ComponentContainer::AllInScenes());
       throw;
     }
-    pauseSaving ? AllowSavingAgain() : LeaveLocation();
+    // Nothing comes or goes while the files are written, so the containers that the save looked at are those that
+    // it may have saved.
+    pauseSaving ? AllowSavingAgain(saved ? *saved : ComponentContainer::AllInScenes()) : LeaveLocation();
   }
   WriteWhatWaits();  // Unless the scenes' commit has.
   TellOfSave(disk);
@@ -160,12 +165,13 @@ void VimoSerialization::TellOfSave(const DiskWrites& disk) {
   }
 }
 
-void VimoSerialization::SaveLocation(bool pauseSaving, DiskWrites& disk) {
+std::optional<List<Ref<ComponentContainer>>> VimoSerialization::SaveLocation(bool pauseSaving, DiskWrites& disk) {
   Shared<PlaysetScene> location = PlaysetPlugin::CurrentScene();
+  std::optional<List<Ref<ComponentContainer>>> saved;
   if (CanSaveLiveObjects()) {
     GoingToSaveVudiz.RaiseGuarded(pauseSaving);
     if (auto counter = Scenes::Find<UniqueIDcounter>()) location->HighestID = counter->CurrentCount();
-    SerializeComponentContainersInScene();
+    saved = SerializeComponentContainersInScene();
   }
 
   if (!pauseSaving) {
@@ -177,6 +183,7 @@ void VimoSerialization::SaveLocation(bool pauseSaving, DiskWrites& disk) {
     WriteScenesTogether(
         {location, PlaysetPlugin::CurrentElevatorScene(), PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()});
   });
+  return saved;
 }
 
 void VimoSerialization::LeaveLocation() {
@@ -232,13 +239,15 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
         DeferredWriting().RemoveAtCommit(FilePaths::ActiveStatePathForScene(scene->Title, format));
     }
     // Every scene's text is written in turn, each deflated on a thread of its own beside the next: the small ones
-    // are done while the largest is, and the files that wait for nothing are written meanwhile.
+    // are done while the largest is. The files that wait for nothing are written as soon as the writing of a text
+    // would wait for its deflating, or else once every text is written.
     std::vector<std::pair<Shared<PlaysetScene>, std::unique_ptr<SceneFile::Encoding>>> encodings;
     for (const Shared<PlaysetScene>& scene : together) {
       if (!scene->ActiveStateDictIsPopulated()) continue;
       StoreIDCounters();  // No file may hold an id that the next run would hand out again.
-      encodings.emplace_back(scene, std::make_unique<SceneFile::Encoding>(
-                                        scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID));
+      encodings.emplace_back(
+          scene, std::make_unique<SceneFile::Encoding>(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID,
+                                                       [this] { WriteWhatWaits(); }));
     }
     WriteWhatWaits();
     // The files are synced together with the commit's marker, which is put in place only once all of them are.

@@ -119,6 +119,13 @@ TEST(Baker, ALocationShipsItsObjectsInItsDefaultStateUnderTheirNumbers) {
   EXPECT_EQ(TemplatePathLookup::GetPath({"LoftApartment", 5}), "Templates/apple");
   EXPECT_EQ(TemplatePathLookup::GetPathForGUID(TemplatePathLookup::GetGUID({"LoftApartment", 2})),
             "Templates/loft_dining_table");
+  // A thing made in play is found by its GUID, each time it is asked, and by the one that it is given later.
+  SaveState::SerializableSaveState made = apple->serializableSaveState;
+  made.Instantiated = true;
+  made.TemplateGUID = TemplatePathLookup::GetGUID({"LoftApartment", 2});
+  for (int asked = 0; asked < 2; ++asked) EXPECT_EQ(made.GetTemplatePath(), "Templates/loft_dining_table");
+  made.TemplateGUID = TemplatePathLookup::GetGUID({"LoftApartment", 5});
+  EXPECT_EQ(made.GetTemplatePath(), "Templates/apple");
   EXPECT_EQ(PlaysetPlugin::GetAllAppLocations(), List<std::string>{"LoftApartment"});
   EXPECT_TRUE(fs::exists(content.package / SceneFile::DefaultStatePathInPackage(PlaysetPlugin::SIDE_WALK)));
 }

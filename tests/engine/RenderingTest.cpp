@@ -130,6 +130,77 @@ TEST_F(RenderingTest, AnOrderTurnedAboutIsSortedWithEveryDrawInItOnce) {
   EXPECT_EQ(Look(middles), once) << "and in the frame after, which starts from that order";
 }
 
+// A mesh renderer's draws are kept from one pass to the next: each change that they depend on shows in the next
+// frame, after frames in which nothing changed.
+TEST_F(RenderingTest, WhatAMeshRendererDrawsChangesInTheNextFrame) {
+  struct Case {
+    std::string change;
+    void (*prepare)(MeshRenderer& square);
+    void (*make)(MeshRenderer& square);
+    const char* after;  ///< At (1, 1) and (-4, -4).
+  };
+  static Ref<Material> green;
+  const std::vector<Case> cases = {
+      {"it is given another mesh", nullptr,
+       [](MeshRenderer& square) {
+         const Ref<Mesh> below = square.Own(Assets::Create<Mesh>());
+         below->SetVertices({{-1.2f, -1.2f, 0}, {-1.2f, -0.2f, 0}, {-0.2f, -0.2f, 0}, {-0.2f, -1.2f, 0}});
+         below->SetTriangles({0, 1, 2, 0, 2, 3});
+         square.SharedMesh = below;
+       },
+       "000000 FF0000"},
+      {"its mesh gains the triangles of a second submesh",
+       [](MeshRenderer& square) {
+         square.OwnMesh()->SetSubmeshCount(2);
+         square.Materials.Add(green);
+       },
+       [](MeshRenderer& square) { square.SharedMesh->SetTriangles({0, 1, 2, 0, 2, 3}, 1); }, "00FF00 000000"},
+      {"its mesh loses its submeshes", [](MeshRenderer& square) { square.OwnMesh(); },
+       [](MeshRenderer& square) { square.SharedMesh->SetSubmeshCount(0); }, "000000 000000"},
+      {"its mesh is destroyed", [](MeshRenderer& square) { square.OwnMesh(); },
+       [](MeshRenderer& square) { DestroyNow(square.SharedMesh); }, "000000 000000"},
+      {"its material is replaced in its place", nullptr, [](MeshRenderer& square) { square.Materials[0] = green; },
+       "00FF00 000000"},
+      {"it is given a second material", nullptr, [](MeshRenderer& square) { square.Materials.Add(green); },
+       "00FF00 000000"},
+      {"its material is destroyed", nullptr, [](MeshRenderer& square) { DestroyNow(square.SharedMaterial()); },
+       "000000 000000"},
+      {"its material takes a shader of a later queue", [](MeshRenderer& square) { square.Materials.Add(green); },
+       [](MeshRenderer& square) { square.Materials[0]->SetShader(Shader::Find(Shader::kTransparent)); },
+       "FF0000 000000"},
+      {"its material is given a later queue", [](MeshRenderer& square) { square.Materials.Add(green); },
+       [](MeshRenderer& square) { square.Materials[0]->Queue = kOpaqueQueue + 1; }, "FF0000 000000"},
+      {"its properties change", nullptr,
+       [](MeshRenderer& square) { square.Properties.SetColor(kMainColor, kPureBlue); }, "0000FF 000000"},
+      {"its node moves", nullptr, [](MeshRenderer& square) { square.node()->SetPosition({-5, -5, 0}); },
+       "000000 FF0000"},
+      {"a renderer before it goes, and it takes its place",
+       [](MeshRenderer& square) {
+         Square({-5, -5, 0}, 2, kPureGreen);
+         square.node()->SetActive(false);  // And back, after the other.
+         square.node()->SetActive(true);
+       },
+       [](MeshRenderer& square) {
+         for (const Ref<MeshRenderer> other : Scenes::FindAll<MeshRenderer>()) {
+           if (other.Get() != &square) DestroyNow(other->node());
+         }
+       },
+       "FF0000 000000"},
+  };
+  for (const Case& test : cases) {
+    green = Material::Create(Shader::kOpaque);
+    green->SetMainColor(kPureGreen);
+    const auto square = Square({-1, -1, 0}, 3, kPureRed);
+    if (test.prepare) test.prepare(*square);
+    const std::string before = Look({{1, 1}, {-4, -4}});
+    EXPECT_EQ(Look({{1, 1}, {-4, -4}}), before) << test.change;
+    test.make(*square);
+    EXPECT_EQ(Look({{1, 1}, {-4, -4}}), test.after) << test.change << ", after " << before;
+    DestroyNow(green);
+    camera = OpenTestView();
+  }
+}
+
 TEST_F(RenderingTest, StencilMasksHonourReferenceAndReadMask) {
   Shader::Define({.Name = "Test/Mask",
                   .Queue = 1000,

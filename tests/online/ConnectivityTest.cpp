@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include <atomic>
+
 #include "engine/web/Network.h"
 #include "host/ServiceSettings.h"
 #include "online/services/ContinuousOnlineCheck.h"
@@ -14,7 +16,10 @@ class Connectivity : public testing::Test {
  protected:
   Connectivity() {
     server.Get("/ok", [](auto&, httplib::Response& answer) { answer.body = "ok"; });
-    server.Get("/wrong", [](auto&, httplib::Response& answer) { answer.status = 503; });
+    server.Get("/wrong", [this](auto&, httplib::Response& answer) {
+      ++wrongAnswers;
+      answer.status = 503;
+    });
     server.Get("/slow", [](auto&, httplib::Response& answer) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1500));
       answer.body = "late";
@@ -48,6 +53,7 @@ class Connectivity : public testing::Test {
   httplib::Server server;
   std::optional<Serving> serving;
   std::string silent;
+  std::atomic<int> wrongAnswers = 0;
 };
 
 TEST_F(Connectivity, OneGoodAnswerIsEnoughAndWrongSlowOrNoAnswersAreOffline) {
@@ -81,6 +87,20 @@ TEST_F(Connectivity, ANetworkThatComesUpDuringACheckBegunWithoutItIsCheckedAgain
     Frame::Step();
   }
   EXPECT_TRUE(watcher->IsOnline());
+  DestroyNow(watcher->node());
+}
+
+// Where the network was up all along, an offline answer stands until the next round.
+TEST_F(Connectivity, AnOfflineAnswerWithTheNetworkUpAllAlongIsCheckedAgainOnlyAtTheNextRound) {
+  Network::Pretend(Reachability::LocalAreaNetwork);
+  ServiceSettings::Current().ConnectivityProbes = {serving->Url("/wrong")};
+  const Ref<ContinuousOnlineCheck> watcher = ContinuousOnlineCheck::Instance();
+  for (int frame = 0; frame < 5 * Time::kFramesPerSecond; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Frame::Step();
+  }
+  EXPECT_FALSE(watcher->IsOnline());
+  EXPECT_EQ(wrongAnswers, 1);
   DestroyNow(watcher->node());
 }
 

@@ -1,6 +1,9 @@
+#include "engine/storage/Files.h"
 #include "objects/Item.h"
 #include "objects/VimoDestroyer.h"
 #include "objects/VimoExtensions.h"
+#include "persistence/FilePaths.h"
+#include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
@@ -37,6 +40,17 @@ std::vector<float> PlacesOfCups() {
   }
   std::ranges::sort(places);
   return places;
+}
+
+using Id = std::pair<std::string, uint32_t>;
+
+/// The text of each record in the loft's file, by its id.
+std::map<Id, std::string> RecordsInLoftFile() {
+  std::map<Id, std::string> texts;
+  for (const Shared<SaveRecord>& record : SceneFile::Decode(Files::Read(FilePaths::ActiveStatePathForScene("Loft")))) {
+    texts[{record->ID().OriginalScene, record->ID().SceneID}] = SceneFile::ToJson({record}, 0);
+  }
+  return texts;
 }
 
 }  // namespace
@@ -94,6 +108,36 @@ TEST(Saving, AThingThatCameOrWentSinceTheLastSaveIsSavedOrLeftOut) {
   loft.world.Restart();
   TestWorld::Enter("Loft");
   EXPECT_EQ(PlacesOfCups(), (std::vector<float>{2, 4}));
+}
+
+// A save that keeps the child in the location lets the next one save everything again: what changed since is
+// written as it is now, and what did not is written alike.
+TEST(Saving, APauseSaveWritesWhatChangedSinceTheLastAndTheRestAlike) {
+  Loft loft;
+  const Ref<Node> moved = loft.Cup(0);
+  loft.Cup(2);
+  const IDcomponent& movedId = moved->GetComponent<Item>()->MySaveState.MyID;
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  const std::map<Id, std::string> before = RecordsInLoftFile();
+  ASSERT_EQ(before.size(), 4u) << "the table, the apple and the two cups";
+
+  moved->SetPosition({5, -1, 0});
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  std::map<Id, std::string> after = RecordsInLoftFile();
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [id, text] : before) {
+    if (id == Id(movedId.OriginalScene, movedId.SceneID)) {
+      EXPECT_NE(after[id], text);
+    } else {
+      EXPECT_EQ(after[id], text) << id.first << " " << id.second;
+    }
+  }
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  EXPECT_EQ(RecordsInLoftFile(), after);
+
+  loft.world.Restart();
+  TestWorld::Enter("Loft");
+  EXPECT_EQ(PlacesOfCups(), (std::vector<float>{2, 5}));
 }
 
 }  // namespace saving

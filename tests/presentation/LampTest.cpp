@@ -252,6 +252,46 @@ TEST_F(LampTest, ALampThatMovesAfterALitThingWasAskedLightsItInTheSameFrame) {
   EXPECT_GT(drawn.r, early.r + 0.1f) << "the lamp is one unit away";
 }
 
+// What lights a lit thing changes its colour, also when the scene's colour stays: a level that the scene's colours
+// make no difference to still changes how strongly lamps light their pools, and a cone lamp that turns where it
+// stands lights another side of it.
+TEST_F(LampTest, ALitThingSeesALevelThatLeavesTheScenesColourAndAConeLampThatTurns) {
+  SceneLighting& lighting = *SceneLighting::Instance();
+  const Color dim{0.2f, 0.2f, 0.2f, 1};
+  lighting.EnableLightColorOverrides(dim, dim);
+  lighting.EnableLightLevelOverride(0);
+  lamp->lightSource.lightCone = true;  // Up, towards the lit thing.
+  Switch(true);
+  const auto lit = Node::Create("Lit")->AddComponent<PlaysetLitObject>();
+  lit->transform()->SetPosition({0, 1, 0});
+  // As it is drawn: before the frame ends, when the lamps' changes are let go.
+  const auto seen = [&] {
+    Color color;
+    lit->TryGetUpdatedColor(color, false);
+    Frame::Step();
+    return color;
+  };
+  const Color pooled = seen();
+  ASSERT_GT(pooled.r, dim.r + 0.1f) << "in the lamp's pool";
+  ASSERT_EQ(seen(), pooled);
+
+  lighting.EnableLightLevelOverride(1);
+  ASSERT_EQ(lighting.globalLightColor, dim);
+  EXPECT_EQ(seen(), dim) << "no pools in full light";
+  lighting.EnableLightLevelOverride(0);
+  EXPECT_EQ(seen(), pooled) << "dark again";
+
+  // Its tick is the owner's to forward, as an item or a prop with a light does.
+  const auto turn = [&](float degrees) {
+    lamp->node()->SetLocalEulerAngles({0, 0, degrees});
+    lamp->lightSource.Tick();
+  };
+  turn(180);
+  EXPECT_EQ(seen(), dim) << "turned away";
+  turn(0);
+  EXPECT_EQ(seen(), pooled) << "turned back";
+}
+
 }  // namespace
 
 // A room asked for a light level, as a machine that flickers the lights asks, takes it by day as by night, whether its

@@ -21,7 +21,10 @@ class FillableDisk final : public engine::FileSystem {
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override { disk_.Rename(from, to); }
   void SyncFolder(const std::filesystem::path& folder) override { disk_.SyncFolder(folder); }
   /// Its files hand their syncs to the disk's, which can wait for several at once.
-  void SyncTogether(std::span<engine::FileStream* const> files) override { disk_.SyncTogether(files); }
+  void SyncTogether(std::span<engine::FileStream* const> files,
+                    std::span<const std::filesystem::path> folders) override {
+    disk_.SyncTogether(files, folders);
+  }
 
  private:
   class Stream;

@@ -110,17 +110,16 @@ class CallbackList {
     // Lapsed handlers are swept once the list has doubled since the last sweep, so that a list that thousands of
     // objects join costs each of them a constant time, not a walk over all the others.
     if (handlers.size() >= sweepAt_) {
-      std::erase_if(handlers, [](const Handler& old) { return !old; });
+      handlers.EraseIf([](const Handler& old) { return !old; });
       sweepAt_ = std::max(kFirstSweep, 2 * handlers.size());
     }
-    handlers.push_back(std::move(handler));
+    handlers.Add(std::move(handler));
   }
   /// Removes the last equal entry, if there is one.
   void Remove(const Handler& handler) {
     for (size_t i = handlers_ ? handlers_->size() : 0; i-- > 0;) {
       if ((*handlers_)[i] != handler) continue;
-      Handlers& handlers = Change();
-      handlers.erase(handlers.begin() + i);
+      Change().EraseAt(i);
       return;
     }
   }
@@ -138,7 +137,7 @@ class CallbackList {
   }
 
   bool Empty() const {
-    return !handlers_ || std::none_of(handlers_->begin(), handlers_->end(), [](auto& h) { return bool(h); });
+    return !handlers_ || handlers_->AllAgree([](const Handler& handler) { return !handler; });
   }
 
   /// Calls those that are listed now, skipping the destroyed. An exception ends the raise and reaches the caller.
@@ -155,10 +154,7 @@ class CallbackList {
   {
     if (!handlers_) return true;
     std::shared_ptr<Handlers> snapshot = handlers_;
-    for (const Handler& handler : *snapshot) {
-      if (handler && !handler(args...)) return false;
-    }
-    return true;
+    return snapshot->AllAgree([&](const Handler& handler) { return !handler || handler(args...); });
   }
   /// Raises, and gives every handler's answer.
   auto Collect(Args... args) const {
@@ -168,15 +164,65 @@ class CallbackList {
   }
 
  private:
-  using Handlers = std::vector<Handler>;
+  /// The handlers in order. The first is kept beside the count, so that a list that one object joins, as most lists
+  /// do, takes a single piece of memory.
+  class Handlers {
+   public:
+    size_t size() const { return count_; }
+    const Handler& operator[](size_t i) const { return i == 0 ? first_ : rest_[i - 1]; }
+    Handler& operator[](size_t i) { return i == 0 ? first_ : rest_[i - 1]; }
+    void Add(Handler handler) {
+      if (count_++ == 0) {
+        first_ = std::move(handler);
+      } else {
+        rest_.push_back(std::move(handler));
+      }
+    }
+    void EraseAt(size_t i) {
+      for (; i + 1 < count_; ++i) (*this)[i] = std::move((*this)[i + 1]);
+      DropLast();
+    }
+    template <class Lapsed>
+    void EraseIf(Lapsed lapsed) {
+      size_t kept = 0;
+      for (size_t i = 0; i < count_; ++i) {
+        if (lapsed((*this)[i])) continue;
+        if (kept != i) (*this)[kept] = std::move((*this)[i]);
+        ++kept;
+      }
+      while (count_ > kept) DropLast();
+    }
+    /// Asks `agree` of each in order until one answers false, and tells whether none did.
+    template <class Agree>
+    bool AllAgree(Agree agree) const {
+      for (size_t i = 0; i < count_; ++i) {
+        if (!agree((*this)[i])) return false;
+      }
+      return true;
+    }
+
+   private:
+    void DropLast() {
+      if (--count_ == 0) {
+        first_ = Handler();
+      } else {
+        rest_.pop_back();
+      }
+    }
+
+    size_t count_ = 0;
+    Handler first_;
+    std::vector<Handler> rest_;
+  };
 
   template <class F>
   void ForEach(F visit) const {
     if (!handlers_) return;
     std::shared_ptr<Handlers> snapshot = handlers_;
-    for (const Handler& handler : *snapshot) {
+    snapshot->AllAgree([&](const Handler& handler) {
       if (handler) visit(handler);
-    }
+      return true;
+    });
   }
 
   /// Leaves the list that a raise is walking as it is.

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RendererGrid.h"
 #include "engine/render/gpu/Painter.h"
@@ -178,9 +179,44 @@ void CameraPass::Cull() {
   }
 }
 
+namespace {
+
+using KeptDraws = detail::RendererGrid::KeptDraws;
+
+/// Whether the renderer still draws what was kept of it: its materials are those it had then.
+bool StillHolds(const KeptDraws& kept, const Renderer& renderer, uint32_t round) {
+  if (kept.Round != round || renderer.Materials.Count() != kept.Materials) return false;
+  for (int i = 0; i < kept.Materials; ++i) {
+    if (renderer.Materials[i].Id() != kept.MaterialIds[i]) return false;
+  }
+  return true;
+}
+
+/// Keeps the draws that the renderer has just made, those from `first` on, when they can be.
+void KeepDraws(KeptDraws& kept, const Renderer& renderer, std::span<const DrawList::Draw> made, uint32_t round) {
+  kept.Round = 0;
+  if (!kept.Watching || renderer.Materials.Count() > KeptDraws::kMost || made.size() > KeptDraws::kMost) return;
+  kept.Materials = static_cast<uint8_t>(renderer.Materials.Count());
+  for (int i = 0; i < kept.Materials; ++i) kept.MaterialIds[i] = renderer.Materials[i].Id();
+  kept.Count = static_cast<uint8_t>(made.size());
+  kept.Mesh = made.empty() ? nullptr : made.front().Mesh;
+  for (size_t i = 0; i < made.size(); ++i) {
+    const DrawList::Draw& draw = made[i];
+    if (draw.Mesh != kept.Mesh || draw.Properties) return;
+    kept.Draws[i] = {draw.Material, draw.Submesh, draw.Mesh->Triangles(draw.Submesh).Count() / 3,
+                     draw.Material->DrawQueue()};
+  }
+  // Asking for a queue may have found a material's shader anew.
+  if (round == Material::Round()) kept.Round = round;
+}
+
+}  // namespace
+
 void CameraPass::Collect() {
   const Vec3 forward = camera_->node()->Rotation() * Vec3(0, 0, 1);
   std::vector<DrawList::Draw>& draws = list_.Draws();
+  detail::RendererGrid& grid = Renderer::Grid();
+  const uint32_t round = Material::Round();
   for (size_t i = 0; i < seen_.size(); ++i) {
     if (i + kReadAhead < seen_.size()) {
       seen_[i + kReadAhead].Place->PrefetchPose();
@@ -190,12 +226,31 @@ void CameraPass::Collect() {
     Renderer* renderer = seen.Subject;
     if (renderer->IsDestroyed() || !renderer->IsActiveAndEnabled()) continue;
     const int first = static_cast<int>(draws.size());
-    Guarded([&] { renderer->Draw(list_); });
+    // Of a kind that keeps its draws, nothing needs to be read but its materials' names.
+    KeptDraws* kept = renderer->place_ >= 0 ? &grid.Kept(renderer->place_) : nullptr;
+    if (kept && !kept->Keeps) kept = nullptr;
+    const bool reused = kept && StillHolds(*kept, *renderer, round);
+    if (reused) {
+      const Mat4& toWorld = seen.Place->LocalToWorld();
+      for (int k = 0; k < kept->Count; ++k) {
+        const KeptDraws::Made& made = kept->Draws[k];
+        list_.AddKept(*kept->Mesh, made.Submesh, *made.Material, toWorld, made.Triangles);
+      }
+    } else {
+      bool drawn = false;
+      Guarded([&] {
+        renderer->Draw(list_);
+        drawn = true;
+      });
+      if (drawn && kept) KeepDraws(*kept, *renderer, std::span(draws).subspan(first), round);
+    }
 
     const float depth = Dot(seen.Center, forward);
     for (int i = first; i < std::ssize(draws); ++i) {
       draws[i].RendererProperties = &renderer->Properties;
-      const int queue = renderer->DrawsAsOne() ? kTranslucentQueue : draws[i].Material->DrawQueue();
+      const int queue = reused                   ? kept->Draws[i - first].Queue
+                        : renderer->DrawsAsOne() ? kTranslucentQueue
+                                                 : draws[i].Material->DrawQueue();
       const bool translucent = queue >= kFirstTranslucentQueue;
       // Opaque things go front to back, so that hidden pixels are rejected before they are shaded.
       order_.emplace_back(translucent, renderer->SortingLayer, renderer->SortingOrder, queue,

@@ -29,6 +29,11 @@ class DrawList {
   void Add(Ref<Mesh> mesh, int submesh, Ref<Material> material, const Mat4& toWorld, PropertyBlock properties = {});
   /// The same for a mesh and material that the caller has found alive.
   void Add(Mesh& mesh, int submesh, Material* material, const Mat4& toWorld);
+  /// The same again, of a draw made before and kept, its triangles counted then.
+  void AddKept(Mesh& mesh, int submesh, Material& material, const Mat4& toWorld, int triangles) {
+    draws_.push_back({&mesh, submesh, &material, toWorld});
+    triangles_ += triangles;
+  }
   /// A translucent rectangle at z = 0, showing the part `uvRegion` of the texture, or plain colour without one.
   void AddRectangle(Rect rectangle, Color color, Ref<Texture> texture = {}, Rect uvRegion = {0, 0, 1, 1});
   /// The same with any material, anywhere. The colour multiplies the material's.

@@ -8,6 +8,26 @@ namespace engine {
 
 DESCRIBE(Material, Asset, ShaderName, Properties, Keywords, Queue);
 
+namespace {
+
+uint32_t materialsRound = 1;
+
+/// Never 0, which is no round.
+void NextRound() {
+  if (++materialsRound == 0) materialsRound = 1;
+}
+
+}  // namespace
+
+uint32_t Material::Round() { return materialsRound; }
+
+Material::QueueSlot& Material::QueueSlot::operator=(std::optional<int> queue) {
+  if (queue == static_cast<const std::optional<int>&>(*this)) return *this;
+  std::optional<int>::operator=(queue);
+  NextRound();
+  return *this;
+}
+
 Material::Material(Ref<Shader> shader) { SetShader(shader); }
 
 Ref<Material> Material::Create(std::string_view shaderName) {
@@ -37,6 +57,7 @@ Ref<Material> Material::Copy() const {
 }
 
 Ref<Shader> Material::GetShader() const {
+  if (!shader_ && !shader_.IsUnset()) NextRound();  // Its shader went, and another may have another queue.
   if (!shader_) shader_ = Shader::Find(ShaderName);
   if (!shader_) {
     Log::Error("The material '{}' asks for the shader '{}', which does not exist", Name, ShaderName);
@@ -49,6 +70,7 @@ void Material::SetShader(Ref<Shader> shader) {
   if (shader == shader_) return;
   ShaderName = shader->Name;
   shader_ = shader;
+  NextRound();
 }
 
 int Material::DrawQueue() const { return Queue ? *Queue : GetShader()->Queue(); }
@@ -60,11 +82,15 @@ void Material::SetKeyword(const std::string& keyword, bool enabled) {
 }
 
 void Material::OnAfterAssetLoad() {
+  NextRound();  // Its queue and shader may have been written as they were read.
   SetAll(Properties);
   GetShader();  // Reports a wrong name while baking.
 }
 
-void Material::OnDestroyed() { Clear(); }
+void Material::OnDestroyed() {
+  NextRound();
+  Clear();
+}
 
 const PropertyBlock::Value* Material::FindFallback(PropertyId id) const { return GetShader()->Defaults().Find(id); }
 

@@ -11,13 +11,28 @@ class Renderer;
 /// `{ShaderName: Basic/Transparent, Properties: {_Color: "#ff000080"}}`.
 class Material : public Asset, public PropertyBlock {
  public:
+  /// A queue that tells, when it is set, that what some material draws with changed.
+  class QueueSlot : public std::optional<int> {
+   public:
+    using DescribedAs = std::optional<int>;
+
+    QueueSlot() = default;
+    QueueSlot(const QueueSlot&) = default;
+    QueueSlot& operator=(const QueueSlot& other) { return *this = static_cast<const std::optional<int>&>(other); }
+    QueueSlot& operator=(std::optional<int> queue);
+  };
+
   Material() = default;
   explicit Material(Ref<Shader> shader);
 
   std::string ShaderName = Shader::kTransparent;  ///< Follows `SetShader`.
   AuthoredProperties Properties;                  ///< Only read when loaded from content.
   List<std::string> Keywords;                     ///< Each is defined in the shader's source.
-  std::optional<int> Queue;                       ///< Overrides the shader's.
+  QueueSlot Queue;                                ///< Overrides the shader's.
+
+  /// Moves on whenever any material's queue or shader changes, or one is destroyed or loaded: what is kept of
+  /// what materials draw with holds while it stays.
+  static uint32_t Round();
 
   /// Throws when there is no such shader.
   static Ref<Material> Create(std::string_view shaderName);

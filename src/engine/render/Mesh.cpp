@@ -42,12 +42,12 @@ void Mesh::SetVertices(List<Vec3> vertices) {
     max = glm::max(max, vertex);
   }
   bounds_ = Bounds::FromMinMax(min, max);
-  BoundsChanged();
+  TellWatchers();
 }
 
 void Mesh::SetBounds(const Bounds& bounds) {
   bounds_ = bounds;
-  BoundsChanged();
+  TellWatchers();
 }
 
 void Mesh::Watch(MeshRenderer& renderer) {
@@ -57,11 +57,11 @@ void Mesh::Watch(MeshRenderer& renderer) {
   watchers_.push_back(&renderer);
 }
 
-void Mesh::BoundsChanged() {
+void Mesh::TellWatchers() {
   if (watchers_.empty()) return;
   ++watchRound_;
   for (const Ref<MeshRenderer> renderer : std::exchange(watchers_, {})) {
-    if (MeshRenderer* watcher = renderer.Get()) watcher->BoundsChanged();
+    if (MeshRenderer* watcher = renderer.Get()) watcher->MeshChanged();
   }
 }
 
@@ -73,6 +73,7 @@ void Mesh::SetNormals(List<Vec3> normals) { Replace(normals_, normals); }
 void Mesh::SetSubmeshCount(int count) {
   submeshes_.Resize(count);
   changed_ = true;
+  TellWatchers();
 }
 
 List<int> Mesh::AllTriangles() const {
@@ -84,6 +85,7 @@ List<int> Mesh::AllTriangles() const {
 void Mesh::SetTriangles(List<int> indices, int submesh) {
   if (submesh >= SubmeshCount()) SetSubmeshCount(submesh + 1);
   Replace(submeshes_[submesh], indices);
+  TellWatchers();
 }
 
 void Mesh::Clear() {

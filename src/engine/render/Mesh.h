@@ -58,9 +58,9 @@ class Mesh : public Asset {
   friend class MeshRenderer;
   friend class gpu::MeshBuffer;
 
-  /// Tells the renderer when the bounds change, until then.
+  /// Tells the renderer when the bounds or the triangles change, until then.
   void Watch(MeshRenderer& renderer);
-  void BoundsChanged();
+  void TellWatchers();
 
   template <class T>
   void Replace(List<T>& list, List<T>& values) {

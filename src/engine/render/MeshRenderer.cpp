@@ -12,7 +12,7 @@ MeshRenderer::MeshSlot& MeshRenderer::MeshSlot::operator=(Ref<Mesh> mesh) {
   Ref<Mesh>::operator=(mesh);
   // The slot is only ever a renderer's field.
   auto& renderer = *reinterpret_cast<MeshRenderer*>(reinterpret_cast<char*>(this) - offsetof(MeshRenderer, SharedMesh));
-  renderer.BoundsChanged();
+  renderer.MeshChanged();
   return *this;
 }
 
@@ -36,10 +36,20 @@ void MeshRenderer::Draw(DrawList& list) {
 
 void MeshRenderer::OnBoundsMeasured() {
   if (SharedMesh) SharedMesh->Watch(*this);
+  // Until the mesh tells of a change, or the renderer is given another.
+  HearsOfDrawChanges(true);
+}
+
+void MeshRenderer::MeshChanged() {
+  BoundsChanged();
+  // The mesh tells once: until the bounds are measured again, nothing more would be heard of it.
+  HearsOfDrawChanges(false);
+  DrawsChanged();
 }
 
 void MeshRenderer::OnAfterAssetLoad() {
   Renderer::OnAfterAssetLoad();
+  MeshChanged();                                        // Its mesh may have been written as it was read, past the slot.
   if (SharedMesh && SharedMesh->copiedFor_) OwnMesh();  // A clone must not lose its mesh when the original goes.
 }
 

@@ -34,9 +34,13 @@ class MeshRenderer : public Renderer {
   void OnAfterAssetLoad() override;
   bool TracksBounds() const override { return true; }
   void OnBoundsMeasured() override;
+  bool KeepsDraws() const override { return true; }
 
  private:
   friend class Mesh;
+
+  /// It has another mesh, or its mesh changed its bounds or its triangles.
+  void MeshChanged();
 
   ObjectId watched_;           ///< The mesh that tells of its changes.
   uint32_t watchedRound_ = 0;  ///< And since when.

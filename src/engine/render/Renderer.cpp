@@ -63,7 +63,7 @@ void Renderer::OnAfterAssetLoad() {
 
 void Renderer::OnActivate() {
   if (place_ >= 0) return;
-  Grid().Add(*this, TracksBounds());
+  Grid().Add(*this, TracksBounds(), KeepsDraws());
   ++Host().activeRenderers_;
 }
 
@@ -74,6 +74,14 @@ void Renderer::OnDeactivate() {
 }
 
 void Renderer::BoundsChanged() { Grid().MarkStale(*this); }
+
+void Renderer::HearsOfDrawChanges(bool hears) {
+  if (place_ >= 0) Grid().Kept(place_).Watching = hears;
+}
+
+void Renderer::DrawsChanged() {
+  if (place_ >= 0) Grid().Kept(place_).Round = 0;
+}
 
 void detail::RenderersMoved(const Node& node) {
   for (Component* component : node.components_) {

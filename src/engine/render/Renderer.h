@@ -60,6 +60,13 @@ class Renderer : public Component {
   /// After the bounds were measured for the cameras: the moment to ask to hear of changes.
   virtual void OnBoundsMeasured() {}
 
+  /// True for a kind whose draws a camera may keep for the next cameras and frames, while it says that it hears of
+  /// every change to what it draws but its materials (`HearsOfDrawChanges`), and says when one comes
+  /// (`DrawsChanged`). Its materials are compared whenever it is gathered, and its `Draw` must add nothing else.
+  virtual bool KeepsDraws() const { return false; }
+  void HearsOfDrawChanges(bool hears);
+  void DrawsChanged();
+
  private:
   friend class CameraPass;
   friend class detail::RendererGrid;

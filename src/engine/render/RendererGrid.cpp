@@ -24,9 +24,10 @@ std::optional<int64_t> RendererGrid::FileOf(const Bounds& bounds) {
                static_cast<int>(std::floor(bounds.center.y / kCellSize)));
 }
 
-void RendererGrid::Add(Renderer& renderer, bool tracked) {
+void RendererGrid::Add(Renderer& renderer, bool tracked, bool keepsDraws) {
   renderer.place_ = static_cast<int>(entries_.size());
   entries_.push_back({{}, &renderer, &renderer.Host(), -1, 0, tracked, tracked, 0});
+  kept_.push_back({.Keeps = keepsDraws});
   File(renderer.place_);
   if (tracked) stale_.push_back(&renderer);
 }
@@ -38,10 +39,12 @@ void RendererGrid::Remove(Renderer& renderer) {
   const int last = static_cast<int>(entries_.size()) - 1;
   if (place != last) {
     Entry& moved = entries_[place] = entries_[last];
+    kept_[place] = kept_[last];
     moved.Subject->place_ = place;
     (moved.Cell >= 0 ? cells_[moved.Cell].Members : loose_)[moved.Slot] = place;
   }
   entries_.pop_back();
+  kept_.pop_back();
   renderer.place_ = -1;
 }
 

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Material;
+class Mesh;
 class Node;
 class Renderer;
 
@@ -38,10 +40,37 @@ class RendererGrid {
     uint8_t Layer;  ///< Its node's, measured with the bounds, so that culling need not read the node.
   };
 
+  /// What a renderer of a kind that allows it drew at its last gathering, for the cameras after it to draw again
+  /// without reading its mesh or its materials. It holds while the renderer hears of every change to its mesh
+  /// (`Watching`), has the same materials (which the gathering compares), and no material anywhere has changed its
+  /// queue or shader or been destroyed since (`Material::Round`). A node's move changes none of it: where each draw
+  /// goes, its sorting and its properties are read afresh.
+  struct KeptDraws {
+    static constexpr int kMost = 2;
+
+    struct Made {
+      engine::Material* Material;
+      int Submesh;
+      int Triangles;
+      int Queue;
+    };
+
+    uint32_t Round = 0;  ///< That of the materials when kept; 0 while nothing is.
+    bool Keeps = false;  ///< Whether the renderer's kind allows it.
+    bool Watching = false;
+    uint8_t Materials = 0;  ///< How many the renderer had.
+    uint8_t Count = 0;      ///< Of `Draws`.
+    engine::Mesh* Mesh = nullptr;
+    ObjectId MaterialIds[kMost];
+    Made Draws[kMost];
+  };
+
   /// In the order in which a walk of all of them finds them.
   std::span<const Entry> Entries() const { return entries_; }
+  /// Of the renderer at that place among `Entries`.
+  KeptDraws& Kept(int place) { return kept_[place]; }
 
-  void Add(Renderer& renderer, bool tracked);
+  void Add(Renderer& renderer, bool tracked, bool keepsDraws);
   void Remove(Renderer& renderer);
   /// Has the renderer's bounds measured again before the next camera looks.
   void MarkStale(Renderer& renderer);
@@ -66,6 +95,7 @@ class RendererGrid {
   void Unfile(int place);
 
   std::vector<Entry> entries_;
+  std::vector<KeptDraws> kept_;  ///< Beside `entries_`.
   std::vector<Cell> cells_;
   std::unordered_map<int64_t, int> cellByKey_;
   std::vector<int> loose_;

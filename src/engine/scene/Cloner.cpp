@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/scene/SceneGraph.h"
 
@@ -13,6 +12,14 @@ class Cloner {
   ~Cloner() {
     for (const Object* original : originals_) original->copy_ = nullptr;
   }
+
+  /// Takes the copy out of those made ahead, if it is one.
+  static Node* TakeMadeAhead(Ref<Node> node) {
+    Node* copy = node.Get();
+    return copy && std::exchange(copy->madeAhead_, false) ? copy : nullptr;
+  }
+
+  static void MarkMadeAhead(Node& copy) { copy.madeAhead_ = true; }
 
   Node* Clone(const Node& original) {
     Node* copy = CopyNode(original, nullptr);
@@ -142,34 +149,24 @@ Ref<Node> InstantiateAndPlace(Ref<Node> original, Ref<Node> parent, Place place)
   return PlaceCopy(Copy(original), parent, place);
 }
 
-/// The copies made ahead and not yet placed or discarded: trees of the templates' kind in no list of top-level nodes.
-std::unordered_set<const Node*>& MadeAhead() {
-  static auto& made = *new std::unordered_set<const Node*>;
-  return made;
-}
-
-/// Takes the copy out of those made ahead, if it is one.
-Node* TakeMadeAhead(Ref<Node> node) {
-  Node* copy = node.Get();
-  return copy && MadeAhead().erase(copy) ? copy : nullptr;
-}
-
 }  // namespace
 
+// The copies made ahead and not yet placed or discarded are trees of the templates' kind in no list of top-level
+// nodes, each marked on its top node.
 Ref<Node> CopyAhead(Ref<Node> original) {
   Node* copy = Copy(original);
-  MadeAhead().insert(copy);
+  detail::Cloner::MarkMadeAhead(*copy);
   return copy;
 }
 
 Ref<Node> Place(Ref<Node> copy, Ref<Node> parent) {
-  Node* made = TakeMadeAhead(copy);
+  Node* made = detail::Cloner::TakeMadeAhead(copy);
   if (!made) detail::ThrowFault("Only a copy made ahead can be placed: ", copy ? copy->Path() : "nothing");
   return PlaceCopy(made, parent, [](Node&) {});
 }
 
 void Discard(Ref<Node> copy) {
-  if (Node* made = TakeMadeAhead(copy)) detail::SceneGraph::Destroy({made});
+  if (Node* made = detail::Cloner::TakeMadeAhead(copy)) detail::SceneGraph::Destroy({made});
 }
 
 Ref<Node> Instantiate(Ref<Node> original, Ref<Node> parent) {

@@ -228,6 +228,7 @@ class Node final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool dying_ = false;
+  bool madeAhead_ = false;   ///< A copy made ahead, not yet placed or discarded.
   Home home_ = Home::Scene;  ///< Meaningful on a top-level node.
 };
 

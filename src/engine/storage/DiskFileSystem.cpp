@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -77,6 +80,123 @@ class DiskStream final : public FileStream {
   int descriptor_;
 };
 
+/// Threads kept for syncs, which wait for the disk together, each on a thread of its own, and so take as long as the
+/// slowest of them: a thread is made for a sync only once, and waits for the next save's.
+class SyncingThreads {
+ public:
+  /// A process started by `fork` has none of the threads of the one that started it, and makes its own.
+  static SyncingThreads& OfThisProcess() {
+    static std::mutex mutex;
+    static SyncingThreads* threads = nullptr;
+    static pid_t owner = 0;
+    std::lock_guard lock(mutex);
+    // Never destroyed: they wait until the process ends, however it ends.
+    if (!threads || owner != ::getpid()) threads = new SyncingThreads, owner = ::getpid();
+    return *threads;
+  }
+
+  /// Runs each of the work in `together`, which must not throw, the calling thread one of them, and returns once all
+  /// are done. Where no thread can be made, the calling thread does what is left in turn.
+  void RunTogether(std::span<const std::function<void()>> together) {
+    std::lock_guard one(running_);  // One call at a time.
+    {
+      std::lock_guard lock(mutex_);
+      work_ = together;
+      next_ = 0;
+      left_ = together.size();
+      while (threads_ + 1 < together.size() && threads_ < kMostThreads) {
+        try {
+          std::thread([this] { Serve(); }).detach();
+          ++threads_;
+        } catch (const std::system_error&) {
+          break;
+        }
+      }
+    }
+    workCame_.notify_all();
+    std::unique_lock lock(mutex_);
+    while (next_ < work_.size()) RunNext(lock);
+    allDone_.wait(lock, [&] { return left_ == 0; });
+    work_ = {};
+  }
+
+ private:
+  static constexpr size_t kMostThreads = 15;
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      workCame_.wait(lock, [&] { return next_ < work_.size(); });
+      RunNext(lock);
+    }
+  }
+
+  void RunNext(std::unique_lock<std::mutex>& lock) {
+    const std::function<void()>& work = work_[next_++];
+    lock.unlock();
+    work();
+    lock.lock();
+    if (--left_ == 0) allDone_.notify_all();
+  }
+
+  std::mutex running_, mutex_;
+  std::condition_variable workCame_, allDone_;
+  std::span<const std::function<void()>> work_;
+  size_t next_ = 0, left_ = 0, threads_ = 0;
+};
+
+/// Closes files on a thread of its own, for a close that may have to free what a file held.
+class ClosingThread {
+ public:
+  /// A process started by `fork` has not the thread of the one that started it, and makes its own.
+  static ClosingThread& OfThisProcess() {
+    static std::mutex mutex;
+    static ClosingThread* thread = nullptr;
+    static pid_t owner = 0;
+    std::lock_guard lock(mutex);
+    // Never destroyed: it waits until the process ends, however it ends, and what is left open then is closed.
+    if (!thread || owner != ::getpid()) thread = new ClosingThread, owner = ::getpid();
+    return *thread;
+  }
+
+  /// Where no thread can be made, the file is closed at once.
+  void Close(int descriptor) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!started_) {
+        try {
+          std::thread([this] { Serve(); }).detach();
+          started_ = true;
+        } catch (const std::system_error&) {
+        }
+      }
+      if (started_) {
+        waiting_.push_back(descriptor);
+        descriptor = -1;
+      }
+    }
+    if (descriptor >= 0) ::close(descriptor);
+    came_.notify_one();
+  }
+
+ private:
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      came_.wait(lock, [&] { return !waiting_.empty(); });
+      const std::vector<int> closing = std::exchange(waiting_, {});
+      lock.unlock();
+      for (int descriptor : closing) ::close(descriptor);
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable came_;
+  std::vector<int> waiting_;
+  bool started_ = false;
+};
+
 }  // namespace
 
 std::unique_ptr<FileStream> DiskFileSystem::Open(const std::filesystem::path& file, OpenMode mode) {
@@ -120,34 +240,39 @@ void DiskFileSystem::Remove(const std::filesystem::path& path) {
 }
 
 void DiskFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) ThrowDiskError("rename", from);
+  // A file that the rename replaces is freed when its last name goes, in the rename itself, unless it is still
+  // open: then the system frees it when it is closed, which is done beside whatever comes next. Nothing of what
+  // the disk keeps depends on it.
+  const int replaced = ::open(to.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    const int reason = errno;
+    if (replaced >= 0) ::close(replaced);
+    ThrowDiskError("rename", from, {reason, std::generic_category()});
+  }
+  if (replaced >= 0) ClosingThread::OfThisProcess().Close(replaced);
 }
 
 void DiskFileSystem::SyncFolder(const std::filesystem::path& folder) {
   DiskStream(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
-void DiskFileSystem::SyncTogether(std::span<FileStream* const> files) {
-  std::vector<std::exception_ptr> failures(files.size());
-  auto sync = [&](size_t index) {
-    try {
-      files[index]->Sync();
-    } catch (const FileError&) {
-      failures[index] = std::current_exception();
-    }
-  };
-  {
-    std::vector<std::jthread> others;
-    others.reserve(files.size());
-    for (size_t index = 1; index < files.size(); ++index) {
+void DiskFileSystem::SyncTogether(std::span<FileStream* const> files, std::span<const std::filesystem::path> folders) {
+  std::vector<std::exception_ptr> failures(files.size() + folders.size());
+  std::vector<std::function<void()>> syncs;
+  syncs.reserve(failures.size());
+  auto attempt = [&](size_t index, auto sync) {
+    syncs.emplace_back([&failures, index, sync] {
       try {
-        others.emplace_back(sync, index);
-      } catch (const std::system_error&) {
-        sync(index);  // No thread to spare: it waits in turn.
+        sync();
+      } catch (const FileError&) {
+        failures[index] = std::current_exception();
       }
-    }
-    if (!files.empty()) sync(0);
-  }
+    });
+  };
+  for (size_t index = 0; index < files.size(); ++index) attempt(index, [file = files[index]] { file->Sync(); });
+  for (size_t index = 0; index < folders.size(); ++index)
+    attempt(files.size() + index, [this, &folder = folders[index]] { SyncFolder(folder); });
+  SyncingThreads::OfThisProcess().RunTogether(syncs);
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
   }

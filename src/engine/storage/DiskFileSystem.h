@@ -15,8 +15,8 @@ class DiskFileSystem final : public FileSystem {
   void Remove(const std::filesystem::path& path) override;
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   void SyncFolder(const std::filesystem::path& folder) override;
-  /// Each on a thread of its own, so that the system can write them in one go.
-  void SyncTogether(std::span<FileStream* const> files) override;
+  /// Each on a thread of its own, kept for the next time, so that the system can write them in one go.
+  void SyncTogether(std::span<FileStream* const> files, std::span<const std::filesystem::path> folders) override;
 };
 
 }  // namespace engine

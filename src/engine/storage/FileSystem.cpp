@@ -17,15 +17,17 @@ void FileStream::Write(std::string_view bytes) {
   Position += bytes.size();
 }
 
-void FileSystem::SyncTogether(std::span<FileStream* const> files) {
+void FileSystem::SyncTogether(std::span<FileStream* const> files, std::span<const std::filesystem::path> folders) {
   std::exception_ptr failure;
-  for (FileStream* file : files) {
+  auto attempt = [&](auto sync) {
     try {
-      file->Sync();
+      sync();
     } catch (const FileError&) {
       if (!failure) failure = std::current_exception();
     }
-  }
+  };
+  for (FileStream* file : files) attempt([&] { file->Sync(); });
+  for (const std::filesystem::path& folder : folders) attempt([&] { SyncFolder(folder); });
   if (failure) std::rethrow_exception(failure);
 }
 

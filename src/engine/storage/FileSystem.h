@@ -62,9 +62,10 @@ class FileSystem {
   virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   /// Returns once the creations, renames and removals in the folder would survive a power cut.
   virtual void SyncFolder(const std::filesystem::path& folder) = 0;
-  /// Syncs each of these files as `FileStream::Sync` does, here one after the other, and throws the first failure
-  /// once all have been tried: a disk that can wait for several at once waits for them together.
-  virtual void SyncTogether(std::span<FileStream* const> files);
+  /// Syncs each of these files as `FileStream::Sync` does, and then each folder as `SyncFolder` does, here one after
+  /// the other, and throws the first failure once all have been tried: a disk that can wait for several at once
+  /// waits for them together.
+  virtual void SyncTogether(std::span<FileStream* const> files, std::span<const std::filesystem::path> folders);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ std::string Compress(std::string_view bytes);
 /// added, so that writing and compressing a long text take little more than the compressing.
 class Compressor {
  public:
-  Compressor();
+  /// `meanwhile`, when given, is called once, at the first time that the writer would wait for the deflating: work
+  /// that the writer can do in that time instead.
+  explicit Compressor(std::function<void()> meanwhile = {});
   ~Compressor();
   Compressor(const Compressor&) = delete;
   Compressor& operator=(const Compressor&) = delete;

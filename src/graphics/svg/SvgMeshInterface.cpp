@@ -167,16 +167,25 @@ void SvgMeshInterface::SetVisible(bool visible) { MeshComponent()->GetMeshRender
 List<Ref<Material>> SvgMeshInterface::GetOrMakeOverriddenMaterials() {
   if (ShaderOverrideListener) return ShaderOverrideListener->GetOrMakeOverriddenMaterials();
   if (!IsRenderable()) return {};
-  List<Ref<Material>>& materials = MaterialOverrideDict.GetOrAdd(*_meshComponent->SVGResourceID());
-  if (materials.Empty()) materials = _meshComponent->CloneMaterials();
-  return materials;
+  const SVGMeshResource::ResourceID& id = *_meshComponent->SVGResourceID();
+  List<Ref<Material>>* materials = FindOverriddenMaterials(id);
+  if (!materials) materials = &MaterialOverrideDict.emplace_back(id, List<Ref<Material>>()).second;
+  if (materials->Empty()) *materials = _meshComponent->CloneMaterials();
+  return *materials;
+}
+
+List<Ref<Material>>* SvgMeshInterface::FindOverriddenMaterials(const SVGMeshResource::ResourceID& id) {
+  for (auto& [shown, materials] : MaterialOverrideDict) {
+    if (shown == id) return &materials;
+  }
+  return nullptr;
 }
 
 void SvgMeshInterface::ClearMaterialOverrideDict() {
   for (const auto& [id, materials] : MaterialOverrideDict) {
     for (Ref<Material> material : materials) Destroy(material);
   }
-  MaterialOverrideDict.Clear();
+  MaterialOverrideDict.clear();
 }
 
 /// Calls `change` with each material in use and its submesh's user type, then gives them to the renderer.
@@ -215,7 +224,7 @@ void SvgMeshInterface::UpdateShaders(bool unlit, bool inWater, bool tryForceUpda
 
   // The mesh's own materials are unlit, dry and unmasked, and know nothing of user types.
   const bool sharedWillDo = unlit && !inWater && !isMasked && !isTransparent &&
-                            !MaterialOverrideDict.Contains(*_meshComponent->SVGResourceID()) &&
+                            !FindOverriddenMaterials(*_meshComponent->SVGResourceID()) &&
                             std::ranges::all_of(_meshComponent->UserTypes(), [](uint8_t userType) {
                               return GetShaderFlagFromUserType(static_cast<UserType>(userType)) == ShaderFlags::Null;
                             });

@@ -140,7 +140,10 @@ class SvgMeshInterface : public PlaysetLitObject {
   Ref<SVGMeshComponent> _meshComponent;
   bool hasInit = false;
   float waterHeight = 0;
-  Table<SVGMeshResource::ResourceID, List<Ref<Material>>> MaterialOverrideDict;
+  /// This object's own copies of the materials of each mesh that it has shown, in the order it first showed them.
+  /// Most show one mesh, and some a few: the list is searched, which costs less than an index for so few.
+  std::vector<std::pair<SVGMeshResource::ResourceID, List<Ref<Material>>>> MaterialOverrideDict;
+  List<Ref<Material>>* FindOverriddenMaterials(const SVGMeshResource::ResourceID& id);
   std::map<std::pair<PropertyId, UserType>, Color> cachedColors;
   std::map<PropertyId, float> cachedFloats;
 };

@@ -29,15 +29,17 @@ void ContinuousOnlineCheck::Tick() {
   timer_ -= Time::UnscaledDelta();
   if (Network::Reach() == Reachability::None) {
     networkWasAvailable_ = false;
+    networkWasDown_ = true;
     SetOnline(false);
     return;
   }
   const bool justCameUp = !std::exchange(networkWasAvailable_, true);
+  const bool cameBack = std::exchange(networkWasDown_, false);
   if (!justCameUp && timer_ >= 0) return;
   timer_ = kTimeBetweenOnlineChecks;
   const Ref<NetworkController> controller = NetworkController::I();
-  // A check under way began before the network came up, and its probes may have been lost with it.
-  const bool begunWithoutNetwork = justCameUp && controller->IsChecking();
+  // A check under way began before the network came back, and its probes may have been lost with it.
+  const bool begunWithoutNetwork = cameBack && controller->IsChecking();
   controller->CheckInternetConnection(
       {this, begunWithoutNetwork ? &ContinuousOnlineCheck::SetOnlineOrCheckAgain : &ContinuousOnlineCheck::SetOnline},
       kOnlineCheckTimeout, justCameUp);

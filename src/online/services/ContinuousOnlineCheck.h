@@ -25,5 +25,6 @@ class ContinuousOnlineCheck : public Behaviour {
 
   float timer_ = 0;  ///< Seconds until the next check.
   bool networkWasAvailable_ = false;
+  bool networkWasDown_ = false;  ///< Seen without any network since it last came up, and not only not seen yet.
   bool isOnline_ = false;
 };

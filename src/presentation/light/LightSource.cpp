@@ -58,8 +58,13 @@ void LightSource::OnDeactivate() {
 
 void LightSource::Tick() {
   if (!Enabled) return;
-  const Vec2 position = XY(MyTransform->Position());
-  if (std::exchange(cachePos, position) != position) MarkDirty();
+  const Pose pose = CurrentPose();
+  if (std::exchange(cachePose, pose) != pose) MarkDirty();
+}
+
+LightSource::Pose LightSource::CurrentPose() const {
+  const Node& from = lightOriginTransform ? *lightOriginTransform : *MyTransform;
+  return {XY(from.Position()), lightCone ? XY(from.TransformDirection({0, 1, 0})) : Vec2(0)};
 }
 
 void LightSource::TurnOn(bool, bool) {

@@ -57,8 +57,8 @@ class LightSource : public KeloComponent {
   void OnActivate();
   void OnDeactivate();
   void Tick();
-  /// Whether a tick would find it where the last one did, so that it would change nothing.
-  bool IsWhereLastTicked() const { return cachePos == XY(MyTransform->Position()); }
+  /// Whether a tick would find it where the last one did, and pointing the same way, so that it would change nothing.
+  bool IsWhereLastTicked() const { return cachePose == CurrentPose(); }
 
   /// The flags are there to fit a tappable's events, and mean nothing here.
   void TurnOn(bool silently = false, bool remotely = false);
@@ -82,6 +82,14 @@ class LightSource : public KeloComponent {
   float StrengthAt(Vec2 point, float extraRangeSquared) const;
 
  private:
-  Vec2 cachePos;
+  /// What of its place a tick watches: where its light comes from and, for a cone, which way the cone points.
+  struct Pose {
+    Vec2 origin;
+    Vec2 up;
+    bool operator==(const Pose&) const = default;
+  };
+  Pose CurrentPose() const;
+
+  Pose cachePose;
   bool toggledOnce = false;
 };

@@ -21,6 +21,11 @@ Color AmbientLightColor() {
   return lighting ? lighting->globalLightColor : Color::White();
 }
 
+float AmbientLightLevel() {
+  const auto lighting = SceneLighting::Instance();
+  return lighting ? lighting->globalLightLevel : 1;
+}
+
 /// Whether every lamp stands as it stood when the lit things last looked. It is the same for all of them until a lamp
 /// comes, goes or is marked dirty, so the lamps are read once a frame, or again after such a change, not once for each
 /// lit thing. A lit thing may be asked before the lamps' ticks, as the globe map's skewing asks, and again as it is
@@ -159,7 +164,8 @@ bool PlaysetLitObject::IsCacheFresh() {
                                                          : (lightTransform ? lightTransform : transform())->Position());
   const bool stayed = std::exchange(cachePos, position) == position;
   const bool sameAmbient = std::exchange(cacheAmbient, AmbientLightColor()) == AmbientLightColor();
-  return wasSeen && stayed && sameAmbient && LampsStayed();
+  const bool sameLevel = std::exchange(cacheLevel, AmbientLightLevel()) == AmbientLightLevel();
+  return wasSeen && stayed && sameAmbient && sameLevel && LampsStayed();
 }
 
 Color PlaysetLitObject::ComputeColor() const {

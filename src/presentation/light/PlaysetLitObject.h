@@ -64,7 +64,8 @@ class PlaysetLitObject : public Behaviour {
   Vec2 cachePos;
   int cacheFrame = std::numeric_limits<int>::min();
   Color cacheColor;
-  Color cacheAmbient;  ///< The scene's colour that `cacheColor` was made from.
+  Color cacheAmbient;    ///< The scene's colour that `cacheColor` was made from.
+  float cacheLevel = 0;  ///< And its light level, which sets how strongly lamps light their pools.
   bool hasOwnColor = false;
   Color appliedColor;  ///< What it wrote.
 

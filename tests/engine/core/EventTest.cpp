@@ -32,6 +32,27 @@ TEST(Events, DuplicatesAreRemovedOneAtATime) {
   EXPECT_THAT(bell.Ring(), ElementsAre("b.ring"));
 }
 
+TEST(Events, AListKeepsItsOrderAsItsFirstGoesAndTheLapsedAreSweptOut) {
+  Bell bell;
+  std::vector<Ref<Probe>> probes;
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) probes.push_back(bell.Subscribe(name));
+  bell.rung.Remove(probes[0], &Probe::Hear);
+  EXPECT_THAT(bell.Ring(), ElementsAre("b.ring", "c.ring", "d.ring", "e.ring", "f.ring", "g.ring", "h.ring"));
+  // "i" comes to a list of eight, and sweeps out the three whose owners went, the first among them.
+  bell.Subscribe("a");
+  for (int dead : {1, 3, 7}) DestroyNow(probes[dead]->node());
+  EmptyGraveyard();
+  bell.Subscribe("i");
+  EXPECT_THAT(bell.Ring(), ElementsAre("c.ring", "e.ring", "f.ring", "g.ring", "a.ring", "i.ring"));
+  for (int left : {2, 4, 5, 6}) bell.rung.Remove(probes[left], &Probe::Hear);
+  EXPECT_THAT(bell.Ring(), ElementsAre("a.ring", "i.ring"));
+  EXPECT_FALSE(bell.rung.Empty());
+  bell.rung.Clear();
+  EXPECT_TRUE(bell.rung.Empty());
+  bell.Subscribe("j");
+  EXPECT_THAT(bell.Ring(), ElementsAre("j.ring"));
+}
+
 TEST(Events, ARaiseWalksASnapshotButSkipsTheDead) {
   Bell bell;
   Ref<Probe> a = bell.Subscribe("a"), leaves = bell.Subscribe("leaves"), dies = bell.Subscribe("dies");

@@ -20,6 +20,12 @@ TEST(Files, TheDiskKeepsListsAndReportsFailures) {
   EXPECT_EQ(Files::Read(folder / "one").size(), 2u);
   EXPECT_THAT(Files::Disk().List(folder), testing::ElementsAre(folder / "one", folder / "two"));
   EXPECT_THROW(Files::Write(folder / "one/below-a-file", ""), FileError);
+  // A rename that fails leaves the file that it would have replaced as it was; one that works replaces it whole.
+  EXPECT_THROW(Files::Disk().Rename(folder / "missing", folder / "two"), FileError);
+  EXPECT_EQ(Files::Read(folder / "two"), "short");
+  Files::Disk().Rename(folder / "one", folder / "two");
+  EXPECT_EQ(Files::Read(folder / "two").size(), 2u);
+  Files::Write(folder / "one", {"\0x", 2});
 
   Files::Disk().Remove(Files::DataFolder() / "a");
   EXPECT_THAT(Files::Disk().List(folder), testing::IsEmpty());
@@ -50,23 +56,35 @@ class SyncingFile final : public FileStream {
   bool fails_;
 };
 
-// The files of a commit are synced together, but the commit may only begin once every one of them is: a failure
-// of one is told once all have been tried, and not before.
+// The files and folders of a commit are synced together, but the commit may only begin once every one of them is:
+// a failure of one is told once all have been tried, and not before.
 TEST(Files, FilesSyncedTogetherAreAllSyncedBeforeAFailureIsTold) {
   DiskFileSystem disk;
   FakeDisk fake;
+  const std::filesystem::path folder = Files::DataFolder() / "synced", missing = Files::DataFolder() / "missing";
+  disk.CreateFolder(folder);
+  fake.CreateFolder(folder);
   for (FileSystem* system : std::initializer_list<FileSystem*>{&disk, &fake}) {
     SyncingFile first, failing(/*fails=*/true), last;
     std::vector<FileStream*> files{&first, &failing, &last};
-    EXPECT_THROW(system->SyncTogether(files), FileError);
+    EXPECT_THROW(system->SyncTogether(files, std::vector{folder}), FileError);
     EXPECT_TRUE(first.synced && failing.synced && last.synced);
 
-    SyncingFile::mostAtOnce = 0;
-    SyncingFile one, two, three;
-    system->SyncTogether(std::vector<FileStream*>{&one, &two, &three});
-    EXPECT_TRUE(one.synced && two.synced && three.synced);
-    // The real disk waits for them at once; the one in memory, which counts its operations, takes them in turn.
-    EXPECT_EQ(SyncingFile::mostAtOnce > 1, system == &disk);
+    // A folder that cannot be synced fails the commit too, and only once every file is synced.
+    SyncingFile before, after;
+    EXPECT_THROW(system->SyncTogether(std::vector<FileStream*>{&before, &after}, std::vector{folder, missing}),
+                 FileError);
+    EXPECT_TRUE(before.synced && after.synced);
+
+    // The threads that sync are kept for the next time, and wait for as many at once as are asked.
+    for (int time = 0; time < 2; ++time) {
+      SyncingFile::mostAtOnce = 0;
+      SyncingFile one, two, three;
+      system->SyncTogether(std::vector<FileStream*>{&one, &two, &three}, std::vector{folder});
+      EXPECT_TRUE(one.synced && two.synced && three.synced);
+      // The real disk waits for them at once; the one in memory, which counts its operations, takes them in turn.
+      EXPECT_EQ(SyncingFile::mostAtOnce, system == &disk ? 3 : 1);
+    }
   }
 }
 
