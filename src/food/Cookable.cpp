@@ -43,7 +43,7 @@ void Cookable::OnDeactivate() {
 
 void Cookable::OnAttachedTo(Ref<ComponentContainer> attachedTo) {
   const auto container = attachedTo.As<Container>();
-  if (container && container->IsCookingContainer && container->CookingOn) IsCooking = true;
+  if (container && container->IsCookingContainer && container->CookingOn) StartCooking();
 }
 
 void Cookable::OnMove() {
@@ -65,6 +65,11 @@ void Cookable::Tick(float deltaTime) {
     break;
   }
   time_ += deltaTime;
+}
+
+void Cookable::StartCooking() {
+  IsCooking = true;
+  if (owner_) owner_->Wake();
 }
 
 void Cookable::SetCookState(CookStates state, bool forceChange) {

@@ -26,6 +26,7 @@ class Cookable : public KeloComponent {
   CookStates CurCookState = CookStates::RAW;
   float CookedDelay = 2;  ///< Seconds from one state to the next.
 
+  /// Set to true only through `StartCooking`, which wakes a thing at rest.
   bool IsCooking = false;
 
   void OnCreate(Ref<ComponentContainer> container) override;
@@ -34,6 +35,10 @@ class Cookable : public KeloComponent {
   void OnDeactivate();
   void OnMove();
   void Tick(float deltaTime);
+  /// It is on the heat: its owner ticks again if it rested.
+  void StartCooking();
+  /// Whether a tick would change nothing: it is not cooking, nor has just stopped.
+  bool IsIdle() const { return !Enabled || (!IsCooking && newCook_); }
 
   void SetCookState(CookStates state, bool forceChange = false);
   /// Tints every visible mesh of the owner.

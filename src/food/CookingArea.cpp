@@ -102,7 +102,7 @@ void CookingArea::StartCookItem(Ref<CookingArea> usedArea, Ref<Item> item) {
     }
     allCooking.Add(item, smoke);
     item->DepthSorting.CalculateBaseThickness();
-    item->CookableComponent.IsCooking = true;
+    item->CookableComponent.StartCooking();
     if (smoke) smoke->Play();
   } else if (item->LiquidHolder.Enabled && item->LiquidHolder.Filled() && !allBoiling.Contains(item)) {
     allBoiling.Add(item);

@@ -69,7 +69,7 @@ void Container::TurnOnCooking(bool on) {
       liquid.StopBoil();
     } else if (item->CookableComponent.Enabled) {
       StartCookEffects();
-      item->CookableComponent.IsCooking = true;
+      item->CookableComponent.StartCooking();
     } else if (liquid.Enabled && liquid.Filled()) {
       if (!liquid.IsBoiling) StartBoilEffects();
       liquid.Boil();

@@ -166,7 +166,7 @@ bool Item::IsAtRest() const {
   const bool lightStill =
       !light.isTurnedOn || !light.Enabled || (light.MyTransform == transform() && light.IsWhereLastTicked());
   return started_ && typeid(*this) == typeid(Item) && PartsAtRest() && !Tappable.IsWaitingToLoop() &&
-         !SpawnerComponent.Enabled && lightStill && !WrappingComponent.Enabled && !CookableComponent.Enabled &&
+         !SpawnerComponent.Enabled && lightStill && WrappingComponent.IsIdle() && CookableComponent.IsIdle() &&
          !HairDyeComponent->Enabled && !DiggerComponent->Enabled &&
          !(Attachable.AttachToFace && Attachable.shouldCenterOnMouth) && Host().LocalScale() == originalRootObjectScale;
 }

@@ -97,6 +97,7 @@ bool Wrapping::UnWrap() {
     if (contained) Release(contained->GetComponent<Item>(), parent);
   }
   markDestroyFrame_ = Time::FrameCount();
+  owner_->Wake();  // Its tick destroys it in the next frame.
   if (spawnAllowed) DropTrash();
   return true;
 }

@@ -21,6 +21,8 @@ class Wrapping : public KeloComponent {
 
   void OnCreate(Ref<ComponentContainer> container) override;
   void Tick();
+  /// Whether a tick would change nothing: it is not waiting to go after being unwrapped.
+  bool IsIdle() const { return !Enabled || !markDestroyFrame_; }
 
   /// The first of `ContainedItems`, if any.
   Ref<Node> ContainedItem() const { return ContainedItems.Empty() ? Ref<Node>() : ContainedItems.First(); }
@@ -37,5 +39,5 @@ class Wrapping : public KeloComponent {
   void DropTrash() const;
 
   Ref<Item> owner_;
-  std::optional<int> markDestroyFrame_;  ///< When it was unwrapped.
+  std::optional<int> markDestroyFrame_;  ///< When it was unwrapped. Set, it wakes its owner.
 };

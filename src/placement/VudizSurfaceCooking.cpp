@@ -26,7 +26,7 @@ void VudizSurface::Cook(Ref<ComponentContainer> thing) {
           cookingParticlesForItem_.Add(item, TrySpawnNewParticles(item));
         }
       }
-      item->CookableComponent.IsCooking = true;
+      item->CookableComponent.StartCooking();
     } else if (item->LiquidHolder.Enabled && !item->LiquidHolder.IsBoiling) {
       item->LiquidHolder.Boil();
       if (item->LiquidHolder.Filled() && std::exchange(maySound, false)) OnLiquidHolderSound.Play();

@@ -271,3 +271,42 @@ TEST(Item, AThingRestsWithAPartThatIsOffAndTicksWithItOn) {
   }
   DestroyNow(eye);
 }
+
+// Food off the heat and a wrapper that is still shut rest like any still thing. The heat and the unwrapping wake
+// them, and their ticks do what they are for: the food browns, and the emptied wrapper goes.
+TEST(Item, FoodRestsOffTheHeatAndAWrapperWhileItIsShut) {
+  const Ref<Node> eye = Node::Create("Camera");
+  eye->AddComponent<BehaviourUpdater>();
+  const auto make = [](const char* name, const std::function<void(Item&)>& give) {
+    const auto node = Node::Create(name);
+    return node->AddComponent<Item>([&](Item& made) {
+      made.ScaleComponent.ScaleTransform = Node::Create("Scale", node);
+      made.DepthSorting.SortingType = DepthSort::SortType::Base;
+      made.DepthSorting.SortArea = made.node()->AddComponent<CollisionArea>();
+      give(made);
+    });
+  };
+  const auto food = make("Sausage", [](Item& made) {
+    made.CookableComponent.Enabled = true;
+    made.CookableComponent.CookedDelay = 0.5f;
+  });
+  const auto wrapper = make("Gift", [](Item& made) { made.WrappingComponent.Enabled = true; });
+  Frame::StepSeconds(1);
+  ASSERT_TRUE(food->IsResting());
+  ASSERT_TRUE(wrapper->IsResting());
+
+  food->CookableComponent.StartCooking();
+  EXPECT_FALSE(food->IsResting());
+  Frame::StepSeconds(0.6f);
+  EXPECT_EQ(food->CookableComponent.CurCookState, Cookable::CookStates::BLOODY) << "it browned on the heat";
+  food->CookableComponent.IsCooking = false;
+  Frame::Step(2);
+  EXPECT_TRUE(food->IsResting()) << "off the heat again";
+
+  ASSERT_TRUE(wrapper->WrappingComponent.UnWrap());
+  EXPECT_FALSE(wrapper->IsResting());
+  Frame::Step(3);
+  EXPECT_FALSE(wrapper) << "unwrapped, it is gone";
+  DestroyNow(food->node());
+  DestroyNow(eye);
+}

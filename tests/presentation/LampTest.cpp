@@ -140,6 +140,99 @@ TEST_F(LampTest, ALitThingsRendererHasItsColourWheneverItIsDrawn) {
   Screen::Set({});
 }
 
+// A lit thing that stands still under lamps that do not change keeps its colour from frame to frame without working
+// it out or reading its node. Whatever it depends on that changes shows in the colour of the next frame drawn: the
+// colour is the one that a lit thing new at that point gets.
+TEST_F(LampTest, ALitThingAtRestTakesEveryChangeOfItsLightInTheNextFrame) {
+  static const PropertyId kGlobalLight("_GlobalLight");
+  struct Change {
+    const char* what;
+    std::function<void(Ref<SceneLamp>, Ref<PlaysetLitObject>)> make;
+  };
+  const Change changes[] = {
+      {"it moved", [](Ref<SceneLamp>, Ref<PlaysetLitObject> lit) { lit->node()->SetPosition({1.5f, 0, 10}); }},
+      {"a node above it moved",
+       [](Ref<SceneLamp>, Ref<PlaysetLitObject> lit) { lit->node()->Parent()->SetPosition({-1.5f, 0, 0}); }},
+      {"the lamp moved",
+       [](Ref<SceneLamp> lamp, Ref<PlaysetLitObject>) {
+         lamp->node()->SetPosition({1.5f, 0.5f, 0});
+         lamp->lightSource.Tick();  // A fixed lamp's own tick leaves its light alone: a lamp that moves ticks it.
+       }},
+      {"the lamp took another colour",
+       [](Ref<SceneLamp> lamp, Ref<PlaysetLitObject>) {
+         lamp->lightSource.lightColor = {0.1f, 0.9f, 0.2f};
+         lamp->lightSource.MarkDirty();
+       }},
+      {"the lamp went out", [](Ref<SceneLamp> lamp, Ref<PlaysetLitObject>) { lamp->Tappable.TurnOff(); }},
+      {"another lamp came",
+       [](Ref<SceneLamp>, Ref<PlaysetLitObject>) {
+         const auto second = Node::Create("Second lamp");
+         second->SetPosition({2.5f, 0, 0});
+         second->AddComponent<SceneLamp>([](SceneLamp& made) {
+           made.Tappable.Enabled = true;
+           made.Tappable.State = TappableObject::StateEnum::On;
+           made.lightSource.Enabled = true;
+           made.lightSource.lightColor = {0.9f, 0.1f, 0.1f};
+         });
+       }},
+      {"the room grew lighter",
+       [](Ref<SceneLamp>, Ref<PlaysetLitObject>) { SceneLighting::Instance()->EnableLightLevelOverride(0.5f); }},
+      {"it is lit at another point",
+       [](Ref<SceneLamp>, Ref<PlaysetLitObject> lit) {
+         const auto point = Node::Create("Lit point");
+         point->SetPosition({0.5f, 0, 10});
+         lit->lightTransform = point;
+       }},
+      {"its minimum brightness rose",
+       [](Ref<SceneLamp>, Ref<PlaysetLitObject> lit) { lit->minimumBrightness = 0.99f; }},
+      {"the lamp changed while it was not drawn",
+       [](Ref<SceneLamp> lamp, Ref<PlaysetLitObject> lit) {
+         lit->rend->SetEnabled(false);
+         Frame::Step();
+         lamp->lightSource.lightColor = {0.2f, 0.2f, 0.9f};
+         lamp->lightSource.MarkDirty();
+         Frame::Step(2);
+         lit->rend->SetEnabled(true);
+       }},
+  };
+  Screen::Set({100, 100});
+  const Color lampColor = lamp->lightSource.lightColor;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    SceneLighting::Instance()->EnableLightLevelOverride(0);  // Dark, so that the lamp's pool shows.
+    Switch(true);
+    lamp->node()->SetPosition({0, 0, 0});
+    const auto above = Node::Create("Above");
+    const auto renderer = Make<MeshRenderer>("Lit");
+    renderer->node()->SetParent(above);
+    renderer->node()->SetPosition({2.5f, 0, 10});
+    renderer->SharedMesh = Mesh::UnitQuad();
+    renderer->Materials = {Material::Default(Shader::kOpaque)};
+    const auto lit = renderer->node()->AddComponent<PlaysetLitObject>();
+    Frame::Step(3);
+    const Color before = renderer->Properties.GetColor(kGlobalLight);
+    change.make(lamp, lit);
+    Frame::Step();
+    // What a lit thing that first looks there now sees.
+    const Color after = renderer->Properties.GetColor(kGlobalLight);
+    const auto probe = Node::Create("Probe");
+    probe->SetPosition(lit->lightTransform->Position());
+    Color fresh;
+    probe->AddComponent<PlaysetLitObject>()->TryGetUpdatedColor(fresh, true);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, PlaysetLitObject::SetMinBrightness(fresh, lit->minimumBrightness));
+    const Ref<Node> point = lit->lightTransform;
+    for (const Ref<Node> node : {above, probe, point}) DestroyNow(node);
+    for (const Ref<SceneLamp> other : Scenes::FindAll<SceneLamp>()) {
+      if (other != lamp) DestroyNow(other->node());
+    }
+    SceneLighting::Instance()->DisableLightLevelOverride();
+    lamp->lightSource.lightColor = lampColor;
+    lamp->lightSource.MarkDirty();
+  }
+  Screen::Set({});
+}
+
 // A lit thing may be asked for its colour early in a frame, as the globe map's skewing asks in its tick, and again as
 // it is drawn. A lamp that moves in between lights it in that very frame: it is not left with the colour of before,
 // which the frame's end would then keep for good.

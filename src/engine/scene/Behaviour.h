@@ -64,4 +64,6 @@ class Behaviour : public Component {
   bool hadFirstFrame_ = false;
 };
 
+static_assert(sizeof(Behaviour) == Node::kBehaviourBytes, "Node asks for a hooked behaviour's fields past this size");
+
 }  // namespace engine

@@ -164,10 +164,15 @@ class Node final : public Object {
   /// Tells `listener` once, through `Behaviour::OnNodeMoved`, when this node or one above it next moves (its
   /// position, rotation, scale or parent), and then forgets it. One that is gone by then is not told.
   void HearNextMove(const Behaviour& listener);
-  /// Asks for the memory that `NotifyBeforeObjectRender` reads, ahead of a walk over many nodes.
+  /// Asks for the memory that `NotifyBeforeObjectRender` reads, ahead of a walk over many nodes: the behaviour's
+  /// first line, and the first line of its class's own fields, which come after the behaviour's.
   void PrefetchObjectRenderHook() const {
-    if (objectRenderHook_) __builtin_prefetch(objectRenderHook_);
+    if (!objectRenderHook_) return;
+    __builtin_prefetch(objectRenderHook_);
+    __builtin_prefetch(reinterpret_cast<const char*>(objectRenderHook_) + kBehaviourBytes);
   }
+  /// The size of a `Behaviour`, which this header cannot know.
+  static constexpr size_t kBehaviourBytes = 128;
 
   enum class Reach { Self, Up, Down };
   ObjectId FindOne(const TypeInfo& type, Reach reach, Search search) const;

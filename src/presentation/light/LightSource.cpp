@@ -45,12 +45,14 @@ void LightSource::OnActivate() {
   if (!Enabled) return;
   LightSourcesPreviousAmount = LightSources.Count();
   LightSources.Add(this);
+  ++SceneLighting::Changes;
 }
 
 void LightSource::OnDeactivate() {
   if (!LightSources.Contains(this)) return;
   LightSourcesPreviousAmount = LightSources.Count();
   LightSources.Remove(this);
+  ++SceneLighting::Changes;
   if (const auto lighting = SceneLighting::Instance()) lighting->UpdateLights();
 }
 

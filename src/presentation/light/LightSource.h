@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "objects/KeloComponent.h"
+#include "presentation/light/SceneLighting.h"
 
 class LightSourceExtender;
 class SvgMeshInterface;
@@ -73,6 +74,7 @@ class LightSource : public KeloComponent {
   void MarkDirty() {
     isDirty = true;
     ++DirtyMarks;
+    ++SceneLighting::Changes;
   }
   /// Sets `sceneBrightnessCurrent`, and has the scene follow.
   void Contribute(float sceneBrightness);

@@ -63,6 +63,10 @@ void PlaysetLitObject::TrySetRenderer() {
 void PlaysetLitObject::OnBeforeObjectRender() {
   // What was tinted in an earlier scene, such as a character, no longer hears the global colour.
   if ((SceneLighting::OnlyAmbientLighting && !hasOwnColor) || Camera::Current() != Camera::Main()) return;
+  if (KeepsItsLook()) {
+    keptFrame = Time::FrameCount();
+    return;
+  }
   if (useBaseAsLightTransform && !useCachedCC) CheckIfBase();
   TrySetRenderer();
   if (!rend) return;
@@ -73,10 +77,31 @@ void PlaysetLitObject::OnBeforeObjectRender() {
   color = SetMinBrightness(color, minimumBrightness);
   // Most lit things keep their colour from frame to frame, and the block keeps what was written into it, unless
   // something else has written into it since.
-  if (appliedVersion != 0 && block.Version() == appliedVersion && color == appliedColor) return;
-  block.SetColor(kGlobalLight, color);
-  appliedVersion = block.Version();
-  appliedColor = color;
+  if (appliedVersion == 0 || block.Version() != appliedVersion || color != appliedColor) {
+    block.SetColor(kGlobalLight, color);
+    appliedVersion = block.Version();
+    appliedColor = color;
+  }
+  if (lastLookFresh) KeepLook();
+}
+
+bool PlaysetLitObject::KeepsItsLook() const {
+  // Its block is read last: the renderer is what the camera draws next, and the rest is this object's own.
+  return keptLighting == SceneLighting::Changes && keptFrame >= Time::FrameCount() - 1 && !isSprite &&
+         keptMinimumBrightness == minimumBrightness && keptLightTransform == lightTransform.Id() &&
+         keptUseOfBase == useBaseAsLightTransform && rend && rend->Properties.Version() == appliedVersion;
+}
+
+void PlaysetLitObject::KeepLook() {
+  // Only a thing lit by itself, at its own node, into its renderer's block: what it shares with a base, a point lit
+  // elsewhere or a sprite's material may change without its node hearing of it.
+  if (isSprite || useCachedCC.value_or(false) || lightTransform != transform()) return;
+  if (keptLighting == 0) Host().HearNextMove(*this);
+  keptLighting = SceneLighting::Changes;
+  keptFrame = Time::FrameCount();
+  keptMinimumBrightness = minimumBrightness;
+  keptLightTransform = lightTransform.Id();
+  keptUseOfBase = useBaseAsLightTransform;
 }
 
 void PlaysetLitObject::ApplyShaderPropertiesToPropertyBlock(PropertyBlock& block, bool force) {
@@ -85,6 +110,7 @@ void PlaysetLitObject::ApplyShaderPropertiesToPropertyBlock(PropertyBlock& block
 }
 
 bool PlaysetLitObject::TryGetUpdatedColor(Color& color, bool force) {
+  lastLookFresh = false;
   if (SceneLighting::OnlyAmbientLighting) {
     color = AmbientLightColor();
     return force;
@@ -96,6 +122,7 @@ bool PlaysetLitObject::TryGetUpdatedColor(Color& color, bool force) {
   }
   const bool isFresh = IsCacheFresh();
   if (!isFresh) cacheColor = ComputeColor();
+  lastLookFresh = isFresh;
   color = cacheColor;
   return force || !isFresh;
 }

@@ -32,6 +32,7 @@ void SceneLighting::OnAfterAssetLoad() {
 void SceneLighting::OnCreate() {
   OnlyAmbientLighting = TooBadForPerObjectLigting() || brightnessCalcMethod == BrightnessCalcMethod::Disabled;
   instance_ = this;
+  ++Changes;
   ShaderGlobals().SetColor("_WaterTint", waterColor);
   PublishWhiteLight();
 }
@@ -46,6 +47,7 @@ void SceneLighting::OnDestroyed() {
   // The next scene may have no lighting, and must not inherit this one's night.
   instance_ = nullptr;
   OnlyAmbientLighting = true;
+  ++Changes;
   PublishWhiteLight();
 }
 
@@ -57,6 +59,7 @@ void SceneLighting::OnAfterCameraRender() {
 }
 
 void SceneLighting::UpdateLights() {
+  ++Changes;
   const float ratio = CalculateLightLevelRatio(brightnessCalcMethod);
   // With no sky of its own, a room by night is dimmer: its lamps light their corners of it, and where they are not
   // counted, it is dim all over and what glows stands out.

@@ -21,6 +21,11 @@ class SceneLighting : public Behaviour {
   /// One colour serves everything, and objects are not lit one by one.
   static inline bool OnlyAmbientLighting = true;
 
+  /// Grows whenever what lights a thing may have changed: the scene's colour or level, a lamp that came, went, moved,
+  /// switched or took another colour, strength or reach, or another lighting. Lit things keep their looks while it
+  /// stays.
+  static inline uint64_t Changes = 1;
+
   static Ref<SceneLighting> Instance() { return instance_; }
 
   void UpdateLights();
