@@ -1,3 +1,4 @@
+#include "engine/storage/DiskFileSystem.h"
 #include "engine/storage/Files.h"
 #include "objects/Item.h"
 #include "objects/VimoDestroyer.h"
@@ -192,6 +193,29 @@ TEST(Saving, AChangeAfterAPauseSaveIsInTheNext) {
     TestWorld::Enter("Loft");
     EXPECT_EQ(CupsAsFound(), test.found) << test.change;
   }
+}
+
+// On the real disk the metadata and the characters' file are written on a thread of their own beside the texts: a
+// failure there is told as the save's, the location's file is written all the same, and the next save writes them.
+TEST(Saving, AFileWrittenBesideTheTextsThatFailsFailsTheSave) {
+  Loft loft;
+  loft.Cup(2);
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  Files::Replace(std::make_shared<DiskFileSystem>());
+  Files::SetDataFolder(folder);
+  const std::filesystem::path metadata = FilePaths::GetSaveMetaDataPath();
+  Files::Write(metadata.parent_path(), "a file where the folder should be");
+
+  LogCapture log;
+  EXPECT_THROW(VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true), FileError);
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("could not be saved")));
+  EXPECT_TRUE(Files::Disk().Exists(FilePaths::ActiveStatePathForScene("Loft")));
+  EXPECT_TRUE(Files::Disk().Exists(FilePaths::GetAvatarSaveFilePath()));
+
+  Files::Disk().Remove(metadata.parent_path());
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  EXPECT_TRUE(Files::Disk().Exists(metadata));
+  loft.world.Restart();
 }
 
 }  // namespace saving
