@@ -16,8 +16,7 @@ std::string ToJson(const List<Shared<SaveRecord>>& records, uint32_t highestId) 
       .WritePersistentData(records, {VimoSerialization::CURRENT_SAVE_FILE_VERSION, highestId});
 }
 
-Encoding::Encoding(const List<Shared<SaveRecord>>& records, uint32_t highestId, std::function<void()> meanwhile)
-    : compressor_(std::move(meanwhile)) {
+Encoding::Encoding(const List<Shared<SaveRecord>>& records, uint32_t highestId) {
   JsonSaveDataWriter(PersistenceContext::OfGame())
       .WritePersistentData(records, {VimoSerialization::CURRENT_SAVE_FILE_VERSION, highestId},
                            [&](std::string_view piece) { compressor_.Add(piece); });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +15,10 @@ std::string ToJson(const List<Shared<SaveRecord>>& records, uint32_t highestId);
 std::string Encode(const List<Shared<SaveRecord>>& records, uint32_t highestId);
 
 /// The same bytes, made beside whatever the caller does next: the document is written at once, and its last pieces
-/// are deflated on a thread of their own until `Finish` gives the bytes. `meanwhile`, when given, is done at the first
-/// time that the writing would wait for the deflating, instead of waiting.
+/// are deflated on a thread of their own until `Finish` gives the bytes.
 class Encoding {
  public:
-  Encoding(const List<Shared<SaveRecord>>& records, uint32_t highestId, std::function<void()> meanwhile = {});
+  Encoding(const List<Shared<SaveRecord>>& records, uint32_t highestId);
   /// Once.
   std::string Finish() { return compressor_.Finish(); }
 

@@ -1,3 +1,7 @@
+#include <exception>
+#include <system_error>
+#include <thread>
+
 #include "characters/Character.h"
 #include "characters/CharacterPool.h"
 #include "creator/AvatarSerializationManager.h"
@@ -239,15 +243,34 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
         DeferredWriting().RemoveAtCommit(FilePaths::ActiveStatePathForScene(scene->Title, format));
     }
     // Every scene's text is written in turn, each deflated on a thread of its own beside the next: the small ones
-    // are done while the largest is. The files that wait for nothing are written as soon as the writing of a text
-    // would wait for its deflating, or else once every text is written.
+    // are done while the largest is. The files that wait for nothing are written meanwhile, on a thread of their
+    // own where the disk takes writes from several at once: until it is joined, this thread reaches no file but
+    // through `Files`, and writes no other file than the preferences.
     std::vector<std::pair<Shared<PlaysetScene>, std::unique_ptr<SceneFile::Encoding>>> encodings;
-    for (const Shared<PlaysetScene>& scene : together) {
-      if (!scene->ActiveStateDictIsPopulated()) continue;
-      StoreIDCounters();  // No file may hold an id that the next run would hand out again.
-      encodings.emplace_back(
-          scene, std::make_unique<SceneFile::Encoding>(scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID,
-                                                       [this] { WriteWhatWaits(); }));
+    {
+      std::exception_ptr besideFailed;
+      std::jthread beside;
+      if (!besideDeflating_.empty() && Files::Disk().TakesWritesFromSeveralThreads()) {
+        try {
+          beside = std::jthread([this, &besideFailed] {
+            try {
+              WriteWhatWaits();
+            } catch (...) {
+              besideFailed = std::current_exception();
+            }
+          });
+        } catch (const std::system_error&) {
+          // They are written once the texts are.
+        }
+      }
+      for (const Shared<PlaysetScene>& scene : together) {
+        if (!scene->ActiveStateDictIsPopulated()) continue;
+        StoreIDCounters();  // No file may hold an id that the next run would hand out again.
+        encodings.emplace_back(scene, std::make_unique<SceneFile::Encoding>(
+                                          scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID));
+      }
+      if (beside.joinable()) beside.join();
+      if (besideFailed) std::rethrow_exception(besideFailed);
     }
     WriteWhatWaits();
     // The files are synced together with the commit's marker, which is put in place only once all of them are.

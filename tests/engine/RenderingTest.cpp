@@ -193,6 +193,7 @@ TEST_F(RenderingTest, WhatAMeshRendererDrawsChangesInTheNextFrame) {
     const auto square = Square({-1, -1, 0}, 3, kPureRed);
     if (test.prepare) test.prepare(*square);
     const std::string before = Look({{1, 1}, {-4, -4}});
+    EXPECT_NE(before, test.after) << test.change;
     EXPECT_EQ(Look({{1, 1}, {-4, -4}}), before) << test.change;
     test.make(*square);
     EXPECT_EQ(Look({{1, 1}, {-4, -4}}), test.after) << test.change << ", after " << before;

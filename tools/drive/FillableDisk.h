@@ -25,6 +25,7 @@ class FillableDisk final : public engine::FileSystem {
                     std::span<const std::filesystem::path> folders) override {
     disk_.SyncTogether(files, folders);
   }
+  bool TakesWritesFromSeveralThreads() const override { return disk_.TakesWritesFromSeveralThreads(); }
 
  private:
   class Stream;

@@ -192,7 +192,7 @@ bool StillHolds(const KeptDraws& kept, const Renderer& renderer, uint32_t round)
   return true;
 }
 
-/// Keeps the draws that the renderer has just made, those from `first` on, when they can be.
+/// Keeps the draws that the renderer has just made, when they can be.
 void KeepDraws(KeptDraws& kept, const Renderer& renderer, std::span<const DrawList::Draw> made, uint32_t round) {
   kept.Round = 0;
   if (!kept.Watching || renderer.Materials.Count() > KeptDraws::kMost || made.size() > KeptDraws::kMost) return;
@@ -216,7 +216,6 @@ void CameraPass::Collect() {
   const Vec3 forward = camera_->node()->Rotation() * Vec3(0, 0, 1);
   std::vector<DrawList::Draw>& draws = list_.Draws();
   detail::RendererGrid& grid = Renderer::Grid();
-  const uint32_t round = Material::Round();
   for (size_t i = 0; i < seen_.size(); ++i) {
     if (i + kReadAhead < seen_.size()) {
       seen_[i + kReadAhead].Place->PrefetchPose();
@@ -226,9 +225,11 @@ void CameraPass::Collect() {
     Renderer* renderer = seen.Subject;
     if (renderer->IsDestroyed() || !renderer->IsActiveAndEnabled()) continue;
     const int first = static_cast<int>(draws.size());
-    // Of a kind that keeps its draws, nothing needs to be read but its materials' names.
+    // Of a kind that keeps its draws, nothing of its mesh or its materials is read but which materials it has.
     KeptDraws* kept = renderer->place_ >= 0 ? &grid.Kept(renderer->place_) : nullptr;
     if (kept && !kept->Keeps) kept = nullptr;
+    // The round may move during the gathering, as a material asked for its queue finds its shader anew.
+    const uint32_t round = Material::Round();
     const bool reused = kept && StillHolds(*kept, *renderer, round);
     if (reused) {
       const Mat4& toWorld = seen.Place->LocalToWorld();

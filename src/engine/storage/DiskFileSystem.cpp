@@ -80,21 +80,22 @@ class DiskStream final : public FileStream {
   int descriptor_;
 };
 
+/// The one `T` of this process, made on first use. A process started by `fork` has none of the threads of the one
+/// that started it, and makes its own. Never destroyed: its threads wait until the process ends, however it ends.
+template <class T>
+T& OfThisProcess() {
+  static std::mutex mutex;
+  static T* made = nullptr;
+  static pid_t owner = 0;
+  std::lock_guard lock(mutex);
+  if (!made || owner != ::getpid()) made = new T, owner = ::getpid();
+  return *made;
+}
+
 /// Threads kept for syncs, which wait for the disk together, each on a thread of its own, and so take as long as the
 /// slowest of them: a thread is made for a sync only once, and waits for the next save's.
 class SyncingThreads {
  public:
-  /// A process started by `fork` has none of the threads of the one that started it, and makes its own.
-  static SyncingThreads& OfThisProcess() {
-    static std::mutex mutex;
-    static SyncingThreads* threads = nullptr;
-    static pid_t owner = 0;
-    std::lock_guard lock(mutex);
-    // Never destroyed: they wait until the process ends, however it ends.
-    if (!threads || owner != ::getpid()) threads = new SyncingThreads, owner = ::getpid();
-    return *threads;
-  }
-
   /// Runs each of the work in `together`, which must not throw, the calling thread one of them, and returns once all
   /// are done. Where no thread can be made, the calling thread does what is left in turn.
   void RunTogether(std::span<const std::function<void()>> together) {
@@ -148,17 +149,6 @@ class SyncingThreads {
 /// Closes files on a thread of its own, for a close that may have to free what a file held.
 class ClosingThread {
  public:
-  /// A process started by `fork` has not the thread of the one that started it, and makes its own.
-  static ClosingThread& OfThisProcess() {
-    static std::mutex mutex;
-    static ClosingThread* thread = nullptr;
-    static pid_t owner = 0;
-    std::lock_guard lock(mutex);
-    // Never destroyed: it waits until the process ends, however it ends, and what is left open then is closed.
-    if (!thread || owner != ::getpid()) thread = new ClosingThread, owner = ::getpid();
-    return *thread;
-  }
-
   /// Where no thread can be made, the file is closed at once.
   void Close(int descriptor) {
     {
@@ -249,7 +239,7 @@ void DiskFileSystem::Rename(const std::filesystem::path& from, const std::filesy
     if (replaced >= 0) ::close(replaced);
     ThrowDiskError("rename", from, {reason, std::generic_category()});
   }
-  if (replaced >= 0) ClosingThread::OfThisProcess().Close(replaced);
+  if (replaced >= 0) OfThisProcess<ClosingThread>().Close(replaced);
 }
 
 void DiskFileSystem::SyncFolder(const std::filesystem::path& folder) {
@@ -272,7 +262,7 @@ void DiskFileSystem::SyncTogether(std::span<FileStream* const> files, std::span<
   for (size_t index = 0; index < files.size(); ++index) attempt(index, [file = files[index]] { file->Sync(); });
   for (size_t index = 0; index < folders.size(); ++index)
     attempt(files.size() + index, [this, &folder = folders[index]] { SyncFolder(folder); });
-  SyncingThreads::OfThisProcess().RunTogether(syncs);
+  OfThisProcess<SyncingThreads>().RunTogether(syncs);
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
   }

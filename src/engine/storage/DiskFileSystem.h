@@ -17,6 +17,7 @@ class DiskFileSystem final : public FileSystem {
   void SyncFolder(const std::filesystem::path& folder) override;
   /// Each on a thread of its own, kept for the next time, so that the system can write them in one go.
   void SyncTogether(std::span<FileStream* const> files, std::span<const std::filesystem::path> folders) override;
+  bool TakesWritesFromSeveralThreads() const override { return true; }
 };
 
 }  // namespace engine

@@ -66,6 +66,9 @@ class FileSystem {
   /// the other, and throws the first failure once all have been tried: a disk that can wait for several at once
   /// waits for them together.
   virtual void SyncTogether(std::span<FileStream* const> files, std::span<const std::filesystem::path> folders);
+  /// Whether two threads may work on it at once, each on files of its own. The disk in memory, which counts its
+  /// operations, takes them from one.
+  virtual bool TakesWritesFromSeveralThreads() const { return false; }
 };
 
 }  // namespace engine

@@ -81,7 +81,6 @@ struct Compressor::Stream {
   bool ending = false;
   std::exception_ptr failure;  ///< The thread's, read once it has been joined.
   std::thread deflater;
-  std::function<void()> meanwhile;  ///< The writer's, done once instead of waiting.
 
   void DeflateWhatComes() {
     for (;;) {
@@ -109,11 +108,6 @@ struct Compressor::Stream {
     if (!deflater.joinable()) deflater = std::thread([this] { DeflateWhatComes(); });
     {
       std::unique_lock lock(mutex);
-      if (waiting.size() >= kMostWaiting && meanwhile) {
-        lock.unlock();
-        std::exchange(meanwhile, {})();
-        lock.lock();
-      }
       if (waiting.size() >= kMostWaiting) changed.wait(lock, [&] { return waiting.size() <= kMostWaiting / 2; });
       waiting.push_back(std::move(piece));
     }
@@ -134,10 +128,7 @@ struct Compressor::Stream {
   }
 };
 
-Compressor::Compressor(std::function<void()> meanwhile) : stream_(std::make_unique<Stream>()) {
-  stream_->meanwhile = std::move(meanwhile);
-  Begin(stream_->zip);
-}
+Compressor::Compressor() : stream_(std::make_unique<Stream>()) { Begin(stream_->zip); }
 
 Compressor::~Compressor() {
   stream_->Join(/*abandon=*/true);  // Nobody will read what is not finished.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +18,7 @@ std::string Compress(std::string_view bytes);
 /// added, so that writing and compressing a long text take little more than the compressing.
 class Compressor {
  public:
-  /// `meanwhile`, when given, is called once, at the first time that the writer would wait for the deflating: work
-  /// that the writer can do in that time instead.
-  explicit Compressor(std::function<void()> meanwhile = {});
+  Compressor();
   ~Compressor();
   Compressor(const Compressor&) = delete;
   Compressor& operator=(const Compressor&) = delete;

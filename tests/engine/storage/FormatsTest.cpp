@@ -133,15 +133,9 @@ TEST(Gzip, BytesCompressedInPiecesGiveTheStreamOfAllAtOnce) {
     text += state % 3 ? fmt::format("\"name{}\":{},", state >> 28, state % 1000) : std::string(1, char(state >> 24));
   }
   for (size_t piece : {size_t(1), size_t(1000), size_t(65536), text.size()}) {
-    // What the writer does instead of waiting for the deflating is done once, if ever: a writer of pieces that
-    // are quick to write comes to wait, and one that hands over all at once does not.
-    int meanwhile = 0;
-    Gzip::Compressor compressor([&] { ++meanwhile; });
+    Gzip::Compressor compressor;
     for (size_t at = 0; at < text.size(); at += piece) compressor.Add(std::string_view(text).substr(at, piece));
     EXPECT_EQ(compressor.Finish(), Gzip::Compress(text)) << piece;
-    EXPECT_LE(meanwhile, 1) << piece;
-    if (piece == 1000 || piece == 65536) EXPECT_EQ(meanwhile, 1) << piece;
-    if (piece == text.size()) EXPECT_EQ(meanwhile, 0);
   }
   Gzip::Compressor nothing;
   EXPECT_EQ(Gzip::Decompress(nothing.Finish()), "");
