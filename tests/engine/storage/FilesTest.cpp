@@ -46,6 +46,13 @@ class SyncingFile final : public FileStream {
     const int now = ++inFlight;
     for (int most = mostAtOnce; now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
     }
+    // Waits until as many syncs as are expected together have begun, so that they overlap however busy the machine
+    // is; one taken in turn by the caller gives up after a while, and is counted as alone.
+    ++begun;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (begun < together && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     synced = true;
     --inFlight;
@@ -53,7 +60,7 @@ class SyncingFile final : public FileStream {
     if (ending_ == Ending::GameFails) throw std::logic_error("A fault of the game's own");
   }
   std::atomic<bool> synced = false;
-  static inline std::atomic<int> inFlight = 0, mostAtOnce = 0;
+  static inline std::atomic<int> inFlight = 0, mostAtOnce = 0, begun = 0, together = 0;
 
  private:
   Ending ending_;
@@ -82,6 +89,8 @@ TEST(Files, FilesSyncedTogetherAreAllSyncedBeforeAFailureIsTold) {
     // The threads that sync are kept for the next time, and wait for as many at once as are asked.
     for (int time = 0; time < 2; ++time) {
       SyncingFile::mostAtOnce = 0;
+      SyncingFile::begun = 0;
+      SyncingFile::together = system == &disk ? 3 : 1;
       SyncingFile one, two, three;
       system->SyncTogether(std::vector<FileStream*>{&one, &two, &three}, std::vector{folder});
       EXPECT_TRUE(one.synced && two.synced && three.synced);
