@@ -18,6 +18,14 @@ void WriteUnsynced(const std::filesystem::path& file, std::string_view bytes) {
   if (!(stream << bytes).flush()) throw std::runtime_error("Cannot write " + file.string());
 }
 
+/// Puts the new bytes in place in one step: a game still running on the package keeps reading the file it opened.
+void Replace(const std::filesystem::path& file, std::string_view bytes) {
+  std::filesystem::path written = file;
+  written += ".new";
+  WriteUnsynced(written, bytes);
+  rename(written, file);
+}
+
 }  // namespace
 
 Package::Package(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -36,7 +44,7 @@ Package::~Package() { Assets::SetDocumentSource(nullptr); }
 
 void Package::Put(const std::string& file, std::string_view bytes) {
   digests_[file] = std::hash<std::string_view>()(bytes);
-  if (Files::ReadPackage(file) != bytes) WriteUnsynced(folder_ / file, bytes);
+  if (Files::ReadPackage(file) != bytes) Replace(folder_ / file, bytes);
 }
 
 void Package::PutDocument(const std::string& file, Data document) {
@@ -86,8 +94,7 @@ Cache::Outputs Cache::Get(const std::string& step, std::string_view inputs,
   outputs = make();
   std::string stored = digest + '\n';
   for (const auto& [name, bytes] : outputs) stored += fmt::format("{}\n{}\n", name, bytes.size()) + bytes;
-  WriteUnsynced(folder_ / (step + ".new"), stored);
-  rename(folder_ / (step + ".new"), folder_ / step);
+  Replace(folder_ / step, stored);
   return outputs;
 }
 
