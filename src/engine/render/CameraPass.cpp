@@ -154,10 +154,12 @@ void CameraPass::Cull() {
   const bool all = !area || !grid.MarkNear(*area, near);
 
   const std::span<const detail::RendererGrid::Entry> entries = grid.Entries();
-  const auto look = [&](const detail::RendererGrid::Entry& entry) {
+  const int frame = Time::FrameCount();
+  // The seen frame goes into the entry, which is read here anyway: the renderer itself is not touched.
+  const auto look = [&](const detail::RendererGrid::Entry& entry, int place) {
     if (entry.Tracked) {
       if (!onLayer(entry.Layer) || !ReachesIntoView(entry.World.Transformed(worldToClip))) return;
-      entry.Subject->lastSeenFrame_ = Time::FrameCount();
+      grid.MarkSeen(place, frame);
       seen_.push_back({entry.Subject, entry.Place, entry.World.center});
       return;
     }
@@ -165,17 +167,20 @@ void CameraPass::Cull() {
     Guarded([&] {
       const Bounds bounds = entry.Subject->WorldBounds();
       if (!ReachesIntoView(bounds.Transformed(worldToClip))) return;
-      entry.Subject->lastSeenFrame_ = Time::FrameCount();
+      grid.MarkSeen(place, frame);
       seen_.push_back({entry.Subject, entry.Place, bounds.center});
     });
   };
   // In the order of the entries, whichever way they were found, so that the render hooks keep their order.
   if (all) {
-    for (const auto& entry : entries) look(entry);
+    for (size_t place = 0; place < entries.size(); ++place) look(entries[place], static_cast<int>(place));
     return;
   }
   for (size_t word = 0; word < near.size(); ++word) {
-    for (uint64_t bits = near[word]; bits != 0; bits &= bits - 1) look(entries[word * 64 + std::countr_zero(bits)]);
+    for (uint64_t bits = near[word]; bits != 0; bits &= bits - 1) {
+      const int place = static_cast<int>(word * 64) + std::countr_zero(bits);
+      look(entries[place], place);
+    }
   }
 }
 

@@ -38,6 +38,9 @@ class RendererGrid {
     bool Tracked;
     bool Stale;
     uint8_t Layer;  ///< Its node's, measured with the bounds, so that culling need not read the node.
+    /// The frame in which a camera last saw it, kept here while it is active, so that culling writes nothing of
+    /// the renderer itself; the renderer keeps it while it is not.
+    int SeenFrame;
   };
 
   /// What a renderer of a kind that allows it drew at its last gathering, for the cameras after it to draw again
@@ -67,6 +70,9 @@ class RendererGrid {
 
   /// In the order in which a walk of all of them finds them.
   std::span<const Entry> Entries() const { return entries_; }
+  /// Notes that a camera saw the renderer at that place among `Entries` in this frame.
+  void MarkSeen(int place, int frame) { entries_[place].SeenFrame = frame; }
+  int SeenFrame(int place) const { return entries_[place].SeenFrame; }
   /// Of the renderer at that place among `Entries`.
   KeptDraws& Kept(int place) { return kept_[place]; }
 
