@@ -205,11 +205,15 @@ void KeepDraws(KeptDraws& kept, const Renderer& renderer, std::span<const DrawLi
   for (int i = 0; i < kept.Materials; ++i) kept.MaterialIds[i] = renderer.Materials[i].Id();
   kept.Count = static_cast<uint8_t>(made.size());
   kept.Mesh = made.empty() ? nullptr : made.front().Mesh;
+  const auto fits = [](int value) { return value >= INT16_MIN && value <= INT16_MAX; };
   for (size_t i = 0; i < made.size(); ++i) {
     const DrawList::Draw& draw = made[i];
     if (draw.Mesh != kept.Mesh || draw.Properties) return;
-    kept.Draws[i] = {draw.Material, draw.Submesh, draw.Mesh->Triangles(draw.Submesh).Count() / 3,
-                     draw.Material->DrawQueue()};
+    const int queue = draw.Material->DrawQueue();
+    // What does not fit in the line is gathered afresh every time.
+    if (!fits(draw.Submesh) || !fits(queue)) return;
+    kept.Draws[i] = {draw.Material, draw.Mesh->Triangles(draw.Submesh).Count() / 3,
+                     static_cast<int16_t>(draw.Submesh), static_cast<int16_t>(queue)};
   }
   // Asking for a queue may have found a material's shader anew.
   if (round == Material::Round()) kept.Round = round;

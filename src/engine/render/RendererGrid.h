@@ -48,14 +48,16 @@ class RendererGrid {
   /// (`Watching`), has the same materials (which the gathering compares), and no material anywhere has changed its
   /// queue or shader or been destroyed since (`Material::Round`). A node's move changes none of it: where each draw
   /// goes, its sorting and its properties are read afresh.
-  struct KeptDraws {
+  ///
+  /// It takes one cache line, and each lies on a line of its own, so that gathering a seen renderer reads one.
+  struct alignas(64) KeptDraws {
     static constexpr int kMost = 2;
 
     struct Made {
       engine::Material* Material;
-      int Submesh;
       int Triangles;
-      int Queue;
+      int16_t Submesh;
+      int16_t Queue;
     };
 
     uint32_t Round = 0;  ///< That of the materials when kept; 0 while nothing is.
@@ -67,6 +69,7 @@ class RendererGrid {
     ObjectId MaterialIds[kMost];
     Made Draws[kMost];
   };
+  static_assert(sizeof(KeptDraws) == 64);
 
   /// In the order in which a walk of all of them finds them.
   std::span<const Entry> Entries() const { return entries_; }
