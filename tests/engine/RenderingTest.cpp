@@ -82,6 +82,24 @@ class RenderingTest : public testing::Test {
   Ref<Camera> camera;
 };
 
+TEST_F(RenderingTest, WhatAComponentOwnsIsDestroyedWithItAndNothingElse) {
+  const auto owner = Make<MeshRenderer>("Owner");
+  const auto bystander = Make<MeshRenderer>("Bystander");
+  List<Ref<Mesh>> owned;
+  // Enough that the list of what it owns grows, with some destroyed before it, which the list lets go of.
+  for (int i = 0; i < 20; ++i) owned.Add(owner->Own(Assets::Create<Mesh>()));
+  for (int i = 0; i < 20; i += 3) DestroyNow(owned[i]);
+  for (int i = 0; i < 20; ++i) owned.Add(owner->Own(Assets::Create<Mesh>()));
+  const Ref<Mesh> kept = Assets::Create<Mesh>();
+  bystander->SharedMesh = kept;
+  DestroyNow(bystander);
+  EXPECT_TRUE(kept) << "what a component only uses stays";
+  for (int i = 0; i < owned.Count(); ++i) EXPECT_EQ(static_cast<bool>(owned[i]), i >= 20 || i % 3 != 0) << i;
+  DestroyNow(owner->node());
+  for (const Ref<Mesh> mesh : owned) EXPECT_FALSE(mesh);
+  EXPECT_TRUE(kept);
+}
+
 TEST_F(RenderingTest, SmallerZWinsEvenByATinyStep) {
   Square({0, 0, 900.001f}, 3, kPureRed)->SortingOrder = 1;
   Square({-1, -1, 900}, 3, kPureGreen);

@@ -175,7 +175,7 @@ class Node final : public Object {
     __builtin_prefetch(reinterpret_cast<const char*>(objectRenderHook_) + kBehaviourBytes);
   }
   /// The size of a `Behaviour`, which this header cannot know.
-  static constexpr size_t kBehaviourBytes = 128;
+  static constexpr size_t kBehaviourBytes = 112;
 
   enum class Reach { Self, Up, Down };
   ObjectId FindOne(const TypeInfo& type, Reach reach, Search search) const;

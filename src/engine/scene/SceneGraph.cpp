@@ -225,7 +225,9 @@ void SceneGraph::Bury(Component& component) {
   if (!component.IsDestroyed()) Uncounted(component);
   Lifetime::Bury(&component);
   if (component.isBehaviour_) static_cast<Behaviour&>(component).StopAllRoutines();
-  for (ObjectId id : std::exchange(component.ownedAssets_, {})) DestroyNow(Ref<Object>::FromId(id));
+  if (const std::unique_ptr<std::vector<ObjectId>> owned = std::move(component.ownedAssets_)) {
+    for (ObjectId id : *owned) DestroyNow(Ref<Object>::FromId(id));
+  }
 }
 
 void SceneGraph::DestroyDue() {
