@@ -96,6 +96,7 @@ TEST(Entering, ALocationIsEnteredWhenCopyingItsThingsAheadFails) {
   for (int frame = 0; frame < 600 && Scenes::ActiveName() != "Loft"; ++frame) Frame::Step();
   EXPECT_EQ(Scenes::ActiveName(), "Loft");
   EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("To be cloned, a class needs DESCRIBE")));
+  DestroyNow(cup->GetComponent<KeepsakeBox>());  // the cup's template stays whole for the tests after this one
 }
 
 }  // namespace

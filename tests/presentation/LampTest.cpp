@@ -92,6 +92,21 @@ TEST_F(LampTest, ALampSavedWhileFadingInIsSavedAsItsSwitch) {
   EXPECT_FALSE(record.TurnedOn);
 }
 
+// A lamp that goes, as one put away in a box does, leaves the room's light, and one that comes back lights it again at
+// once, as it did before it went.
+TEST_F(LampTest, ALampThatComesBackLightsTheRoomAsBefore) {
+  const SceneLighting& lighting = *SceneLighting::Instance();
+  Switch(true);
+  const Color lit = lighting.globalLightColor;
+  lamp->node()->SetActive(false);
+  Frame::Step();
+  ASSERT_NE(lighting.globalLightColor, lit) << "without its only lamp the room is not lit by lamps";
+  lamp->node()->SetActive(true);
+  Frame::Step();
+  EXPECT_EQ(lighting.globalLightColor, lit);
+  EXPECT_FLOAT_EQ(lighting.globalLightLevel, 1);
+}
+
 // A lit thing works its colour out again only when something changed, such as a lamp that came: otherwise a crowded
 // room would light each thing anew in every frame. It looks as the camera draws it, before the frame ends.
 TEST_F(LampTest, ALitThingKeepsItsColourUntilALampComes) {

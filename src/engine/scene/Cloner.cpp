@@ -22,7 +22,14 @@ class Cloner {
   static void MarkMadeAhead(Node& copy) { copy.madeAhead_ = true; }
 
   Node* Clone(const Node& original) {
-    Node* copy = CopyNode(original, nullptr);
+    Node* copy = nullptr;
+    try {
+      copy = CopyNode(original, nullptr);
+    } catch (...) {
+      // What was made of the copy goes with it. None of its hooks has run, and none runs now.
+      if (top_) SceneGraph::Destroy({top_});
+      throw;
+    }
     for (ObjectId* reference : references_) {
       Object* target = Resolve(*reference);
       if (target && target->copy_) *reference = target->copy_->Id();
@@ -38,6 +45,7 @@ class Cloner {
 
   Node* CopyNode(const Node& original, Node* parent) {
     Node& copy = *SceneGraph::NewNode(parent);
+    if (!parent) top_ = &copy;
     Pair(original, copy);
     copy.Name = original.Name;
     if (!original.Tag.empty()) copy.Tag = original.Tag;
@@ -109,6 +117,7 @@ class Cloner {
   }
 
   Component* owner_ = nullptr;
+  Node* top_ = nullptr;  ///< Of the copy, once it is made.
   std::vector<const Object*> originals_;
   std::vector<ObjectId*> references_;
 };

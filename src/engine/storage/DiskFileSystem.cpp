@@ -250,11 +250,13 @@ void DiskFileSystem::SyncTogether(std::span<FileStream* const> files, std::span<
   std::vector<std::exception_ptr> failures(files.size() + folders.size());
   std::vector<std::function<void()>> syncs;
   syncs.reserve(failures.size());
+  // Whatever a sync throws is kept for the caller: thrown on a syncing thread it would end the program, and on the
+  // calling one it would leave the others working on what is gone.
   auto attempt = [&](size_t index, auto sync) {
     syncs.emplace_back([&failures, index, sync] {
       try {
         sync();
-      } catch (const FileError&) {
+      } catch (...) {
         failures[index] = std::current_exception();
       }
     });

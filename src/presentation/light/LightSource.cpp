@@ -37,6 +37,7 @@ void LightSource::OnCreate(Ref<ComponentContainer> container) {
 
 void LightSource::OnFirstFrame() {
   if (!Enabled) return;
+  hasStarted = true;
   if (const TappableObject* tappable = LightSwitchOf(owner)) isTurnedOn = tappable->IsOn();
   isTurnedOn ? TurnOn() : TurnOff();
 }
@@ -46,6 +47,9 @@ void LightSource::OnActivate() {
   LightSourcesPreviousAmount = LightSources.Count();
   LightSources.Add(this);
   ++SceneLighting::Changes;
+  // A lamp that comes back, put out of a box or unwrapped, lights the room at once, as it stopped lighting it when it
+  // went. A new one is counted from its first frame.
+  if (const auto lighting = SceneLighting::Instance(); lighting && hasStarted) lighting->UpdateLights();
 }
 
 void LightSource::OnDeactivate() {

@@ -92,4 +92,5 @@ class LightSource : public KeloComponent {
 
   Pose cachePose;
   bool toggledOnce = false;
+  bool hasStarted = false;  ///< Its first frame has run.
 };

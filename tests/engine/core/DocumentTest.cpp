@@ -90,6 +90,45 @@ TEST(Documents, ACloneLeadsIntoItselfAndKeepsWhatLeadsOutside) {
   EXPECT_FALSE(spare);
 }
 
+/// Counts the parts of its kind that are alive, wherever they are.
+class Tally : public Behaviour {
+ public:
+  Tally() { ++alive; }
+  ~Tally() override { --alive; }
+  static inline int alive = 0;
+};
+
+/// What a part holds; one of a kind that was never described cannot be copied.
+struct Keepsake {
+  virtual ~Keepsake() = default;
+};
+struct UndescribedKeepsake : Keepsake {};
+
+class KeepsakeBox : public Behaviour {
+ public:
+  Shared<Keepsake> Held;
+};
+
+DESCRIBE(Tally, Behaviour);
+DESCRIBE(Keepsake, void);
+DESCRIBE(KeepsakeBox, Behaviour, Held);
+
+// A copy that cannot be finished, made at once or ahead, keeps nothing of what it had made of itself.
+TEST(Documents, ACopyThatFailsMidwayLeavesNothingOfItself) {
+  const Ref<Node> original = Document::BuildTemplate(Data::FromJson(R"({"name": "Box", "components": [
+      {"class": "Tally"}], "children": [{"name": "Lid", "components": [{"class": "Tally"}, {"class": "KeepsakeBox"}]},
+      {"name": "Base", "components": [{"class": "Tally"}]}]})"));
+  original->Find("Lid")->GetComponent<KeepsakeBox>()->Held = MakeShared<UndescribedKeepsake>();
+  const int inTemplate = Tally::alive;
+  for (auto copy : {+[](Ref<Node> from) { Instantiate(from); }, +[](Ref<Node> from) { CopyAhead(from); }}) {
+    EXPECT_THAT([&] { copy(original); }, testing::ThrowsMessage<std::exception>(HasSubstr("needs DESCRIBE")));
+    EmptyGraveyard();
+    EXPECT_EQ(Tally::alive, inTemplate);
+  }
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_TRUE(Scenes::Roots().Empty());
+}
+
 TEST(Documents, ATemplateCanBeInspectedButIsNotAlive) {
   Ref<Node> tower = Document::BuildTemplate(Data::FromJson(R"({"children": [{"components": [{"class": "Chime"}]}]})"));
   EXPECT_TRUE(tower->GetComponentInChildren<Probe>());

@@ -35,7 +35,9 @@ TEST(Files, TheDiskKeepsListsAndReportsFailures) {
 /// A file that only syncs, or fails to, and tells when it is done.
 class SyncingFile final : public FileStream {
  public:
-  explicit SyncingFile(bool fails = false) : fails_(fails) {}
+  enum class Ending { Synced, DiskFails, GameFails };
+  explicit SyncingFile(bool fails = false) : ending_(fails ? Ending::DiskFails : Ending::Synced) {}
+  explicit SyncingFile(Ending ending) : ending_(ending) {}
   size_t ReadAt(uint64_t, std::span<char>) override { return 0; }
   void WriteAt(uint64_t, std::string_view) override {}
   uint64_t Length() override { return 0; }
@@ -44,16 +46,24 @@ class SyncingFile final : public FileStream {
     const int now = ++inFlight;
     for (int most = mostAtOnce; now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
     }
+    // Waits until as many syncs as are expected together have begun, so that they overlap however busy the machine
+    // is; one taken in turn by the caller gives up after a while, and is counted as alone.
+    ++begun;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (begun < together && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     synced = true;
     --inFlight;
-    if (fails_) throw FileError("Cannot sync: the disk is gone");
+    if (ending_ == Ending::DiskFails) throw FileError("Cannot sync: the disk is gone");
+    if (ending_ == Ending::GameFails) throw std::logic_error("A fault of the game's own");
   }
   std::atomic<bool> synced = false;
-  static inline std::atomic<int> inFlight = 0, mostAtOnce = 0;
+  static inline std::atomic<int> inFlight = 0, mostAtOnce = 0, begun = 0, together = 0;
 
  private:
-  bool fails_;
+  Ending ending_;
 };
 
 // The files and folders of a commit are synced together, but the commit may only begin once every one of them is:
@@ -79,6 +89,8 @@ TEST(Files, FilesSyncedTogetherAreAllSyncedBeforeAFailureIsTold) {
     // The threads that sync are kept for the next time, and wait for as many at once as are asked.
     for (int time = 0; time < 2; ++time) {
       SyncingFile::mostAtOnce = 0;
+      SyncingFile::begun = 0;
+      SyncingFile::together = system == &disk ? 3 : 1;
       SyncingFile one, two, three;
       system->SyncTogether(std::vector<FileStream*>{&one, &two, &three}, std::vector{folder});
       EXPECT_TRUE(one.synced && two.synced && three.synced);
@@ -86,6 +98,21 @@ TEST(Files, FilesSyncedTogetherAreAllSyncedBeforeAFailureIsTold) {
       EXPECT_EQ(SyncingFile::mostAtOnce, system == &disk ? 3 : 1);
     }
   }
+}
+
+// On the real disk, a sync that fails with something other than the disk's error ends neither the program nor the
+// threads that sync: it reaches the caller once every other sync is done, and the next commit is synced as ever.
+TEST(Files, AFaultInASyncOnTheDiskReachesTheCallerOnceAllAreDone) {
+  DiskFileSystem disk;
+  using enum SyncingFile::Ending;
+  SyncingFile faulty(GameFails), alsoFaulty(GameFails), failing(DiskFails), fine(Synced);
+  EXPECT_THROW(disk.SyncTogether(std::vector<FileStream*>{&faulty, &alsoFaulty, &failing, &fine}, {}),
+               std::logic_error);
+  EXPECT_TRUE(faulty.synced && alsoFaulty.synced && failing.synced && fine.synced);
+
+  SyncingFile one, two;
+  disk.SyncTogether(std::vector<FileStream*>{&one, &two}, {});
+  EXPECT_TRUE(one.synced && two.synced);
 }
 
 TEST(Files, NoPathLeadsOutOfThePackage) {
