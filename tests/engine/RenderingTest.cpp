@@ -82,6 +82,24 @@ class RenderingTest : public testing::Test {
   Ref<Camera> camera;
 };
 
+TEST_F(RenderingTest, WhatAComponentOwnsIsDestroyedWithItAndNothingElse) {
+  const auto owner = Make<MeshRenderer>("Owner");
+  const auto bystander = Make<MeshRenderer>("Bystander");
+  List<Ref<Mesh>> owned;
+  // Enough that the list of what it owns grows, with some destroyed before it, which the list lets go of.
+  for (int i = 0; i < 20; ++i) owned.Add(owner->Own(Assets::Create<Mesh>()));
+  for (int i = 0; i < 20; i += 3) DestroyNow(owned[i]);
+  for (int i = 0; i < 20; ++i) owned.Add(owner->Own(Assets::Create<Mesh>()));
+  const Ref<Mesh> kept = Assets::Create<Mesh>();
+  bystander->SharedMesh = kept;
+  DestroyNow(bystander);
+  EXPECT_TRUE(kept) << "what a component only uses stays";
+  for (int i = 0; i < owned.Count(); ++i) EXPECT_EQ(static_cast<bool>(owned[i]), i >= 20 || i % 3 != 0) << i;
+  DestroyNow(owner->node());
+  for (const Ref<Mesh> mesh : owned) EXPECT_FALSE(mesh);
+  EXPECT_TRUE(kept);
+}
+
 TEST_F(RenderingTest, SmallerZWinsEvenByATinyStep) {
   Square({0, 0, 900.001f}, 3, kPureRed)->SortingOrder = 1;
   Square({-1, -1, 900}, 3, kPureGreen);
@@ -170,6 +188,14 @@ TEST_F(RenderingTest, WhatAMeshRendererDrawsChangesInTheNextFrame) {
        "FF0000 000000"},
       {"its material is given a later queue", [](MeshRenderer& square) { square.Materials.Add(green); },
        [](MeshRenderer& square) { square.Materials[0]->Queue = kOpaqueQueue + 1; }, "FF0000 000000"},
+      {"its material of a queue too large to keep is given an earlier one",
+       [](MeshRenderer& square) {
+         square.OwnMesh()->SetSubmeshCount(2);
+         square.SharedMesh->SetTriangles({0, 1, 2, 0, 2, 3}, 1);
+         square.Materials.Add(green);
+         square.Materials[0]->Queue = 40000;
+       },
+       [](MeshRenderer& square) { square.Materials[0]->Queue = kOpaqueQueue - 1; }, "00FF00 000000"},
       {"its properties change", nullptr,
        [](MeshRenderer& square) { square.Properties.SetColor(kMainColor, kPureBlue); }, "0000FF 000000"},
       {"its node moves", nullptr, [](MeshRenderer& square) { square.node()->SetPosition({-5, -5, 0}); },

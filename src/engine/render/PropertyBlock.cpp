@@ -45,7 +45,7 @@ PropertyId::PropertyId(std::string_view name) {
 const std::string& PropertyId::Name() const { return KnownProperties().ByNumber[number_]; }
 
 PropertyBlock::PropertyBlock(PropertyBlock&& other) noexcept
-    : entries_(std::exchange(other.entries_, {})), version_(std::exchange(other.version_, 0)) {}
+    : version_(std::exchange(other.version_, 0)), entries_(std::exchange(other.entries_, {})) {}
 
 PropertyBlock& PropertyBlock::operator=(PropertyBlock&& other) noexcept {
   if (this == &other) return *this;

@@ -93,8 +93,8 @@ class PropertyBlock {
 
   void Changed();
 
+  uint64_t version_ = 0;  ///< First, in the line that a renderer's drawing reads.
   std::vector<std::pair<PropertyId, Value>> entries_;
-  uint64_t version_ = 0;
 };
 
 /// The values that hold for every material that has none of its own.

@@ -22,10 +22,18 @@ class Renderer : public Component {
  public:
   Renderer();
 
-  List<Ref<Material>> Materials;  ///< One for each submesh. Others may be using them: see `OwnMaterials`.
+  // What a camera reads of each renderer that it draws comes first, so that it takes as few lines as it can: the
+  // sorting, its age and place, its materials and the number of its block.
   engine::SortingLayer SortingLayer = engine::SortingLayer::Default;
   int SortingOrder = 0;
-  PropertyBlock Properties;  ///< Overrides the values of all its materials.
+
+ private:
+  uint32_t birth_;
+  int place_ = -1;  ///< Among the grid's entries, while active.
+
+ public:
+  List<Ref<Material>> Materials;  ///< One for each submesh. Others may be using them: see `OwnMaterials`.
+  PropertyBlock Properties;       ///< Overrides the values of all its materials.
 
   /// The first material, or the one that this kind of renderer uses when it has none.
   Ref<Material> SharedMaterial() const;
@@ -75,9 +83,7 @@ class Renderer : public Component {
   static detail::RendererGrid& Grid();
   void MakeOwn(Ref<Material>& material);
 
-  uint32_t birth_;
-  int place_ = -1;  ///< Among the grid's entries, while active.
-  int lastSeenFrame_ = -2;
+  int lastSeenFrame_ = -2;  ///< While it is not active: the grid's entry keeps it while it is.
 };
 
 }  // namespace engine

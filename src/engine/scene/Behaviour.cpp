@@ -33,10 +33,12 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::OwnAsset(ObjectId asset) {
-  if (ownedAssets_.size() == ownedAssets_.capacity()) {
-    std::erase_if(ownedAssets_, [](ObjectId id) { return !Ref<Object>::FromId(id); });
+  if (!ownedAssets_) ownedAssets_ = std::make_unique<std::vector<ObjectId>>();
+  std::vector<ObjectId>& owned = *ownedAssets_;
+  if (owned.size() == owned.capacity()) {
+    std::erase_if(owned, [](ObjectId id) { return !Ref<Object>::FromId(id); });
   }
-  ownedAssets_.push_back(asset);
+  owned.push_back(asset);
 }
 
 Routine Behaviour::StartRoutine(Routine routine) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -100,7 +102,8 @@ class Component : public Object {
   Ref<Node> node_;
   Node* host_ = nullptr;  ///< The same node: it outlives its components.
   const TypeInfo* class_ = nullptr;
-  std::vector<ObjectId> ownedAssets_;
+  /// Made when it first owns one, which few do, so that every component's fields past these start a word later.
+  std::unique_ptr<std::vector<ObjectId>> ownedAssets_;
 };
 
 }  // namespace engine

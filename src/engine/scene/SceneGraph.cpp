@@ -199,6 +199,7 @@ void SceneGraph::Destroy(Component& component) {
   RunLastHooks(std::array{&component});
   std::erase(component.node_->components_, &component);
   component.node_->objectRenderHook_ = nullptr;
+  ++component.node_->componentRound_;
   Bury(component);
 }
 
@@ -213,6 +214,7 @@ void SceneGraph::Bury(Node& node) {
   for (Node* child : node.children_) Bury(*child);
   node.components_.clear();
   node.objectRenderHook_ = nullptr;
+  ++node.componentRound_;
   node.children_.clear();
   node.parent_ = nullptr;
   node.activeInHierarchy_ = false;
@@ -223,7 +225,9 @@ void SceneGraph::Bury(Component& component) {
   if (!component.IsDestroyed()) Uncounted(component);
   Lifetime::Bury(&component);
   if (component.isBehaviour_) static_cast<Behaviour&>(component).StopAllRoutines();
-  for (ObjectId id : std::exchange(component.ownedAssets_, {})) DestroyNow(Ref<Object>::FromId(id));
+  if (const std::unique_ptr<std::vector<ObjectId>> owned = std::move(component.ownedAssets_)) {
+    for (ObjectId id : *owned) DestroyNow(Ref<Object>::FromId(id));
+  }
 }
 
 void SceneGraph::DestroyDue() {
