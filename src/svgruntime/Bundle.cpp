@@ -52,9 +52,26 @@ Shape ReadShape(ByteReader& reader) {
 
 }  // namespace
 
-Bundle::Bundle(ByteView file) : bytes(file.begin(), file.end()) {
+Bundle::Bundle(ByteView file) : bytes(file.begin(), file.end()), size(bytes.size()) { ReadIndex(bytes); }
+
+Bundle::Bundle(Reader reader, uint64_t fileSize) : read(std::move(reader)), size(fileSize) {
+  constexpr size_t kHead = sizeof(kBundleMagic) + sizeof(uint32_t);
+  Bytes index(std::min<uint64_t>(size, kHead));
+  if (!read(0, index)) return;
+  if (index.size() == kHead) {
+    // The count is checked against the file as a whole before the index is read.
+    uint32_t count = 0;
+    std::memcpy(&count, index.data() + sizeof(kBundleMagic), sizeof count);
+    if (count > (size - kHead) / sizeof(Entry)) return;
+    index.resize(kHead + count * sizeof(Entry));
+    if (!read(kHead, std::span(index).subspan(kHead))) return;
+  }
+  ReadIndex(index);
+}
+
+void Bundle::ReadIndex(ByteView index) {
   try {
-    ByteReader reader(bytes);
+    ByteReader reader(index);
     if (reader.Read<std::array<char, 4>>() != kBundleMagic) throw DamagedData();
     entries.resize(reader.ReadCount(sizeof(Entry)));
     for (Entry& entry : entries) entry = reader.Read<Entry>();
@@ -67,8 +84,13 @@ Bundle::Bundle(ByteView file) : bytes(file.begin(), file.end()) {
 std::optional<Drawing> Bundle::Find(uint32_t nameHash) const {
   const auto entry = std::ranges::lower_bound(entries, nameHash, {}, &Entry::nameHash);
   if (entry == entries.end() || entry->nameHash != nameHash) return std::nullopt;
-  if (entry->offset > bytes.size() || entry->size > bytes.size() - entry->offset) return std::nullopt;
-  const ByteView encoded = ByteView(bytes).subspan(entry->offset, entry->size);
+  if (entry->offset > size || entry->size > size - entry->offset) return std::nullopt;
+  Bytes readNow;
+  if (read) {
+    readNow.resize(entry->size);
+    if (!read(entry->offset, readNow)) return std::nullopt;
+  }
+  const ByteView encoded = read ? ByteView(readNow) : ByteView(bytes).subspan(entry->offset, entry->size);
   if (Checksum(encoded) != entry->checksum) return std::nullopt;
 
   try {

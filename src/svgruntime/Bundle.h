@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -18,9 +19,15 @@ namespace svg {
 ///     floats], list of contour contour   list of (x, y, detail) floats
 class Bundle {
  public:
+  /// Fills `into` with the file's bytes from `offset` on. False when the file is shorter or cannot be read.
+  using Reader = std::function<bool(uint64_t offset, std::span<uint8_t> into)>;
+
   Bundle() = default;
   /// Copies the file. One whose index is damaged holds no drawings.
   explicit Bundle(ByteView file);
+  /// Reads the index of a file of `size` bytes now, and each drawing as it is asked for, so that only the drawings
+  /// in use take memory. One whose index is damaged or cannot be read holds no drawings.
+  Bundle(Reader read, uint64_t size);
 
   /// Nothing when the drawing is missing or damaged.
   std::optional<Drawing> Find(uint32_t nameHash) const;
@@ -34,7 +41,11 @@ class Bundle {
     uint32_t nameHash, offset, size, checksum;
   };
 
-  Bytes bytes;
+  void ReadIndex(ByteView index);
+
+  Bytes bytes;  ///< The whole file, when it was copied.
+  Reader read;  ///< Or where it is read from.
+  uint64_t size = 0;
   std::vector<Entry> entries;
 };
 

@@ -70,6 +70,10 @@ void KeloSVGRuntime_LoadBundleToSlotFromBuffer(int slot, std::span<const uint8_t
   if (svg::Bundle* bundle = Context().Slot(slot)) *bundle = svg::Bundle(bundleFile);
 }
 
+void KeloSVGRuntime_LoadBundleToSlotFromReader(int slot, svg::Bundle::Reader read, uint64_t size) {
+  if (svg::Bundle* bundle = Context().Slot(slot)) *bundle = svg::Bundle(std::move(read), size);
+}
+
 void KeloSVGRuntime_LoadBundleToSlot(int slot, const char* path) {
   std::ifstream file(path, std::ios::binary);
   KeloSVGRuntime_LoadBundleToSlotFromBuffer(slot, svg::Bytes(std::istreambuf_iterator<char>(file), {}));

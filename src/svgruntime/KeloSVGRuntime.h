@@ -10,8 +10,12 @@
 #include <glm/glm.hpp>
 #include <span>
 
+#include "svgruntime/Bundle.h"
+
 void KeloSVGRuntime_CreateBundleSlots(int slotCount);
 void KeloSVGRuntime_LoadBundleToSlotFromBuffer(int slot, std::span<const uint8_t> bundleFile);
+/// Keeps `read`, and reads with it the index of the bundle of `size` bytes now and each drawing as it is converted.
+void KeloSVGRuntime_LoadBundleToSlotFromReader(int slot, svg::Bundle::Reader read, uint64_t size);
 /// A file that can't be read leaves the slot empty.
 void KeloSVGRuntime_LoadBundleToSlot(int slot, const char* path);
 void KeloSVGRuntime_UnloadBundleInSlot(int slot);

@@ -4,10 +4,33 @@
 
 namespace {
 
-bool Converts(svg::ByteView bundle, float tolerance = 0.0025f) {
+/// How the runtime takes the bundle: copied, or read from where it lies as each drawing is converted.
+enum class Taken { Copied, Read, ReadFailing };
+
+bool Converts(svg::ByteView bundle, float tolerance = 0.0025f, Taken taken = Taken::Copied) {
   KeloSVGRuntime_CreateBundleSlots(3);
-  KeloSVGRuntime_LoadBundleToSlotFromBuffer(0, bundle);
+  if (taken == Taken::Copied) {
+    KeloSVGRuntime_LoadBundleToSlotFromBuffer(0, bundle);
+  } else {
+    // The reader alone keeps the bytes, and fails once the index is read when it is to fail.
+    auto file = std::make_shared<const svg::Bytes>(bundle.begin(), bundle.end());
+    auto reads = std::make_shared<int>(0);
+    auto read = [file, reads, fails = taken == Taken::ReadFailing](uint64_t offset, std::span<uint8_t> into) {
+      if ((fails && ++*reads > 2) || offset > file->size() || into.size() > file->size() - offset) return false;
+      std::copy_n(file->begin() + static_cast<ptrdiff_t>(offset), into.size(), into.begin());
+      return true;
+    };
+    KeloSVGRuntime_LoadBundleToSlotFromReader(0, read, bundle.size());
+  }
   return KeloSVGRuntime_ConvertToMeshFromBundle(0, svg::NameHash("it"), tolerance, 0.01f);
+}
+
+/// The vertices and triangles of the last conversion.
+std::pair<std::vector<Vec3>, std::vector<int32_t>> Converted() {
+  std::vector<Vec3> vertices(KeloSVGRuntime_NumberOfVertices());
+  std::vector<int32_t> indices(3 * KeloSVGRuntime_NumberOfTriangles());
+  KeloSVGRuntime_GetVerticesAndTriangles(vertices, indices);
+  return {vertices, indices};
 }
 
 svg::Bytes BundleOf(const std::string& body) {
@@ -23,15 +46,23 @@ svg::Bytes BundleOfPolygons(size_t shapes, int corners) {
 
 }  // namespace
 
-TEST(SvgRuntime, ADamagedBundleFailsItsConversion) {
+TEST(SvgRuntime, ADamagedBundleFailsItsConversionWhetherCopiedOrReadAsItIsNeeded) {
   const svg::Bytes whole = BundleOf(kFade + Square("fill='url(#fade)'") + "<path d='M0 0h50v50H40V9H0z'/>");
   ASSERT_TRUE(Converts(whole));
-  for (size_t i = 0; i < whole.size(); ++i) {
-    svg::Bytes damaged = whole;
-    damaged[i] ^= 0x81;
-    EXPECT_FALSE(Converts(damaged)) << "byte " << i;
-    EXPECT_FALSE(Converts(std::span(whole).first(i))) << "cut at " << i;
-    EXPECT_EQ(KeloSVGRuntime_NumberOfVertices(), 0);
+  const auto copied = Converted();
+  ASSERT_TRUE(Converts(whole, 0.0025f, Taken::Read));
+  EXPECT_EQ(Converted(), copied);
+  EXPECT_FALSE(Converts(whole, 0.0025f, Taken::ReadFailing));
+  EXPECT_EQ(KeloSVGRuntime_NumberOfVertices(), 0);
+  for (const Taken taken : {Taken::Copied, Taken::Read}) {
+    for (size_t i = 0; i < whole.size(); ++i) {
+      svg::Bytes damaged = whole;
+      damaged[i] ^= 0x81;
+      EXPECT_FALSE(Converts(damaged, 0.0025f, taken)) << "byte " << i << ", taken " << static_cast<int>(taken);
+      EXPECT_FALSE(Converts(std::span(whole).first(i), 0.0025f, taken))
+          << "cut at " << i << ", taken " << static_cast<int>(taken);
+      EXPECT_EQ(KeloSVGRuntime_NumberOfVertices(), 0);
+    }
   }
 }
 

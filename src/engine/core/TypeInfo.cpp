@@ -83,7 +83,7 @@ size_t TypeInfo::OffsetOf(const TypeInfo& other) const {
   return baseOffset + base->OffsetOf(other);
 }
 
-bool TypeInfo::Implements(const TypeInfo& other, Object* object) const {
+bool TypeInfo::LearnWhetherItImplements(const TypeInfo& other, Object* object) const {
   if (other.lookupIndex < 0) {
     other.lookupIndex = Types().lookupCount++;
     Types().lookedUp.push_back(&other);

@@ -108,8 +108,13 @@ struct TypeInfo {
   bool DerivesFrom(const TypeInfo& other) const;
   /// Where the base class `other` starts within this class.
   size_t OffsetOf(const TypeInfo& other) const;
-  /// Whether `object`, whose class is exactly this one, is also an `other`. Remembers the answer.
-  bool Implements(const TypeInfo& other, Object* object) const;
+  /// Whether `object`, whose class is exactly this one, is also an `other`. Remembers the answer, which every search
+  /// of components asks of each component that it passes, so an answer known is read here.
+  bool Implements(const TypeInfo& other, Object* object) const {
+    const int index = other.lookupIndex;
+    if (index >= 0 && index < std::ssize(implemented) && implemented[index] >= 0) return implemented[index] != 0;
+    return LearnWhetherItImplements(other, object);
+  }
   /// Asks `Implements` of `object` about every class and interface that it has been asked about so far.
   void LearnWhatItImplements(Object* object) const;
   /// Whether `Implements` has been asked of this class about `other`.
@@ -123,6 +128,9 @@ struct TypeInfo {
   static const std::vector<const TypeInfo*>& AllClasses();
   /// The name without namespaces and enclosing classes.
   std::string_view ShortName() const;
+
+  /// `Implements` for an answer not known yet.
+  bool LearnWhetherItImplements(const TypeInfo& other, Object* object) const;
 
   // Learnt while running.
   mutable uint8_t unusedHooks = 0;

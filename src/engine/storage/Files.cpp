@@ -48,6 +48,16 @@ std::optional<std::string> ReadPackage(std::string_view relativePath) {
   }
 }
 
+std::unique_ptr<FileStream> OpenPackage(std::string_view relativePath) {
+  const auto file = PackagePath(relativePath);
+  if (!file) return nullptr;
+  try {
+    return ThePlaces().disk.Open(*file, OpenMode::Read);
+  } catch (const FileError&) {
+    return nullptr;
+  }
+}
+
 void SetDataFolder(const std::filesystem::path& folder) {
   ThePlaces().data = folder;
   Preferences::Unload();

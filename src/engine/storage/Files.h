@@ -17,6 +17,8 @@ std::optional<std::filesystem::path> PackagePath(std::string_view relativePath);
 bool InPackage(std::string_view relativePath);
 /// Nothing when the file is not in the package or cannot be read.
 std::optional<std::string> ReadPackage(std::string_view relativePath);
+/// Open for reading, to be read in parts as they are needed. Nothing as for `ReadPackage`.
+std::unique_ptr<FileStream> OpenPackage(std::string_view relativePath);
 
 /// Also forgets the preferences in memory, so that those of the new folder are read.
 void SetDataFolder(const std::filesystem::path& folder);

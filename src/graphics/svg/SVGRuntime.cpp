@@ -38,11 +38,29 @@ void LoadBundle(const std::string& bundleName) {
 
 void LoadBundleAndroid(const std::string& bundleName) {
   const std::string path = fmt::format("assets/{}.svgbundle", bundleName);
-  if (const std::optional<std::string> file = Files::ReadPackage(path)) {
-    LoadBundleFromBuffer(bundleName, BytesOfFile(*file));
-  } else {
-    Log::Error("Could not read {}", path);
+  // Read as its drawings are asked for, not whole: a bundle holds every drawing of its places, and a place shows few.
+  std::shared_ptr<FileStream> file;
+  uint64_t size = 0;
+  try {
+    if ((file = Files::OpenPackage(path))) size = file->Length();
+  } catch (const FileError&) {
+    file = nullptr;
   }
+  if (!file) {
+    Log::Error("Could not read {}", path);
+    return;
+  }
+  if (!NeedsLoading(bundleName)) return;
+  auto read = [file](uint64_t offset, std::span<uint8_t> into) {
+    try {
+      return file->ReadAt(offset, {reinterpret_cast<char*>(into.data()), into.size()}) == into.size();
+    } catch (const FileError& error) {
+      Log::Error("{}", error.what());
+      return false;
+    }
+  };
+  KeloSVGRuntime_LoadBundleToSlotFromReader(SlotOf(bundleName), read, size);
+  BundleSlots()[SlotOf(bundleName)] = bundleName;
 }
 
 void LoadBundleFromBuffer(const std::string& bundleName, std::span<const uint8_t> file) {

@@ -285,4 +285,26 @@ TEST(Scenes, ASearchFindsWhatCameSinceItFoundNothingAndWhatIsLeftOnceOthersOfIts
   EXPECT_EQ(Node::Create("Later")->AddComponent<SwingingChime>(), Scenes::FindAll<SwingingChime>()[1]);
 }
 
+TEST(Scenes, AClassAnswersWhetherItIsAnotherAlikeWhenFirstAskedAndOnceItKnows) {
+  const Ref<Node> node = Node::Create("Bells");
+  const std::vector<Ref<Component>> components = {node->AddComponent<SwingingChime>(), node->AddComponent<Chime>(),
+                                                  node->AddComponent<Belfry>()};
+  const std::vector<const TypeInfo*> types = {&TypeOf<SwingingChime>(), &TypeOf<Chime>(), &TypeOf<Swings>(),
+                                              &TypeOf<Rings>(), &TypeOf<Belfry>(), &TypeOf<Behaviour>()};
+  const std::vector<std::vector<bool>> expected = {{true, true, true, true, false, true},
+                                                   {false, true, false, false, false, true},
+                                                   {false, false, false, false, true, true}};
+  for (int round = 0; round < 2; ++round) {
+    for (size_t c = 0; c < components.size(); ++c) {
+      for (size_t t = 0; t < types.size(); ++t) {
+        EXPECT_EQ(components[c]->Class().Implements(*types[t], components[c].Get()), expected[c][t])
+            << components[c]->Class().name << " as " << types[t]->name << ", round " << round;
+      }
+    }
+  }
+  EXPECT_EQ(node->GetComponents<Rings>().Count(), 1);
+  EXPECT_EQ(node->GetComponents<Chime>().Count(), 2);
+  DestroyNow(node);
+}
+
 }  // namespace documents

@@ -121,10 +121,13 @@ TEST(Files, NoPathLeadsOutOfThePackage) {
   Files::Write(folder / "outside", "out");
   Files::SetPackageFolder(folder / "package");
   EXPECT_EQ(Files::ReadPackage("inside"), "in");
+  EXPECT_EQ(Files::OpenPackage("inside")->ReadToEnd(), "in");
   for (const std::string& path :
        {std::string("../outside"), std::string("x/../../outside"), (folder / "outside").string()}) {
     EXPECT_FALSE(Files::ReadPackage(path)) << path;
+    EXPECT_FALSE(Files::OpenPackage(path)) << path;
   }
+  EXPECT_FALSE(Files::OpenPackage("missing"));
 }
 
 TEST(SharedLibrary, WhatIsMissingIsNamedWithWhatToDo) {
