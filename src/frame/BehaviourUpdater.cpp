@@ -9,8 +9,8 @@ constexpr size_t kFieldsAhead = 4;
 
 BehaviourList::~BehaviourList() {
   // Statics go in no set order: a behaviour freed after this must not look for it.
-  for (const Entry& entry : entries_) {
-    if (entry.Behaviour) --entry.Behaviour->listings_;
+  for (CountedBehaviour* behaviour : behaviours_) {
+    if (behaviour) --behaviour->listings_;
   }
 }
 
@@ -53,27 +53,35 @@ void BehaviourList::Add(Ref<CountedBehaviour> behaviour) {
     // A behaviour that is listed anew is called from the next walk on.
     Resting()[token] = 0;
   }
-  entries_.push_back({alive, behaviour.Id(), token});
+  tokens_.push_back(token);
+  behaviours_.push_back(alive);
+  ids_.push_back(behaviour.Id());
+}
+
+void BehaviourList::Erase(size_t index) {
+  tokens_.erase(tokens_.begin() + static_cast<std::ptrdiff_t>(index));
+  behaviours_.erase(behaviours_.begin() + static_cast<std::ptrdiff_t>(index));
+  ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 bool BehaviourList::Remove(Ref<CountedBehaviour> behaviour) {
   const int index = IndexOf(behaviour.Id());
   if (index < 0) return false;
-  if (CountedBehaviour* listed = entries_[index].Behaviour) --listed->listings_;
-  entries_.erase(entries_.begin() + index);
+  if (CountedBehaviour* listed = behaviours_[index]) --listed->listings_;
+  Erase(static_cast<size_t>(index));
   return true;
 }
 
 bool BehaviourList::Contains(Ref<CountedBehaviour> behaviour) const { return IndexOf(behaviour.Id()) >= 0; }
 
 Ref<CountedBehaviour> BehaviourList::operator[](int index) const {
-  if (index < 0 || index >= Count()) detail::ThrowBadIndex(index, entries_.size());
-  return Ref<CountedBehaviour>::FromId(entries_[index].Id);
+  if (index < 0 || index >= Count()) detail::ThrowBadIndex(index, ids_.size());
+  return Ref<CountedBehaviour>::FromId(ids_[index]);
 }
 
 int BehaviourList::IndexOf(ObjectId id) const {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].Id == id) return static_cast<int>(i);
+  for (size_t i = 0; i < ids_.size(); ++i) {
+    if (ids_[i] == id) return static_cast<int>(i);
   }
   return -1;
 }
@@ -81,16 +89,15 @@ int BehaviourList::IndexOf(ObjectId id) const {
 void BehaviourList::Run(void (CountedBehaviour::*hook)()) {
   bool sawDestroyed = false;
   const std::vector<uint8_t>& resting = Resting();
-  // An empty entry is not resting, so that it is dropped.
-  const auto rests = [&](const Entry& entry) { return entry.Behaviour && resting[entry.Token]; };
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (i + kReadAhead < entries_.size() && !rests(entries_[i + kReadAhead]))
-      __builtin_prefetch(entries_[i + kReadAhead].Behaviour);
-    if (i + kFieldsAhead < entries_.size() && !rests(entries_[i + kFieldsAhead])) {
-      if (const CountedBehaviour* ahead = entries_[i + kFieldsAhead].Behaviour) ahead->PrefetchFor(hook);
+  // An empty entry has token 0, which never rests, so that it is dropped.
+  const auto rests = [&](size_t i) { return resting[tokens_[i]] != 0; };
+  for (size_t i = 0; i < tokens_.size(); ++i) {
+    if (i + kReadAhead < tokens_.size() && !rests(i + kReadAhead)) __builtin_prefetch(behaviours_[i + kReadAhead]);
+    if (i + kFieldsAhead < tokens_.size() && !rests(i + kFieldsAhead)) {
+      if (const CountedBehaviour* ahead = behaviours_[i + kFieldsAhead]) ahead->PrefetchFor(hook);
     }
-    if (rests(entries_[i])) continue;
-    CountedBehaviour* behaviour = entries_[i].Behaviour;
+    if (rests(i)) continue;
+    CountedBehaviour* behaviour = behaviours_[i];
     if (behaviour && !behaviour->IsDestroyed()) {
       Guarded([&] { (behaviour->*hook)(); });
     } else {
@@ -98,17 +105,29 @@ void BehaviourList::Run(void (CountedBehaviour::*hook)()) {
     }
   }
   if (!sawDestroyed) return;
-  std::erase_if(entries_, [](const Entry& entry) {
-    if (!entry.Behaviour) return true;
-    if (!entry.Behaviour->IsDestroyed()) return false;
-    --entry.Behaviour->listings_;
-    return true;
-  });
+  size_t kept = 0;
+  for (size_t i = 0; i < tokens_.size(); ++i) {
+    CountedBehaviour* behaviour = behaviours_[i];
+    if (!behaviour) continue;
+    if (behaviour->IsDestroyed()) {
+      --behaviour->listings_;
+      continue;
+    }
+    tokens_[kept] = tokens_[i];
+    behaviours_[kept] = behaviour;
+    ids_[kept] = ids_[i];
+    ++kept;
+  }
+  tokens_.resize(kept);
+  behaviours_.resize(kept);
+  ids_.resize(kept);
 }
 
 void BehaviourList::Forget(const CountedBehaviour& behaviour) {
-  for (Entry& entry : entries_) {
-    if (entry.Behaviour == &behaviour) entry.Behaviour = nullptr;
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (behaviours_[i] != &behaviour) continue;
+    behaviours_[i] = nullptr;
+    tokens_[i] = 0;
   }
 }
 

@@ -10,6 +10,8 @@
 /// the behaviour's own memory, which the call reads anyway. A behaviour that is freed while listed leaves its
 /// entries empty. Each entry also names the behaviour's flag in a small table of those that rest, which the loop
 /// reads instead of the behaviour: a resting one is passed over without touching its memory, and keeps its place.
+/// The entries are kept as three arrays side by side, so that a walk over a list that mostly rests reads four bytes
+/// of each entry, its flag's number, and the address only of those that do not rest.
 class BehaviourList {
  public:
   BehaviourList() = default;
@@ -21,7 +23,7 @@ class BehaviourList {
   /// The first entry of it. False when there is none.
   bool Remove(Ref<CountedBehaviour> behaviour);
   bool Contains(Ref<CountedBehaviour> behaviour) const;
-  int Count() const { return static_cast<int>(entries_.size()); }
+  int Count() const { return static_cast<int>(tokens_.size()); }
   Ref<CountedBehaviour> operator[](int index) const;
 
   /// Calls the hook of each entry, reading the length before each call, so that one added meanwhile is called
@@ -33,11 +35,6 @@ class BehaviourList {
  private:
   friend class CountedBehaviour;
 
-  struct Entry {
-    CountedBehaviour* Behaviour;  ///< Null once freed.
-    ObjectId Id;
-    uint32_t Token;  ///< The behaviour's flag in `Resting`.
-  };
 
   /// One flag for each listed behaviour, shared by all lists: set while it rests. Never freed, as behaviours may
   /// outlive the lists at exit.
@@ -46,8 +43,12 @@ class BehaviourList {
   static void GiveBackToken(uint32_t token);
 
   int IndexOf(ObjectId id) const;
+  void Erase(size_t index);
 
-  std::vector<Entry> entries_;
+  // One of each for every entry, in the order of the list.
+  std::vector<uint32_t> tokens_;                ///< The behaviour's flag in `Resting`; 0, which never rests, once freed.
+  std::vector<CountedBehaviour*> behaviours_;  ///< Null once freed.
+  std::vector<ObjectId> ids_;
 };
 
 /// Calls the managed hooks of the listed behaviours, in list order. Every scene holds one.

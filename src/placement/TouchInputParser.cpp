@@ -15,6 +15,7 @@ void TouchInputParser::OnCreate() { SetAllowedTouches(allowedTouches); }
 
 void TouchInputParser::OnActivate() {
   TouchParserManager::Instance()->AllParsers.Add(this);
+  activation_ = ++activations_;
   RefreshIgnoreInteractionFlag();
   if (!activeArea_) activeArea_ = CBArea;
   if (!TargetCamera) TargetCamera = Camera::Main();
@@ -22,6 +23,7 @@ void TouchInputParser::OnActivate() {
 
 void TouchInputParser::OnDeactivate() {
   if (TouchParserManager::Exists()) TouchParserManager::Instance()->AllParsers.Remove(this);
+  activation_ = 0;
   // The timer ends with the node, and would leave the parser busy for good.
   if (touchBusyRoutine_ && !node()->IsActiveInHierarchy()) {
     touchBusyRoutine_ = nullptr;
@@ -133,6 +135,7 @@ void TouchInputParser::MyTouchFunction(const VTouch& touch) {
     const int freeSlot = touchIndexes_.IndexOf(NO_TOUCH);
     if (touch.Phase != TouchPhase::Began || freeSlot < 0) return;
     touchIndexes_[freeSlot] = touch.TouchId;
+    TouchParserManager::Instance()->NoteHolding(this);
   }
   if (IsActiveAndEnabled()) Handle(touch);
   if (!touch.IsOver()) return;
@@ -199,6 +202,10 @@ void TouchInputParser::ForceRelease() {
 }
 
 void TouchInputParser::FixStaleTouches() { DropStaleFingers(nullptr); }
+
+bool TouchInputParser::HoldsAFinger() const {
+  return std::ranges::any_of(touchIndexes_, [](int id) { return id != NO_TOUCH; });
+}
 
 void TouchInputParser::DropStaleFingers(const VTouch* beginning) {
   for (int slot = 0; slot < touchIndexes_.Count(); ++slot) {

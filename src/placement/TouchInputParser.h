@@ -74,6 +74,8 @@ class TouchInputParser : public CountedBehaviour, public IGetActiveCollisionArea
   virtual void MyTouchFunction(const VTouch& touch);
   /// No finger is down: forgets those that it still holds.
   void FixStaleTouches();
+  /// Whether any of its slots holds a finger.
+  bool HoldsAFinger() const;
 
  protected:
   void OnCreate() override;
@@ -99,7 +101,11 @@ class TouchInputParser : public CountedBehaviour, public IGetActiveCollisionArea
   void TouchFinish(const VTouch& touch);
   Routine StayBusy(float seconds);
 
-  List<int> touchIndexes_;  ///< The finger in each slot.
+  friend class TouchParserManager;
+
+  static inline uint64_t activations_ = 0;
+  uint64_t activation_ = 0;  ///< Its place in the order of `AllParsers` while it is in it, and 0 while not.
+  List<int> touchIndexes_;   ///< The finger in each slot.
   Ref<CollisionArea> activeArea_;
   Routine touchBusyRoutine_;
   Vec2 prevWorldPos_;

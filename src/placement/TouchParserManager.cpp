@@ -53,10 +53,26 @@ void TouchParserManager::Tick() {
     }
   }
   for (const VTouch& touch : VTouches) Route(touch);
-  if (VTouches.Empty()) {
-    for (int i = 0; i < AllParsers.Count(); ++i) AllParsers[i]->FixStaleTouches();
-  }
+  if (VTouches.Empty()) FixStaleTouches();
   prevMousePos_ = Input::MousePosition();
+}
+
+void TouchParserManager::NoteHolding(Ref<TouchInputParser> parser) {
+  if (!holding_.Contains(parser)) holding_.Add(parser);
+}
+
+void TouchParserManager::FixStaleTouches() {
+  const auto holdsNone = [](Ref<TouchInputParser> parser) { return !parser || !parser->HoldsAFinger(); };
+  holding_.RemoveIf(holdsNone);
+  if (holding_.Empty()) return;
+  // The order of `AllParsers` is that of activation; one that is not in it now is not called.
+  List<Ref<TouchInputParser>> due = holding_.Copy();
+  due.RemoveIf([](Ref<TouchInputParser> parser) { return parser->activation_ == 0; });
+  std::ranges::sort(due, {}, [](Ref<TouchInputParser> parser) { return parser->activation_; });
+  for (Ref<TouchInputParser> parser : due) {
+    if (parser && parser->activation_ != 0) parser->FixStaleTouches();
+  }
+  holding_.RemoveIf(holdsNone);
 }
 
 void TouchParserManager::GatherTouches() {

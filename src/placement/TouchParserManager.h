@@ -45,6 +45,15 @@ class TouchParserManager : public Behaviour {
   void FilterWinners(const VTouch& touch);
   void Route(const VTouch& touch);
 
+  friend class TouchInputParser;
+  /// Called by a parser as it takes a finger, so that a frame without fingers reads only those that hold one.
+  void NoteHolding(Ref<TouchInputParser> parser);
+  /// `TouchInputParser::FixStaleTouches` of every parser in `AllParsers` that holds a finger, in its order: for the
+  /// others it does nothing.
+  void FixStaleTouches();
+
   static inline Ref<TouchParserManager> instance_;
   Vec2 prevMousePos_;
+  /// Those that have taken a finger since they last held none, or were found holding none; in no order.
+  List<Ref<TouchInputParser>> holding_;
 };

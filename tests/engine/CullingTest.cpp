@@ -110,6 +110,36 @@ TEST_F(CullingTest, WhatLeavesTheViewIsNoLongerSeen) {
   EXPECT_EQ(SeenInAFrame(), "");
 }
 
+TEST_F(CullingTest, WhatACameraSawIsVisibleUntilAFrameGoesByUnseenWhereverItsEntryWent) {
+  const Ref<MeshRenderer> first = Square("A", {0, 0});
+  const Ref<MeshRenderer> second = Square("B", {2, 2});
+  EXPECT_FALSE(second->IsVisible());
+  EXPECT_EQ(SeenInAFrame(), "AB");
+  EXPECT_TRUE(first->IsVisible());
+  EXPECT_TRUE(second->IsVisible());
+  // The first leaves the cameras' renderers and the second takes its place among them.
+  first->SetEnabled(false);
+  EXPECT_FALSE(first->IsVisible());
+  EXPECT_TRUE(second->IsVisible());
+  // Back before a frame goes by: it was seen in the last one.
+  first->SetEnabled(true);
+  EXPECT_TRUE(first->IsVisible());
+  second->node()->SetPosition({40, 40, 0});
+  EXPECT_EQ(SeenInAFrame(), "A");
+  EXPECT_TRUE(second->IsVisible()) << "seen in the frame before";
+  EXPECT_EQ(SeenInAFrame(), "A");
+  EXPECT_TRUE(first->IsVisible());
+  EXPECT_FALSE(second->IsVisible());
+  // Away for a frame, and back.
+  first->SetEnabled(false);
+  EXPECT_EQ(SeenInAFrame(), "");
+  EXPECT_EQ(SeenInAFrame(), "");
+  first->SetEnabled(true);
+  EXPECT_FALSE(first->IsVisible());
+  EXPECT_EQ(SeenInAFrame(), "A");
+  EXPECT_TRUE(first->IsVisible());
+}
+
 TEST_F(CullingTest, HooksComeInTheOrderOfAWalkOverEveryRenderer) {
   // Spread over cells of any grid, and not in the order in which they came.
   Ref<Node> b;

@@ -170,6 +170,14 @@ TEST_F(RenderingTest, WhatAMeshRendererDrawsChangesInTheNextFrame) {
        "FF0000 000000"},
       {"its material is given a later queue", [](MeshRenderer& square) { square.Materials.Add(green); },
        [](MeshRenderer& square) { square.Materials[0]->Queue = kOpaqueQueue + 1; }, "FF0000 000000"},
+      {"its material of a queue too large to keep is given an earlier one",
+       [](MeshRenderer& square) {
+         square.OwnMesh()->SetSubmeshCount(2);
+         square.SharedMesh->SetTriangles({0, 1, 2, 0, 2, 3}, 1);
+         square.Materials.Add(green);
+         square.Materials[0]->Queue = 40000;
+       },
+       [](MeshRenderer& square) { square.Materials[0]->Queue = kOpaqueQueue - 1; }, "00FF00 000000"},
       {"its properties change", nullptr,
        [](MeshRenderer& square) { square.Properties.SetColor(kMainColor, kPureBlue); }, "0000FF 000000"},
       {"its node moves", nullptr, [](MeshRenderer& square) { square.node()->SetPosition({-5, -5, 0}); },

@@ -100,4 +100,26 @@ TEST_F(BehaviourUpdaterTest, ARestingBehaviourIsPassedOverInItsPlacesUntilItIsWo
   EXPECT_EQ(BehaviourUpdater::LateTickBehaviours.Count(), 1);
 }
 
+TEST_F(BehaviourUpdaterTest, AFreedOnesEntryIsDroppedEvenWhenItsRestingFlagPassedToAnotherThatRests) {
+  const auto a = Make<Ticking>("a"), b = Make<Ticking>("b"), c = Make<Ticking>("c");
+  for (const Ref<Ticking> listed : {a, b, c}) BehaviourUpdater::TickBehaviours.Add(listed);
+  EXPECT_EQ(HeardInAFrame(), "abc");
+  DestroyNow(b->node());
+  detail::Lifetime::TrimGraveyard(0);
+  // The newcomer may take the freed one's flag, and rests after its first tick.
+  const auto d = Make<Ticking>("d");
+  BehaviourUpdater::TickBehaviours.Add(d);
+  d->RestAfterTick = true;
+  EXPECT_EQ(HeardInAFrame(), "acd");
+  EXPECT_EQ(HeardInAFrame(), "ac");
+  ASSERT_EQ(BehaviourUpdater::TickBehaviours.Count(), 3);
+  EXPECT_EQ(BehaviourUpdater::TickBehaviours[0], a);
+  EXPECT_EQ(BehaviourUpdater::TickBehaviours[1], c);
+  EXPECT_EQ(BehaviourUpdater::TickBehaviours[2], d);
+  EXPECT_TRUE(BehaviourUpdater::TickBehaviours.Remove(c));
+  EXPECT_EQ(HeardInAFrame(), "a");
+  d->Wake();
+  EXPECT_EQ(HeardInAFrame(), "ad");
+}
+
 }  // namespace

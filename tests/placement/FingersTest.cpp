@@ -205,6 +205,37 @@ TEST_F(Fingers, AFingerThatVanishesIsLetGoAtTheNextFingerOrInTheFirstFrameWithou
   }
 }
 
+TEST_F(Fingers, AFrameWithoutFingersLetsGoOfThoseStillHeldInTheOrderInWhichTheirObjectsCameAndOfABusyOneOnceFree) {
+  std::string order;
+  Pad& a = AddPad(0);
+  Pad& b = AddPad(3);
+  Pad& c = AddPad(6);
+  for (auto [pad, name] : {std::pair{&a, 'a'}, {&b, 'b'}, {&c, 'c'}})
+    pad->parser->OnForceRelease.Add([&order, name = name](const VTouch&, bool) { order += name; });
+  Frame::Step();
+  InputQueue::FingerDown(1, On(0));
+  InputQueue::FingerDown(2, On(3));
+  InputQueue::FingerDown(3, On(6));
+  Frame::Step();
+  EXPECT_EQ(a.heard + b.heard + c.heard, "ppp");
+  // Switched off and on again, the first comes after the others.
+  a.parser->node()->SetActive(false);
+  a.parser->node()->SetActive(true);
+  c.parser->TouchBusy = true;
+  InputQueue::Reset();
+  Frame::Step();
+  EXPECT_EQ(order, "ba");
+  EXPECT_TRUE(c.parser->IsTouching());
+  Frame::Step();
+  EXPECT_EQ(order, "ba");
+  c.parser->TouchBusy = false;
+  Frame::Step();
+  EXPECT_EQ(order, "bac");
+  Frame::Step();
+  EXPECT_EQ(order, "bac");
+  for (Pad* pad : {&a, &b, &c}) EXPECT_FALSE(pad->parser->HoldsAFinger());
+}
+
 TEST_F(Fingers, AClickWithinOneFrameStillReleases) {
   Pad& pad = AddPad(0);
   Frame::Step();

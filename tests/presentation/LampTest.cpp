@@ -155,6 +155,41 @@ TEST_F(LampTest, ALitThingsRendererHasItsColourWheneverItIsDrawn) {
   Screen::Set({});
 }
 
+// A lit thing at rest knows its renderer without looking it up; one that it is given instead, or that takes the place
+// of one taken away, has its colour in the next frame drawn.
+TEST_F(LampTest, ALitThingAtRestColoursTheRendererItHasNowInTheNextFrame) {
+  static const PropertyId kGlobalLight("_GlobalLight");
+  Screen::Set({100, 100});
+  const auto square = [](const std::string& name, Ref<Node> node = {}) {
+    const auto renderer = node ? node->AddComponent<MeshRenderer>() : Make<MeshRenderer>(name);
+    renderer->node()->SetPosition({3, 0, 10});
+    renderer->SharedMesh = Mesh::UnitQuad();
+    renderer->Materials = {Material::Default(Shader::kOpaque)};
+    return renderer;
+  };
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "its renderer replaced on its node" : "given another node's renderer");
+    const auto renderer = square("Lit");
+    const auto lit = renderer->node()->AddComponent<PlaysetLitObject>();
+    Frame::Step(3);
+    const Color lit3 = renderer->Properties.GetColor(kGlobalLight);
+    EXPECT_EQ(lit3, SceneLighting::Instance()->globalLightColor);
+    Ref<MeshRenderer> now;
+    if (replaced) {
+      DestroyNow(renderer);
+      now = square("", lit->node());
+    } else {
+      now = square("Other");
+      lit->rend = now;
+    }
+    Frame::Step();
+    EXPECT_EQ(now->Properties.GetColor(kGlobalLight), lit3);
+    DestroyNow(lit->node());
+    if (!replaced) DestroyNow(now->node());
+  }
+  Screen::Set({});
+}
+
 // A lit thing that stands still under lamps that do not change keeps its colour from frame to frame without working
 // it out or reading its node. Whatever it depends on that changes shows in the colour of the next frame drawn: the
 // colour is the one that a lit thing new at that point gets.

@@ -154,10 +154,12 @@ void CameraPass::Cull() {
   const bool all = !area || !grid.MarkNear(*area, near);
 
   const std::span<const detail::RendererGrid::Entry> entries = grid.Entries();
-  const auto look = [&](const detail::RendererGrid::Entry& entry) {
+  const int frame = Time::FrameCount();
+  // The seen frame goes into the entry, which is read here anyway: the renderer itself is not touched.
+  const auto look = [&](const detail::RendererGrid::Entry& entry, int place) {
     if (entry.Tracked) {
       if (!onLayer(entry.Layer) || !ReachesIntoView(entry.World.Transformed(worldToClip))) return;
-      entry.Subject->lastSeenFrame_ = Time::FrameCount();
+      grid.MarkSeen(place, frame);
       seen_.push_back({entry.Subject, entry.Place, entry.World.center});
       return;
     }
@@ -165,17 +167,20 @@ void CameraPass::Cull() {
     Guarded([&] {
       const Bounds bounds = entry.Subject->WorldBounds();
       if (!ReachesIntoView(bounds.Transformed(worldToClip))) return;
-      entry.Subject->lastSeenFrame_ = Time::FrameCount();
+      grid.MarkSeen(place, frame);
       seen_.push_back({entry.Subject, entry.Place, bounds.center});
     });
   };
   // In the order of the entries, whichever way they were found, so that the render hooks keep their order.
   if (all) {
-    for (const auto& entry : entries) look(entry);
+    for (size_t place = 0; place < entries.size(); ++place) look(entries[place], static_cast<int>(place));
     return;
   }
   for (size_t word = 0; word < near.size(); ++word) {
-    for (uint64_t bits = near[word]; bits != 0; bits &= bits - 1) look(entries[word * 64 + std::countr_zero(bits)]);
+    for (uint64_t bits = near[word]; bits != 0; bits &= bits - 1) {
+      const int place = static_cast<int>(word * 64) + std::countr_zero(bits);
+      look(entries[place], place);
+    }
   }
 }
 
@@ -200,11 +205,15 @@ void KeepDraws(KeptDraws& kept, const Renderer& renderer, std::span<const DrawLi
   for (int i = 0; i < kept.Materials; ++i) kept.MaterialIds[i] = renderer.Materials[i].Id();
   kept.Count = static_cast<uint8_t>(made.size());
   kept.Mesh = made.empty() ? nullptr : made.front().Mesh;
+  const auto fits = [](int value) { return value >= INT16_MIN && value <= INT16_MAX; };
   for (size_t i = 0; i < made.size(); ++i) {
     const DrawList::Draw& draw = made[i];
     if (draw.Mesh != kept.Mesh || draw.Properties) return;
-    kept.Draws[i] = {draw.Material, draw.Submesh, draw.Mesh->Triangles(draw.Submesh).Count() / 3,
-                     draw.Material->DrawQueue()};
+    const int queue = draw.Material->DrawQueue();
+    // What does not fit in the line is gathered afresh every time.
+    if (!fits(draw.Submesh) || !fits(queue)) return;
+    kept.Draws[i] = {draw.Material, draw.Mesh->Triangles(draw.Submesh).Count() / 3,
+                     static_cast<int16_t>(draw.Submesh), static_cast<int16_t>(queue)};
   }
   // Asking for a queue may have found a material's shader anew.
   if (round == Material::Round()) kept.Round = round;

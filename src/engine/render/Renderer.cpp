@@ -52,7 +52,11 @@ void Renderer::MakeOwn(Ref<Material>& material) {
 
 Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(Host().LocalToWorld()); }
 
-bool Renderer::IsVisible() const { return IsActiveAndEnabled() && lastSeenFrame_ >= Time::FrameCount() - 1; }
+bool Renderer::IsVisible() const {
+  if (!IsActiveAndEnabled()) return false;
+  const int seen = place_ >= 0 ? Grid().SeenFrame(place_) : lastSeenFrame_;
+  return seen >= Time::FrameCount() - 1;
+}
 
 void Renderer::OnAfterAssetLoad() {
   // A clone must not lose its materials when the original goes.

@@ -77,7 +77,7 @@ class Renderer : public Component {
 
   uint32_t birth_;
   int place_ = -1;  ///< Among the grid's entries, while active.
-  int lastSeenFrame_ = -2;
+  int lastSeenFrame_ = -2;  ///< While it is not active: the grid's entry keeps it while it is.
 };
 
 }  // namespace engine

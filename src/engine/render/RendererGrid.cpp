@@ -26,7 +26,7 @@ std::optional<int64_t> RendererGrid::FileOf(const Bounds& bounds) {
 
 void RendererGrid::Add(Renderer& renderer, bool tracked, bool keepsDraws) {
   renderer.place_ = static_cast<int>(entries_.size());
-  entries_.push_back({{}, &renderer, &renderer.Host(), -1, 0, tracked, tracked, 0});
+  entries_.push_back({{}, &renderer, &renderer.Host(), -1, 0, tracked, tracked, 0, renderer.lastSeenFrame_});
   kept_.push_back({.Keeps = keepsDraws});
   File(renderer.place_);
   if (tracked) stale_.push_back(&renderer);
@@ -35,6 +35,7 @@ void RendererGrid::Add(Renderer& renderer, bool tracked, bool keepsDraws) {
 void RendererGrid::Remove(Renderer& renderer) {
   const int place = renderer.place_;
   if (place < 0) return;
+  renderer.lastSeenFrame_ = entries_[place].SeenFrame;
   Unfile(place);
   const int last = static_cast<int>(entries_.size()) - 1;
   if (place != last) {

@@ -38,6 +38,9 @@ class RendererGrid {
     bool Tracked;
     bool Stale;
     uint8_t Layer;  ///< Its node's, measured with the bounds, so that culling need not read the node.
+    /// The frame in which a camera last saw it, kept here while it is active, so that culling writes nothing of
+    /// the renderer itself; the renderer keeps it while it is not.
+    int SeenFrame;
   };
 
   /// What a renderer of a kind that allows it drew at its last gathering, for the cameras after it to draw again
@@ -45,14 +48,16 @@ class RendererGrid {
   /// (`Watching`), has the same materials (which the gathering compares), and no material anywhere has changed its
   /// queue or shader or been destroyed since (`Material::Round`). A node's move changes none of it: where each draw
   /// goes, its sorting and its properties are read afresh.
-  struct KeptDraws {
+  ///
+  /// It takes one cache line, and each lies on a line of its own, so that gathering a seen renderer reads one.
+  struct alignas(64) KeptDraws {
     static constexpr int kMost = 2;
 
     struct Made {
       engine::Material* Material;
-      int Submesh;
       int Triangles;
-      int Queue;
+      int16_t Submesh;
+      int16_t Queue;
     };
 
     uint32_t Round = 0;  ///< That of the materials when kept; 0 while nothing is.
@@ -64,9 +69,13 @@ class RendererGrid {
     ObjectId MaterialIds[kMost];
     Made Draws[kMost];
   };
+  static_assert(sizeof(KeptDraws) == 64);
 
   /// In the order in which a walk of all of them finds them.
   std::span<const Entry> Entries() const { return entries_; }
+  /// Notes that a camera saw the renderer at that place among `Entries` in this frame.
+  void MarkSeen(int place, int frame) { entries_[place].SeenFrame = frame; }
+  int SeenFrame(int place) const { return entries_[place].SeenFrame; }
   /// Of the renderer at that place among `Entries`.
   KeptDraws& Kept(int place) { return kept_[place]; }
 

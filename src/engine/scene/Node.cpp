@@ -140,6 +140,7 @@ void Node::Attach(Component& component, const TypeInfo& type) {
   component.host_ = this;
   noObjectRenderHook_ = false;
   objectRenderHook_ = nullptr;
+  ++componentRound_;
   component.class_ = &type;
   if (IsDestroyed()) {
     detail::Lifetime::Bury(&component);

@@ -161,6 +161,9 @@ class Node final : public Object {
   void Notify(void (Behaviour::*hook)());
   /// The same with `OnBeforeObjectRender`, which most nodes learn that they can skip.
   void NotifyBeforeObjectRender();
+  /// A number that moves on whenever a component comes to this node or leaves it, and at no other time: while it is
+  /// the same, the components it held are still held, and alive.
+  uint32_t ComponentRound() const { return componentRound_; }
   /// Tells `listener` once, through `Behaviour::OnNodeMoved`, when this node or one above it next moves (its
   /// position, rotation, scale or parent), and then forgets it. One that is gone by then is not told.
   void HearNextMove(const Behaviour& listener);
@@ -212,6 +215,7 @@ class Node final : public Object {
   uint16_t activeRenderers_ = 0;     ///< Those that have to hear when it moves.
   bool noObjectRenderHook_ = false;  ///< No class of its components has one.
   bool heardMoves_ = false;          ///< Some wait to hear of its next move.
+  uint32_t componentRound_ = 0;      ///< Moves on whenever a component comes or goes.
   /// The one component whose class may have the hook before an object is drawn, while it is the only one: then the
   /// hook goes to it alone, without reading the others. Dropped when a component comes or goes.
   Behaviour* objectRenderHook_ = nullptr;

@@ -199,6 +199,7 @@ void SceneGraph::Destroy(Component& component) {
   RunLastHooks(std::array{&component});
   std::erase(component.node_->components_, &component);
   component.node_->objectRenderHook_ = nullptr;
+  ++component.node_->componentRound_;
   Bury(component);
 }
 
@@ -213,6 +214,7 @@ void SceneGraph::Bury(Node& node) {
   for (Node* child : node.children_) Bury(*child);
   node.components_.clear();
   node.objectRenderHook_ = nullptr;
+  ++node.componentRound_;
   node.children_.clear();
   node.parent_ = nullptr;
   node.activeInHierarchy_ = false;

@@ -87,16 +87,24 @@ void PlaysetLitObject::OnBeforeObjectRender() {
 
 bool PlaysetLitObject::KeepsItsLook() const {
   // Its block is read last: the renderer is what the camera draws next, and the rest is this object's own.
+  // Its renderer is alive while its node holds the components it held: it is the one it kept while it has the
+  // id that `rend` names. What it reads of it, the camera has just read to draw it.
   return keptLighting == SceneLighting::Changes && keptFrame >= Time::FrameCount() - 1 && !isSprite &&
          keptMinimumBrightness == minimumBrightness && keptLightTransform == lightTransform.Id() &&
-         keptUseOfBase == useBaseAsLightTransform && rend && rend->Properties.Version() == appliedVersion;
+         keptUseOfBase == useBaseAsLightTransform && keptRenderer && Host().ComponentRound() == keptComponents &&
+         keptRenderer->Id() == rend.Id() && !keptRenderer->IsDestroyed() &&
+         keptRenderer->Properties.Version() == appliedVersion;
 }
 
 void PlaysetLitObject::KeepLook() {
   // Only a thing lit by itself, at its own node, into its renderer's block: what it shares with a base, a point lit
   // elsewhere or a sprite's material may change without its node hearing of it.
   if (isSprite || useCachedCC.value_or(false) || lightTransform != transform()) return;
+  // Only a renderer of its own node is known to be alive by its node's components alone.
+  if (!rend || rend->node() != node()) return;
   if (keptLighting == 0) Host().HearNextMove(*this);
+  keptRenderer = rend.Get();
+  keptComponents = Host().ComponentRound();
   keptLighting = SceneLighting::Changes;
   keptFrame = Time::FrameCount();
   keptMinimumBrightness = minimumBrightness;

@@ -15,11 +15,15 @@ class PlaysetLitObject : public Behaviour {
   // the colour it last wrote is still the one, and it only asks its renderer's block whether it still holds it.
   // These come first, with the settings that the hook reads after them, so that it reads one line of this object
   // past its behaviour's.
-  uint64_t keptLighting = 0;  ///< `SceneLighting::Changes` when it kept its look; 0 when it keeps none.
+  uint64_t keptLighting = 0;    ///< `SceneLighting::Changes` when it kept its look; 0 when it keeps none.
+  uint64_t appliedVersion = 0;  ///< Of the block that the hook last wrote its colour into, as it was then.
+  /// Its renderer, which is on its own node, read while that node's components are those it held then
+  /// (`Node::ComponentRound`): so the hook reads no table of objects to find it.
+  Renderer* keptRenderer = nullptr;
+  ObjectId keptLightTransform;
   int keptFrame = 0;
   float keptMinimumBrightness = 0;
-  ObjectId keptLightTransform;
-  uint64_t appliedVersion = 0;  ///< Of the block that the hook last wrote its colour into, as it was then.
+  uint32_t keptComponents = 0;
   bool keptUseOfBase = false;
 
  public:
