@@ -422,4 +422,19 @@ TEST_F(TapStates, TriggersOfAKindPlayTheirParticlesWhileTheyTouch) {
   EXPECT_FALSE(right->onTriggerParticles->IsEmitting());
 }
 
+// A radio's dial goes round its stations to a last step that is off: that step plays nothing, and says nothing of a
+// sound that it lacks; each of the others plays its own.
+TEST(StepTappables, ARadiosStepsPlayTheirStationsAndItsLastIsOff) {
+  for (const char* radio : {"Templates/cafe_radio", "Templates/theatre_radio", "Templates/storage_pocket_radio"}) {
+    const Ref<Node> root = Assets::Load<Node>(radio);
+    ASSERT_TRUE(root) << radio;
+    const List<PlaySoundLoop>& steps = root->GetComponent<Item>()->StepTappable.StepSoundLoop;
+    ASSERT_FALSE(steps.Empty()) << radio;
+    for (int step = 0; step + 1 < steps.Count(); ++step) {
+      EXPECT_TRUE(steps[step].Enabled && steps[step].AudioClip) << radio << " step " << step;
+    }
+    EXPECT_FALSE(steps.Last().Enabled) << radio;
+  }
+}
+
 }  // namespace

@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -115,6 +119,39 @@ TEST(Files, AFaultInASyncOnTheDiskReachesTheCallerOnceAllAreDone) {
   EXPECT_TRUE(one.synced && two.synced);
 }
 
+// The threads that sync and close for the disk are not in a process that `fork` starts: it makes its own, and what it
+// writes is whole on the disk by the time it ends, as it is in the process that started it.
+TEST(Files, AForkedProcessWritesAndSyncsAsItsParentDoes) {
+  const std::filesystem::path folder = Files::DataFolder() / "forked";
+  const auto save = [&](const std::string& name) {
+    for (const char* version : {"first", "second"}) Files::WriteAtomically(folder / name, version);
+    const auto one = Files::Disk().Open(folder / name, OpenMode::Read);
+    const auto other = Files::Disk().Open(folder / name, OpenMode::Read);
+    const std::array<FileStream*, 2> files{one.get(), other.get()};
+    Files::Disk().SyncTogether(files, std::array{folder});
+  };
+  save("parent");
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int status = 0;
+    try {
+      save("child");
+    } catch (...) {
+      status = 1;
+    }
+    _exit(status);
+  }
+  int status = -1;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Files::Read(folder / "child"), "second");
+  save("parent");
+  EXPECT_EQ(Files::Read(folder / "parent"), "second");
+}
+
 TEST(Files, NoPathLeadsOutOfThePackage) {
   const auto folder = MakeTemporaryFolder();
   Files::Write(folder / "package/inside", "in");
@@ -186,6 +223,40 @@ TEST(Preferences, AFileThatCouldNotBeReadIsNotOverwritten) {
   Preferences::SetInt("new", 2);
   ASSERT_TRUE(Preferences::Flush());
   EXPECT_EQ(Files::Read(Files::DataFolder() / "preferences.json"), R"({"new":2,"old":1})");
+}
+
+// Setting a damaged file aside is the disk's work too. Failing there, the settings start as new and the game plays on,
+// saying so; the damaged file is not written over, and is set aside once the disk works again.
+TEST(Preferences, ADiskThatFailsWhileSettingADamagedFileAsideLeavesThemToStartAsNew) {
+  for (const auto failure : {FakeDisk::Failure::Once, FakeDisk::Failure::ForGood}) {
+    for (int skipped = 0;; ++skipped) {
+      LogCapture log;
+      const auto disk = std::make_shared<FakeDisk>();
+      Files::Replace(disk);
+      Files::SetDataFolder("/data");
+      Files::Write("/data/preferences.json", R"({"old":1)");
+      disk->FailAfter(skipped, failure);
+      ASSERT_NO_THROW(EXPECT_FALSE(Preferences::Has("old")));
+      if (!disk->HasFailed()) break;  // Set aside before the failure came.
+      EXPECT_TRUE(log.Contains("The preferences were not read")) << skipped;
+
+      Preferences::SetInt("new", 2);
+      bool saved = false;
+      ASSERT_NO_THROW(saved = Preferences::Flush());
+      EXPECT_EQ(saved, failure == FakeDisk::Failure::Once) << skipped;
+      if (!saved) {
+        EXPECT_TRUE(log.Contains("The preferences were not saved")) << skipped;
+        disk->Mend();
+        EXPECT_EQ(Files::Read("/data/preferences.json"), R"({"old":1)") << skipped;
+        continue;
+      }
+      EXPECT_EQ(Files::Read("/data/preferences.json"), R"({"new":2})") << skipped;
+      const auto files = disk->AllFiles();
+      EXPECT_EQ(std::ranges::count_if(files, [](const auto& file) { return file.filename() == "preferences.json"; }), 2)
+          << skipped;
+    }
+  }
+  Files::Replace(nullptr);
 }
 
 // A second damage, in the same second too, keeps the first copy.
