@@ -57,14 +57,20 @@ Bundle::Bundle(ByteView file) : bytes(file.begin(), file.end()), size(bytes.size
 Bundle::Bundle(Reader reader, uint64_t fileSize) : read(std::move(reader)), size(fileSize) {
   constexpr size_t kHead = sizeof(kBundleMagic) + sizeof(uint32_t);
   Bytes index(std::min<uint64_t>(size, kHead));
-  if (!read(0, index)) return;
+  if (!read(0, index)) {
+    indexRead = false;
+    return;
+  }
   if (index.size() == kHead) {
     // The count is checked against the file as a whole before the index is read.
     uint32_t count = 0;
     std::memcpy(&count, index.data() + sizeof(kBundleMagic), sizeof count);
     if (count > (size - kHead) / sizeof(Entry)) return;
     index.resize(kHead + count * sizeof(Entry));
-    if (!read(kHead, std::span(index).subspan(kHead))) return;
+    if (!read(kHead, std::span(index).subspan(kHead))) {
+      indexRead = false;
+      return;
+    }
   }
   ReadIndex(index);
 }

@@ -29,6 +29,9 @@ class Bundle {
   /// in use take memory. One whose index is damaged or cannot be read holds no drawings.
   Bundle(Reader read, uint64_t size);
 
+  /// False when the reader failed before the whole index was read, so that the file may be tried again.
+  bool IndexWasRead() const { return indexRead; }
+
   /// Nothing when the drawing is missing or damaged.
   std::optional<Drawing> Find(uint32_t nameHash) const;
 
@@ -46,6 +49,7 @@ class Bundle {
   Bytes bytes;  ///< The whole file, when it was copied.
   Reader read;  ///< Or where it is read from.
   uint64_t size = 0;
+  bool indexRead = true;
   std::vector<Entry> entries;
 };
 

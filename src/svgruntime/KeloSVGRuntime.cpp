@@ -70,8 +70,13 @@ void KeloSVGRuntime_LoadBundleToSlotFromBuffer(int slot, std::span<const uint8_t
   if (svg::Bundle* bundle = Context().Slot(slot)) *bundle = svg::Bundle(bundleFile);
 }
 
-void KeloSVGRuntime_LoadBundleToSlotFromReader(int slot, svg::Bundle::Reader read, uint64_t size) {
-  if (svg::Bundle* bundle = Context().Slot(slot)) *bundle = svg::Bundle(std::move(read), size);
+bool KeloSVGRuntime_LoadBundleToSlotFromReader(int slot, svg::Bundle::Reader read, uint64_t size) {
+  svg::Bundle* bundle = Context().Slot(slot);
+  if (!bundle) return false;
+  svg::Bundle loaded(std::move(read), size);
+  if (!loaded.IndexWasRead()) return false;
+  *bundle = std::move(loaded);
+  return true;
 }
 
 void KeloSVGRuntime_LoadBundleToSlot(int slot, const char* path) {

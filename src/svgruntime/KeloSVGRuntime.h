@@ -15,7 +15,8 @@
 void KeloSVGRuntime_CreateBundleSlots(int slotCount);
 void KeloSVGRuntime_LoadBundleToSlotFromBuffer(int slot, std::span<const uint8_t> bundleFile);
 /// Keeps `read`, and reads with it the index of the bundle of `size` bytes now and each drawing as it is converted.
-void KeloSVGRuntime_LoadBundleToSlotFromReader(int slot, svg::Bundle::Reader read, uint64_t size);
+/// False, with the slot as it was, when the index cannot be read.
+bool KeloSVGRuntime_LoadBundleToSlotFromReader(int slot, svg::Bundle::Reader read, uint64_t size);
 /// A file that can't be read leaves the slot empty.
 void KeloSVGRuntime_LoadBundleToSlot(int slot, const char* path);
 void KeloSVGRuntime_UnloadBundleInSlot(int slot);

@@ -66,6 +66,25 @@ TEST(SvgRuntime, ADamagedBundleFailsItsConversionWhetherCopiedOrReadAsItIsNeeded
   }
 }
 
+TEST(SvgRuntime, ABundleWhoseIndexCannotBeReadLeavesItsSlotAsItWas) {
+  const svg::Bytes before = BundleOf("<circle r='9'/>");
+  const svg::Bytes after = BundleOf("<path d='M0 0h50v50H40V9H0z'/>");
+  ASSERT_TRUE(Converts(before));
+  const auto held = Converted();
+  // The disk fails at the first read of the file, or at the second, which reads the rest of the index.
+  for (const int failing : {1, 2}) {
+    auto reads = std::make_shared<int>(0);
+    auto read = [&after, reads, failing](uint64_t offset, std::span<uint8_t> into) {
+      if (++*reads == failing) return false;
+      std::copy_n(after.begin() + static_cast<ptrdiff_t>(offset), into.size(), into.begin());
+      return true;
+    };
+    EXPECT_FALSE(KeloSVGRuntime_LoadBundleToSlotFromReader(0, read, after.size())) << failing;
+    ASSERT_TRUE(KeloSVGRuntime_ConvertToMeshFromBundle(0, svg::NameHash("it"), 0.0025f, 0.01f)) << failing;
+    EXPECT_EQ(Converted(), held) << failing;
+  }
+}
+
 TEST(SvgRuntime, NonsenseWithAValidChecksumOverrunsNothing) {
   const svg::Bytes whole = BundleOf("<path d='M0 0h50v50H40V9H0z'/><circle r='9' fill='none' stroke='red'/>");
   const svg::Bytes drawing = svg::Bundle::EncodeDrawing(*svg::Bundle(whole).Find(svg::NameHash("it")));

@@ -59,7 +59,11 @@ void LoadBundleAndroid(const std::string& bundleName) {
       return false;
     }
   };
-  KeloSVGRuntime_LoadBundleToSlotFromReader(SlotOf(bundleName), read, size);
+  // One whose index cannot be read is not taken as loaded: the slot keeps what it held, and it is tried again.
+  if (!KeloSVGRuntime_LoadBundleToSlotFromReader(SlotOf(bundleName), read, size)) {
+    Log::Error("Could not read {}", path);
+    return;
+  }
   BundleSlots()[SlotOf(bundleName)] = bundleName;
 }
 
