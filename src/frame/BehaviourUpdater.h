@@ -35,7 +35,6 @@ class BehaviourList {
  private:
   friend class CountedBehaviour;
 
-
   /// One flag for each listed behaviour, shared by all lists: set while it rests. Never freed, as behaviours may
   /// outlive the lists at exit.
   static std::vector<uint8_t>& Resting();
@@ -46,7 +45,7 @@ class BehaviourList {
   void Erase(size_t index);
 
   // One of each for every entry, in the order of the list.
-  std::vector<uint32_t> tokens_;                ///< The behaviour's flag in `Resting`; 0, which never rests, once freed.
+  std::vector<uint32_t> tokens_;               ///< The behaviour's flag in `Resting`; 0, which never rests, once freed.
   std::vector<CountedBehaviour*> behaviours_;  ///< Null once freed.
   std::vector<ObjectId> ids_;
 };

@@ -212,8 +212,8 @@ void KeepDraws(KeptDraws& kept, const Renderer& renderer, std::span<const DrawLi
     const int queue = draw.Material->DrawQueue();
     // What does not fit in the line is gathered afresh every time.
     if (!fits(draw.Submesh) || !fits(queue)) return;
-    kept.Draws[i] = {draw.Material, draw.Mesh->Triangles(draw.Submesh).Count() / 3,
-                     static_cast<int16_t>(draw.Submesh), static_cast<int16_t>(queue)};
+    kept.Draws[i] = {draw.Material, draw.Mesh->Triangles(draw.Submesh).Count() / 3, static_cast<int16_t>(draw.Submesh),
+                     static_cast<int16_t>(queue)};
   }
   // Asking for a queue may have found a material's shader anew.
   if (round == Material::Round()) kept.Round = round;

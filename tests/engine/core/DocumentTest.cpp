@@ -289,8 +289,8 @@ TEST(Scenes, AClassAnswersWhetherItIsAnotherAlikeWhenFirstAskedAndOnceItKnows) {
   const Ref<Node> node = Node::Create("Bells");
   const std::vector<Ref<Component>> components = {node->AddComponent<SwingingChime>(), node->AddComponent<Chime>(),
                                                   node->AddComponent<Belfry>()};
-  const std::vector<const TypeInfo*> types = {&TypeOf<SwingingChime>(), &TypeOf<Chime>(), &TypeOf<Swings>(),
-                                              &TypeOf<Rings>(), &TypeOf<Belfry>(), &TypeOf<Behaviour>()};
+  const std::vector<const TypeInfo*> types = {&TypeOf<SwingingChime>(), &TypeOf<Chime>(),  &TypeOf<Swings>(),
+                                              &TypeOf<Rings>(),         &TypeOf<Belfry>(), &TypeOf<Behaviour>()};
   const std::vector<std::vector<bool>> expected = {{true, true, true, true, false, true},
                                                    {false, true, false, false, false, true},
                                                    {false, false, false, false, true, true}};
