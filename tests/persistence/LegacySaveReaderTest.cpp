@@ -6,9 +6,12 @@
 #include "characters/HairSpot.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
+#include "food/JuiceMachine.h"
 #include "homedesigner/interior/HDPaintableSurface.h"
+#include "machines/TheatricCurtain.h"
 #include "objects/Container.h"
 #include "objects/Item.h"
+#include "online/gifts/GiftShelfManager.h"
 #include "persistence/BinaryStream.h"
 #include "persistence/FilePaths.h"
 #include "persistence/GlobalSaveMetaData.h"
@@ -17,6 +20,8 @@
 #include "persistence/VimoSerialization.h"
 #include "persistence/format/BinarySaveDataReader.h"
 #include "persistence/format/JsonSaveDataReader.h"
+#include "rides/AmusementParkCarousel.h"
+#include "rides/AmusementParkRollercoaster.h"
 #include "tappables/Dispenser.h"
 #include "tests/persistence/LegacySaveFile.h"
 #include "tests/support/Support.h"
@@ -130,6 +135,9 @@ struct Case {
   std::string ownJson;  ///< With a comma after it, when there is any.
   Base base;
 
+  /// The record that the type id names: 8 is an older number of the theatre curtain's.
+  uint32_t RecordId() const { return typeId == 8 ? 20 : typeId; }
+
   std::string Legacy() const {
     LegacySaveFile file(kVersion, kPalette);
     file.Record(typeId);
@@ -142,7 +150,7 @@ struct Case {
   std::string Json() const {
     const std::string* bases[] = {&kInternalJson, &kBaseJson, &kPlaysetJson, &kItemJson};
     return fmt::format(R"({{"version":{},"objects":[{}],"highest_id":0}})", kVersion,
-                       Typed(typeId, "{" + ownJson + *bases[static_cast<int>(base)] + "}"));
+                       Typed(RecordId(), "{" + ownJson + *bases[static_cast<int>(base)] + "}"));
   }
 };
 
@@ -151,6 +159,15 @@ std::string Tappable(bool on, bool enabled) {
 }
 std::string Steps(int frame) { return Typed(4105, fmt::format(R"({{"CurrentFrame":{}}})", frame)); }
 std::string Light(bool on) { return Typed(4102, fmt::format(R"({{"TurnedOn":{}}})", on)); }
+
+// The theatre curtain has two type ids, which read the same.
+void WriteCurtain(LegacySaveFile& file) {
+  file.Int(2).Bool(false).Int(1).Id(16, kLoft).Bool(true).Bool(true).Vector2(5, 6);
+}
+const std::string kCurtainJson = R"("CurrentStageSetIndex":2,"StageSetObjectIdComponents":)" + Ids(Id("Loft", 16)) +
+                                 R"(,"SnapToOriginalHeight":false,"serializableTappableObject":)" +
+                                 Tappable(true, true) + R"(,"serializableDraggable":)" +
+                                 Typed(4101, R"({"originalPosition":)" + Typed(8193, "[5,6]") + "}") + ",";
 
 /// A record of every type that a location can hold, with fields that differ from their defaults.
 const std::vector<Case>& Cases() {
@@ -215,9 +232,9 @@ const std::vector<Case>& Cases() {
       {"fishing", 4, [](LegacySaveFile& f) { f.Int(3); }, R"("state":3,)", Base::BaseCC},
       {"ski-lift", 36, [](LegacySaveFile& f) { f.Int(2).Int(5).Int(12); },
        R"("gondolasIndexes":)" + Typed(8199, "[5,12]") + ",", Base::BaseCC},
-      {"chameleon", 37,
-       [](LegacySaveFile& f) { f.Color(1, 0, 1, 1).Color(0, 1, 0, 1).Bool(true).Int(1).Int(5).Float(0.25f); },
-       R"("primaryColor":)" + Typed(8195, R"("#FF00FFFF")") + R"(,"secondaryColor":)" + Typed(8195, R"("#00FF00FF")") +
+      {"chameleon-pet", 37,
+       [](LegacySaveFile& f) { f.Color32(51, 102, 204, 255).Color32(0, 255, 0, 128).Bool(true).Int(1).Int(5).Float(0.25f); },
+       R"("primaryColor":)" + Typed(8195, R"("#3366CCFF")") + R"(,"secondaryColor":)" + Typed(8195, R"("#00FF0080")") +
            R"(,"isRainbow":true,"serializableHealthComponent":)" +
            Typed(4100, R"({"CurrentDiseaseTags":)" + Typed(8197, "[5]") + "}") + R"(,"serializableDirtComponent":)" +
            Typed(4116, R"({"progress":0.25})") + ",",
@@ -241,7 +258,7 @@ const std::vector<Case>& Cases() {
       {"recipe-machine", 24, [](LegacySaveFile& f) { f.Int(2); }, R"("serializedRecipeIndex":2,)", Base::BaseCC},
       {"conveyor-belt", 33, [](LegacySaveFile& f) { f.Int(3).Int(-1); }, R"("currentSpeed":3,"motion":-1,)",
        Base::BaseCC},
-      {"juice-machine", 48, [](LegacySaveFile& f) { f.Color(1, 0, 1, 1).Int(3); },
+      {"juicer", 48, [](LegacySaveFile& f) { f.Color32(255, 0, 255, 255).Int(3); },
        R"("juiceColor":)" + Typed(8195, R"("#FF00FFFF")") + R"(,"amountOfJuiceLeft":3,)", Base::BaseCC},
       {"increase-decrease-tapper", 31, [](LegacySaveFile& f) { f.Int(3).Int(4); }, R"("singularDigit":3,"tenDigit":4,)",
        Base::BaseCC},
@@ -255,27 +272,23 @@ const std::vector<Case>& Cases() {
       {"sewing-machine", 13, [](LegacySaveFile& f) { f.Bool(true).Bool(false); },
        R"("serializableTappableObject":)" + Tappable(true, false) + ",", Base::Internal},
       {"x-ray", 44, [](LegacySaveFile& f) { f.Int(4).Int(1); }, R"("animation":4,"animationIndex":1,)", Base::BaseCC},
-      {"theatre-curtain", 20,
-       [](LegacySaveFile& f) { f.Int(2).Int(1).Id(16, kLoft).Bool(false).Bool(true).Bool(true).Vector2(5, 6); },
-       R"("CurrentStageSetIndex":2,"StageSetObjectIdComponents":)" + Ids(Id("Loft", 16)) +
-           R"(,"SnapToOriginalHeight":false,"serializableTappableObject":)" + Tappable(true, true) +
-           R"(,"serializableDraggable":)" + Typed(4101, R"({"originalPosition":)" + Typed(8193, "[5,6]") + "}") + ",",
-       Base::BaseCC},
+      {"stage-curtain", 20, WriteCurtain, kCurtainJson, Base::BaseCC},
+      {"older-stage-curtain", 8, WriteCurtain, kCurtainJson, Base::BaseCC},
       {"stopwatch", 35, [](LegacySaveFile& f) { f.Bool(true).Int(3).Int(4).Int(0).Int(9); },
        R"("isRunning":true,"animatorIndexes":)" + Typed(8199, "[4,0,9]") + ",", Base::BaseCC},
       {"combination-safe", 45, [](LegacySaveFile& f) { f.Int(3).Int(3).Int(1).Int(4); },
        R"("numbers":)" + Typed(8199, "[3,1,4]") + ",", Base::Internal},
       {"ferris-wheel", 39, [](LegacySaveFile& f) { f.Float(12.5f); }, R"("wheelFrameRotationZ":12.5,)", Base::BaseCC},
-      {"rollercoaster", 41, [](LegacySaveFile& f) { f.Int(2).Float(1.5f).Float(9.25f); },
+      {"roller-coaster", 41, [](LegacySaveFile& f) { f.Byte(2).Double(1.5).Double(9.25); },
        R"("carsDistFromStart":)" + Typed(8210, "[1.5,9.25]") + ",", Base::Internal},
-      {"carousel", 42, [](LegacySaveFile& f) { f.Float(0.25f); }, R"("progress":0.25,)", Base::Internal},
+      {"merry-go-round", 42, [](LegacySaveFile& f) { f.Double(0.25); }, R"("progress":0.25,)", Base::Internal},
       {"digit-counter", 49, [](LegacySaveFile& f) { f.Int(1234); }, R"("currentCount":1234,)", Base::BaseCC},
       {"comet-crater", 38, [](LegacySaveFile& f) { f.Int(2).Float(4.5f); }, R"("state":2,"couchPosY":4.5,)",
        Base::BaseCC},
       {"water-shooter", 40, [](LegacySaveFile& f) { f.Int(3).Int(5); }, R"("targetFrame1":3,"targetFrame2":5,)",
        Base::BaseCC},
       {"ufo-ride", 43, [](LegacySaveFile& f) { f.Float(135.5f); }, R"("rideRotationZ":135.5,)", Base::BaseCC},
-      {"waterfall-puzzle", 26, [](LegacySaveFile& f) { f.Bool(true).Int(1).Id(30, kLoft).Int(2); },
+      {"waterfall-cave", 26, [](LegacySaveFile& f) { f.Byte(1).Id(30, kLoft).Int(2).Bool(true); },
        R"("crystalActive":true,"hiddenEntitySaveData":)" +
            Typed(8202, "[" + Typed(8201, R"({"IDcomponent":)" + Id("Loft", 30) + R"(,"Index":2})") + "]") + ",",
        Base::BaseCC},
@@ -283,11 +296,12 @@ const std::vector<Case>& Cases() {
        R"("knobState0":1,"knobState1":2,"knobState2":3,)", Base::BaseCC},
       {"robot-cafe-puzzle", 32, [](LegacySaveFile& f) { f.Int(3).Int(2).Int(0).Int(1); },
        R"("puzzleButtonIndexes":)" + Typed(8199, "[2,0,1]") + ",", Base::BaseCC},
-      {"gift-shelves", 34,
+      {"gift-shelf-wall", 34,
        [](LegacySaveFile& f) {
-         f.Int(1).Bool(false).Int(2026).Int(3).Int(2).Int(1).Int(8).Int(2);  // One shelf of March...
-         f.Int(1).Id(7, kLoft).Vector2(1.5f, 0.25f).Float(10);            // ...with a thing on it.
-         f.Int(3);
+         f.Int(3);                                                   // The shelf in view
+         f.Int(1).Bool(false).Int(2026).Int(3).Int(2).Int(8).Int(2);  // One shelf of March...
+         f.Int(1).Id(7, kLoft).Vector2(1.5f, 0.25f).Float(10);      // ...with a thing on it...
+         f.Int(1);                                                   // ...the second of its month.
        },
        R"("saveDatas":)" +
            Typed(8207, "[" +
@@ -375,21 +389,14 @@ TEST(LegacySaves, EveryRecordReadsAsFromJson) {
     SaveFileMetadata metadata;
     List<Shared<SaveRecord>> legacy = ReadLegacy(each.Legacy(), &metadata);
     ASSERT_EQ(legacy.Count(), 1);
-    EXPECT_EQ(legacy[0]->GetUniqueID(), static_cast<int>(each.typeId));
+    EXPECT_EQ(legacy[0]->GetUniqueID(), static_cast<int>(each.RecordId()));
     EXPECT_EQ(SceneFile::ToJson(legacy, 0), SceneFile::ToJson(ReadJson(each.Json()), 0));
     EXPECT_EQ(metadata.VersionNumber, kVersion);
     EXPECT_EQ(metadata.HighestId, 0u);
     covered.insert(each.typeId);
   }
-  // Every record that the game knows.
-  for (uint32_t typeId = 0; typeId <= 50; ++typeId) {
-    try {
-      PersistenceContext::OfGame().GetTypeByID(typeId);
-    } catch (const FormatError&) {
-      continue;
-    }
-    EXPECT_TRUE(covered.contains(typeId)) << typeId;
-  }
+  // Every type id that old files hold.
+  for (uint32_t typeId = 0; typeId <= 50; ++typeId) EXPECT_TRUE(covered.contains(typeId)) << typeId;
 }
 
 // The fuzzer starts from the files of the table, and a script plays the loft's file.
@@ -425,6 +432,12 @@ TEST(LegacySaves, OlderVersionsLayFieldsOutOtherwise) {
     std::function<void(const SaveRecord&)> check;
   };
   const auto saveState = [](LegacySaveFile& f, int category) { f.Id(7, kLoft).Palette(kLoft).Int(category); };
+  // A base part of versions 5 to 31, untouched.
+  const auto base = [&](LegacySaveFile& f) {
+    f.Bool(true).Int(0).Int(0).Int(0).Float(0).Int(0).Float(1).Float(2).NoId().NoId().Float(0);
+    saveState(f, 0);
+    f.Bool(false).Bool(false);
+  };
   const Older cases[] = {
       {"the oldest position comes after the turn", 4, 1,
        [&](LegacySaveFile& f) {
@@ -491,6 +504,31 @@ TEST(LegacySaves, OlderVersionsLayFieldsOutOtherwise) {
          const auto& dispenser = dynamic_cast<const Dispenser::SerializableDispenser&>(record);
          EXPECT_EQ(dispenser.SpawnedIDs, List<IDcomponent>{IDcomponent("Loft", 40)});
        }},
+      {"what stood on a gift shelf was named by a hash", 20, 34,
+       [&](LegacySaveFile& f) {
+         f.Int(0).Int(1).Bool(false).Int(2026).Int(3).Int(2).Int(8).Int(2);
+         f.Int(1).Int(IDComponentHashesMigrationHelper::GetIDComponentHashCode_LegacyV2({"Loft", 41}));
+         f.Vector2(0, 0).Float(0).Int(1);
+         base(f);
+       },
+       [](const SaveRecord& record) {
+         const auto& wall = dynamic_cast<const GiftShelfManager::SerializableGiftShelfManager&>(record);
+         ASSERT_EQ(wall.saveDatas.Count(), 1);
+         ASSERT_EQ(wall.saveDatas[0].Items.Count(), 1);
+         EXPECT_EQ(wall.saveDatas[0].Items[0].UniqueID, IDcomponent("Loft", 41));
+         EXPECT_EQ(wall.saveDatas[0].ShelfMonthIndex, 1);
+       }},
+      {"a curtain's stage props were ids even then", 20, 20,
+       [&](LegacySaveFile& f) {
+         f.Int(1).Bool(true).Int(1).Id(42, kLoft);
+         f.Bool(false).Bool(false).Vector2(0, 0);  // Scene object
+         base(f);
+       },
+       [](const SaveRecord& record) {
+         const auto& curtain = dynamic_cast<const TheatricCurtain::SerializableTheatricCurtain&>(record);
+         EXPECT_EQ(curtain.StageSetObjectIdComponents, List<IDcomponent>{IDcomponent("Loft", 42)});
+         EXPECT_TRUE(curtain.SnapToOriginalHeight);
+       }},
   };
   for (const Older& each : cases) {
     SCOPED_TRACE(each.name);
@@ -509,6 +547,63 @@ TEST(LegacySaves, AnUnknownSidewalkDrawerIsKeptAndLogged) {
   List<Shared<SaveRecord>> records = ReadLegacy(file.Bytes());
   EXPECT_EQ(static_cast<int>(records[0]->serializableSaveState.SideWalkCategory), 9);
   EXPECT_TRUE(log.Contains("Loft7 had an unknown sidewalk category!"));
+}
+
+// The rides kept their numbers in 64 bits, and colours in a byte a channel: each reads as the record holds it.
+TEST(LegacySaves, NumbersAndColoursAreConvertedAsTheyAreRead) {
+  const auto internal = [](LegacySaveFile& f) { f.Id(7, kLoft).Palette(kLoft).Int(0).Bool(false).Bool(false); };
+  struct Conversion {
+    const char* name;
+    uint32_t typeId;
+    std::function<void(LegacySaveFile&)> write;
+    std::function<void(const SaveRecord&)> check;
+  };
+  const Conversion cases[] = {
+      {"a count of 200 cars is a byte, taken as unsigned", 41,
+       [&](LegacySaveFile& f) {
+         f.Byte(200);
+         for (int car = 0; car < 200; ++car) f.Double(car + 0.1);
+         internal(f);
+       },
+       [](const SaveRecord& record) {
+         const auto& coaster =
+             dynamic_cast<const AmusementParkRollercoaster::SerializableAmusementParkRollercoaster&>(record);
+         ASSERT_TRUE(coaster.carsDistFromStart);
+         ASSERT_EQ(coaster.carsDistFromStart->Count(), 200);
+         EXPECT_EQ((*coaster.carsDistFromStart)[199], 199.1f);
+       }},
+      {"the carousel's progress is narrowed", 42,
+       [&](LegacySaveFile& f) {
+         f.Double(0.1);
+         internal(f);
+       },
+       [](const SaveRecord& record) {
+         EXPECT_EQ(dynamic_cast<const AmusementParkCarousel::SerializableAmusementParkCarousel&>(record).progress,
+                   0.1f);
+       }},
+      {"a juice's colour is a byte a channel over 255", 48,
+       [&](LegacySaveFile& f) {
+         f.Color32(51, 102, 255, 0).Int(2);
+         f.Bool(true).Int(0).Int(0).Int(0).Float(0).Int(0).Float(1).Float(2).NoId().NoId().Float(0).Float(1);
+         internal(f);
+       },
+       [](const SaveRecord& record) {
+         const auto& juice = dynamic_cast<const JuiceMachine::SerializableJuiceMachine&>(record);
+         EXPECT_FLOAT_EQ(juice.juiceColor.r, 0.2f);
+         EXPECT_FLOAT_EQ(juice.juiceColor.g, 0.4f);
+         EXPECT_EQ(juice.juiceColor.b, 1);
+         EXPECT_EQ(juice.juiceColor.a, 0);
+         EXPECT_EQ(juice.amountOfJuiceLeft, 2);
+       }},
+  };
+  for (const Conversion& each : cases) {
+    SCOPED_TRACE(each.name);
+    LegacySaveFile file(kVersion, kPalette);
+    each.write(file.Record(each.typeId));
+    List<Shared<SaveRecord>> records = ReadLegacy(file.Bytes());
+    ASSERT_EQ(records.Count(), 1);
+    each.check(*records[0]);
+  }
 }
 
 // A text's length counts UTF-16 code units, and what is no UTF-8 reads as the replacement character.

@@ -174,14 +174,14 @@ void BinarySaveDataReader::ReadObjects(const ObjectRecreatedDelegate& onRecreate
 Shared<SaveRecord> BinarySaveDataReader::ReadObject(uint32_t typeId) {
   if (typeId > kLastTypeId)
     throw FormatError(fmt::format("Unknown type ID encountered in binary save file: {}", typeId));
-  const TypeInfo& type =
-      context_.GetTypeByID(typeId == kOlderCurtainTypeId ? static_cast<uint32_t>(kCurtainTypeId) : typeId);
+  const uint32_t recordId = typeId == kOlderCurtainTypeId ? static_cast<uint32_t>(kCurtainTypeId) : typeId;
+  const TypeInfo& type = context_.GetTypeByID(recordId);
   if (!type.DerivesFrom(TypeOf<SaveRecord>()) || !type.makeShared)
     throw Fault(fmt::format("{} is no record that can be made", type.name));
 
   std::shared_ptr<void> object = type.makeShared();
   Filling record(*this, type, object.get());
-  ReadOwnFields(typeId, record);
+  ReadOwnFields(recordId, record);
   Shared<SaveRecord> made;
   TypeOf<Shared<SaveRecord>>().setShared(&made, std::move(object), type);
   return made;
@@ -262,8 +262,8 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       return ReadBaseCC(record);
     case SerializablePet: return ReadPet(record);
     case SerializableChameleonPet:
-      record.Set("primaryColor", ReadColor());
-      record.Set("secondaryColor", ReadColor());
+      record.Set("primaryColor", static_cast<::Color>(ReadColor32()));
+      record.Set("secondaryColor", static_cast<::Color>(ReadColor32()));
       record.Set("isRainbow", reader_.Read<bool>());
       return ReadPet(record);
     case SerializableFishingBehaviour:
@@ -279,13 +279,13 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       record.Set("serializedRecipeIndex", reader_.Read<int32_t>());
       return ReadBaseCC(record);
     case SerializableWaterPuzzle:
-      record.Set("crystalActive", reader_.Read<bool>());
       // An entry takes an id and its index.
-      record.SetList("hiddenEntitySaveData", reader_.ReadCount(12), [&](const TypeInfo& type, void* slot) {
+      record.SetList("hiddenEntitySaveData", ReadByteCount(8), [&](const TypeInfo& type, void* slot) {
         Filling entry(*this, type, slot);
         entry.Set("IDcomponent", ReadIDComponent());
         entry.Set("Index", reader_.Read<int32_t>());
       });
+      record.Set("crystalActive", reader_.Read<bool>());
       return ReadBaseCC(record);
     case SerializableBankVaultPuzzle:
       for (const char* knob : {"knobState0", "knobState1", "knobState2"})
@@ -296,27 +296,34 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       record.Set("motion", reader_.Read<int32_t>());
       return ReadBaseCC(record);
     case SerializableJuiceMachine:
-      record.Set("juiceColor", ReadColor());
+      record.Set("juiceColor", static_cast<::Color>(ReadColor32()));
       record.Set("amountOfJuiceLeft", reader_.Read<int32_t>());
       return ReadBaseCC(record);
     case SerializableGiftShelfManager:
+      record.Set("shelfIndex", reader_.Read<int32_t>());
       // A shelf takes 29 bytes and more, a thing on it 16.
       record.SetList("saveDatas", reader_.ReadCount(29), [&](const TypeInfo& type, void* slot) {
         Filling shelf(*this, type, slot);
-        shelf.Set("IsNeutral", reader_.Read<bool>());
-        shelf.SetPart("Date", [](BinarySaveDataReader& reader, Filling& date) {
-          for (const char* key : {"Year", "Month", "Day"}) date.Set(key, reader.reader_.Read<int32_t>());
-        });
-        for (const char* key : {"ShelfMonthIndex", "ReservedGiftSlots", "CurrentGiftSlot"})
-          shelf.Set(key, reader_.Read<int32_t>());
-        shelf.SetList("Items", reader_.ReadCount(16), [&](const TypeInfo& itemType, void* itemSlot) {
-          Filling item(*this, itemType, itemSlot);
-          item.Set("UniqueID", ReadIDComponent());
-          item.Set("LocalPosition", ReadVector2());
-          item.Set("localEulerAngleZ", reader_.Read<float>());
-        });
+        shelf.Set("IsNeutral", reader_.Read<bool>(), kDirect);
+        shelf.SetPart(
+            "Date",
+            [](BinarySaveDataReader& reader, Filling& date) {
+              for (const char* key : {"Year", "Month", "Day"}) date.Set(key, reader.reader_.Read<int32_t>(), kDirect);
+            },
+            kDirect);
+        for (const char* key : {"ReservedGiftSlots", "CurrentGiftSlot"})
+          shelf.Set(key, reader_.Read<int32_t>(), kDirect);
+        shelf.SetList(
+            "Items", reader_.ReadCount(16),
+            [&](const TypeInfo& itemType, void* itemSlot) {
+              Filling item(*this, itemType, itemSlot);
+              item.Set("UniqueID", ReadHashedIDComponent(), kDirect);
+              item.Set("LocalPosition", ReadVector2(), kDirect);
+              item.Set("localEulerAngleZ", reader_.Read<float>(), kDirect);
+            },
+            kDirect);
+        shelf.Set("ShelfMonthIndex", reader_.Read<int32_t>(), kDirect);
       });
-      record.Set("shelfIndex", reader_.Read<int32_t>());
       return ReadBaseCC(record);
     case SerializableIncreaseDecreaseTapper:
       record.Set("singularDigit", reader_.Read<int32_t>());
@@ -346,8 +353,8 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
       return ReadBaseCC(record);
     case SerializableTheatricCurtain:
       record.Set("CurrentStageSetIndex", reader_.Read<int32_t>());
-      ReadHashedIDList(record, "StageSetObjectIdComponents");
       record.Set("SnapToOriginalHeight", reader_.Read<bool>());
+      ReadIDList(record, "StageSetObjectIdComponents");
       return ReadSceneObject(record);
     case SerializableStopwatchTimer:
       record.Set("isRunning", reader_.Read<bool>());
@@ -357,10 +364,11 @@ void BinarySaveDataReader::ReadOwnFields(uint32_t typeId, Filling& record) {
     case SerializableRobotCafePuzzle: ReadIntList(record, "puzzleButtonIndexes"); return ReadBaseCC(record);
     case SerializableFerrisWheel: record.Set("wheelFrameRotationZ", reader_.Read<float>()); return ReadBaseCC(record);
     case SerializableAmusementParkCarousel:
-      record.Set("progress", reader_.Read<float>());
+      record.Set("progress", static_cast<float>(reader_.Read<double>()));
       return ReadInternalCC(record);
     case SerializableAmusementParkRollercoaster:
-      record.SetValues("carsDistFromStart", reader_.ReadCount(sizeof(float)), [&] { return reader_.Read<float>(); });
+      record.SetValues("carsDistFromStart", ReadByteCount(sizeof(double)),
+                       [&] { return static_cast<float>(reader_.Read<double>()); });
       return ReadInternalCC(record);
     case SerializableDigitCounter: record.Set("currentCount", reader_.Read<int32_t>()); return ReadBaseCC(record);
     case SerializableWaterShooter:
@@ -611,6 +619,13 @@ Color32 BinarySaveDataReader::ReadColor32() {
 Vec2 BinarySaveDataReader::ReadVector2() {
   const float x = reader_.Read<float>();
   return {x, reader_.Read<float>()};
+}
+
+int BinarySaveDataReader::ReadByteCount(size_t smallestElement) {
+  const int count = reader_.Read<uint8_t>();
+  if (static_cast<size_t>(count) * smallestElement > reader_.Rest().size())
+    throw FormatError(fmt::format("{} entries are more than the {} bytes left", count, reader_.Rest().size()));
+  return count;
 }
 
 void BinarySaveDataReader::ReadIDList(Filling& record, std::string_view key) {

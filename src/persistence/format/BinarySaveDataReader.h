@@ -83,6 +83,8 @@ class BinarySaveDataReader {
   Color ReadColor();
   Color32 ReadColor32();
   Vec2 ReadVector2();
+  /// A count of one byte, which must not be more than the bytes left can hold when each takes `smallestElement`.
+  int ReadByteCount(size_t smallestElement);
   void ReadIDList(Filling& record, std::string_view key);
   void ReadHashedIDList(Filling& record, std::string_view key);
   void ReadIntList(Filling& record, std::string_view key);
