@@ -35,7 +35,8 @@ bool PlaysetScene::ReadActiveState() {
   }
   if (!contents || contents->empty()) return false;
 
-  const std::filesystem::path file = FilePaths::ActiveStatePathForScene(Title);
+  // What was read is what is set aside when it makes no sense.
+  const std::filesystem::path file = legacy.empty() ? FilePaths::ActiveStatePathForScene(Title) : legacy;
   try {
     VimoSerialization::Instance()->ReadScene(shared_from_this(), false, *contents, legacy);
     if (IsSideWalkScene()) PlaysetSceneSaveUtils::DetectNakedCharacters();

@@ -730,4 +730,35 @@ TEST(LegacySaves, ALocationSavedInTheOldFormatIsEnteredAndSavedAnew) {
   EXPECT_EQ(record->As<BaseRecord>()->xLocalPos, -4.5f);
 }
 
+// An old file that makes no sense is moved to damaged/ as a file of the current format is, and costs that location
+// alone: it starts from what it ships, and the next launch does not read the damaged file again.
+TEST(LegacySaves, ADamagedOldFileIsSetAsideAndItsLocationStartsAfresh) {
+  TestWorld world;
+  const IDcomponent apple{"Loft", 3};
+  world.AddLocation("Loft", Data::Array{}, "", {TestWorld::Carriable("Apple", apple, {3, -1})});
+  const std::string damaged("\1\0\0\0\5\0\0\0", 8);  // A version, then a palette of five texts that are missing.
+  const std::filesystem::path legacyFile = FilePaths::ActiveStatePathForScene("Loft", FilePaths::Format::Legacy);
+  Files::WriteAtomically(legacyFile, damaged);
+  world.Restart();
+
+  LogCapture log;
+  TestWorld::Enter("Loft");
+  EXPECT_FALSE(world.Disk->Exists(legacyFile));
+  const std::filesystem::path damagedFolder = Files::DataFolder() / "damaged";
+  std::vector<std::filesystem::path> kept;
+  for (const std::filesystem::path& file : world.Disk->AllFiles()) {
+    if (file.filename() == "Loft.dat" && !file.lexically_relative(damagedFolder).string().starts_with(".."))
+      kept.push_back(file);
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(world.Disk->Open(kept[0], OpenMode::Read)->ReadToEnd(), damaged);
+  EXPECT_TRUE(log.Contains("damaged"));
+  Ref<Item> found;
+  for (Ref<Item> item : Scenes::FindAll<Item>()) {
+    if (item->MySaveState.MyID == apple) found = item;
+  }
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->transform()->LocalPosition().x, 3);
+}
+
 }  // namespace legacy_saves
