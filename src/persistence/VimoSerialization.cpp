@@ -14,6 +14,7 @@
 #include "persistence/PlaysetSceneSaveUtils.h"
 #include "persistence/SceneFile.h"
 #include "persistence/StateIO.h"
+#include "persistence/format/BinarySaveDataReader.h"
 #include "persistence/format/PersistenceContext.h"
 
 DESCRIBE(VimoSerialization, Behaviour);
@@ -79,8 +80,16 @@ void VimoSerialization::RaiseIDCountersAboveEverySave() {
   // to the things made first.
   try {
     for (const std::filesystem::path& file : FilePaths::GetAllActiveStatePaths()) {
-      if (file.extension() != SAVE_FILE_EXTENSION) continue;
+      // Older builds still, whose files are read while a scene has no file of the current format, wrote another.
+      const bool legacy = VudizState::Persistence::BinarySaveDataReader::IsBinarySaveFile(file);
+      if (file.extension() != SAVE_FILE_EXTENSION && !legacy) continue;
       try {
+        if (legacy) {
+          VudizState::Persistence::BinarySaveDataReader::ReadSaveData(
+              Files::Read(file), VudizState::Persistence::PersistenceContext::OfGame(),
+              [](Shared<SaveRecord> record) { RaiseIDCountersAbove(record->ID()); });
+          continue;
+        }
         for (const Shared<SaveRecord>& record : SceneFile::Decode(Files::Read(file)))
           RaiseIDCountersAbove(record->ID());
       } catch (const std::exception& error) {

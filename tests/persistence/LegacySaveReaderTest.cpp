@@ -6,6 +6,7 @@
 #include "characters/HairSpot.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
+#include "engine/storage/Preferences.h"
 #include "food/JuiceMachine.h"
 #include "homedesigner/interior/HDPaintableSurface.h"
 #include "machines/TheatricCurtain.h"
@@ -759,6 +760,23 @@ TEST(LegacySaves, ADamagedOldFileIsSetAsideAndItsLocationStartsAfresh) {
   }
   ASSERT_TRUE(found);
   EXPECT_EQ(found->transform()->LocalPosition().x, 3);
+}
+
+// With no counter in the preferences, the ids in old files count as those in current ones: a thing made first does
+// not take the number of one that an old file holds.
+TEST(LegacySaves, AnOldFilesIdsCountWhenThePreferencesHoldNoCounter) {
+  TestWorld world;
+  world.AddLocation("Loft", Data::Array{});
+  world.AddLocation("Attic", Data::Array{});
+  LegacySaveFile file(kVersion, {"Instantiated"});
+  WriteCarriable(file, 77, std::nullopt, {1, 2});
+  Files::WriteAtomically(FilePaths::ActiveStatePathForScene("Loft", FilePaths::Format::Legacy), file.Bytes());
+  for (const std::filesystem::path& gone : {Files::DataFolder() / "preferences.json", FilePaths::GetSaveMetaDataPath()})
+    if (world.Disk->Exists(gone)) world.Disk->Remove(gone);
+  world.Restart();
+  ASSERT_FALSE(Preferences::Has("KeloInstantiatedIDCounter"));
+  TestWorld::Enter("Attic");
+  EXPECT_GT(VimoSerialization::GetNewInstantiatedID().SceneID, 77u);
 }
 
 }  // namespace legacy_saves
