@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "frame/LocalAppMetrics.h"
 #include "online/config/RemoteConfigManager.h"
+#include "online/gifts/GiftLibrary.h"
 #include "online/gifts/GiftSerializationManager.h"
 
 namespace Onboarding {
@@ -33,7 +34,17 @@ bool ShouldSkipFTUE() {
 
 bool ShouldPlayFTUE() { return Enabled() && !ShouldSkipFTUE(); }
 
-bool ShouldShowGiftTooltip() { return GiftSerializationManager::SaveData().Gifts.Count() < kGiftsWithTooltip; }
+// The gifts for everyone stand in the post office from its first visit on: only those that came from the server
+// count, so that a child is still told when one waits.
+bool ShouldShowGiftTooltip() {
+  const Ref<GiftLibrary> library = GiftSerializationManager::GiftLibrary();
+  int received = 0;
+  for (const auto& [id, saved] : GiftSerializationManager::SaveData().Gifts) {
+    const Ref<Gift> gift = library && library->Contains(id) ? library->GetGift(id) : Ref<Gift>{};
+    if (!gift || !gift->UnlockedForAll) ++received;
+  }
+  return received < kGiftsWithTooltip;
+}
 
 bool ShouldDisplayHomeDesignerBillboard() { return Preferences::GetInt(kBuiltBuildingKey) == 0; }
 void SetHomeDesignerBuildingAsBuilt() { Preferences::SetInt(kBuiltBuildingKey, 1); }

@@ -12,6 +12,7 @@ constexpr float kEasing = 0.5f;  ///< Upward swings slow down and downward ones 
 
 void NewtonsCradle::OnCreate() {
   if (!item) item = GetComponent<Item>();
+  sound.MyTransform = transform();  // The click comes from the cradle, not the camera.
 }
 
 void NewtonsCradle::OnActivate() {

@@ -54,6 +54,14 @@ TEST_F(MovingProps, ACradleClicksThirtyTimesEachLowerAndQuieterUntilItsSwingIsTe
   EXPECT_EQ(cradle->SwingState(), DirectionX::None);
 }
 
+TEST_F(MovingProps, ACradleClicksFromWhereItStands) {
+  const Ref<NewtonsCradle> cradle = Cradle(Clip("click"));
+  Tap(cradle);
+  for (int frame = 0; frame < 60 * 5 && sounds->requests.Empty(); ++frame) Frame::Step();
+  ASSERT_FALSE(sounds->requests.Empty());
+  EXPECT_EQ(sounds->requests.Last()->Emitter, cradle->node());
+}
+
 TEST_F(MovingProps, ATapWhileItSwingsStopsItBeforeTheNextSwing) {
   const Ref<NewtonsCradle> cradle = Cradle(Clip("click"));
   Tap(cradle);
