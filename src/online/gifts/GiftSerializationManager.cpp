@@ -39,7 +39,8 @@ List<Shared<GiftSaveState>> OwnedGiftsWhere(Predicate matches) {
 /// Calls `visit` with every record that the saves hold: the tables in memory, and the files of the scenes not read.
 template <class Visit>
 void ForEachSavedRecord(Visit visit) {
-  List<Shared<PlaysetScene>> scenes = PlaysetPlugin::GetCurrentApp()->Scenes;
+  const Shared<PlaysetApp> app = PlaysetPlugin::GetCurrentApp();
+  List<Shared<PlaysetScene>> scenes = app ? app->Scenes : List<Shared<PlaysetScene>>();
   scenes.Add(PlaysetScene::SidewalkScene());
   scenes.Add(PlaysetScene::CacheScene());
   std::set<std::string> inMemory;
