@@ -10,6 +10,7 @@
 #include "frame/ErrorHandlingUtils.h"
 #include "frame/LoadVudizHandler.h"
 #include "frame/PlaysetPlugin.h"
+#include "homedesigner/exterior/HomeDesignerDistrictController.h"
 #include "homedesigner/interior/HDSceneManager.h"
 #include "homedesigner/interior/HDShowHideCharacters.h"
 #include "online/gifts/GiftSerializationManager.h"
@@ -101,6 +102,7 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
     WriteBesideDeflating(disk, [metadata = GlobalSaveMetaData::Contents()] { StateIO::SaveMetaData(metadata); });
   });
   Diagnostics::Save();
+  disk.Try(HomeDesigner::Exterior::HomeDesignerDistrictController::WriteUnwritten);  // What a full disk refused.
   disk.Try(StoreIDCounters);
   if (!Scenes::Find<LoadVudizHandler>()) {
     disk.Try([this] { WriteScenesTogether({}); });  // The gift file, and what earlier saves failed to write.

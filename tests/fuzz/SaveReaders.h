@@ -85,8 +85,10 @@ class SaveReaders {
     return KeloServerCache::GetCachedJSONResponse("fuzzed", -1).has_value();
   }
 
-  /// The home designer's district: what breaks off is refused, and what was read before the break is kept.
-  static bool ReadDistrict(std::string_view bytes) {
+  /// The home designer's district: what makes no sense is refused and set aside, and what was read before the damage
+  /// is kept. Each on a disk of its own, which the damaged files would fill up.
+  bool ReadDistrict(std::string_view bytes) {
+    world_.Restart(shipped_->Copy());
     List<HomeDesigner::Exterior::HomeDesignerDistrictModel::StoredEntry> entries;
     const bool whole = HomeDesigner::Exterior::HomeDesignerDistrictModel::Decode(bytes, entries);
     const std::filesystem::path file = HomeDesigner::Exterior::HomeDesignerDistrictController::DefaultSaveFilePath();

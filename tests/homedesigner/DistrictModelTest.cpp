@@ -179,7 +179,17 @@ TEST_F(District, AFullDiskKeepsTheLastGoodFileAndTheHouseInPlay) {
   EXPECT_EQ(controller.GetMode(), HomeDesignerDistrictController::Mode::Normal);
   EXPECT_EQ(controller.GetBuilding(2), Named("Villa"));
   EXPECT_EQ(Files::Read(file), saved);
+  EXPECT_EQ(HomeDesignerDistrictController("Again").GetBuilding(2), Named("Villa")) << "the street is as it was left";
+  EXPECT_THROW(HomeDesignerDistrictController::WriteUnwritten(), FileError);
+  EXPECT_TRUE(controller.AddBuilding(Named("Tower"), 3));
+  EXPECT_EQ(log.errors.size(), 1u) << "a disk that stays full is told of once";
+
+  // The next save that finds room writes it, with no change to the street.
   disk->SetFull(false);
+  HomeDesignerDistrictController::WriteUnwritten();
+  HomeDesignerDistrictController::ForgetUnwritten();  // A crash.
+  EXPECT_EQ(Names(*HomeDesignerDistrictController("Again").GetModel()),
+            (std::map<int, std::string>{{1, "Cabin"}, {2, "Villa"}, {3, "Tower"}}));
   EXPECT_TRUE(controller.RemoveBuilding(1));
   EXPECT_EQ(HomeDesignerDistrictController("Again").GetBuilding(2), Named("Villa"));
   Files::Replace(nullptr);
@@ -194,12 +204,42 @@ TEST_F(District, TheMetaDataSurvivesAndABadPreferenceGivesEmptySets) {
   EXPECT_EQ(Preferences::GetString(HomeDesignerDistrictMetaData::PLAYERPREFS_KEY),
             R"({"BuiltBuildings":["Cabin"],"NewBuildings":["Tower","Villa"]})");
   EXPECT_EQ(HomeDesignerDistrictMetaData::GetGlobalMetaData().NewBuildings, metaData.NewBuildings);
+}
 
-  Preferences::SetString(HomeDesignerDistrictMetaData::PLAYERPREFS_KEY, "not json");
-  LogCapture log;
-  const HomeDesignerDistrictMetaData read = HomeDesignerDistrictMetaData::GetGlobalMetaData();
-  EXPECT_TRUE(read.BuiltBuildings.empty() && read.NewBuildings.empty());
-  EXPECT_TRUE(log.Contains("Error reading HomeDesignerDistrictMetaData"));
+// A value that makes no sense is told of once: the preferences as they were are kept aside, each time in a folder of
+// their own, and the value goes while the rest stays.
+TEST_F(District, MetaDataThatMakesNoSenseIsSetAsideAndToldOfOnce) {
+  int damages = 0;
+  for (const char* value :
+       {"not json", R"({"BuiltBuildings":7,"NewBuildings":[]})", R"(["Cabin"])",
+        R"({"BuiltBuildings":["Cabin"],"NewBuildings":[3]})", R"({"BuiltBuildings":["Cabin"],"NewBuildingz":[]})"}) {
+    SCOPED_TRACE(value);
+    Preferences::SetInt("kept", 7);
+    Preferences::SetString(HomeDesignerDistrictMetaData::PLAYERPREFS_KEY, value);
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Unload();
+    {
+      LogCapture log;
+      const HomeDesignerDistrictMetaData read = HomeDesignerDistrictMetaData::GetGlobalMetaData();
+      EXPECT_TRUE(read.BuiltBuildings.empty() && read.NewBuildings.empty());
+      EXPECT_TRUE(log.Contains("Error reading HomeDesignerDistrictMetaData"));
+    }
+    ++damages;
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::DataFolder() / "damaged")) {
+      if (entry.is_regular_file()) aside.push_back(Files::Read(entry.path()));
+    }
+    ASSERT_EQ(aside.size(), static_cast<size_t>(damages));
+    EXPECT_TRUE(std::ranges::any_of(aside, [&](const std::string& kept) {
+      return Data::FromJson(kept)[HomeDesignerDistrictMetaData::PLAYERPREFS_KEY].AsText() == value;
+    }));
+    Preferences::Unload();
+    LogCapture log;
+    HomeDesignerDistrictMetaData::GetGlobalMetaData();
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_FALSE(Preferences::Has(HomeDesignerDistrictMetaData::PLAYERPREFS_KEY));
+    EXPECT_EQ(Preferences::GetInt("kept"), 7);
+  }
 }
 
 }  // namespace

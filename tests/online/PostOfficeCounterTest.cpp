@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/physics/Collider.h"
+#include "engine/storage/Files.h"
 #include "engine/web/Network.h"
 #include "host/DesktopHost.h"
 #include "host/ServiceSettings.h"
@@ -12,6 +13,9 @@
 #include "online/server/KeloServerAPI.h"
 #include "online/server/WexoTokenProvider.h"
 #include "online/services/GiftServiceManager.h"
+#include "persistence/FilePaths.h"
+#include "persistence/SceneFile.h"
+#include "persistence/VimoSerialization.h"
 #include "tappables/EffectObject.h"
 #include "tests/online/PaperGifts.h"
 #include "tests/puzzles/Yard.h"
@@ -181,6 +185,39 @@ TEST_F(ClaimCounter, GiftsHandedOutAndNeverOpenedWaitOnTheCounterAgain) {
   EXPECT_EQ(gifts[0]->GiftID, "Kite_261103");
   EXPECT_TRUE(gifts[0]->transform()->Parent()->GetComponent<Item>()->WrappingComponent.Enabled);
   EXPECT_FALSE(GiftSerializationManager::SaveData().Gifts.GetOr("Kite_261103")->IsReset);
+}
+
+// The gift file is lost to damage while a location holds the kite, still in its paper, and the drum: both are the
+// child's again, out in the world, and the counter puts neither out a second time.
+TEST_F(ClaimCounter, AGiftFileSetAsideGivesBackTheGiftsThatTheSavesHold) {
+  auto thing = [](uint32_t number, const KeloTemplateReference& made, std::optional<uint32_t> in = {}) {
+    auto record = MakeShared<ComponentContainer::SerializableBaseCC>();
+    record->serializableSaveState.IDComponent = {VimoSerialization::INSTANTIATED, number};
+    record->serializableSaveState.CurrentScene = "Loft";
+    record->serializableSaveState.TemplateGUID = made.KeloTemplateGUID;
+    if (in) record->parentID = IDcomponent(VimoSerialization::INSTANTIATED, *in);
+    return Shared<SaveRecord>(record);
+  };
+  Files::WriteAtomically(
+      FilePaths::ActiveStatePathForScene("Loft"),
+      SceneFile::Encode({thing(1, library->commonWrappings[0]), thing(2, library->gifts[0]->Template, 1),
+                         thing(3, library->gifts[1]->Template)},
+                        3));
+  Files::WriteAtomically(FilePaths::GetGiftsSaveFilePath(), "damaged");
+  {
+    LogCapture log;
+    GiftSerializationManager::LoadSaveData();
+    EXPECT_TRUE(log.Contains("Failed reading binary stream from gift save file"));
+  }
+  const Shared<GiftSaveState> kite = GiftSerializationManager::SaveData().Gifts.GetOr("Kite_261103");
+  const Shared<GiftSaveState> drum = GiftSerializationManager::SaveData().Gifts.GetOr("Drum_261001");
+  ASSERT_TRUE(kite && drum);
+  EXPECT_EQ(std::tuple(kite->State, kite->IsReset, kite->Date.Year, kite->Date.Month, kite->Date.Day),
+            std::tuple(GiftState::Unopened, false, 2026, 11, 3));
+  EXPECT_EQ(std::tuple(drum->State, drum->IsReset), std::tuple(GiftState::Opened, false));
+  Wake("Next visit");
+  Frame::Step(3);
+  EXPECT_TRUE(OnCounter().Empty());
 }
 
 TEST_F(ClaimCounter, AGiftVideoIsNamedByItsRarity) {

@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
 #include "engine/storage/Preferences.h"
+#include "homedesigner/exterior/HomeDesignerDistrictController.h"
 #include "objects/Item.h"
 #include "online/gifts/GiftSerializationManager.h"
 #include "persistence/BinaryStream.h"
@@ -59,11 +60,27 @@ TEST(SaveFaults, AnUnreadableFileIsSetAsideAndNotDeleted) {
     void (*read)();
   };
   const std::string fiveButNone("\1\0\0\0\5\0\0\0", 8);  // A version, then a count of what is missing.
+  GiftsSaveData kite;
+  kite.Gifts.Add("Kite_261103",
+                 MakeShared<GiftSaveState>(GiftSaveState{.GiftID = "Kite_261103", .Date = {2026, 11, 3}}));
+  std::string twoButOne = kite.Save();  // The zeros that the writer pads with read as a gift of no id.
+  twoButOne[4] = 2;
+  std::string ofNoState = kite.Save();
+  ofNoState[8 + 4 + 11 + 4 + 11] = 7;  // The gift's state.
+  auto enterTheDistrict = [] { HomeDesigner::Exterior::HomeDesignerDistrictController controller("Home Street"); };
+  const std::filesystem::path district = HomeDesigner::Exterior::HomeDesignerDistrictController::DefaultSaveFilePath();
   const Case cases[] = {
       {"location", FilePaths::ActiveStatePathForScene("Loft"), Gzip::Compress("{\"version\": 39, \"objects\": 7}"),
        [] { TestWorld::Enter("Loft"); }},
       {"avatars", FilePaths::GetAvatarSaveFilePath(), fiveButNone, [] { AvatarSerializationManager().Load(); }},
       {"gifts", FilePaths::GetGiftsSaveFilePath(), fiveButNone, [] { GiftSerializationManager::LoadSaveData(); }},
+      {"gifts, one more counted", FilePaths::GetGiftsSaveFilePath(), twoButOne,
+       [] { GiftSerializationManager::LoadSaveData(); }},
+      {"gifts, a state of none", FilePaths::GetGiftsSaveFilePath(), ofNoState,
+       [] { GiftSerializationManager::LoadSaveData(); }},
+      {"district, cut", district, std::string("\0\0\0\0\1\2\5Cab", 10), enterTheDistrict},
+      {"district, a name of no letters", district, std::string("\0\0\0\0\1\2\2\x01\xff", 9), enterTheDistrict},
+      {"district, of a version that none writes", district, std::string("\7\0\0\0\0", 5), enterTheDistrict},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);

@@ -7,6 +7,7 @@
 #include "frame/PlaysetSceneMetadata.h"
 #include "frame/TemplatePathLookup.h"
 #include "globemap/DistrictHub.h"
+#include "homedesigner/exterior/HomeDesignerDistrictController.h"
 #include "persistence/GlobalSaveMetaData.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
@@ -153,6 +154,7 @@ void TestWorld::ForgetRun() {
   VimoSerialization::FilePool().ReleaseAll();
   VimoSerialization::DeferredWriting() = {};
   GlobalSaveMetaData::ClearAllData();
+  HomeDesigner::Exterior::HomeDesignerDistrictController::ForgetUnwritten();
   Preferences::Unload();
 }
 

@@ -124,6 +124,18 @@ void Remove(std::string_view key) {
   if (store.values.erase(std::string(key))) store.changed = true;
 }
 
+void SetAsideValue(std::string_view key) {
+  if (!Files::DataFolder().empty() && Files::Disk().Exists(StoreFile())) {
+    const std::filesystem::path aside = Files::UnusedDamagedFolder() / StoreFile().filename();
+    Files::Disk().CreateFolder(aside.parent_path());
+    Files::WriteAtomically(aside, Files::Read(StoreFile()));
+    Log::Warning("The preference {} makes no sense, and goes; the preferences as they were are kept in {}", key,
+                 aside.string());
+  }
+  Remove(key);
+  Flush();
+}
+
 void Clear() { loadedStore = Store{.changed = true}; }
 
 bool Flush() {

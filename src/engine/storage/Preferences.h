@@ -16,6 +16,9 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
+/// For a value that makes no sense: the store as the disk holds it goes to "damaged/<time>/preferences.json" in the
+/// data folder, and the key is removed and flushed. Throws `FileError`.
+void SetAsideValue(std::string_view key);
 void Clear();
 
 /// Writes all changes, atomically. A failure gives false, and the next call tries again; it is logged once until a

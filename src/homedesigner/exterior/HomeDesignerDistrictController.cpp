@@ -1,14 +1,38 @@
 #include "homedesigner/exterior/HomeDesignerDistrictController.h"
 
+#include <map>
+
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "frame/Onboarding.h"
 #include "frame/PlaysetPlugin.h"
 #include "homedesigner/HomeDesignerTrackingManager.h"
 #include "homedesigner/exterior/HomeDesignerBuilding.h"
+#include "persistence/StateIO.h"
 #include "persistence/VimoSerialization.h"
 
 namespace HomeDesigner::Exterior {
+
+namespace {
+
+/// What the disk did not take, by file: it is what the district holds, and the next save with room writes it.
+std::map<std::filesystem::path, std::string>& Unwritten() {
+  static std::map<std::filesystem::path, std::string> files;
+  return files;
+}
+
+}  // namespace
+
+void HomeDesignerDistrictController::WriteUnwritten() {
+  std::map<std::filesystem::path, std::string>& unwritten = Unwritten();
+  for (auto file = unwritten.begin(); file != unwritten.end();) {
+    Files::WriteAtomically(file->first, file->second);  // A failure keeps this and the rest for the next save.
+    Log::Info("The home designer's district is saved to {} again", file->first.string());
+    file = unwritten.erase(file);
+  }
+}
+
+void HomeDesignerDistrictController::ForgetUnwritten() { Unwritten().clear(); }
 
 std::filesystem::path HomeDesignerDistrictController::DefaultSaveFilePath() {
   return Files::DataFolder() / "home_designer" / "district.sav";
@@ -26,12 +50,29 @@ HomeDesignerDistrictController::~HomeDesignerDistrictController() { RemoveListen
 
 void HomeDesignerDistrictController::Load(const std::filesystem::path& path) {
   auto loaded = std::make_unique<HomeDesignerDistrictModel>();
+  if (const auto unwritten = Unwritten().find(path); unwritten != Unwritten().end()) {
+    // Newer than the file, which the disk did not let it replace.
+    loaded->Read(unwritten->second, path.string());
+    SetModel(std::move(loaded));
+    return;
+  }
+  bool damaged = false;
   try {
-    loaded->Load(path);
+    damaged = !loaded->Load(path);
   } catch (const FileError& error) {
+    // The disk failed, which says nothing against the file: it stays as it is.
     Log::Error("The home designer's district file {} cannot be read: {}", path.string(), error.what());
   }
   SetModel(std::move(loaded));
+  if (!damaged) return;
+  // Kept aside whole for whoever would mend it, and replaced by what could be read of it.
+  try {
+    StateIO::SetAside({path});
+  } catch (const FileError& error) {
+    Log::Error("The home designer's district file {} cannot be set aside: {}", path.string(), error.what());
+    return;  // Nothing may take its place then.
+  }
+  if (!model->Buildings().empty()) Save(path);
 }
 
 void HomeDesignerDistrictController::SetModel(std::unique_ptr<HomeDesignerDistrictModel> newModel) {
@@ -86,9 +127,12 @@ void HomeDesignerDistrictController::Save(const std::filesystem::path& path) con
   }
   try {
     model->Save(path);
+    Unwritten().erase(path);
   } catch (const FileError& error) {
-    // The last good file stays; the district in memory is kept, and the next change writes it whole.
-    Log::Error("The home designer's district cannot be saved to {}: {}", path.string(), error.what());
+    // The last good file stays. The district is kept in memory, and the next save that finds room writes it.
+    const bool told = Unwritten().contains(path);
+    Unwritten()[path] = HomeDesignerDistrictModel::Encode(model->Buildings());
+    if (!told) Log::Error("The home designer's district cannot be saved to {}: {}", path.string(), error.what());
   }
 }
 

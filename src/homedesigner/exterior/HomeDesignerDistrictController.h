@@ -28,7 +28,8 @@ class HomeDesignerDistrictController {
   HomeDesignerDistrictController(const HomeDesignerDistrictController&) = delete;
   HomeDesignerDistrictController& operator=(const HomeDesignerDistrictController&) = delete;
 
-  /// A new model from the file at `path`.
+  /// A new model from the file at `path`, or from what a full disk kept from it. A damaged file is set aside, and
+  /// what could be read of it written in its place.
   void Load(const std::filesystem::path& path);
   void SetModel(std::unique_ptr<HomeDesignerDistrictModel> model);
   HomeDesignerDistrictModel* GetModel() const { return model.get(); }
@@ -40,8 +41,13 @@ class HomeDesignerDistrictController {
   /// False, changing nothing, when the slot is empty.
   bool RemoveBuilding(int slotIndex);
   Ref<HomeDesignerBuilding> GetBuilding(int slotIndex) const;
-  /// A failing disk keeps the last good file, and is logged.
+  /// A failing disk keeps the last good file, and is logged once: what the disk did not take is kept in memory,
+  /// read by the next controller, and written by `WriteUnwritten`.
   void Save(const std::filesystem::path& path) const;
+  /// Writes what the disk did not take before, with every save of the game. Throws `FileError`, keeping it then.
+  static void WriteUnwritten();
+  /// As the end of a run does.
+  static void ForgetUnwritten();
 
  private:
   void AddListeners(HomeDesignerDistrictModel* target);

@@ -7,10 +7,15 @@ namespace {
 
 constexpr const char* kEmpty = R"({"BuiltBuildings":[],"NewBuildings":[]})";
 
+/// Throws for what no build writes: anything but a list of names.
 std::set<std::string> Names(const Data& list) {
   std::set<std::string> names;
   if (list.IsNull()) return names;
-  for (const Data& name : list.AsArray()) names.insert(name.AsText());
+  if (!list.IsArray()) throw std::invalid_argument("Not a list");
+  for (const Data& name : list.AsArray()) {
+    if (!name.IsText()) throw std::invalid_argument("Not a name");
+    names.insert(name.AsText());
+  }
   return names;
 }
 
@@ -22,11 +27,21 @@ HomeDesignerDistrictMetaData HomeDesignerDistrictMetaData::GetGlobalMetaData() {
   const std::string text = Preferences::GetString(PLAYERPREFS_KEY, kEmpty);
   try {
     const Data data = Data::FromJson(text);
+    if (!data.IsMap()) throw std::invalid_argument("Not an object");
+    for (const auto& [member, value] : data.AsMap()) {
+      if (member != "BuiltBuildings" && member != "NewBuildings") throw std::invalid_argument("An unknown member");
+    }
     return {Names(data["BuiltBuildings"]), Names(data["NewBuildings"])};
   } catch (const std::exception&) {
     Log::Error("Error reading HomeDesignerDistrictMetaData");
-    return {};
   }
+  // The preferences as they were are kept aside, and the value that makes no sense goes: it is told of once.
+  try {
+    Preferences::SetAsideValue(PLAYERPREFS_KEY);
+  } catch (const FileError& error) {
+    Log::Error("The preferences cannot be set aside: {}", error.what());
+  }
+  return {};
 }
 
 void HomeDesignerDistrictMetaData::SaveMetaData(const HomeDesignerDistrictMetaData& metaData) {

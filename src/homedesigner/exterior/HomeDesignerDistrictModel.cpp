@@ -22,6 +22,25 @@ void AppendLength(std::string& bytes, size_t length) {
   } while (length);
 }
 
+/// Non-empty UTF-8 without control characters.
+bool IsSensibleName(std::string_view name) {
+  if (name.empty()) return false;
+  for (size_t at = 0; at < name.size();) {
+    const auto first = static_cast<uint8_t>(name[at]);
+    const int length = first < 0x80                    ? 1
+                       : first >= 0xc2 && first < 0xe0 ? 2
+                       : first >= 0xe0 && first < 0xf0 ? 3
+                       : first >= 0xf0 && first < 0xf5 ? 4
+                                                       : 0;
+    if (!length || at + length > name.size() || first < 0x20 || first == 0x7f) return false;
+    for (int i = 1; i < length; ++i) {
+      if ((static_cast<uint8_t>(name[at + i]) & 0xc0) != 0x80) return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
 /// Reads from the front of `bytes`, and tells whether it could.
 class DistrictReader {
  public:
@@ -40,6 +59,7 @@ class DistrictReader {
     return true;
   }
 
+  /// A name that no build writes, such as one of control characters or not of UTF-8, makes no sense.
   bool Text(std::string& text) {
     uint64_t length = 0;
     for (int group = 0;; ++group) {
@@ -51,7 +71,7 @@ class DistrictReader {
     if (length > rest_.size()) return false;
     text.assign(rest_.substr(0, length));
     rest_.remove_prefix(length);
-    return true;
+    return IsSensibleName(text);
   }
 
  private:
@@ -112,7 +132,10 @@ std::string HomeDesignerDistrictModel::Encode(const std::map<int, Ref<HomeDesign
 bool HomeDesignerDistrictModel::Decode(std::string_view bytes, List<StoredEntry>& entries) {
   DistrictReader reader(bytes);
   uint8_t count = 0;
-  if (!reader.Skip(sizeof(int32_t)) || !reader.Byte(count)) return false;
+  // Every build writes the version 0, so another is no version at all.
+  if (bytes.size() < sizeof(int32_t) || bytes.substr(0, sizeof(int32_t)) != std::string_view("\0\0\0\0", 4) ||
+      !reader.Skip(sizeof(int32_t)) || !reader.Byte(count))
+    return false;
   for (int i = 0; i < count; ++i) {
     uint8_t slot = 0;
     std::string name;
@@ -126,13 +149,17 @@ void HomeDesignerDistrictModel::Save(const std::filesystem::path& path) const {
   Files::WriteAtomically(path, Encode(buildings));
 }
 
-void HomeDesignerDistrictModel::Load(const std::filesystem::path& path) {
-  if (!Files::Disk().Exists(path)) return;
-  const std::string bytes = Files::Read(path);
+bool HomeDesignerDistrictModel::Load(const std::filesystem::path& path) {
+  if (!Files::Disk().Exists(path)) return true;
+  return Read(Files::Read(path), path.string());
+}
+
+bool HomeDesignerDistrictModel::Read(std::string_view bytes, const std::string& where) {
   buildings.clear();
   List<StoredEntry> entries;
-  if (!Decode(bytes, entries)) {
-    Log::Error("The home designer's district file {} breaks off after {} buildings; they are kept", path.string(),
+  const bool sound = Decode(bytes, entries);
+  if (!sound) {
+    Log::Error("The home designer's district file {} is damaged after {} buildings; they are kept", where,
                entries.Count());
   }
   for (const StoredEntry& entry : entries) {
@@ -142,6 +169,7 @@ void HomeDesignerDistrictModel::Load(const std::filesystem::path& path) {
       Log::Warning("Trying to load unknown building: {}", entry.name);
     }
   }
+  return sound;
 }
 
 }  // namespace HomeDesigner::Exterior

@@ -37,13 +37,16 @@ class HomeDesignerDistrictModel {
 
   /// Written beside the old file and renamed over it. Throws `FileError`.
   void Save(const std::filesystem::path& path) const;
-  /// Nothing changes when there is no file. Unknown buildings are skipped with a warning, and a file that ends
-  /// early keeps the entries read before the break.
-  void Load(const std::filesystem::path& path);
+  /// Nothing changes when there is no file. Unknown buildings are skipped with a warning, and a damaged file keeps
+  /// the entries read before the damage, is logged, and gives false. Throws `FileError`.
+  bool Load(const std::filesystem::path& path);
+  /// The same for the bytes of a file, which `where` names in the log.
+  bool Read(std::string_view bytes, const std::string& where);
 
   static std::string Encode(const std::map<int, Ref<HomeDesignerBuilding>>& buildings);
-  /// The entries in order, as far as they can be read; false when the bytes end before the count of entries has
-  /// been read, or a name is longer than what is left.
+  /// The entries in order, as far as they can be read; false for damage: a version other than 0, bytes that end
+  /// before the count of entries has been read, a name longer than what is left, or one that makes no sense (empty,
+  /// not UTF-8, or with control characters).
   static bool Decode(std::string_view bytes, List<StoredEntry>& entries);
 
  private:

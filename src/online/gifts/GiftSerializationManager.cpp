@@ -1,11 +1,20 @@
 #include "online/gifts/GiftSerializationManager.h"
 
+#include <map>
+#include <set>
+
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/Files.h"
 #include "frame/DataAssetUtils.h"
 #include "frame/ErrorHandlingUtils.h"
+#include "frame/PlaysetPlugin.h"
+#include "frame/PlaysetScene.h"
 #include "online/gifts/GiftLibrary.h"
 #include "online/services/GiftServiceManager.h"
+#include "persistence/SceneFile.h"
+#include "persistence/StateDict.h"
 #include "persistence/StateIO.h"
+#include "persistence/VimoSerialization.h"
 
 namespace GiftSerializationManager {
 namespace {
@@ -27,6 +36,99 @@ List<Shared<GiftSaveState>> OwnedGiftsWhere(Predicate matches) {
   return gifts;
 }
 
+/// Calls `visit` with every record that the saves hold: the tables in memory, and the files of the scenes not read.
+template <class Visit>
+void ForEachSavedRecord(Visit visit) {
+  const Shared<PlaysetApp> app = PlaysetPlugin::GetCurrentApp();
+  List<Shared<PlaysetScene>> scenes = app ? app->Scenes : List<Shared<PlaysetScene>>();
+  scenes.Add(PlaysetScene::SidewalkScene());
+  scenes.Add(PlaysetScene::CacheScene());
+  std::set<std::string> inMemory;
+  for (const Shared<PlaysetScene>& scene : scenes) {
+    if (!scene || !scene->ActiveStateDictIsPopulated()) continue;
+    inMemory.insert(scene->Title);
+    for (const Shared<SaveRecord>& record : scene->GetOrPopulateActiveStateDict().Values()) visit(*record);
+  }
+  try {
+    for (const std::filesystem::path& file : FilePaths::GetAllActiveStatePaths()) {
+      if (file.extension() != VimoSerialization::SAVE_FILE_EXTENSION || inMemory.contains(file.stem().string()))
+        continue;
+      try {
+        for (const Shared<SaveRecord>& record : SceneFile::Decode(Files::Read(file))) visit(*record);
+      } catch (const std::exception& error) {
+        Log::Warning("{} tells nothing of the gifts it holds: {}", file.string(), error.what());
+      }
+    }
+  } catch (const FileError& error) {
+    Log::Warning("The saves tell nothing of the gifts they hold: {}", error.what());
+  }
+}
+
+/// After the file was lost: the gifts whose things a save holds are the child's, and are not placed again. Their
+/// state is read from where the things are, and a gift left without a thing but with a part in the world (a sub-gift)
+/// is placed again, without that part.
+void TakeBackTheGiftsThatTheSavesHold() {
+  struct Thing {
+    std::string giftID;
+    int part = -1;  ///< A sub-gift's index, or -1 for the gift itself.
+  };
+  std::map<std::string, Thing> byTemplate;
+  std::set<std::string> wrappers;
+  const Ref<::GiftLibrary> library = GiftLibrary();
+  if (!library) return;
+  for (const Ref<Gift>& gift : library->GetAllGifts()) {
+    if (!gift) continue;
+    if (gift->Template.HasReference()) byTemplate[gift->Template.KeloTemplateGUID] = {gift->Name};
+    for (int i = 0; i < gift->ContainerGiftContents.Count(); ++i) {
+      const KeloTemplateReference& part = gift->ContainerGiftContents[i].Template;
+      if (part.HasReference()) byTemplate.try_emplace(part.KeloTemplateGUID, Thing{gift->Name, i});
+    }
+    if (gift->OptionalUniqueWrapping.HasReference()) wrappers.insert(gift->OptionalUniqueWrapping.KeloTemplateGUID);
+  }
+  for (const auto* list :
+       {&library->commonWrappings, &library->commonWrappingsPet, &library->legendaryWrappings,
+        &library->legendaryWrappingsPet, &library->christmasWrappings, &library->christmasWrappingsPet}) {
+    for (const KeloTemplateReference& wrapper : *list) wrappers.insert(wrapper.KeloTemplateGUID);
+  }
+
+  std::map<IDcomponent, std::string> templates;
+  List<std::pair<Thing, std::optional<IDcomponent>>> found;  // With what each thing lies in.
+  ForEachSavedRecord([&](const SaveRecord& record) {
+    const std::string& guid = record.serializableSaveState.TemplateGUID;
+    if (guid.empty()) return;
+    templates.emplace(record.ID(), guid);
+    const auto thing = byTemplate.find(guid);
+    if (thing == byTemplate.end()) return;
+    const auto* base = dynamic_cast<const BaseRecord*>(&record);
+    found.Add({thing->second, base ? base->parentID : std::nullopt});
+  });
+
+  auto dateOf = [&](const std::string& id) {
+    try {
+      return Gift::ParseStringAsGiftDate(id);
+    } catch (const std::exception&) {
+      return GiftDate{2000, 1, 1};
+    }
+  };
+  int taken = 0;
+  for (const auto& [thing, parent] : found) {
+    Shared<GiftSaveState>& gift = saveData->Gifts.GetOrAdd(thing.giftID);
+    if (!gift) {
+      gift = MakeShared<GiftSaveState>(GiftSaveState{
+          .GiftID = thing.giftID, .State = GiftState::Opened, .Date = dateOf(thing.giftID), .IsReset = true});
+      ++taken;
+    }
+    if (thing.part >= 0) {
+      if (!gift->ActiveSubContentIndices.Contains(thing.part)) gift->ActiveSubContentIndices.Add(thing.part);
+      continue;
+    }
+    gift->IsReset = false;
+    const auto around = parent ? templates.find(*parent) : templates.end();
+    if (around != templates.end() && wrappers.contains(around->second)) gift->State = GiftState::Unopened;
+  }
+  if (taken) Log::Warning("{} gifts whose things the saves hold are the child's again", taken);
+}
+
 }  // namespace
 
 Ref<::GiftLibrary> GiftLibrary() { return DataAssetUtils::GetDataAssetFromResourcePath<::GiftLibrary>("GiftLibrary"); }
@@ -45,6 +147,7 @@ void LoadSaveData() {
     ErrorHandlingUtils::SendDiagnosticsEvent("Read File Failed", "Error while reading gift data ", error.what());
     StateIO::SetAside({FilePaths::GetGiftsSaveFilePath()});
     saveData.emplace();
+    TakeBackTheGiftsThatTheSavesHold();
   }
 }
 

@@ -15,7 +15,7 @@ namespace GiftSerializationManager {
 Ref<::GiftLibrary> GiftLibrary();
 /// Read at first use.
 GiftsSaveData& SaveData();
-/// A damaged file is set aside.
+/// A damaged file is set aside, and the gifts whose things the saves hold are the child's again.
 void LoadSaveData();
 /// What the file is to hold: nothing while it has not been read.
 std::optional<std::string> FileContents();
