@@ -1,12 +1,14 @@
 #include "startscreen/ResetPopupView.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "frame/PlaysetPlugin.h"
 #include "kit/locale/Locale.h"
+#include "kit/reachkit/ParentalLock.h"
 #include "placement/TouchParserManager.h"
 #include "startscreen/ResetController.h"
 #include "startscreen/StartScreenButton.h"
@@ -70,7 +72,16 @@ void ResetPopupView::ParentalLockAfterStateChange(ParentalLockPanel::State /*fro
 
 void ResetPopupView::OnCancel() { controller->DismissPrompt(); }
 
+void ResetPopupView::Tick() {
+  // The gate over the question, or the parents' section's own, takes the key for itself.
+  if (!asking || !Input::WentDown(Key::Escape) || Kelo::ReachKit::ParentalLock::visible) return;
+  const Ref<ParentalLockPanel> gate = Scenes::Find<ParentalLockPanel>(Search::IncludeInactive);
+  if (gate && gate->CurrentState() != ParentalLockPanel::State::Hidden) return;
+  OnCancel();
+}
+
 void ResetPopupView::OnPromptStateChanged(bool active) {
+  asking = active;
   if (active) {
     ShowPopup();
   } else {
