@@ -10,7 +10,8 @@ std::filesystem::path PackageBesideProgram() {
 }
 
 void StartGame(const LaunchOptions& options) {
-  Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{.language = options.Language, .attended = true}));
+  Host::Install(std::make_unique<DesktopHost>(
+      DesktopHost::Options{.language = options.Language, .attended = true, .muted = options.Mute}));
   Host::Instance().ForTesters = options.Testers;
   App::Start();
 }
