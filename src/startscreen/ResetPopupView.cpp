@@ -11,6 +11,7 @@
 #include "kit/reachkit/ParentalLock.h"
 #include "placement/TouchParserManager.h"
 #include "startscreen/ResetController.h"
+#include "startscreen/RightToLeftLayout.h"
 #include "startscreen/StartScreenButton.h"
 
 DESCRIBE(ResetPopupView, Behaviour, resetButton, overlay, popup, titleText, messageText, buttonLabel);
@@ -32,6 +33,8 @@ void Localize(Ref<UiText> field, const std::string& key) {
 
 void ResetPopupView::Initialize(Shared<ResetController> resetController) {
   controller = resetController;
+  // Read from the right, the question is answered from the right: the confirm button and the cancel one change sides.
+  if (RightToLeftLayout::Applies()) RightToLeftLayout::Mirror(popup->node());
   popupBasePosition = popup->node()->LocalPosition().y;
   overlayBaseAlpha = overlay->color.a;
   Vec3 place = popup->node()->LocalPosition();
