@@ -9,6 +9,7 @@
 #include "frame/LocalAppMetrics.h"
 #include "frame/PlaysetPlugin.h"
 #include "frame/Tools.h"
+#include "kit/platform/PlatformUtil.h"
 #include "kit/reachkit/AndroidSettings.h"
 #include "kit/reachkit/Facade.h"
 #include "kit/reachkit/Native.h"
@@ -89,11 +90,12 @@ void TrackFirstSeen() {
   DateTime now = Time::ToDateTime(Time::Utc());
   std::string firstSeen =
       fmt::format("{}/{:02}/{:02}T{:02}:{:02}:{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
-  PlaysetPlugin::TrackWexoEvent("User First Seen", {{"firstSeen", firstSeen},
-                                                    {"device", Device::Model()},
-                                                    {"platform", "Android"},
-                                                    {"country", Native::Region()},
-                                                    {"timezone", Native::TimeZone()}});
+  PlaysetPlugin::TrackWexoEvent("User First Seen",
+                                {{"firstSeen", firstSeen},
+                                 {"device", Device::Model()},
+                                 {"platform", std::string(Kelo::Platform::PlatformUtil::BuildSystem())},
+                                 {"country", Native::Region()},
+                                 {"timezone", Native::TimeZone()}});
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ void LoadingManager::ShowAtOnce() {
 Routine LoadingManager::FadeWhite(Fade fade) {
   if (fade == Fade::In) {
     Guarded([this] { SetRandomIcon(); });
-  } else if (FadeQuad->GetAlpha() == 0) {
+  } else if (BackgroundAlpha() == 0) {
+    // The flash has always cleared when a fade-out begins: it is the loading screen that must be up.
     Log::Info("Trying to fade out loading panel which is already faded out");
   }
 

@@ -41,7 +41,7 @@ List<Shared<PlaysetApp>> ReadAppsFromTemplates() {
   Log::Info("PlaysetPlugin: read apps from prefabs");
   List<Ref<ProductInfo>> products = PlatformUtil::GetAllSettings<ProductInfo>();
   if (products.Empty()) throw ContentError("Found no product infos!");
-  Log::Info("found platform prefab with platform {}", EnumName(PlatformUtil::ActivePlatform()));
+  Log::Info("found platform prefab for the {} build", PlatformUtil::BuildTarget());
 
   List<Shared<PlaysetApp>> found;
   Table<std::string, Shared<PlaysetScene>> scenes;

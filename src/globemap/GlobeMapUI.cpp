@@ -13,6 +13,7 @@
 #include "globemap/GlobeMapScroller.h"
 #include "globemap/GlobeMapUIBaseButton.h"
 #include "globemap/KeepBannerInfoAcrossScenesSorryForThis.h"
+#include "globemap/MapQuickNavigation.h"
 #include "homedesigner/HomeDesignerTrackingManager.h"
 #include "homedesigner/exterior/BuildingTemplateLibrary.h"
 #include "homedesigner/exterior/BuildingTemplateSelectionUI.h"
@@ -49,6 +50,13 @@ Ref<GlobeMapScroller> HudScroller() {
 bool HudScrollerStationary() {
   const Ref<GlobeMapScroller> scroller = HudScroller();
   return !scroller || scroller->IsStationary();
+}
+
+// The signpost's bar of districts takes the bottom of the screen, where the edit button stands.
+bool DistrictBarOpen() {
+  if (!GlobeMapController::HasInstance()) return false;
+  const Ref<MapQuickNavigation> bar = GlobeMapController::GetInstance()->QuickNavigation;
+  return bar && bar->IsShowing();
 }
 
 bool CreatorEntryEnabled() {
@@ -190,9 +198,10 @@ void GlobeMapUI::UpdateEditButtonVisibility() {
   if (!editDistrictButton) return;
   const bool editable = IsCurrentDistrictEditable();
   const bool stationary = HudScrollerStationary();
+  const bool barOpen = DistrictBarOpen();
   if (editDistrictButton->IsVisible()) {
-    if (!(editable && stationary && !LoadingManager::LockGuiInteractions)) editDistrictButton->Hide(false);
-  } else if (editable && currentState == State::Idle && stationary) {
+    if (!(editable && stationary && !barOpen && !LoadingManager::LockGuiInteractions)) editDistrictButton->Hide(false);
+  } else if (editable && currentState == State::Idle && stationary && !barOpen) {
     editDistrictButton->Show(false);
   }
 }

@@ -198,7 +198,19 @@ void MapQuickNavigation::ManagedLateTick() {
     districts->ScrollToInterpolatedDistrictIndex(scrollView->GetPagePosition(), LoopSelection::Closest, false);
     if (scrollMode == ScrollMode::Infinite) RepositionNavigationButtons();
   }
-  if (!isShowing) UpdateSignFrontIcon();
+  if (isShowing) {
+    ShowStripDistrictOnOpenSign();
+  } else {
+    UpdateSignFrontIcon();
+  }
+}
+
+void MapQuickNavigation::ShowStripDistrictOnOpenSign() {
+  // The open board faces the child without leaning, and names the district that the bar has taken the strip to.
+  const Ref<GlobeMapDistrictManager> districts = MapController ? MapController->DistrictManager : nullptr;
+  if (!districts) return;
+  const float x = districts->GetInterpolatedLoopedDistrictIndex();
+  if (static_cast<int>(std::nearbyint(x)) != currentDistrictIndexOnSign) ChangeSignIconToIndex(x);
 }
 
 void MapQuickNavigation::UpdateSignFrontIcon() {

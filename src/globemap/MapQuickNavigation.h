@@ -17,8 +17,9 @@ class MapNavigationButton;
 class TouchInputParser;
 
 /// The signpost on the globe map and its bar of district buttons. Closed, the signpost shows the centre district's
-/// icon and swings over to the next one as the map scrolls; open, the bar lifts the view and the strip follows the
-/// bar. Until it is first opened, the signpost wiggles now and then while the map stands still.
+/// icon and swings over to the next one as the map scrolls; open, the bar lifts the view, the strip follows the bar
+/// and the signpost names the district it has come to. Until it is first opened, the signpost wiggles now and then
+/// while the map stands still.
 class MapQuickNavigation : public ComponentContainer {
  public:
   enum class ScrollMode { RubberBand = 0, Infinite = 1 };
@@ -68,6 +69,7 @@ class MapQuickNavigation : public ComponentContainer {
   void OnSignRelease(const VTouch& touch, bool inside);
   void RepositionNavigationButtons();
   void UpdateSignFrontIcon();
+  void ShowStripDistrictOnOpenSign();
   void ShowDistrictIcon(Ref<SVGMeshComponent> icon, int districtIndex) const;
   int DistrictCount() const;
 

@@ -138,7 +138,7 @@ void DesktopHost::OpenWebView(const WebView& view) {
 
 void DesktopHost::ShowSettings(const SettingsPage& page) {
   const Ref<HostSettingsPage> settings = HostPage::Open<HostSettingsPage>("SettingsPage");
-  settings->Show(page);
+  settings->Show(page, options_.muted);
   // The game reads its settings when it comes back from the background, which is where a phone's page puts it.
   settings->OnClosed.Add([] {
     App::SetPaused(true);

@@ -16,6 +16,8 @@ class DesktopHost : public Host {
     bool attended = false;
     /// Whether the language follows the system's even with no one at the window.
     bool systemLanguage = false;
+    /// Whether the game was launched with no sound, as `--mute` does.
+    bool muted = false;
   };
 
   DesktopHost() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "kit/locale/Locale.h"
@@ -20,7 +21,15 @@ void HostToggle::Show(std::string preference, bool defaultValue) {
   MoveKnob(0);
 }
 
+void HostToggle::HoldOff() {
+  held_ = true;
+  on_ = false;
+  if (const Ref<UiButton> button = GetComponent<UiButton>()) button->SetInteractable(false);
+  MoveKnob(0);
+}
+
 void HostToggle::Flip() {
+  if (held_) return;
   on_ = !on_;
   Preferences::SetInt(preference_, on_);
   Preferences::Flush();
@@ -32,7 +41,7 @@ void HostToggle::MoveKnob(float duration) {
   Tweens::Field(Track, Track->color, on_ ? OnColor : OffColor, duration);
 }
 
-void HostSettingsPage::Show(const Host::SettingsPage& page) {
+void HostSettingsPage::Show(const Host::SettingsPage& page, bool soundless) {
   const Data settings = Data::FromJson(page.settingsJson);
   for (const Data& setting : settings.AsArray()) {
     const Data* defaultValue = setting.Find("DefaultValue");
@@ -41,6 +50,8 @@ void HostSettingsPage::Show(const Host::SettingsPage& page) {
     row->node()->SetSiblingIndex(RowTemplate->node()->SiblingIndex());
     row->node()->SetActive(true);
     row->Show(setting["Name"].AsText(), defaultValue->AsBool());
+    // Without sound there is no music to switch on; the grown-up's choice waits for a launch with sound.
+    if (soundless && setting["Name"].AsText() == kMusicPreference) row->HoldOff();
   }
 
   const Host::DeviceFacts device = Host::Instance().Device();

@@ -20,20 +20,26 @@ class HostToggle : public Behaviour {
   Color OffColor;
 
   void Show(std::string preference, bool defaultValue);
+  /// Shows the switch off, greyed, whatever the preference holds, and keeps the preference as it is.
+  void HoldOff();
   void Flip();
+  bool IsOn() const { return on_; }
 
  private:
   void MoveKnob(float duration);
 
   std::string preference_;
   bool on_ = false;
+  bool held_ = false;
 };
 
-/// Has a switch for each registered toggle.
+/// Has a switch for each registered toggle. A game without sound shows its music off.
 class HostSettingsPage : public HostPage {
  public:
+  static constexpr const char* kMusicPreference = "music_enabled";
+
   Ref<HostToggle> RowTemplate;  ///< Inactive. Its copies go just before it.
   Ref<UiText> SmallPrint;
 
-  void Show(const Host::SettingsPage& page);
+  void Show(const Host::SettingsPage& page, bool soundless = false);
 };

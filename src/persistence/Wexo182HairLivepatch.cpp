@@ -14,7 +14,8 @@ constexpr int kFaultyVersion = 13;
 
 static int ReadSaveFileVersion(const std::string& title) {
   std::optional<std::string> bytes = StateIO::ReadActiveState(title);
-  if (!bytes) Log::Warning("Could not find save file at: {}", FilePaths::ActiveStatePathForScene(title).string());
+  // A scene that was never saved, as at the first launch, has nothing to patch.
+  if (!bytes) Log::Info("No save file at {} yet", FilePaths::ActiveStatePathForScene(title).string());
   return bytes && bytes->size() >= sizeof(int32_t) ? BinaryReader(*bytes).Read<int32_t>() : -1;
 }
 

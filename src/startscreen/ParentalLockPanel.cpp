@@ -15,6 +15,7 @@
 #include "placement/TouchParserManager.h"
 #include "startscreen/AppLockedStartScreenPopup.h"
 #include "startscreen/ReachKitVisibilityController.h"
+#include "startscreen/RightToLeftLayout.h"
 
 DESCRIBE_ENUM(ParentalLockPanel::ButtonId, Cancel, Delete, Zero, One, Two, Three, Four, Five, Six, Seven, Eight, Nine);
 DESCRIBE_ENUM(ParentalLockPanel::State, Hidden, Showing, Cancelled, Failure, Success, Shaking, ShakingFinished);
@@ -51,6 +52,10 @@ void ParentalLockPanel::OnCreate() {
   }
   if (_infoText.empty())
     _infoText = Kelo::Locale::Locale::GetLocalizedString("PARENTAL_LOCK_INFORMATION", kMissingText);
+  if (RightToLeftLayout::Applies()) {
+    MirrorForRightToLeft(_portraitLayout);
+    MirrorForRightToLeft(_landscapeLayout);
+  }
   if (_portraitLayout._background) _portraitRestingPlace = _portraitLayout._background->AnchoredPosition();
   if (_landscapeLayout._background) _landscapeRestingPlace = _landscapeLayout._background->AnchoredPosition();
   _screenWidth = Screen::Width();
@@ -59,6 +64,25 @@ void ParentalLockPanel::OnCreate() {
   Hide();
   _audioSource = GetComponent<SoundSource>();
   if (_landscapeLayout._overlay) _landscapeOverlayImage = _landscapeLayout._overlay->GetComponent<UiImage>();
+}
+
+void ParentalLockPanel::MirrorForRightToLeft(Layout& layout) {
+  if (!layout._background) return;
+  // The year, and the digits on their keys, keep their order: numbers read from the left in every language. The
+  // texts, the keypad, its delete key and the cancel key change sides, and the delete key's arrow points the other way.
+  std::vector<Ref<Node>> keep;
+  for (const Ref<UiText> digit : layout._digits._texts) {
+    if (digit) keep.push_back(digit->node());
+  }
+  for (const Button& key : layout._keypad._buttons) {
+    if (!key._button) continue;
+    if (key._id != ButtonId::Delete) {
+      keep.push_back(key._button->node());
+    } else {
+      for (const Ref<Node> look : key._button->node()->Children()) RightToLeftLayout::TurnAround(look);
+    }
+  }
+  RightToLeftLayout::Mirror(layout._background->node(), keep);
 }
 
 void ParentalLockPanel::SelectLayout() {

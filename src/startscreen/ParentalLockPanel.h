@@ -115,6 +115,7 @@ class ParentalLockPanel : public Behaviour {
  private:
   void Tick() override;
   void SelectLayout();
+  static void MirrorForRightToLeft(Layout& layout);
   /// Chooses the layout again when the screen's size has changed since it was chosen.
   void FollowScreenSize();
   void SetText(Ref<UiText> element, const std::string& text);

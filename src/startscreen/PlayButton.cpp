@@ -15,6 +15,7 @@
 #include "startscreen/MenuFeedback.h"
 #include "startscreen/ParentalLockPanel.h"
 #include "startscreen/ReachKitVisibilityController.h"
+#include "startscreen/ResetPopupView.h"
 #include "startscreen/parade/StartScreenCharacters.h"
 
 DESCRIBE(PlayButton, ComponentContainer, StartScreenCharacterController, tapAudio, giftNotification,
@@ -60,7 +61,10 @@ void PlayButton::OnFirstFrame() {
 void PlayButton::ManagedTick() {
   CountedBehaviour::ManagedTick();
   const bool gateHidden = !parentalLockPanel || parentalLockPanel->CurrentState() == ParentalLockPanel::State::Hidden;
-  if (gateHidden && !Kelo::ReachKit::ParentalLock::visible && Input::WentDown(Key::Escape)) App::RequestQuit();
+  if (!gateHidden || Kelo::ReachKit::ParentalLock::visible || !Input::WentDown(Key::Escape)) return;
+  // A question over the screen closes on the key instead.
+  if (const Ref<ResetPopupView> question = Scenes::Find<ResetPopupView>(); question && question->IsOnScreen()) return;
+  App::RequestQuit();
 }
 
 void PlayButton::SetPushed() {

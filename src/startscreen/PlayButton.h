@@ -15,7 +15,7 @@ class StartScreenCharacters;
 class TouchInputParser;
 
 /// The start screen's big button: a tap leads to the globe map, once a visit. The device's back key quits the app
-/// from here.
+/// from here, unless a gate or a question stands over the screen.
 class PlayButton : public ComponentContainer {
  public:
   using OnReleasedEvent = BoundEvent;

@@ -1,14 +1,17 @@
 #include "startscreen/ResetPopupView.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "frame/PlaysetPlugin.h"
 #include "kit/locale/Locale.h"
+#include "kit/reachkit/ParentalLock.h"
 #include "placement/TouchParserManager.h"
 #include "startscreen/ResetController.h"
+#include "startscreen/RightToLeftLayout.h"
 #include "startscreen/StartScreenButton.h"
 
 DESCRIBE(ResetPopupView, Behaviour, resetButton, overlay, popup, titleText, messageText, buttonLabel);
@@ -30,6 +33,8 @@ void Localize(Ref<UiText> field, const std::string& key) {
 
 void ResetPopupView::Initialize(Shared<ResetController> resetController) {
   controller = resetController;
+  // Read from the right, the question is answered from the right: the confirm button and the cancel one change sides.
+  if (RightToLeftLayout::Applies()) RightToLeftLayout::Mirror(popup->node());
   popupBasePosition = popup->node()->LocalPosition().y;
   overlayBaseAlpha = overlay->color.a;
   Vec3 place = popup->node()->LocalPosition();
@@ -70,7 +75,16 @@ void ResetPopupView::ParentalLockAfterStateChange(ParentalLockPanel::State /*fro
 
 void ResetPopupView::OnCancel() { controller->DismissPrompt(); }
 
+void ResetPopupView::Tick() {
+  // The gate over the question, or the parents' section's own, takes the key for itself.
+  if (!asking || !Input::WentDown(Key::Escape) || Kelo::ReachKit::ParentalLock::visible) return;
+  const Ref<ParentalLockPanel> gate = Scenes::Find<ParentalLockPanel>(Search::IncludeInactive);
+  if (gate && gate->CurrentState() != ParentalLockPanel::State::Hidden) return;
+  OnCancel();
+}
+
 void ResetPopupView::OnPromptStateChanged(bool active) {
+  asking = active;
   if (active) {
     ShowPopup();
   } else {

@@ -14,7 +14,8 @@ class StartScreenButton;
 
 /// The start screen's question before the vudiz is wiped: a dimmed screen and a panel that slides up, with the reset
 /// button that asks it. The button is there only when there is something to reset. The question is for a grown-up:
-/// its answer goes through the parental gate, and a gate that is cancelled leaves the question open.
+/// its answer goes through the parental gate, and a gate that is cancelled leaves the question open. The back key
+/// answers it as its cancel does.
 class ResetPopupView : public Behaviour, public ParentalLockPanel::IStateChangeListener {
  public:
   static constexpr float kHiddenPanelY = -600;
@@ -32,6 +33,11 @@ class ResetPopupView : public Behaviour, public ParentalLockPanel::IStateChangeL
   void OnConfirm();
   void OnCancel();
   void ParentalLockAfterStateChange(ParentalLockPanel::State from, ParentalLockPanel::State to) override;
+  /// The question is up, or on its way in or out: the back key belongs to it, not to the screen behind.
+  bool IsOnScreen() const { return node()->IsActiveInHierarchy(); }
+
+ protected:
+  void Tick() override;
 
  private:
   void OnPromptStateChanged(bool active);
@@ -43,5 +49,6 @@ class ResetPopupView : public Behaviour, public ParentalLockPanel::IStateChangeL
 
   float popupBasePosition = 0;
   float overlayBaseAlpha = 0;
+  bool asking = false;
   Shared<ResetController> controller;
 };

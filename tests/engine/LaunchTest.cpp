@@ -88,10 +88,11 @@ class LaunchTest : public testing::Test {
     std::filesystem::create_directories(package / "assets");
   }
 
-  int Run(std::vector<std::string_view> arguments) const {
+  int Run(std::vector<std::string_view> arguments,
+          std::function<void(const std::string&)> alreadyRunning = nullptr) const {
     arguments.insert(arguments.begin(), {"--mute", "--data-dir", data.native()});
     const auto start = [](const LaunchOptions&) { Make<Camera>()->node()->AddComponent<WindowWitness>(); };
-    return Launch({"game", "Test game", "1.0", package, start}, arguments);
+    return Launch({"game", "Test game", "1.0", package, start, std::move(alreadyRunning)}, arguments);
   }
 
   [[noreturn]] void Exit(int status) const {
@@ -126,6 +127,16 @@ TEST_F(LaunchTest, WhatStopsItStartingIsExplained) {
   EXPECT_EXIT(Exit(Run({})), ExitedWithCode(1), "already running");
   std::filesystem::remove(package / "assets");
   EXPECT_EXIT(Exit(Run({})), ExitedWithCode(1), "content is missing.*Install");
+}
+
+// Launched from the desktop, a second copy has nobody reading standard error: it says why in a window as well.
+TEST_F(LaunchTest, ASecondCopyAlsoHasItsWindowSayWhy) {
+  const auto tell = [](const std::string& why) { fmt::print(stderr, "window: {}\n", why); };
+  EXPECT_EXIT(Exit(Run({"--data-dir", "/dev/null/saves"}, tell)), ExitedWithCode(1), "^game: cannot write[^\n]*\n$");
+  const DataFolderLock firstCopy(data);
+  EXPECT_EXIT(Exit(Run({}, tell)), ExitedWithCode(1),
+              "^game: the game is already running[^\n]*\n"
+              "window: the game is already running with the data folder [^\n]*[.] Close that copy[^\n]*\n$");
 }
 
 // A lock file deleted while the game runs must not let a second copy in.

@@ -70,4 +70,28 @@ TEST_F(Launches, AfterAnExceptionTheGameGoesOnAndTheNextStartReportsACrash) {
       << "reported once";
 }
 
+// The log says what the build is, and where each run ended well, so that a crash stands out; and it holds nothing
+// that every launch and every change of scene would say.
+TEST_F(Launches, TheLogTellsOfALinuxDesktopBuildAndOfEachCleanEndAndOfNothingThatIsNormal) {
+  const Outcome outcome =
+      Play("open LoftApartment\nopen GlobeMap\nrestart\nwait-scene RidoVarirStart\nkill\nwait-scene RidoVarirStart\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const std::string log = Files::Read(data / "wexo-drive.log");
+  const auto lines = [&log](const std::string& pattern) {
+    const std::regex line(pattern);
+    return std::distance(std::sregex_iterator(log.begin(), log.end(), line), std::sregex_iterator());
+  };
+  EXPECT_EQ(lines("The game starts under the driver"), 3);
+  EXPECT_EQ(lines("The game has ended cleanly\n[^\n]*The game starts"), 1) << "the killed run ends without it";
+  EXPECT_EQ(lines("The game has ended cleanly\n$"), 1);
+  EXPECT_EQ(lines("for the Linux desktop build"), 3);
+  EXPECT_EQ(lines("GooglePlay|Android|Google Play"), 0);
+  EXPECT_EQ(lines("already faded out"), 0) << "each change of scene fades its loading screen out once";
+  const std::string firstRun = log.substr(0, log.find("The game has ended cleanly"));
+  EXPECT_THAT(firstRun, testing::Not(testing::HasSubstr("warning: "))) << "a first launch is nothing unusual";
+  EXPECT_THAT(Events(), testing::HasSubstr(R"("event":"[Vimo Wexo] User First Seen")"));
+  EXPECT_THAT(Events(), testing::HasSubstr(R"("platform":"Linux")"));
+  EXPECT_THAT(Events(), testing::Not(testing::HasSubstr("Android")));
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "host/DesktopSystem.h"
 #include "host/EventFile.h"
 #include "host/HostPage.h"
+#include "host/HostSettingsPage.h"
 #include "kit/platform/PlatformConstants.h"
 #include "tests/kit/ReachKitTest.h"
 #include "tests/support/Content.h"
@@ -106,6 +108,21 @@ TEST_F(HostTest, AMoviePlaysInTheWindowWhileTheTilesAreAway) {
   Frame::StepSeconds(0.4f);
   EXPECT_FALSE(Facade::isVideoVisible());
   EXPECT_TRUE(IsShown("SettingsTile"));
+}
+
+TEST_F(HostTest, WithoutSoundTheSettingsPageShowsTheMusicOffAndKeepsTheChoiceForALaunchWithSound) {
+  Restart({.muted = true});
+  Host::Instance().ShowSettings({.settingsJson = R"([{"Name": "music_enabled", "Type": 0, "DefaultValue": true},)"
+                                                 R"( {"Name": "parents_enabled", "Type": 0, "DefaultValue": true}])"});
+  const auto toggle = [](std::string_view name) { return Scenes::FindNode(name)->GetComponent<HostToggle>(); };
+  Frame::Step();
+  EXPECT_FALSE(toggle(HostSettingsPage::kMusicPreference)->IsOn());
+  EXPECT_TRUE(toggle("parents_enabled")->IsOn());
+  Tap(HostSettingsPage::kMusicPreference);
+  EXPECT_FALSE(toggle(HostSettingsPage::kMusicPreference)->IsOn());
+  EXPECT_FALSE(Preferences::Has(HostSettingsPage::kMusicPreference)) << "the choice waits for a launch with sound";
+  Tap("parents_enabled");
+  EXPECT_EQ(Preferences::GetInt("parents_enabled", 1), 0) << "the other switches work as ever";
 }
 
 TEST_F(HostTest, TheGameStandsStillUntilTheIntroEndsOrFails) {

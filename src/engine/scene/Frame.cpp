@@ -131,6 +131,8 @@ void Shutdown() {
   for (auto home : {SceneGraph::Home::Scene, SceneGraph::Home::Kept}) SceneGraph::Destroy(SceneGraph::Roots(home));
   Preferences::Flush();
   SoundOutput::Close();
+  // The last line of a run that ended well: a log that stops short of it tells of a crash.
+  Log::Info("The game has ended cleanly");
 }
 
 }  // namespace App

@@ -30,7 +30,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   for (int locked : {descriptor_, folderDescriptor_}) {
     if (locked < 0 || flock(locked, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) continue;
     Release();
-    throw StartupError(
+    throw AlreadyRunningError(
         fmt::format("the game is already running with the data folder {}. Close that copy, or choose another folder "
                     "with --data-dir.",
                     folder.string()));

@@ -110,6 +110,9 @@ int Launch(const GameDescription& game, std::span<const std::string_view> argume
       Play(game, options);
     }
     return 0;
+  } catch (const AlreadyRunningError& error) {
+    fmt::print(stderr, "{}: {}\n", game.Command, error.what());
+    if (game.AlreadyRunning) game.AlreadyRunning(error.what());
   } catch (const StartupError& error) {
     fmt::print(stderr, "{}: {}\n", game.Command, error.what());
   } catch (const std::exception& error) {

@@ -9,4 +9,9 @@ struct StartupError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Another copy of the game plays on the same data folder.
+struct AlreadyRunningError : StartupError {
+  using StartupError::StartupError;
+};
+
 }  // namespace engine

@@ -276,4 +276,9 @@ bool Window::IsMinimised() const { return native_->Minimised; }
 bool Window::HasFocus() const { return native_->Focused; }
 int Window::RefreshRate() const { return native_->RefreshRate(); }
 
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+  // Without a display it fails, and standard error has told it already.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace engine

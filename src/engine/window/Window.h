@@ -26,6 +26,10 @@ class Window {
   /// The display's refresh rate in hertz, or 0 when it does not say.
   int RefreshRate() const;
 
+  /// A plain message box with an OK button, of its own with no game window, which waits until it is closed. Nothing
+  /// shows, and it returns at once, where there is no display.
+  static void ShowMessage(const std::string& title, const std::string& text);
+
  private:
   class Native;
   std::unique_ptr<Native> native_;

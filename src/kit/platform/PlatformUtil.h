@@ -6,7 +6,12 @@
 /// Finds the settings of a platform, and the product information among them. What is missing is null or empty.
 namespace Kelo::Platform::PlatformUtil {
 
+/// The platform whose authored product settings the game reads, and names to its services.
 constexpr Platform ActivePlatform() { return Platform::GooglePlay; }
+/// What this build runs on, as the logs and the analytics tell it: a desktop, not the store platform above.
+constexpr std::string_view BuildTarget() { return "Linux desktop"; }
+/// The operating system of this build, as the analytics name it.
+constexpr std::string_view BuildSystem() { return "Linux"; }
 List<Platform> AllPlatforms();
 constexpr Platform IntToPlatform(int number) { return static_cast<Platform>(number); }
 constexpr int PlatformToInt(Platform platform) { return static_cast<int>(platform); }
