@@ -35,10 +35,15 @@ void AvatarSerializationManager::Parse(std::string_view bytes, Avatars& avatars)
   if (bytes.empty()) return;
   BinaryReader reader(bytes);
   int version = reader.Read<int32_t>();
+  // No build wrote another: what holds one, or more than its avatars, is not an avatar file.
+  if (version < 1 || version > kAvatarFileVersion)
+    throw FormatError(fmt::format("The avatar file's version {} is none that a build writes", version));
   for (int count = reader.ReadCount(); count > 0; --count) {
     AvatarFeatureSet avatar = AvatarFeatureSet::Load(version, reader);
     avatars.Add(avatar.CharacterID, avatar);
   }
+  if (!reader.Rest().empty())
+    throw FormatError(fmt::format("The avatar file holds {} bytes after its last avatar", reader.Rest().size()));
 }
 
 void AvatarSerializationManager::Save() { StateIO::SaveAvatars(Contents()); }

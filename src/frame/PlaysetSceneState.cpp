@@ -106,6 +106,21 @@ void PlaysetScene::ShipAgainWhatNoSaveHolds(const List<Shared<PlaysetScene>>& ot
       }
     }
   }
+  // What a character is shipped with, and had put down in the file set aside, turns up in the storage, as the
+  // belongings of a character do when they are thrown away.
+  const StateDict& belongings = SidewalkScene()->GetOrPopulateOriginalStateDict();
+  for (const auto& [id, record] : belongings) {
+    auto thing = record.As<BaseRecord>();
+    if (!thing || record.Is<Character::SerializableCharacter>() || !record->serializableSaveState.OwnedByCharacter ||
+        thing->serializableSaveState.GetTemplatePath().empty() || !inNoSave(id))
+      continue;
+    Log::Warning("{} was in no save, and turns up in {}", id, PlaysetPlugin::STORAGE);
+    for (const IDcomponent& part : thing->Hierarchy) {
+      if (belongings.Contains(part) && inNoSave(part))
+        CacheScene()->PutInKeloObjectDict(belongings[part]->Clone(), false);
+    }
+    PlaysetSceneSaveUtils::TrashSICCOwnedByCharacter(record->Clone());
+  }
 }
 
 void PlaysetScene::CloneOriginalState() {

@@ -225,6 +225,8 @@ class ComponentContainer::SerializableBaseCC : public SerializableInternalCC {
   float xLocalScale = 0;  ///< -1 when mirrored; 0 in records that never stored it.
   std::optional<IDcomponent> parentID;
   std::optional<IDcomponent> parentBaseID;
+  /// Not saved. Set on a record whose parent was lost: once loaded, the object comes down on what lies below it.
+  bool FallsWhenLoaded = false;
 
   Record Clone(Record target = {}) const override;
   bool ShouldSpawn() override;
@@ -239,20 +241,27 @@ class ComponentContainer::SerializableBaseCC : public SerializableInternalCC {
 
   void NullifyParentIDs();
 
+  /// Lets go of a parent that no save holds, or that is not in play: the object stays, with a warning, and comes
+  /// down on the floor of its place.
+  void LoseParent(const std::string& why);
+
   /// Binds a record to an object in play, and the records that it lists to the object's children.
   static void InitLoading(Ref<ComponentContainer> container, Shared<SerializableBaseCC> record);
   static void SaveHierarchy(Ref<Node> parent, List<IDcomponent>& ids);
   /// A spawned object whose saved record lacks parts that its template has, as when a later build added them, takes
   /// them with a warning: as its location ships them, or as the template makes them.
   static void TakeNewParts(Ref<ComponentContainer> container, SerializableBaseCC& record);
-  static void LoadHierarchy(Ref<Node> parent, const List<IDcomponent>& ids, int& index, bool isMovable);
+  /// Binds the records that `base` lists to the saved parts below `parent`, from `index` on. A part whose record no
+  /// save holds, or that the list lacks, takes a record anew with a warning, and the list names it from then on.
+  static void LoadHierarchy(Ref<Node> parent, SerializableBaseCC& base, int& index, bool isMovable);
   static bool CCIsInOpenScene(Ref<ComponentContainer> container);
   static bool SICCIsInOpenScene(const Record& record);
 
  private:
   void SavePlace();
   void LoadParent();
-  [[noreturn]] void FailMissingParent() const;
+  std::string DescribeMissingParent() const;
+  void ComeDownInView();
 };
 
 template <class T>

@@ -1,10 +1,12 @@
 #include "characters/Character.h"
+#include "engine/render/Camera.h"
 #include "frame/CSTransform.h"
 #include "frame/Extensions.h"
 #include "frame/PlaysetPlugin.h"
 #include "homedesigner/interior/HDPaintableSurface.h"
 #include "objects/ComponentContainer.h"
 #include "objects/Item.h"
+#include "persistence/GlobalSaveMetaData.h"
 #include "persistence/Persist.h"
 #include "persistence/VimoSaveMigration.h"
 #include "persistence/VimoSerialization.h"
@@ -103,22 +105,20 @@ std::string PathOrUnavailable(std::string path, const std::string& subject) {
   return "UNAVAILABLE";
 }
 
-[[noreturn]] void FailMissingChildRecord(ComponentContainer& child, const List<IDcomponent>& ids, int index,
-                                         const IDcomponent& id) {
+/// What the log says of a part whose record no save holds, with what the ids of its base object were.
+std::string DescribeLostPart(ComponentContainer& child, const List<IDcomponent>& ids, int index,
+                             const std::optional<IDcomponent>& id) {
   constexpr int kIDsShown = 20;
   constexpr std::array kDictNames{"Scene", "Sidewalk", "Elevator"};
   Data shown = Data::Array{};
   for (int i = 0; i < std::min(ids.Count(), kIDsShown); ++i) shown.Add(ids[i].ToString());
-  std::string message = fmt::format(
-      "Error while loading hierarchy for {}: Did not find SICC for {} with id {} {}, {} prefabpath: {}, "
-      "CurrentWorkingCCDict: {}, index: {}, i: {}, found SICC in {}. First 20 items in thingsToLoad: \n {}",
-      child.transform()->Parent()->Path(), child.NodeName(), id.OriginalScene, id.SceneID, std::hash<IDcomponent>()(id),
+  return fmt::format(
+      "{} has no record for its part {}: the save lists {} for it, which no save holds. Prefab path: {}, "
+      "CurrentWorkingCCDict: {}, index: {}, i: {}. First 20 items in thingsToLoad: \n {}",
+      child.transform()->Parent()->Path(), child.NodeName(), id ? fmt::format("{}", *id) : std::string("nothing"),
       PathOrUnavailable(child.GetTemplatePath(), child.transform()->Path()),
       kDictNames[static_cast<int>(VimoSerialization::Instance()->CurrentWorkingCCDict)], index,
-      child.transform()->SiblingIndex(), TitleOfSceneHolding(id), shown.ToJson(true));
-  PlaysetPlugin::DestroyDamagedVudizData();
-  child.OnLoadHierarchyCrash.Raise(message);
-  throw Fault(message);
+      child.transform()->SiblingIndex(), shown.ToJson(true));
 }
 
 /// The saved parts under `parent`, in the order that their base object lists their ids.
@@ -171,6 +171,26 @@ Shared<SaveRecord> RecordOfNewPart(ComponentContainer& part, const BaseRecord& b
 bool IsRecordOf(const IDcomponent& id, ComponentContainer& part) {
   Shared<SaveRecord> record = FindRecordBeingLoaded(id);
   return !record || record->GetUniqueID() == part.ConstructSerializableObject()->GetUniqueID();
+}
+
+/// A record for a part that its base object lists under an id that no save holds, or does not list at all: the part
+/// alone starts afresh, as its location ships it or as it is made, and the rest of the base object loads as saved.
+Shared<SaveRecord> RecordOfLostPart(ComponentContainer& part, const BaseRecord& base, int index, bool isMovable) {
+  if (isMovable) {
+    List<Ref<ComponentContainer>> parts;
+    CollectSavedMembers(base.MyCC->transform(), parts);
+    return RecordOfNewPart(part, base, index, parts.Count());
+  }
+  // A fixed object's part keeps the id that its location gives it.
+  const IDcomponent& own = part.MySaveState.MyID;
+  Shared<PlaysetScene> origin = PlaysetPlugin::GetPlaysetScene(own.OriginalScene);
+  if (Shared<SaveRecord> shipped = origin ? origin->GetOrPopulateOriginalStateDict().GetOr(own) : nullptr)
+    return shipped->Clone();
+  part.BindRecord(part.ConstructSerializableObject());
+  Shared<SaveRecord> record = part.MySICC();
+  record->HasUpdatedSceneAndSidewalkCategory = true;
+  record->Save();
+  return record;
 }
 
 }  // namespace
@@ -366,6 +386,7 @@ void BaseRecord::Load() {
     Wrapping& wrapping = wrapper->WrappingComponent;
     if (wrapping.Enabled) ListExtensions::AddDistinct(wrapping.ContainedItems, node);
   }
+  if (std::exchange(FallsWhenLoaded, false) && isBase) ComeDownInView();
   ParentSetByDerivedClass = false;
   SaveRecord::Load();
 }
@@ -377,29 +398,48 @@ void BaseRecord::LoadParent() {
     return;
   }
   Ref<ComponentContainer> parent = VimoSerialization::Instance()->ComponentContainersInPlay.GetOr(*parentID);
-  if (!parent) FailMissingParent();
+  if (!parent) {
+    LoseParent(DescribeMissingParent());
+    if (MyCC->ParentContainer()) node->SetParent({});
+    return;
+  }
   node->SetParent(parent->transform());
   CSTransform::SetLocalEulerAngleZ(node, zRot);
   ParentSetByDerivedClass = true;
 }
 
-void BaseRecord::FailMissingParent() const {
-  std::string detail = " parent was not found";
+std::string BaseRecord::DescribeMissingParent() const {
+  std::string detail = "it is in no save";
   Shared<PlaysetScene> scene;
   if (Record parent = PlaysetPlugin::FindSerializableInAnyDictionary(*parentID, scene)) {
-    detail = fmt::format("Parent was in {} in dict {} with prefab path {}", parent->serializableSaveState.CurrentScene,
+    detail = fmt::format("it is in {} in dict {} with prefab path {}", parent->serializableSaveState.CurrentScene,
                          scene ? scene->Title : "none",
                          PathOrUnavailable(parent->serializableSaveState.GetTemplatePath(), parentID->ToString()));
-  } else {
-    Log::Info("Could not find prefab path for: ");
   }
-  std::string message = fmt::format(
-      "{}Expected a parent for {}  in dict {} but was unable to find one with stringID: {}\n MyCC.MySICC category: {}, "
-      "MyCC.MySICC current scene: {}\n{}",
+  return fmt::format(
+      "{}Expected a parent for {} in dict {} but was unable to find one with stringID: {}, category: {}, current "
+      "scene: {}: {}",
       Extensions::Color("SaveSystem: ", Color(1, 0, 1)), MyCC->transform()->Path(), TitleOfSceneHolding(ID()),
       *parentID, EnumName(serializableSaveState.SideWalkCategory), serializableSaveState.CurrentScene, detail);
-  PlaysetPlugin::DestroyDamagedVudizData();
-  throw Fault(message);
+}
+
+/// Where it was is known only to the parent that was lost: it comes down before the child's eyes instead, in the
+/// middle of where the location is seen from when it opens.
+void BaseRecord::ComeDownInView() {
+  auto item = MyCC.As<Item>();
+  Ref<Camera> camera = Camera::Main();
+  if (!item || !camera || MyCC->ParentContainer()) return;
+  const Vec3 view = camera->transform()->Position();
+  const float x = GlobalSaveMetaData::TryGetCameraPositionForScene(PlaysetPlugin::CurrentSceneName()).value_or(view.x);
+  CSTransform::SetXAndY(MyCC->transform(), std::isfinite(x) ? x : view.x, view.y);
+  MyCC->DepthSorting.SortAtFutureY(view.y);
+  item->FallOnStart = true;
+}
+
+void BaseRecord::LoseParent(const std::string& why) {
+  Log::Warning("{}. It stays, and comes down on the floor of its place", why);
+  NullifyParentIDs();
+  FallsWhenLoaded = true;
 }
 
 void BaseRecord::InitLoading(Ref<ComponentContainer> container, Shared<BaseRecord> record) {
@@ -407,7 +447,7 @@ void BaseRecord::InitLoading(Ref<ComponentContainer> container, Shared<BaseRecor
   const bool isMovable = !record->serializableSaveState.GetTemplatePath().empty();
   if (isMovable) TakeNewParts(container, *record);
   int index = 0;
-  LoadHierarchy(container->transform(), record->Hierarchy, index, isMovable);
+  LoadHierarchy(container->transform(), *record, index, isMovable);
   container->PostLoad();
 }
 
@@ -430,27 +470,32 @@ void BaseRecord::TakeNewParts(Ref<ComponentContainer> container, BaseRecord& rec
   }
 }
 
-void BaseRecord::LoadHierarchy(Ref<Node> parent, const List<IDcomponent>& ids, int& index, bool isMovable) {
+void BaseRecord::LoadHierarchy(Ref<Node> parent, BaseRecord& base, int& index, bool isMovable) {
+  List<IDcomponent>& ids = base.Hierarchy;
   for (Ref<Node> node : parent->Children()) {
     Ref<ComponentContainer> child = SavedMemberOn(node);
     if (!child) continue;
-    if (!ids.HasIndex(index)) {
-      std::string message = fmt::format(
-          "LoadHierarchy index is out of bounds on: {}. This most likely means the prefab in question either differs "
-          "in the Scene vs Prefab version, or it has a Base depthsorter in its hierarchy",
-          node->Path());
-      PlaysetPlugin::DestroyDamagedVudizData();
-      throw Fault(message);
+    std::optional<IDcomponent> listed = ids.HasIndex(index) ? std::optional(ids[index]) : std::nullopt;
+    if (listed && !isMovable) listed = RepairedID(*child, *listed, ids);
+    Record record = listed ? FindRecordBeingLoaded(*listed) : nullptr;
+    if (!record) {
+      // One lost record costs that part alone: the object and the rest of the save load as the child left them.
+      Log::Warning("{}. The part starts afresh", DescribeLostPart(*child, ids, index, listed));
+      record = RecordOfLostPart(*child, base, index, isMovable);
+      TableBeingLoaded(base.ID()).Set(record->ID(), record);
+      if (listed) {
+        ids[index] = record->ID();
+      } else {
+        ids.Insert(index, record->ID());
+      }
+      listed = record->ID();
     }
-    IDcomponent id = ids[index++];
-    if (!isMovable) id = RepairedID(*child, id, ids);
-
-    Record record = FindRecordBeingLoaded(id);
-    if (!record) FailMissingChildRecord(*child, ids, index, id);
+    const IDcomponent id = *listed;
+    ++index;
     if (child.Is<HDPaintableSurface>()) record = AsPaintableRecord(record, id);
     BeginLoading(*child, record);
     EnterInPlay(id, child);
-    LoadHierarchy(node, ids, index, isMovable);
+    LoadHierarchy(node, base, index, isMovable);
   }
 }
 

@@ -20,7 +20,7 @@ bool ReadReportingFailure(void (*read)(std::string_view), std::string_view conte
     read(contents);
     return true;
   } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
+    Log::Error("The save metadata is damaged, and is set aside: {}", error.what());
     ErrorHandlingUtils::SendDiagnosticsEvent("Read File Failed", "Error while reading global save meta data json",
                                              error.what());
     return false;

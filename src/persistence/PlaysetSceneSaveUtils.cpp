@@ -17,6 +17,31 @@ namespace {
 using CharacterRecord = Character::SerializableCharacter;
 using ItemRecord = Item::SerializableItem;
 
+bool IsInAnySave(const IDcomponent& id) {
+  Shared<PlaysetScene> holder;
+  return PlaysetPlugin::FindSerializableInAnyDictionary(id, holder) != nullptr;
+}
+
+bool IsMadeInPlay(const IDcomponent& id) {
+  return id.OriginalScene == VimoSerialization::INSTANTIATED || id.IsHDInstantiated();
+}
+
+/// A thing made in play that hangs on something no save holds has lost its parent to a damaged save, not to a
+/// throw: no build ships it again, so it stays, and comes down on the floor of its place.
+void LetOrphansMadeInPlayFall(PlaysetScene& scene) {
+  StateDict& dict = scene.GetOrPopulateActiveStateDict();
+  // Looking in the other saves reads them, which can take records out of this table.
+  for (const IDcomponent& id : dict.Keys()) {
+    auto base = dict.GetOr(id).As<BaseRecord>();
+    if (!base || !IsMadeInPlay(id) || !base->parentID || !base->parentBaseID ||
+        VimoSerialization::IDIsElevatorConstant(*base->parentID))
+      continue;
+    const IDcomponent& parent = *base->parentBaseID;
+    if (parent == id || dict.Contains(parent) || IsInAnySave(parent)) continue;
+    base->LoseParent(fmt::format("{} in {} hangs on {}, which no save holds", id, scene.Title, parent));
+  }
+}
+
 StateDict& SidewalkTable() { return PlaysetScene::SidewalkScene()->GetOrPopulateActiveStateDict(); }
 
 void PutInCache(const Shared<SaveRecord>& record) { PlaysetScene::CacheScene()->PutInKeloObjectDict(record, false); }
@@ -204,6 +229,7 @@ void ResolveRemoteTrashes(Shared<PlaysetScene> scene) {
 }
 
 void ParseSceneForSecondaryRemoteTrash(Shared<PlaysetScene> scene) {
+  LetOrphansMadeInPlayFall(*scene);
   StateDict& dict = scene->GetOrPopulateActiveStateDict();
   List<IDcomponent> orphans;
   for (const IDcomponent& id : dict.Keys()) {
@@ -283,11 +309,6 @@ void CopySICCHierarchyFromOriginalScene(const IDcomponent& id, Shared<PlaysetSce
       throw std::runtime_error(fmt::format("Missing hierarchy id {} from {} in scene {}", child, id, scene->Title));
     scene->AddToActiveDict(child, original[child]->Clone());
   }
-}
-
-static bool IsInAnySave(const IDcomponent& id) {
-  Shared<PlaysetScene> holder;
-  return PlaysetPlugin::FindSerializableInAnyDictionary(id, holder) != nullptr;
 }
 
 /// The shipped records of the parts that the scene's active table lacks.

@@ -46,23 +46,24 @@ TEST_F(Launches, EachIsCountedAndTheExpressionMenuIsDueOnlyWithTheFourthLocation
 
 TEST_F(Launches, AfterAnExceptionTheGameGoesOnAndTheNextStartReportsACrash) {
   ASSERT_EQ(Play("open LoftApartment\n").status, 0);
-  // The armchair's record lists parts that no save holds, which the loading of the loft cannot get over.
+  // The apple's record says that it hangs on the armchair's seat as on a base object, which the seat is not: a
+  // contradiction that the loading of the loft cannot get over.
   const std::filesystem::path loft = data / "active_state/LoftApartment.dqxs";
   List<Shared<SaveRecord>> records = SceneFile::Decode(Files::Read(loft));
   for (const Shared<SaveRecord>& record : records) {
-    auto armchair = record.As<ComponentContainer::SerializableBaseCC>();
-    if (armchair && record->ID() == IDcomponent("LoftApartment", 281)) {
-      for (IDcomponent& part : armchair->Hierarchy) part = IDcomponent("LoftApartment", 999999);
-    }
+    auto apple = record.As<ComponentContainer::SerializableBaseCC>();
+    if (apple && record->ID() == IDcomponent("LoftApartment", 3))
+      apple->parentID = apple->parentBaseID = IDcomponent("LoftApartment", 282);
   }
   std::ofstream(loft, std::ios::binary) << SceneFile::Encode(records, 0);
-  Outcome outcome = Play("expect-error Did not find SICC\nopen LoftApartment\nopen ArtWorkshop\nexpect node Easel\n");
+  Outcome outcome =
+      Play("expect-error \"was not a base cc\"\nopen LoftApartment\nopen ArtWorkshop\nexpect node Easel\n");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_THAT(Events(), testing::Not(testing::HasSubstr("App Crashed")));
 
   outcome = Play("wait-scene RidoVarirStart\n");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
-  EXPECT_THAT(Events(), testing::ContainsRegex("App Crashed.*Did not find SICC"));
+  EXPECT_THAT(Events(), testing::ContainsRegex("App Crashed.*was not a base cc"));
   outcome = Play("wait-scene RidoVarirStart\n");
   const std::string events = Events();
   const std::regex crash("App Crashed");

@@ -24,9 +24,12 @@ SaveFileMetadata JsonSaveDataReader::ReadSaveData(std::string_view text, const I
   SaveFileMetadata metadata{ExpectNext(json, JsonToken::Integer).Integer()};
   Log::Info("<color=#ff00ff>Reading save file</color> with version {}", metadata.VersionNumber);
 
+  // A scene's file always holds its records, if only none: one without them has lost them, and is damaged.
+  bool hasObjects = false;
   while (json.Next() != JsonToken::EndObject) {
     if (json.Text() == "objects") {
       JsonSaveDataReader(json, metadata.VersionNumber, context).ReadObjects(onRecreated);
+      hasObjects = true;
     } else if (json.Text() == "highest_id") {
       metadata.HighestId = ExpectNext(json, JsonToken::Integer).Integer<uint32_t>();
     } else {
@@ -34,6 +37,7 @@ SaveFileMetadata JsonSaveDataReader::ReadSaveData(std::string_view text, const I
       json.Skip();
     }
   }
+  if (!hasObjects) throw FormatError("The save file holds no \"objects\"");
   return metadata;
 }
 
