@@ -84,8 +84,6 @@ Shared<PlaysetScene> CurrentElevatorScene();
 
 /// The reset that a player asks for: deletes every location's state. Home-designer furniture can be spared.
 void DestroyVudizData(bool evenHomeDesignerData);
-/// The reset after a damaged or inconsistent save: first moves the files into "damaged/<time>/".
-void DestroyDamagedVudizData();
 void DestroyGiftData();
 void DestroyAvatarData();
 

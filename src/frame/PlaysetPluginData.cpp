@@ -69,13 +69,6 @@ void DestroyVudizData(bool evenHomeDesignerData) {
   ForgetState(*PlaysetScene::CacheScene());
 }
 
-void DestroyDamagedVudizData() {
-  VimoSerialization::Instance()->DistrustLiveObjects();
-  StateIO::SetAside(
-      {FilePaths::BasePathForActiveStates(), FilePaths::GetSaveMetaDataPath(), FilePaths::GetLegacySaveMetaDataPath()});
-  DestroyVudizData(true);
-}
-
 void DestroyGiftData() { StateIO::DeleteGiftState(); }
 
 void DestroyAvatarData() { StateIO::DeleteAvatarState(); }
