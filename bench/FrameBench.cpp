@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 #include "characters/Character.h"
 #include "characters/CharacterPool.h"
@@ -304,7 +305,11 @@ void PlayThroughSavesInPlay(int items) {
       game.fingers.Move(kFinger, centre + kCarryRadius * Vec2(std::cos(angle), std::sin(angle)));
       savingBegun = false;
       if (!saving) savedBefore = SavedAt();
+      const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / 60);
       const Sample sample = TimedStep(game);
+      // While it saves, the game keeps to its 60 frames a second, as it does in its window: the threads that deflate
+      // the save's files have the time between frames that they have there.
+      if (saving || savingBegun) std::this_thread::sleep_until(due);
       longest = std::max(longest, sample.seconds);
       if (savingBegun) saving = true, ++saves;
       if (!saving) continue;

@@ -95,6 +95,9 @@ class VimoSerialization::DiskWrites {
 struct VimoSerialization::SaveInPlayFiles {
   /// Records written into the texts in one frame: a few milliseconds' work.
   static constexpr int kRecordsPerFrame = 400;
+  /// Frames that the commit waits for the deflating, at most, once the texts are written: a sixth of a second of a
+  /// game at 60 frames a second, which deflates the texts of a crowded room in less. Then it waits in its frame.
+  static constexpr int kMostFramesDeflating = 10;
 
   struct SceneText {
     Shared<PlaysetScene> scene;
@@ -113,6 +116,7 @@ struct VimoSerialization::SaveInPlayFiles {
   List<Shared<PlaysetScene>> together;
   std::vector<SceneText> texts;
   size_t texting = 0;  ///< The first text that is not yet written whole.
+  int framesDeflating = 0;
   std::optional<std::string> gifts;
 
   bool Deflated() const {
@@ -152,7 +156,8 @@ void VimoSerialization::CarryOnSaveInPlay(bool now) {
   int budget = now ? std::numeric_limits<int>::max() : SaveInPlayFiles::kRecordsPerFrame;
   failing([&] { WriteTextsInPlay(*files, budget); });
   if (files->disk.Failed()) return EndSaveInPlay();
-  if (files->texting < files->texts.size() || (!now && !files->Deflated())) return;
+  if (files->texting < files->texts.size()) return;
+  if (!now && !files->Deflated() && ++files->framesDeflating < SaveInPlayFiles::kMostFramesDeflating) return;
   failing([&] {
     std::vector<std::pair<Shared<PlaysetScene>, std::function<std::string()>>> contents;
     for (SaveInPlayFiles::SceneText& text : files->texts)
@@ -227,7 +232,8 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
     WriteBesideDeflating(disk, [metadata = GlobalSaveMetaData::Contents()] { StateIO::SaveMetaData(metadata); });
   });
   Diagnostics::Save();
-  disk.Try(StoreIDCounters);
+  // A save in play stores them in the frame that writes its texts, before any of them.
+  if (!filesInPlay_) disk.Try(StoreIDCounters);
   if (!Scenes::Find<LoadVudizHandler>()) {
     disk.Try([this] { WriteScenesTogether({}); });  // The gift file, and what earlier saves failed to write.
   } else {
