@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 #include "characters/Character.h"
 #include "characters/CharacterPool.h"
@@ -23,6 +24,7 @@
 #include "machines/WaterShooter.h"
 #include "objects/Item.h"
 #include "objects/VimoExtensions.h"
+#include "persistence/FilePaths.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/TouchInputParser.h"
@@ -270,6 +272,58 @@ double Timed(Work work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Whether the game began a save in the frame just played.
+bool savingBegun = false;
+
+/// When the location's file was last replaced, if it exists.
+std::optional<std::filesystem::file_time_type> SavedAt() {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(FilePaths::ActiveStatePathForScene(kLocation), error);
+  return error ? std::nullopt : std::optional(time);
+}
+
+/// Plays the crowded location with a finger carrying a character round, as long as the game takes to save it in play
+/// twice, timing each frame. A save's frames run from the one that takes its records to the one that has replaced the
+/// location's file. Prints one line: the longest frame of all, the longest of a save, the processor time of that
+/// one, how many saves there were, how many frames they took in all, and how many were played.
+void PlayThroughSavesInPlay(int items) {
+  PlayFromTheStartScene([items](drive::Game& game) {
+    drive::Game::Travel(kLocation);
+    if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
+    BringCharacters(kCharacters);
+    FillWithItems(items);
+    game.Step(kSettlingFrames);
+    const Vec2 centre = PickUpCharacter(game) + Vec2(-kCarryRadius, 0);
+    VimoSerialization::GoingToSaveVudiz.Add([](bool) { savingBegun = true; });
+    double longest = 0, longestSave = 0, longestSaveProcessor = 0;
+    int saves = 0, savingFrames = 0;
+    std::optional<std::filesystem::file_time_type> savedBefore;
+    bool saving = false;
+    const int frames = RoundToInt(2.2f * VimoSerialization::IN_PLAY_SAVE_INTERVAL * Time::kFramesPerSecond);
+    for (int frame = 0; frame < frames; ++frame) {
+      const float angle = static_cast<float>(frame) * 0.05f;
+      game.fingers.Move(kFinger, centre + kCarryRadius * Vec2(std::cos(angle), std::sin(angle)));
+      savingBegun = false;
+      if (!saving) savedBefore = SavedAt();
+      const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / 60);
+      const Sample sample = TimedStep(game);
+      // While it saves, the game keeps to its 60 frames a second, as it does in its window: the threads that deflate
+      // the save's files have the time between frames that they have there.
+      if (saving || savingBegun) std::this_thread::sleep_until(due);
+      longest = std::max(longest, sample.seconds);
+      if (savingBegun) saving = true, ++saves;
+      if (!saving) continue;
+      ++savingFrames;
+      if (sample.seconds >= longestSave) longestSave = sample.seconds, longestSaveProcessor = sample.processorSeconds;
+      saving = SavedAt() == savedBefore;
+    }
+    game.fingers.Up(kFinger);
+    fmt::print("saving {} {} {} {} {} {} {}\n", longest, longestSave, longestSaveProcessor, saves, savingFrames, frames,
+               LooseItems().Count());
+    std::fflush(stdout);
+  });
+}
+
 /// Saves the crowded location and leaves it for the globe map, then enters it again through the loading screen,
 /// timing each frame until it has settled and a second after. Prints one line.
 void EnterCrowdedRoom(int items) {
@@ -355,6 +409,30 @@ void MeasureFrames(benchmark::State& state, const std::string& arguments) {
   state.counters["medianUs"] = seconds[seconds.size() / 2] * 1e6;
 }
 
+/// The longest frame of a game played through two saves in play, and the longest of those that saved.
+void MeasureSavingInPlay(benchmark::State& state, int items) {
+  const std::string command = fmt::format("'{}' {} {} 2>/dev/null", ThisProgram().string(), kSaveInPlayOption, items);
+  double longest = 0, longestSave = 0, saveProcessor = 0;
+  int saves = 0, savingFrames = 0, frames = 0, loose = 0;
+  bool read = false;
+  FILE* pipe = popen(command.c_str(), "r");
+  for (char line[256]; pipe && fgets(line, sizeof line, pipe);) {
+    read |= std::sscanf(line, "saving %lf %lf %lf %d %d %d %d", &longest, &longestSave, &saveProcessor, &saves,
+                        &savingFrames, &frames, &loose) == 7;
+  }
+  if (!pipe || pclose(pipe) != 0 || !read || saves == 0) {
+    state.SkipWithError("the game did not save while it was played: run wexo-bench --save-in-play ITEMS to see why");
+    return;
+  }
+  for (auto _ : state) state.SetIterationTime(longestSave);
+  state.counters["items"] = loose;
+  state.counters["saves"] = saves;
+  state.counters["framesOfSaves"] = savingFrames;
+  state.counters["frames"] = frames;
+  state.counters["longestFrameMs"] = longest * 1000;
+  state.counters["saveProcessorMs"] = saveProcessor * 1000;
+}
+
 /// The longest frame of entering, with the peak memory of the process, which draws nothing.
 void MeasureEntering(benchmark::State& state, int items) {
   const std::string command = fmt::format("'{}' {} {} 2>/dev/null", ThisProgram().string(), kEnterRoomOption, items);
@@ -388,6 +466,8 @@ void Frame3000(benchmark::State& state) { MeasureFrames(state, PlayFrames(3000))
 /// A start-screen frame while its parade goes by: it keeps Frame300's budget.
 void FrameParade(benchmark::State& state) { MeasureFrames(state, kPlayParadeOption); }
 void Enter3000(benchmark::State& state) { MeasureEntering(state, 3000); }
+/// The longest frame that saves the crowded room of 3000 things while it is played: no longer than 33 ms.
+void SaveInPlay3000(benchmark::State& state) { MeasureSavingInPlay(state, 3000); }
 /// A fairground frame with every ride running and twenty riders: it keeps Frame300's budget.
 void FrameFair(benchmark::State& state) { MeasureFrames(state, kPlayFairOption); }
 
@@ -423,6 +503,16 @@ int PlayFramesInThisProcess(int items) {
   }
 }
 
+int SaveInPlayInThisProcess(int items) {
+  try {
+    PlayThroughSavesInPlay(items);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
+
 int EnterRoomInThisProcess(int items) {
   try {
     EnterCrowdedRoom(items);
@@ -438,3 +528,4 @@ BENCHMARK(Frame3000)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations
 BENCHMARK(FrameParade)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
 BENCHMARK(FrameFair)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);
 BENCHMARK(Enter3000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(SaveInPlay3000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

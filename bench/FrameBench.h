@@ -20,3 +20,9 @@ int PlayFairFramesInThisProcess();
 inline constexpr const char* kEnterRoomOption = "--enter-room";
 
 int EnterRoomInThisProcess(int items);
+
+/// Given this option and a number of things, it plays a location holding them through two saves made while it is
+/// played, as SaveInPlay3000 measures, in a process of its own, and prints what the frames took.
+inline constexpr const char* kSaveInPlayOption = "--save-in-play";
+
+int SaveInPlayInThisProcess(int items);

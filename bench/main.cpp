@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string_view(argv[1]) == kPlayFramesOption) return PlayFramesInThisProcess(std::atoi(argv[2]));
+  if (argc == 3 && std::string_view(argv[1]) == kSaveInPlayOption) return SaveInPlayInThisProcess(std::atoi(argv[2]));
   if (argc == 3 && std::string_view(argv[1]) == kEnterRoomOption) return EnterRoomInThisProcess(std::atoi(argv[2]));
   if (argc == 2 && std::string_view(argv[1]) == kPlayParadeOption) return PlayParadeFramesInThisProcess();
   if (argc == 2 && std::string_view(argv[1]) == kPlayFairOption) return PlayFairFramesInThisProcess();

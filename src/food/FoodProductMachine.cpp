@@ -178,7 +178,9 @@ void FoodProductMachine::UpdateFoodMachineOnContainerItemsActiveUpdate(Ref<Conta
 }
 
 void FoodProductMachine::OnWillSaveVudiz(bool /*paused*/) {
-  // A production under way is saved finished: its ingredients inside the product, and the product on the belt.
+  // A production under way is saved finished: its ingredients inside the product, and the product on the belt. A
+  // save while the child plays lets it go on.
+  if (VimoSerialization::IsSavingInPlay()) return;
   Tweens::CompleteAll();
   MachineFinishedProduct();
 }

@@ -167,6 +167,7 @@ void WashingMachine::SetBusy(bool isBusy) {
 // Saving: the clothes come out, unlocked and as they were, and the machine is saved off. A wash of a fixed time
 // that has stopped rattling still holds them shrunk in the drum until its next tap, so they are put back then too.
 void WashingMachine::OnWillSaveVudiz(bool /*pauseSaving*/) {
+  if (VimoSerialization::IsSavingInPlay()) return;  // It washes on: its record starts the wash again when loaded.
   StopCountedRoutines();
   if (busy || shaking || Tappable.IsOn()) {
     if (Contents) {

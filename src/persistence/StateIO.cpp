@@ -8,12 +8,14 @@ namespace StateIO {
 using std::filesystem::path;
 
 static path SettledActiveStatePath(std::string_view sceneTitle) {
+  VimoSerialization::FinishSaveInPlay();
   VimoSerialization::DeferredWriting().FinishPendingCommit();
   return FilePaths::ActiveStatePathForScene(sceneTitle);
 }
 
-/// A commit that was begun may still have to replace the gift file.
+/// A commit that was begun, or a save whose files are still being made, may still have to replace the gift file.
 static path SettledGiftsPath() {
+  VimoSerialization::FinishSaveInPlay();
   VimoSerialization::DeferredWriting().FinishPendingCommit();
   return FilePaths::GetGiftsSaveFilePath();
 }

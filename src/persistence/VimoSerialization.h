@@ -45,6 +45,11 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
   /// Raised before any object is saved. The argument is true for a save that keeps the location in play.
   static inline Event<bool> GoingToSaveVudiz;
+  /// Raised by a save that keeps the location in play once every object is saved, before the files are written, and
+  /// also when saving failed: what was changed for the save goes back as it was, so that nobody sees the save.
+  static inline Event<bool> SavedVudizRecords;
+  /// Seconds of play at most between two saves of a location, while something changes in it: what a crash costs.
+  static constexpr float IN_PLAY_SAVE_INTERVAL = 30;
   /// Whether any location has been built in this run. Until then nothing is saved.
   static inline bool IsLoaded = false;
 
@@ -98,6 +103,13 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   void SaveVudiz(bool pauseSaving);
   /// The full save of a way out of the location. A disk that fails it must not keep the child in.
   void SaveVudizBeforeLeaving();
+  /// A pause save while the child plays on, as the timer and a lost focus make them, when the location has changed
+  /// since its last save: machines keep running and held things stay held.
+  void SaveVudizInPlay();
+  /// True during a save made while play goes on, which must leave the scene exactly as the child sees it.
+  static bool IsSavingInPlay() { return savingInPlay_; }
+  /// Writes and commits at once the files of a save in play that are still being made, if there are any.
+  static void FinishSaveInPlay();
   /// Saves the active scene's containers into the state tables, and returns every container that it looked at.
   List<Ref<ComponentContainer>> SerializeComponentContainersInScene();
   /// Whether the location's save takes this container. The pool's bodies outlive every location, so one that plays
@@ -155,8 +167,10 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
  protected:
   void OnCreate() override;
+  void OnAppFocus(bool focused) override;
 
  private:
+  void Tick() override;
   void BuildLocation(Shared<PlaysetScene> location);
   void BindPlacedContainers(PlaysetScene& location);
   void TryLoadElevator();
@@ -171,6 +185,22 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// Writes the scenes in one commit, with those that earlier saves failed to write, and the gift file. The files of
   /// the scenes `removed` go in that commit, and they are not written.
   void WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes, const List<Shared<PlaysetScene>>& removed = {});
+  /// The scenes that a commit of these writes: with them, those that earlier saves failed to write.
+  List<Shared<PlaysetScene>> ScenesTogether(const List<Shared<PlaysetScene>>& scenes,
+                                            const List<Shared<PlaysetScene>>& removed) const;
+  /// Writes the files of the scenes, each with the bytes that its function gives, and the gift file, and commits them.
+  static void CommitFiles(const std::vector<std::pair<Shared<PlaysetScene>, std::function<std::string()>>>& scenes,
+                          const std::optional<std::string>& gifts);
+  /// After a commit failed: its scenes wait in memory for the next save.
+  void FailedToWrite(const List<Shared<PlaysetScene>>& together);
+  struct SaveInPlayFiles;
+  Shared<SaveInPlayFiles> filesInPlay_;
+  /// Makes the texts of the save in play, or commits its files once they are deflated; both at once when `now`.
+  void CarryOnSaveInPlay(bool now);
+  void BeginTextsInPlay(SaveInPlayFiles& files);
+  /// Writes at most `budget` records into the texts, and has each text that is whole deflated.
+  static void WriteTextsInPlay(SaveInPlayFiles& files, int budget);
+  void EndSaveInPlay();
   /// Writes what is to replace `target` at the commit, to be synced with the rest of the commit's files.
   static CachedFileStreamPool::CachedFileStream WriteUnsynced(const std::filesystem::path& target,
                                                               std::string_view bytes);
@@ -199,6 +229,18 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   static inline int instantiatedUniqueIDcounter_ = 0;
   static inline int hdInstantiatedUniqueIDcounter_ = 0;
   static inline List<Shared<PlaysetScene>> pendingResetTasks_;
+  static inline bool savingInPlay_ = false;
+
+  /// Whether a save in play may be made now: a location is built and shown, and nothing is loading.
+  bool CanSaveInPlay() const;
+  /// The location whose play is timed, and how long ago it was saved or entered, in unscaled seconds.
+  Ref<LoadVudizHandler> timedLocation_;
+  float sinceSave_ = 0;
+  /// Since a finger or a mouse button last did anything: what it set going may still be moving.
+  float sinceTouched_ = 1e9f;
+  bool changedSinceSave_ = false;
+  /// Starts the time to the next save in play anew.
+  void NoteSaveBegun();
 
   /// A copy made ahead of a saved thing that the location about to be built spawns.
   struct CopyMadeAhead {

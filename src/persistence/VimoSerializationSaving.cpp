@@ -1,4 +1,6 @@
+#include <chrono>
 #include <exception>
+#include <future>
 #include <system_error>
 #include <thread>
 
@@ -7,6 +9,7 @@
 #include "creator/AvatarSerializationManager.h"
 #include "creator/SideWalkCharacterFloor.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Gzip.h"
 #include "frame/ErrorHandlingUtils.h"
 #include "frame/LoadVudizHandler.h"
 #include "frame/PlaysetPlugin.h"
@@ -20,6 +23,8 @@
 #include "persistence/StateIO.h"
 #include "persistence/UniqueIDcounter.h"
 #include "persistence/VimoSerialization.h"
+#include "persistence/format/JsonSaveDataWriter.h"
+#include "persistence/format/PersistenceContext.h"
 
 namespace {
 
@@ -84,12 +89,138 @@ class VimoSerialization::DiskWrites {
   int next_ = 0;
 };
 
+/// The files of a save made while the location is played, which no frame could write whole. The frame after the one
+/// that saved the objects writes the small files and notes which records each scene's file holds, as they stand in
+/// that frame; the frames after write the texts of a few records each, threads of their own deflate each text once
+/// it is written, and the first frame that finds them all deflated commits them.
+struct VimoSerialization::SaveInPlayFiles {
+  /// Records written into the texts in one frame: a few milliseconds' work.
+  static constexpr int kRecordsPerFrame = 400;
+  /// Frames that the commit waits for the deflating, at most, once the texts are written: a sixth of a second of a
+  /// game at 60 frames a second, which deflates the texts of a crowded room in less. Then it waits in its frame.
+  static constexpr int kMostFramesDeflating = 10;
+
+  struct SceneText {
+    Shared<PlaysetScene> scene;
+    List<Shared<SaveRecord>> records;
+    VudizState::Persistence::SaveFileMetadata metadata;
+    std::unique_ptr<VudizState::Persistence::JsonSaveDataWriter> writer;
+    int written = 0;
+    std::future<std::string> bytes;
+  };
+
+  DiskWrites disk;
+  List<Shared<PlaysetScene>> scenes;  ///< To be written in one commit, with what earlier saves failed to write.
+  std::vector<std::function<void()>> waiting;  ///< The small files, which belong to no commit.
+  bool ready = false;                          ///< Once the save that began it is over.
+  bool begun = false;
+  List<Shared<PlaysetScene>> together;
+  std::vector<SceneText> texts;
+  size_t texting = 0;  ///< The first text that is not yet written whole.
+  int framesDeflating = 0;
+  std::optional<std::string> gifts;
+
+  bool Deflated() const {
+    for (const SceneText& text : texts) {
+      if (text.bytes.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+    }
+    return true;
+  }
+};
+
+void VimoSerialization::FinishSaveInPlay() {
+  if (instance_ && instance_->filesInPlay_) instance_->CarryOnSaveInPlay(/*now=*/true);
+}
+
+void VimoSerialization::CarryOnSaveInPlay(bool now) {
+  const Shared<SaveInPlayFiles> files = filesInPlay_;
+  if (!files || !files->ready) return;
+  // Whatever fails costs this save's files: they wait in memory for the next save.
+  auto failing = [&](auto&& work) {
+    files->disk.Try([&] {
+      try {
+        work();
+      } catch (...) {
+        FailedToWrite(files->together);
+        throw;
+      }
+    });
+  };
+  if (!files->begun) {
+    files->begun = true;
+    for (const std::function<void()>& write : std::exchange(files->waiting, {})) write();
+    files->together = ScenesTogether(files->scenes, {});
+    failing([&] { BeginTextsInPlay(*files); });
+    if (files->disk.Failed()) return EndSaveInPlay();
+    if (!now) return;
+  }
+  int budget = now ? std::numeric_limits<int>::max() : SaveInPlayFiles::kRecordsPerFrame;
+  failing([&] { WriteTextsInPlay(*files, budget); });
+  if (files->disk.Failed()) return EndSaveInPlay();
+  if (files->texting < files->texts.size()) return;
+  if (!now && !files->Deflated() && ++files->framesDeflating < SaveInPlayFiles::kMostFramesDeflating) return;
+  failing([&] {
+    std::vector<std::pair<Shared<PlaysetScene>, std::function<std::string()>>> contents;
+    for (SaveInPlayFiles::SceneText& text : files->texts)
+      contents.emplace_back(text.scene, [&text] { return text.bytes.get(); });
+    CommitFiles(contents, files->gifts);
+    ForgetWrittenScenes();
+  });
+  EndSaveInPlay();
+}
+
+void VimoSerialization::BeginTextsInPlay(SaveInPlayFiles& files) {
+  StoreIDCounters();  // No file may hold an id that the next run would hand out again.
+  for (const Shared<PlaysetScene>& scene : files.together) {
+    if (!scene->ActiveStateDictIsPopulated()) continue;
+    SaveInPlayFiles::SceneText& text = files.texts.emplace_back();
+    text.scene = scene;
+    text.records = scene->GetOrPopulateActiveStateDict().Values();
+    text.metadata = {CURRENT_SAVE_FILE_VERSION, scene->HighestID};
+    text.writer = std::make_unique<VudizState::Persistence::JsonSaveDataWriter>(
+        VudizState::Persistence::PersistenceContext::OfGame());
+    text.writer->Begin(text.metadata);
+  }
+  // The gift file tells which gifts have their items in the locations, as the records have them now.
+  files.gifts = GiftSerializationManager::FileContents();
+}
+
+void VimoSerialization::WriteTextsInPlay(SaveInPlayFiles& files, int budget) {
+  for (; files.texting < files.texts.size(); ++files.texting) {
+    SaveInPlayFiles::SceneText& text = files.texts[files.texting];
+    for (; text.written < text.records.Count(); ++text.written, --budget) {
+      if (budget <= 0) return;
+      text.writer->WriteRecord(text.records[text.written]);
+    }
+    auto deflate = [whole = text.writer->End(text.metadata)] { return Gzip::Compress(whole); };
+    text.writer.reset();
+    text.records = {};
+    try {
+      text.bytes = std::async(std::launch::async, std::move(deflate));
+    } catch (const std::system_error&) {
+      text.bytes = std::async(std::launch::deferred, std::move(deflate));  // Deflated when it is committed.
+    }
+  }
+}
+
+void VimoSerialization::EndSaveInPlay() {
+  const Shared<SaveInPlayFiles> files = std::exchange(filesInPlay_, nullptr);
+  for (const std::function<void()>& write : std::exchange(files->waiting, {})) write();
+  TellOfSave(files->disk);
+}
+
 bool VimoSerialization::CanSaveLiveObjects() const { return builtScene_ && !liveObjectsDistrusted_; }
 
 void VimoSerialization::SaveVudiz(bool pauseSaving) {
+  FinishSaveInPlay();  // Its files must not land after those of this save.
   if (!IsLoaded) return;
+  NoteSaveBegun();
   CharactersShownForSave shown;
-  DiskWrites disk;
+  // A save in play writes its files in the frames that follow; a location is left, or the app paused, only once
+  // they are written.
+  if (savingInPlay_) filesInPlay_ = MakeShared<SaveInPlayFiles>();
+  DiskWrites writesNow;
+  DiskWrites& disk = filesInPlay_ ? filesInPlay_->disk : writesNow;
   // What waits refers to `disk`, and must never outlive this save.
   struct Forgotten {
     std::vector<std::function<void()>>& writes;
@@ -103,7 +234,8 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
   });
   Diagnostics::Save();
   disk.Try(HomeDesigner::Exterior::HomeDesignerDistrictController::WriteUnwritten);  // What a full disk refused.
-  disk.Try(StoreIDCounters);
+  // A save in play stores them in the frame that writes its texts, before any of them.
+  if (!filesInPlay_) disk.Try(StoreIDCounters);
   if (!Scenes::Find<LoadVudizHandler>()) {
     disk.Try([this] { WriteScenesTogether({}); });  // The gift file, and what earlier saves failed to write.
   } else {
@@ -118,11 +250,17 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
     } catch (...) {
       WriteWhatWaits();
       AllowSavingAgain(ComponentContainer::AllInScenes());
+      if (filesInPlay_) EndSaveInPlay();
       throw;
     }
     // Nothing comes or goes while the files are written, so the containers that the save looked at are those that
     // it may have saved.
     pauseSaving ? AllowSavingAgain(saved ? *saved : ComponentContainer::AllInScenes()) : LeaveLocation();
+  }
+  if (filesInPlay_) {
+    filesInPlay_->waiting = std::exchange(besideDeflating_, {});  // Written in the next frame; told of at the commit.
+    filesInPlay_->ready = true;
+    return;
   }
   WriteWhatWaits();  // Unless the scenes' commit has.
   TellOfSave(disk);
@@ -176,6 +314,13 @@ std::optional<List<Ref<ComponentContainer>>> VimoSerialization::SaveLocation(boo
   std::optional<List<Ref<ComponentContainer>>> saved;
   if (CanSaveLiveObjects()) {
     GoingToSaveVudiz.RaiseGuarded(pauseSaving);
+    // The location plays on after a pause save: what was made ready for it goes back, even when the save fails.
+    struct PutBack {
+      bool pauseSaving;
+      ~PutBack() {
+        if (pauseSaving) SavedVudizRecords.RaiseGuarded(true);
+      }
+    } putBack{pauseSaving};
     if (auto counter = Scenes::Find<UniqueIDcounter>()) location->HighestID = counter->CurrentCount();
     saved = SerializeComponentContainersInScene();
   }
@@ -185,10 +330,13 @@ std::optional<List<Ref<ComponentContainer>>> VimoSerialization::SaveLocation(boo
     if (auto floor = SideWalkCharacterFloor::Instance()) floor->PoolAllSilhouettes();
   }
 
-  disk.Try([&] {
-    WriteScenesTogether(
-        {location, PlaysetPlugin::CurrentElevatorScene(), PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()});
-  });
+  const List<Shared<PlaysetScene>> scenes{location, PlaysetPlugin::CurrentElevatorScene(), PlaysetScene::CacheScene(),
+                                          PlaysetScene::SidewalkScene()};
+  if (filesInPlay_) {
+    filesInPlay_->scenes = scenes;
+  } else {
+    disk.Try([&] { WriteScenesTogether(scenes); });
+  }
   return saved;
 }
 
@@ -231,14 +379,28 @@ void VimoSerialization::SaveCC(Ref<ComponentContainer> container) {
                              false);
 }
 
-void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes,
-                                            const List<Shared<PlaysetScene>>& removed) {
+List<Shared<PlaysetScene>> VimoSerialization::ScenesTogether(const List<Shared<PlaysetScene>>& scenes,
+                                                             const List<Shared<PlaysetScene>>& removed) const {
   // What one save moved from scene to scene must reach the disk in one commit, whichever save manages it.
   List<Shared<PlaysetScene>> together = unwrittenScenes_.Copy();
   for (const Shared<PlaysetScene>& scene : scenes) {
     if (scene && !together.Contains(scene)) together.Add(scene);
   }
   together.RemoveIf([&](const Shared<PlaysetScene>& scene) { return removed.Contains(scene); });
+  return together;
+}
+
+void VimoSerialization::FailedToWrite(const List<Shared<PlaysetScene>>& together) {
+  DeferredWriting().Forget();
+  for (const Shared<PlaysetScene>& scene : together) {
+    if (scene->ActiveStateDictIsPopulated() && !unwrittenScenes_.Contains(scene)) unwrittenScenes_.Add(scene);
+  }
+}
+
+void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& scenes,
+                                            const List<Shared<PlaysetScene>>& removed) {
+  FinishSaveInPlay();  // An earlier save's files must not land after these.
+  const List<Shared<PlaysetScene>> together = ScenesTogether(scenes, removed);
   try {
     for (const Shared<PlaysetScene>& scene : removed) {
       for (FilePaths::Format format : {FilePaths::Format::Current, FilePaths::Format::Legacy})
@@ -275,25 +437,30 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
       if (besideFailed) std::rethrow_exception(besideFailed);
     }
     WriteWhatWaits();
-    // The files are synced together with the commit's marker, which is put in place only once all of them are.
-    std::vector<CachedFileStreamPool::CachedFileStream> files;
+    std::vector<std::pair<Shared<PlaysetScene>, std::function<std::string()>>> contents;
     for (auto& [scene, encoding] : encodings)
-      files.push_back(WriteUnsynced(FilePaths::ActiveStatePathForScene(scene->Title), encoding->Finish()));
-    // The gift file tells which gifts have their items in the locations: a gift whose item was put out or thrown
-    // away would otherwise be lost, or come twice.
-    if (std::optional<std::string> gifts = GiftSerializationManager::FileContents())
-      files.push_back(WriteUnsynced(FilePaths::GetGiftsSaveFilePath(), *gifts));
-    std::vector<FileStream*> streams;
-    for (const CachedFileStreamPool::CachedFileStream& file : files) streams.push_back(&file.Stream());
-    DeferredWriting().PerformOverwrites(streams);
+      contents.emplace_back(scene, [&encoding = encoding] { return encoding->Finish(); });
+    CommitFiles(contents, GiftSerializationManager::FileContents());
   } catch (...) {
-    DeferredWriting().Forget();
-    for (const Shared<PlaysetScene>& scene : together) {
-      if (scene->ActiveStateDictIsPopulated() && !unwrittenScenes_.Contains(scene)) unwrittenScenes_.Add(scene);
-    }
+    FailedToWrite(together);
     throw;
   }
   ForgetWrittenScenes();
+}
+
+void VimoSerialization::CommitFiles(
+    const std::vector<std::pair<Shared<PlaysetScene>, std::function<std::string()>>>& scenes,
+    const std::optional<std::string>& gifts) {
+  // The files are synced together with the commit's marker, which is put in place only once all of them are.
+  std::vector<CachedFileStreamPool::CachedFileStream> files;
+  for (const auto& [scene, bytes] : scenes)
+    files.push_back(WriteUnsynced(FilePaths::ActiveStatePathForScene(scene->Title), bytes()));
+  // The gift file tells which gifts have their items in the locations: a gift whose item was put out or thrown
+  // away would otherwise be lost, or come twice.
+  if (gifts) files.push_back(WriteUnsynced(FilePaths::GetGiftsSaveFilePath(), *gifts));
+  std::vector<FileStream*> streams;
+  for (const CachedFileStreamPool::CachedFileStream& file : files) streams.push_back(&file.Stream());
+  DeferredWriting().PerformOverwrites(streams);
 }
 
 void VimoSerialization::ForgetWrittenScenes() {
@@ -308,6 +475,7 @@ void VimoSerialization::ForgetWrittenScenes() {
 }
 
 void VimoSerialization::WriteScene(Shared<PlaysetScene> scene) {
+  FinishSaveInPlay();  // Its older copy of the scene must not land after this one.
   if (!scene->ActiveStateDictIsPopulated()) return;
   StoreIDCounters();  // No file may hold an id that the next run would hand out again.
   StateIO::SaveActiveState(scene->Title,

@@ -75,7 +75,9 @@ void BankVaultPuzzle::OnFirstFrame() {
   EnableLaser(VaultDoor && VaultDoor->Mover.HasMoved);
 }
 
-void BankVaultPuzzle::OnWillSaveVudiz(bool /*pauseSaving*/) { StopCountedRoutines(); }
+void BankVaultPuzzle::OnWillSaveVudiz(bool /*pauseSaving*/) {
+  if (!VimoSerialization::IsSavingInPlay()) StopCountedRoutines();
+}
 
 bool BankVaultPuzzle::IsSolved() const {
   return knobState0 == knobSolution0 && knobState1 == knobSolution1 && knobState2 == knobSolution2;

@@ -69,6 +69,7 @@ void CropGrower::OnActivate() {
   LiquidHolder.OnActivate();
   LiquidHolder.OnFilled.Add(this, &CropGrower::OnWatered);
   VimoSerialization::GoingToSaveVudiz.Add(this, &CropGrower::OnWillSaveVudiz);
+  VimoSerialization::SavedVudizRecords.Add(this, &CropGrower::OnSavedVudiz);
   for (Ref<ComponentContainer> spot : ProduceTransforms) {
     if (spot) spot->DepthSorting.OnDetachPost.Add(this, &CropGrower::OnPluck);
   }
@@ -91,6 +92,7 @@ void CropGrower::OnDeactivate() {
   LiquidHolder.OnDeactivate();
   LiquidHolder.OnFilled.Remove(this, &CropGrower::OnWatered);
   VimoSerialization::GoingToSaveVudiz.Remove(this, &CropGrower::OnWillSaveVudiz);
+  VimoSerialization::SavedVudizRecords.Remove(this, &CropGrower::OnSavedVudiz);
   for (Ref<ComponentContainer> spot : ProduceTransforms) {
     if (spot) spot->DepthSorting.OnDetachPost.Remove(this, &CropGrower::OnPluck);
   }
@@ -138,19 +140,18 @@ void CropGrower::OnFirstFrame() {
   ComponentContainer::OnFirstFrame();
 }
 
-void CropGrower::OnAppPause(bool paused) {
-  if (paused || !isGrowing_) return;
-  // The save that went before took the step back; the step goes on, and so its stage counts again.
-  CurrentGrowthStage = growingToStage_;
-  if (CropAnimator) CropAnimator->Play(1);
-  LiquidHolder.Unfillable = true;
-}
-
-void CropGrower::OnWillSaveVudiz(bool /*pauseSaving*/) {
+// A step under way is saved undone. A save that keeps the place in play lets it go on, and its stage counts again.
+void CropGrower::OnWillSaveVudiz(bool pauseSaving) {
   if (!isGrowing_) return;
   LiquidHolder.Unfillable = false;
   if (CurrentGrowthStage > 0) --CurrentGrowthStage;
-  if (CropAnimator) CropAnimator->Stop();
+  if (!pauseSaving && CropAnimator) CropAnimator->Stop();
+}
+
+void CropGrower::OnSavedVudiz(bool /*pauseSaving*/) {
+  if (!isGrowing_) return;
+  CurrentGrowthStage = growingToStage_;
+  LiquidHolder.Unfillable = true;
 }
 
 // Queries.

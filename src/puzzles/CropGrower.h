@@ -31,7 +31,6 @@ class CropGrower : public ComponentContainer {
   void OnActivate() override;
   void OnFirstFrame() override;
   void ManagedTick() override;
-  void OnAppPause(bool paused) override;
   void OnDeactivate() override;
   void OnDestroyed() override;
   void SyncLoadStateWhenInstantiated() override;
@@ -53,6 +52,7 @@ class CropGrower : public ComponentContainer {
   void OnWatered();
   void OnPluck(Ref<ComponentContainer> object);
   void OnWillSaveVudiz(bool pauseSaving);
+  void OnSavedVudiz(bool pauseSaving);
 
   const Crop& CurrentCrop() const;
   int ChooseSize(const Crop& crop);

@@ -55,7 +55,9 @@ void CopyingMachine::SyncLoadStateWhenInstantiated() {
   Tappable.SyncLoadStateWhenInstantiated();
 }
 
-void CopyingMachine::OnWillSaveVudiz(bool /*pauseSaving*/) { StopCountedRoutines(); }
+void CopyingMachine::OnWillSaveVudiz(bool /*pauseSaving*/) {
+  if (!VimoSerialization::IsSavingInPlay()) StopCountedRoutines();
+}
 
 bool CopyingMachine::LidIsOpen() const { return Lid && Lid->Tappable.IsOn(); }
 

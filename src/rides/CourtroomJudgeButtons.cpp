@@ -109,7 +109,9 @@ void CourtroomJudgeButtons::Tick() {
   }
 }
 
-void CourtroomJudgeButtons::OnWillSaveVudiz(bool) { ResetAllLamps(true); }
+void CourtroomJudgeButtons::OnWillSaveVudiz(bool) {
+  if (!VimoSerialization::IsSavingInPlay()) ResetAllLamps(true);
+}
 
 void CourtroomJudgeButtons::ResetAllLamps(bool clearCachedData) {
   if (allLamps.Count() == 0) return;

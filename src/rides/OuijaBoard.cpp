@@ -135,7 +135,7 @@ void OuijaBoard::CacheLightStates() {
 // still waits out its delay, as in a save just after the tap, is held to its old state too, so that it does not go
 // out after all once the lights are released.
 void OuijaBoard::ResetAllLightStates(bool /*ignored*/) {
-  if (!lightsHeld_) return;
+  if (!lightsHeld_ || VimoSerialization::IsSavingInPlay()) return;
   const auto restore = [](TappableObject& light, TappableObject::StateEnum state) {
     light.SetState(state, true, true);
     light.SetStateWithDelay(state, 0, true, true);

@@ -179,6 +179,56 @@ TEST(FailingDisk, ASaveThatFailsAnywhereLeavesTheOldFilesOrTheNewOnes) {
   EXPECT_GT(operation, 20);
 }
 
+// A save made while the loft is played writes nothing of the locations in its own frame, and the same files as any
+// save in the frames after it. Every operation of it fails in turn, for good, and the program is killed or the power
+// cut right there: the old files are found, or the new ones.
+TEST(FailingDisk, ASaveInPlayThatFailsAnywhereLeavesTheOldFilesOrTheNewOnes) {
+  Sweep sweep;
+  {
+    std::shared_ptr<FakeDisk> disk = sweep.Play();
+    VimoSerialization::Instance()->SaveVudizInPlay();
+    EXPECT_EQ(Locations(Contents(*disk)), Locations(sweep.before)) << "written in the frame that saved";
+    Frame::Step(3);
+    VimoSerialization::FinishSaveInPlay();
+    EXPECT_EQ(Contents(*disk), sweep.after);
+  }
+  int operation = 0;
+  for (bool reachedTheEnd = false; !reachedTheEnd; ++operation) {
+    for (bool powerCut : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "operation " << operation << " fails"
+                                      << (powerCut ? ", then the power goes" : ", then the program is killed"));
+      std::shared_ptr<FakeDisk> disk = sweep.Play();
+      disk->FailAfter(operation, FakeDisk::Failure::ForGood);
+      {
+        LogCapture log;
+        VimoSerialization::Instance()->SaveVudizInPlay();
+        Frame::Step(3);
+        VimoSerialization::FinishSaveInPlay();
+        EXPECT_EQ(log.errors.empty(), !disk->HasFailed()) << "a failure is told of, once";
+      }
+      reachedTheEnd = !disk->HasFailed();
+      powerCut ? disk->CutPower() : disk->Mend();
+      ASSERT_TRUE(StartsWithOldOrNew(sweep.world, disk, sweep.before, sweep.after));
+    }
+  }
+  EXPECT_GT(operation, 20);
+}
+
+// The location is left, or the app paused, while a save in play is still being written: its files land first, and
+// the later save's over them.
+TEST(FailingDisk, ASaveWhileASaveInPlayIsWrittenLandsAfterIt) {
+  Sweep sweep;
+  std::shared_ptr<FakeDisk> disk = sweep.Play();
+  VimoSerialization::Instance()->SaveVudizInPlay();
+  Frame::Step(1);
+  FindItem(kApple)->transform()->SetPosition({7, -1, 0});
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  sweep.world.Restart(disk);
+  TestWorld::Enter("Loft");
+  ASSERT_TRUE(FindItem(kApple));
+  EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 7);
+}
+
 // After a failure the game plays on, and the next save must hold what the child did since, and nothing stale.
 TEST(FailingDisk, TheSaveAfterAFailedOneHoldsTheLatestState) {
   Sweep sweep;

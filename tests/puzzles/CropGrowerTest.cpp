@@ -200,16 +200,20 @@ TEST_F(Crops, AfterFertilizerOneWateringRipensItAndThePickedProduceEmptiesTheHol
   EXPECT_TRUE(hole->CanBeSeeded());
 }
 
-TEST_F(Crops, ASaveDuringAStepStoresTheStageBeforeItAndResumingGrowsOnToTheNext) {
+TEST_F(Crops, ASaveDuringAStepStoresTheStageBeforeItAndThePlayGoesOnGrowingToTheNext) {
   const Ref<CropGrower> hole = MakeHole();
   Sow(hole);
   Water(hole);
   Water(hole, 0);
   ASSERT_EQ(hole->CurrentGrowthStage, 1);
+  const int frame = FrameOf(hole);
   VimoSerialization::GoingToSaveVudiz.Raise(true);
   EXPECT_EQ(hole->CurrentGrowthStage, 0);  // What the save stores.
   EXPECT_FALSE(hole->LiquidHolder.Unfillable);
-  hole->OnAppPause(false);
+  VimoSerialization::SavedVudizRecords.Raise(true);
+  EXPECT_EQ(hole->CurrentGrowthStage, 1);
+  EXPECT_TRUE(hole->LiquidHolder.Unfillable);
+  EXPECT_EQ(FrameOf(hole), frame);  // The step was not stopped: nothing shows the save.
   Frame::StepSeconds(1);
   EXPECT_EQ(FrameOf(hole), kFramesPerStep * 2 - 1);
   EXPECT_EQ(hole->CurrentGrowthStage, 1);

@@ -265,6 +265,12 @@ void Runner::Carry(const Resume&) {
   TheGame().Step();
 }
 
+void Runner::Carry(const Focus& focus) {
+  if (TheGame().IsPaused()) throw std::runtime_error("the game is in the background: resume it first");
+  App::SetFocused(focus.focused);
+  TheGame().Step();
+}
+
 void Runner::Carry(const Shot& shot) {
   const Ref<Texture> picture = Rendering::CaptureScreen();
   if (!picture) throw std::runtime_error("nothing can be drawn here");

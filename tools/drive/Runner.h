@@ -76,6 +76,7 @@ class Runner {
   void Carry(const Type& type);
   void Carry(const Pause&);
   void Carry(const Resume&);
+  void Carry(const Focus& focus);
   void Carry(const Restart&) {}
   void Carry(const Kill&);
   void Carry(const DiskSpace& space) { TheGame().SetDiskFull(space.full); }

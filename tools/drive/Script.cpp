@@ -251,6 +251,12 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"type", [](Words words) -> Action { return Type{RestOf(words, "type TEXT")}; }},
     {"pause", [](Words words) { return Alone<Pause>(words, "pause"); }},
     {"resume", [](Words words) { return Alone<Resume>(words, "resume"); }},
+    {"focus",
+     [](Words words) -> Action {
+       if (words.size() != 1 || (words[0] != "lost" && words[0] != "back"))
+         throw std::invalid_argument("write focus lost, or focus back");
+       return Focus{words[0] == "back"};
+     }},
     {"restart", ReadRestart},
     {"kill", [](Words words) { return Alone<Kill>(words, "kill"); }},
     {"disk",

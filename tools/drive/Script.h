@@ -76,6 +76,10 @@ struct Type {
 };
 struct Pause {};
 struct Resume {};
+/// The window loses the focus to another, or gets it back, and stays on the screen.
+struct Focus {
+  bool focused = true;
+};
 /// The launch after it may see the device changed, as a person might between two launches: its screen, or the
 /// system's language (a locale name, such as `sv_SE.UTF-8`). What is changed stays so for later launches.
 struct Restart {
@@ -133,7 +137,7 @@ struct StandIn {
 };
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,
-                            Restart, Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, TapEverything,
+                            Focus, Restart, Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, TapEverything,
                             Setting, PlaceFile, StandIn>;
 
 struct Command {

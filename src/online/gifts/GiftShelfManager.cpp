@@ -1,6 +1,7 @@
 #include "online/gifts/GiftShelfManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/BehaviourUpdater.h"
 #include "frame/CSTransform.h"
@@ -40,6 +41,7 @@ void GiftShelfManager::OnActivate() {
   ComponentContainer::OnActivate();
   BehaviourUpdater::TickBehaviours.Add(this);
   VimoSerialization::GoingToSaveVudiz.Add(this, &GiftShelfManager::OnPreSave);
+  VimoSerialization::SavedVudizRecords.Add(this, &GiftShelfManager::OnSaved);
   if (upButton) upButton->StatelessTappable.OnTapped.Add(this, &GiftShelfManager::ScrollShelvesUp);
   if (downButton) downButton->StatelessTappable.OnTapped.Add(this, &GiftShelfManager::ScrollShelvesDown);
 }
@@ -47,6 +49,7 @@ void GiftShelfManager::OnActivate() {
 void GiftShelfManager::OnDeactivate() {
   BehaviourUpdater::TickBehaviours.Remove(this);
   VimoSerialization::GoingToSaveVudiz.Remove(this, &GiftShelfManager::OnPreSave);
+  VimoSerialization::SavedVudizRecords.Remove(this, &GiftShelfManager::OnSaved);
   if (upButton) upButton->StatelessTappable.OnTapped.Remove(this, &GiftShelfManager::ScrollShelvesUp);
   if (downButton) downButton->StatelessTappable.OnTapped.Remove(this, &GiftShelfManager::ScrollShelvesDown);
   ComponentContainer::OnDeactivate();
@@ -84,14 +87,6 @@ Routine GiftShelfManager::StartWall() {
   }
   original->SetActive(false);
   FillShelves();
-}
-
-void GiftShelfManager::OnAppPause(bool paused) {
-  if (paused) return;
-  for (const Ref<GiftShelfBehaviour>& shelf : shelves) {
-    if (shelf && shelf->node()->IsActiveInHierarchy() && shelf->currentSaveData)
-      shelf->Open(shelf->currentSaveData, shelf->currentGraphics);
-  }
 }
 
 void GiftShelfManager::ManagedTick() {
@@ -270,9 +265,21 @@ void GiftShelfManager::ReturnToPool(Ref<ComponentContainer> object, bool pauseSa
   if (!pauseSaving) object->node()->SetActive(false);
 }
 
+// The things of the shelves are saved in the pool, where the next visit finds them, and each shelf notes where its
+// own stood. A save that keeps the post office in play sets them back on their shelves before anything is drawn.
 void GiftShelfManager::OnPreSave(bool pauseSaving) {
-  for (const Ref<GiftShelfBehaviour>& shelf : shelves)
-    if (shelf) shelf->Close(pauseSaving);
+  closedForSave_ = {};
+  for (const Ref<GiftShelfBehaviour>& shelf : shelves) {
+    if (!shelf) continue;
+    if (shelf->isOpen && shelf->node()->IsActiveInHierarchy()) closedForSave_.Add(shelf);
+    shelf->Close(pauseSaving);
+  }
+}
+
+void GiftShelfManager::OnSaved(bool /*pauseSaving*/) {
+  for (const Ref<GiftShelfBehaviour>& shelf : std::exchange(closedForSave_, {})) {
+    if (shelf && shelf->currentSaveData) shelf->Open(shelf->currentSaveData, shelf->currentGraphics);
+  }
 }
 
 Shared<ComponentContainer::SerializableInternalCC> GiftShelfManager::ConstructSerializableObject() {

@@ -39,7 +39,6 @@ class GiftShelfManager : public ComponentContainer {
   void OnActivate() override;
   void OnDeactivate() override;
   void OnFirstFrame() override;
-  void OnAppPause(bool paused) override;
   void ManagedTick() override;
   Shared<SerializableInternalCC> ConstructSerializableObject() override;
 
@@ -56,6 +55,8 @@ class GiftShelfManager : public ComponentContainer {
   void ReturnToPool(Ref<ComponentContainer> object, bool pauseSaving);
   void TrashNeutralShelf(const Shared<GiftShelfSaveData>& shelf);
   void OnPreSave(bool pauseSaving);
+  /// After a save that keeps the post office in play: the shelves closed for it open again as they were.
+  void OnSaved(bool pauseSaving);
   /// Latest first; plain shelves, with their negative years, after every month.
   static bool GiftShelfSaveDataSorter(const Shared<GiftShelfSaveData>& a, const Shared<GiftShelfSaveData>& b);
 
@@ -64,6 +65,7 @@ class GiftShelfManager : public ComponentContainer {
   static int ShelfPlaceOf(const GiftSaveState& gift);
   Routine StartWall();
   void AddPoolChildren(Ref<Node> parent, Search search);
+  List<Ref<GiftShelfBehaviour>> closedForSave_;
 };
 
 class GiftShelfManager::SerializableGiftShelfManager : public ComponentContainer::SerializableBaseCC {

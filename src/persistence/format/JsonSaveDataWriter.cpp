@@ -40,6 +40,26 @@ void JsonSaveDataWriter::WritePersistentData(const List<Shared<SaveRecord>>& obj
   handOver(0);
 }
 
+void JsonSaveDataWriter::Begin(SaveFileMetadata metadata) {
+  json_.StartObject();
+  json_.Property("version", metadata.VersionNumber);
+  json_.Name("objects");
+  json_.StartArray();
+}
+
+void JsonSaveDataWriter::WriteRecord(const Shared<SaveRecord>& object) {
+  WriteValue(TypeOf<Shared<SaveRecord>>(), &object);
+}
+
+std::string JsonSaveDataWriter::End(SaveFileMetadata metadata) {
+  json_.EndArray();
+  json_.Property("highest_id", metadata.HighestId);
+  json_.EndObject();
+  std::string text(json_.Text());
+  json_.ClearText();
+  return text;
+}
+
 void JsonSaveDataWriter::WriteValue(const TypeInfo& type, const void* value) {
   using enum TypeInfo::Kind;
   switch (type.kind) {

@@ -23,6 +23,12 @@ class JsonSaveDataWriter {
   void WritePersistentData(const List<Shared<SaveRecord>>& objects, SaveFileMetadata metadata,
                            const std::function<void(std::string_view)>& take);
 
+  // The same text, written a few records at a time: `Begin`, `WriteRecord` for each record, then `End`, which gives
+  // the whole text.
+  void Begin(SaveFileMetadata metadata);
+  void WriteRecord(const Shared<SaveRecord>& object);
+  std::string End(SaveFileMetadata metadata);
+
  private:
   void WriteValue(const TypeInfo& type, const void* value);
   void WriteExplicitlyTypedValue(const TypeInfo& type, const void* value);
