@@ -503,8 +503,17 @@ void AvatarInterfaceManager::SaveToCharacterSlot() {
 
 void AvatarInterfaceManager::SaveChanges(bool pauseSaving) {
   SaveCustomizationChanges();
-  AvatarSerializationManager::GetSharedInstance().Save();
+  try {
+    AvatarSerializationManager::GetSharedInstance().Save();
+  } catch (const FileError& error) {
+    // The character waits in memory, and the next save that finds room writes it: the child goes all the same.
+    VimoSerialization::Instance()->TellOfFailedWrite(error);
+  }
   if (!pauseSaving) return;
-  VimoSerialization::Instance()->WriteScene(PlaysetScene::CacheScene());
-  VimoSerialization::Instance()->WriteScene(PlaysetScene::SidewalkScene());
+  // What the resets of the characters changed in the tables. A write that fails leaves them for the next save.
+  try {
+    VimoSerialization::Instance()->WriteScenesNow({PlaysetScene::CacheScene(), PlaysetScene::SidewalkScene()});
+  } catch (const FileError& error) {
+    VimoSerialization::Instance()->TellOfFailedWrite(error);
+  }
 }

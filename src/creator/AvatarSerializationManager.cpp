@@ -46,7 +46,12 @@ void AvatarSerializationManager::Parse(std::string_view bytes, Avatars& avatars)
     throw FormatError(fmt::format("The avatar file holds {} bytes after its last avatar", reader.Rest().size()));
 }
 
-void AvatarSerializationManager::Save() { StateIO::SaveAvatars(Contents()); }
+void AvatarSerializationManager::Save() { Write(Contents()); }
+
+void AvatarSerializationManager::Write(std::string_view contents) {
+  StateIO::SaveAvatars(contents);
+  unwritten_ = false;
+}
 
 std::string AvatarSerializationManager::Contents() {
   FlushAvatarResets();
@@ -68,12 +73,14 @@ void AvatarSerializationManager::SaveAvatarData(const AvatarFeatureSet& avatar, 
     ResetInstantiatedObjects(avatar.CharacterID);
   }
   avatarSaveDatas_.Set(avatar.CharacterID, avatar);
+  unwritten_ = true;
   OnAvatarSaved.Raise(avatar.CharacterID);
 }
 
 void AvatarSerializationManager::ClearAvatarData(IDcomponent id) {
   ResetInstantiatedObjects(id);
   avatarSaveDatas_.Remove(id);
+  unwritten_ = true;
   OnAvatarRemoved.Raise(id);
 }
 

@@ -21,6 +21,10 @@ class AvatarSerializationManager {
   void Save();
   /// Carries out the pending resets, and gives what `Save` writes.
   std::string Contents();
+  /// Writes what `Contents` gave.
+  void Write(std::string_view contents);
+  /// The store has changed since the file was last written: a write failed, or none has been made.
+  bool IsUnwritten() const { return unwritten_; }
   /// Adds the avatars of a file's contents to `avatars`, and throws where it is damaged.
   static void Parse(std::string_view bytes, Avatars& avatars);
 
@@ -40,4 +44,5 @@ class AvatarSerializationManager {
   Avatars avatarSaveDatas_;
   List<IDcomponent> avatarsToReset_;
   List<IDcomponent> idsToDelete_;
+  bool unwritten_ = false;
 };

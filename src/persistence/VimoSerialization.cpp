@@ -39,6 +39,7 @@ void VimoSerialization::OnCreate() {
 }
 
 void VimoSerialization::Init() {
+  pendingResetTasks_.Clear();  // A reset that a launch must finish is on the disk, as a commit's removals.
   // The preferences can be lost, and the copy that the metadata keeps can be behind: the higher one holds.
   const auto [kept, keptFurniture] = GlobalSaveMetaData::IDCounters();
   instantiatedUniqueIDcounter_ = std::max(Preferences::GetInt(kIdCounterKey), kept);

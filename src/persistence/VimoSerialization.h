@@ -120,6 +120,11 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   void SaveCC(Ref<ComponentContainer> container);
   /// Writes a scene's active table, if that is loaded.
   void WriteScene(Shared<PlaysetScene> scene);
+  /// Writes these scenes in one commit, with those that earlier saves failed to write. Those that this fails to
+  /// write wait in memory for the next save.
+  void WriteScenesNow(const List<Shared<PlaysetScene>>& scenes) { WriteScenesTogether(scenes); }
+  /// Logs a write of the saves that failed, unless a failure has been told of since the last save that worked.
+  void TellOfFailedWrite(const FileError& error);
   /// Keeps saves from taking anything from the live objects until the next location is built.
   void DistrustLiveObjects() { liveObjectsDistrusted_ = true; }
 

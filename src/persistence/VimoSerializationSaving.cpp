@@ -237,11 +237,19 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
   // A save in play stores them in the frame that writes its texts, before any of them.
   if (!filesInPlay_) disk.Try(StoreIDCounters);
   if (!Scenes::Find<LoadVudizHandler>()) {
+    // The characters made in the creator while the disk was full, and whatever they changed in the tables.
+    if (AvatarSerializationManager::GetSharedInstance().IsUnwritten()) {
+      disk.Try([&] {
+        WriteBesideDeflating(disk, [avatars = AvatarSerializationManager::GetSharedInstance().Contents()] {
+          AvatarSerializationManager::GetSharedInstance().Write(avatars);
+        });
+      });
+    }
     disk.Try([this] { WriteScenesTogether({}); });  // The gift file, and what earlier saves failed to write.
   } else {
     disk.Try([&] {
       WriteBesideDeflating(disk, [avatars = AvatarSerializationManager::GetSharedInstance().Contents()] {
-        StateIO::SaveAvatars(avatars);
+        AvatarSerializationManager::GetSharedInstance().Write(avatars);
       });
     });
     std::optional<List<Ref<ComponentContainer>>> saved;
@@ -300,13 +308,17 @@ void VimoSerialization::TellOfSave(const DiskWrites& disk) {
     if (std::exchange(savesFail_, false)) Log::Info("The game saves again");
     return;
   }
-  if (std::exchange(savesFail_, true)) return;
   try {
     disk.Rethrow();
   } catch (const FileError& error) {
-    Log::Error("The game could not be saved: {}. What it saved last stays, and it saves again at the next chance.",
-               error.what());
+    TellOfFailedWrite(error);
   }
+}
+
+void VimoSerialization::TellOfFailedWrite(const FileError& error) {
+  if (std::exchange(savesFail_, true)) return;
+  Log::Error("The game could not be saved: {}. What it saved last stays, and it saves again at the next chance.",
+             error.what());
 }
 
 std::optional<List<Ref<ComponentContainer>>> VimoSerialization::SaveLocation(bool pauseSaving, DiskWrites& disk) {

@@ -2,6 +2,10 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
+#include "frame/DataAssetHub.h"
+#include "homedesigner/exterior/HomeDesignerBuilding.h"
+#include "homedesigner/exterior/HomeDesignerDistrictController.h"
+#include "homedesigner/exterior/HomeDesignerDistrictModel.h"
 #include "objects/Item.h"
 #include "objects/VimoDestroyer.h"
 #include "online/gifts/GiftBehaviour.h"
@@ -298,7 +302,10 @@ TEST(FailingDisk, AResetCutAnywhereIsDoneWholeOrNotAtAll) {
       reachedTheEnd = !disk->HasFailed();
       powerCut ? disk->CutPower() : disk->Mend();
       ASSERT_TRUE(StartsWithOldOrNew(world, disk, before, after));
-      EXPECT_EQ(CountItems(kApple), 1);
+      // A launch knows nothing of a reset that was not begun: the apple is still in the attic.
+      const bool reset = !Contents(*disk).contains(atticFile);
+      if (!reset) TestWorld::Enter("Attic");
+      EXPECT_EQ(CountItems(kApple), 1) << (reset ? "at home in the loft" : "in the attic");
     }
   }
   EXPECT_GT(operation, 5);
@@ -666,6 +673,57 @@ TEST(FailingDisk, AKillAnywhereInSavingAThrownAwayGiftLosesItNorDoublesIt) {
   });
   EXPECT_GT(inPlace, 0);
   EXPECT_GT(thrownAway, 0);
+}
+
+// The loft, which holds the kite, is reset while the child is elsewhere, as a house taken away is: the kite is to be
+// put out again, and its item is nowhere, or the loft still holds it and it is in place, whenever the game ends.
+TEST(FailingDisk, AKillAnywhereInResettingAPlaceThatHoldsAGiftLosesItNorDoublesIt) {
+  Gifts gifts;
+  gifts.world.AddLocation("Attic", Data::Array{});
+  TestWorld::Enter("Loft");
+  GiftSerializationManager::SaveGift(kKite, GiftState::Opened, {2026, 11, 3}, true);
+  Gifts::PutOut(kKite);
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  const std::shared_ptr<FakeDisk> placed = gifts.world.Disk->Copy();
+
+  const auto [inPlace, reset] = gifts.CutAnywhere(placed, [] {
+    TestWorld::Enter("Attic");
+    VimoSerialization::QueueReset(PlaysetPlugin::GetPlaysetScene("Loft"));
+  });
+  EXPECT_GT(inPlace, 0);
+  EXPECT_GT(reset, 0);
+}
+
+// A house taken away from its district with the kite in it, and the game killed at once: at the next launch the
+// house is gone, its place is as new and the kite is to be put out again. It is never left in a place that no one can
+// enter.
+TEST(FailingDisk, AHouseTakenAwayAndAKillLeaveNoGiftInIt) {
+  using namespace HomeDesigner::Exterior;
+  Gifts gifts;
+  gifts.world.AddLocation("Attic", Data::Array{});
+  TestWorld::Enter("Loft");
+  GiftSerializationManager::SaveGift(kKite, GiftState::Opened, {2026, 11, 3}, false);
+  Gifts::PutOut(kKite);
+  const Ref<Kelo::Hub::DataAssetHub> hub = Assets::Create<Kelo::Hub::DataAssetHub>();
+  const Ref<HomeDesignerBuilding> house = Assets::Create<HomeDesignerBuilding>();
+  house->Name = "LoftHouse";
+  house->Locations = {"Loft"};
+  hub->items.Add(house);
+  Assets::Register("Data/Vudiz/HomeDesignerBuildingHub", hub);
+  HomeDesignerDistrictModel::InitializeBuildingLookup();
+  {
+    HomeDesignerDistrictController district("Street");
+    ASSERT_TRUE(district.AddBuilding(house, 1));
+    SaveToLeave();
+    TestWorld::Enter("Attic");
+    ASSERT_TRUE(district.RemoveBuilding(1));
+  }
+  gifts.Start(gifts.world.Disk->Copy());  // Killed: nothing more is saved.
+  EXPECT_FALSE(HomeDesignerDistrictController("Street").GetBuilding(1));
+  const Shared<GiftSaveState> kite = GiftSerializationManager::SaveData().Gifts.GetOr(kKite);
+  ASSERT_TRUE(kite);
+  EXPECT_TRUE(kite->IsReset) << "the kite is to be put out again";
+  EXPECT_EQ(Gifts::ItemsOf(kKite), 0) << "the loft is as new";
 }
 
 // A disk that fails to read the gift file costs nothing: the file stays as it is, nothing is set aside, and the gifts

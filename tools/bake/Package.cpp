@@ -19,11 +19,18 @@ void WriteUnsynced(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 /// Puts the new bytes in place in one step: a game still running on the package keeps reading the file it opened.
+/// A write that fails leaves the old file as it was, and nothing beside it.
 void Replace(const std::filesystem::path& file, std::string_view bytes) {
   std::filesystem::path written = file;
   written += ".new";
-  WriteUnsynced(written, bytes);
-  rename(written, file);
+  try {
+    WriteUnsynced(written, bytes);
+    rename(written, file);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(written, ignored);
+    throw;
+  }
 }
 
 }  // namespace
@@ -32,8 +39,9 @@ Package::Package(std::filesystem::path folder) : folder_(std::move(folder)) {
   if (!FilesUnder(folder_).empty() && !exists(folder_ / kPackageMark)) {
     throw std::runtime_error(folder_.string() + " holds files that are not a package, and baking would delete them");
   }
-  if (!exists(folder_ / kPackageMark)) Put(kPackageMark, "[]");
+  // Before anything is put, so that a file is compared with this package's, and not another's.
   Files::SetPackageFolder(folder_);
+  if (!exists(folder_ / kPackageMark)) Put(kPackageMark, "[]");
   Assets::SetDocumentSource([this](const std::string& file) {
     auto found = documents_.find(file);
     return found == documents_.end() ? std::nullopt : std::optional(found->second);

@@ -114,7 +114,17 @@ bool HomeDesignerDistrictController::AddBuilding(Ref<HomeDesignerBuilding> build
 
 bool HomeDesignerDistrictController::RemoveBuilding(int slotIndex) {
   if (!model || !model->GetBuilding(slotIndex)) return false;
-  model->SetBuilding(slotIndex, {});
+  model->SetBuilding(slotIndex, {});  // Which queues the resets of its places.
+  // The places are reset on the disk before the district lets go of the house: else a kill between the two would
+  // leave what was brought into them, a gift's thing too, in places that no one can enter. Until the reset is
+  // written, the district's file keeps the house, which then stands as new.
+  try {
+    VimoSerialization::Instance()->FlushResetTasks();
+  } catch (const FileError& error) {
+    VimoSerialization::Instance()->TellOfFailedWrite(error);
+    HomeDesignerTrackingManager::BuildingDeleted();
+    return true;
+  }
   Save(saveFilePath);
   HomeDesignerTrackingManager::BuildingDeleted();
   return true;
