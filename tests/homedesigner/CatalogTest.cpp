@@ -126,6 +126,7 @@ TEST(CatalogItemsView, AFullHouseHidesTheListAndShowsItsPrompt) {
   countTo(300);
   EXPECT_EQ(view->_content->node()->LocalScale().x, 1);
   EXPECT_FALSE(prompt->IsActiveSelf());
+  countTo(0);  // The count is the whole process's: the tests after this one start from an empty house.
 }
 
 /// A paint that counts the taps that would add it.

@@ -314,7 +314,12 @@ void Runner::Carry(const MonkeyPlay& monkey) {
 }
 
 void Runner::Carry(const TapEverything& tap) {
-  Tapper(TheGame(), ears_, tap.excepted, options_.share, options_.shares).TapEverywhere();
+  Tapper tapper(TheGame(), ears_, tap.excepted, options_.share, options_.shares);
+  if (tap.only.empty()) {
+    tapper.TapEverywhere();
+  } else {
+    tapper.TapOnlyIn(tap.only, tap.least);
+  }
 }
 
 void Runner::CheckNode(const Expectation& expectation) {

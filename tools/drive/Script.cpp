@@ -272,11 +272,21 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"monkey", ReadMonkey},
     {"tap-everything",
      [](Words words) -> Action {
+       const char* form = "write tap-everything [in LOCATION [least N]] [LOCATION:PATH...]";
        TapEverything tap;
-       for (const Word& word : words) {
-         if (word.text.find(':') == std::string::npos)
-           throw std::invalid_argument("write tap-everything [LOCATION:PATH...]");
-         tap.excepted.push_back(word.text);
+       size_t at = 0;
+       if (!words.empty() && words[0] == "in" && !words[0].quoted) {
+         if (words.size() < 2) throw std::invalid_argument(form);
+         tap.only = words[1].text;
+         at = 2;
+         if (words.size() > 3 && words[2] == "least" && !words[2].quoted) {
+           tap.least = std::stoi(words[3].text);
+           at = 4;
+         }
+       }
+       for (; at < words.size(); ++at) {
+         if (words[at].text.find(':') == std::string::npos) throw std::invalid_argument(form);
+         tap.excepted.push_back(words[at].text);
        }
        return tap;
      }},

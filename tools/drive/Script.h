@@ -111,6 +111,8 @@ struct MonkeyPlay {
 /// is excepted as `Location:Path`, and then fails when it does answer.
 struct TapEverything {
   std::vector<std::string> excepted;
+  std::string only;  ///< The one location to go into, when it is given with `in`.
+  int least = 0;     ///< How many things must answer there, at least.
 };
 /// A value for the settings file that the next launch reads: `key` is a path of dots into it, such as
 /// `RemoteConfig.HALLOWEEN`.

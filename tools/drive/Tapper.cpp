@@ -97,6 +97,8 @@ List<Ref<Node>> Touchables() {
   const Ref<Node> sidewalk = SidewalkController::Instance ? SidewalkController::Instance->node() : nullptr;
   for (const Ref<TouchInputParser> parser : TouchParserManager::Instance()->AllParsers) {
     if (!parser || !parser->IsActiveAndEnabled() || parser->TouchBusy) continue;  // Busy, it takes no touch.
+    // Set aside for now, as a house's furniture is in play but for editing.
+    if (TouchParserManager::Instance()->CheckIfShouldIgnoreInteraction(parser)) continue;
     const Ref<Node> node = parser->node();
     if (node->GetComponent<UiRect>()) continue;  // The interface: the buttons that lead elsewhere.
     if ((background && node == background->node()) || (sidewalk && IsUnder(node, sidewalk))) continue;
@@ -243,6 +245,20 @@ void Tapper::TapEverywhere() {
   });
   for (const std::string& location : mine) TapAllIn(location);
   Log::Info("Tapped {} things in {} locations", tapped_, mine.Count());
+  Judge();
+}
+
+void Tapper::TapOnlyIn(const std::string& location, int least) {
+  if (!PlaysetPlugin::GetAllAppLocations().Contains(location) || !PlaysetScene::IsLocationLoadable(location))
+    throw std::runtime_error(fmt::format("{} is no location of the package", location));
+  std::erase_if(excepted_, [&](const std::string& thing) { return thing.substr(0, thing.find(':')) != location; });
+  TapAllIn(location);
+  Log::Info("Tapped {} things in {}", tapped_, location);
+  if (tapped_ < least) failures_.Add(fmt::format("only {} things answered in {}, not {}", tapped_, location, least));
+  Judge();
+}
+
+void Tapper::Judge() {
   for (const std::string& left : excepted_) failures_.Add(fmt::format("{} was not found to tap", left));
   if (failures_.Empty()) return;
   std::string message;

@@ -30,6 +30,8 @@ class Tapper {
   /// made no sound, and each excepted thing that is not found; an excepted thing that answers whole after all is warned
   /// of in the log.
   void TapEverywhere();
+  /// The same in one location alone, whatever the shares; it throws too when fewer than `least` things answered.
+  void TapOnlyIn(const std::string& location, int least);
 
  private:
   struct Answer {
@@ -42,6 +44,8 @@ class Tapper {
   };
 
   void TapAllIn(const std::string& location);
+  /// Throws, naming every failure, when there is one.
+  void Judge();
   /// `share` is the point of its touch area that the finger aims at, as for `Fingers::ScreenPointOf`.
   Answer TapOne(Ref<Node> thing, const std::string& location, Vec2 share = {0.5f, 0.5f});
   void Enter(const std::string& location);

@@ -356,6 +356,79 @@ Rect HDFurniture::GetCollisionRectAtTargetPos() const {
 
 Rect HDFurniture::GetVudizCollisionRect() const { return GetCollisionRectAtTargetPos(); }
 
+Rect HDFurniture::GetVudizDrawingRect() const {
+  const Ref<::CollisionArea> area = touchParser ? touchParser->CBArea : collisionArea;
+  if (!area || !cc) return {};
+  const Vec2 shift = m_targetPos - XY(cc->transform()->Position());
+  Vec2 low = area->GetBottomLeftVudizPoint();
+  low.x = std::min(low.x, area->GetBottomRightVudizPoint().x);
+  const Vec2 size = area->GetVudizSize();
+  return {low.x + shift.x, low.y + shift.y, size.x, size.y};
+}
+
+namespace {
+
+/// A rectangle that keeps the bottom edge of a footprint out, already grown to the shape of what is placed.
+struct ShapedHole final : ISurfaceObstructor {
+  Rect rect;
+  HDSurfType type = HDSurfType::Floor;
+  Rect GetVudizCollisionRect() const override { return rect; }
+  HDSurfType SurfaceType() const override { return type; }
+  bool CantIgnore() const override { return true; }
+};
+
+}  // namespace
+
+bool HDFurniture::MoveClearOf(const List<Rect>& taken) {
+  if (!m_fittingContext || !collisionArea || !cc || !Context()) return false;
+  const Vec2 here = XY(cc->transform()->Position());
+  Vec2 left = collisionArea->GetBottomLeftVudizPoint();
+  Vec2 right = collisionArea->GetBottomRightVudizPoint();
+  if (right.x < left.x) std::swap(left, right);
+  const float footWidth = right.x - left.x;
+  // The drawing about the left end of the footprint's bottom edge, which is the point that fitting moves.
+  const Ref<::CollisionArea> area = touchParser ? touchParser->CBArea : collisionArea;
+  Vec2 drawingLow = area->GetBottomLeftVudizPoint();
+  drawingLow.x = std::min(drawingLow.x, area->GetBottomRightVudizPoint().x);
+  const Vec2 low = drawingLow - left;
+  const Vec2 high = low + area->GetVudizSize();
+  // The edge lies in a hole exactly when the drawing, put there, overlaps what the hole stands for.
+  List<ShapedHole> holes;
+  for (const Rect& other : taken) {
+    ShapedHole hole;
+    hole.type = surfaceType;
+    hole.rect = Rect::FromMinMax({other.x - high.x + footWidth, other.y - high.y},
+                                 {other.Max().x - low.x, other.Max().y - low.y});
+    holes.Add(hole);
+  }
+  const float footHeight = collisionArea->GetVudizHeight();
+  for (const ISurfaceObstructor* obstructor : Context()->ListActiveObstructors()) {
+    if (obstructor == this || obstructor->SurfaceType() != surfaceType) continue;
+    if (NoCollisions && !obstructor->CantIgnore()) continue;
+    ShapedHole hole;
+    hole.type = surfaceType;
+    hole.rect = obstructor->GetVudizCollisionRect();
+    hole.rect.y -= footHeight;
+    hole.rect.height += footHeight;
+    holes.Add(hole);
+  }
+  List<const ISurfaceObstructor*> obstructors;
+  for (const ShapedHole& hole : holes) obstructors.Add(&hole);
+  List<Ref<HDFurnishableSurface>> surfaces;
+  for (const auto& entry : m_fittingContext->Surfaces()) surfaces.Add(entry.Surf);
+  HDFurnitureFittingContext<HDFurnishableSurface> clear(surfaces);
+  clear.RecalculateCollisionData(0, obstructors, false);
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 screenLow = camera->ScreenToWorld({0, 0, camera->Near});
+  const Vec3 screenHigh = camera->ScreenToWorld({Screen::Width(), Screen::Height(), camera->Near});
+  HQuads::HLineSegment bottom(left, right);
+  if (!clear.Fit(bottom, Rect::FromMinMax(XY(screenLow), XY(screenHigh)))) return false;
+  const Vec2 place = here + (bottom.GetLeftPoint() - left);
+  cc->transform()->SetPosition(WithZ(place, cc->transform()->Position().z));
+  m_targetPos = place;
+  return true;
+}
+
 // A piece is known by its template's name: a copy made in play carries the engine's suffix, one made again from a
 // save bears the name alone.
 void HDFurniture::TryToAddFlippableScript(const List<std::string>& templateNames) {

@@ -32,7 +32,8 @@ DESCRIBE(HDSceneManager, Behaviour, FloorCarpetsParent, SceneTopY, SceneWallsFlo
 namespace {
 
 constexpr Vec2 kTapPlace{0.4f, 0.35f};  ///< Where a tapped entry appears, as shares of the screen,
-constexpr float kTapScatter = 80;       ///< give or take this many pixels.
+constexpr float kTapScatter = 80;       ///< give or take this many pixels,
+constexpr float kTapGap = 0.1f;         ///< and this far from the drawings of the pieces already there.
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 }  // namespace
@@ -187,7 +188,23 @@ void HDSceneManager::AddFurnitureItem(Ref<HDFurniture> furniture, const CatalogC
                                       bool attachImmediately) {
   furniture->TryToAddFlippableScript(FlippableTemplateNames());
   furniture->InitSurfaces(furnishingContext_);
-  if (attachImmediately) furniture->SnapAndAttachToClosestSurface(true, true, kUnlimited, false);
+  if (attachImmediately) {
+    // A piece put in by a tap stands where all of it shows, not over or under those already there: a rug among the
+    // rugs, anything else among the pieces of its wall or floor.
+    List<Rect> taken;
+    for (const Ref<HDFurniture>& other : furnishingContext_.AllFurnitures) {
+      if (!other || other == furniture || !other->IsActiveAndEnabled() || !other->IsAttachedToASurface()) continue;
+      if (other->SurfaceType() != furniture->SurfaceType() || other->IsCarpet != furniture->IsCarpet) continue;
+      Rect drawing = other->GetVudizDrawingRect();
+      drawing.x -= kTapGap;
+      drawing.y -= kTapGap;
+      drawing.width += 2 * kTapGap;
+      drawing.height += 2 * kTapGap;
+      taken.Add(drawing);
+    }
+    furniture->MoveClearOf(taken);
+    furniture->SnapAndAttachToClosestSurface(true, true, kUnlimited, false);
+  }
   furnishingContext_.AllFurnitures.Add(furniture);
 }
 
