@@ -15,6 +15,16 @@
 
 namespace {
 
+TEST(Driver, ADistrictIsReachedByItsNameTheShorterWayRound) {
+  // The woods are the city's neighbour one way round, the artists' quarter two districts the other way.
+  const Outcome outcome = Drive(
+      "open GlobeMap\ndistrict Woods\nexpect node Woods world.x ~ 0\nexpect node Strip position.x ~ 41.2\n"
+      "district \"Artists Quarter\"\nexpect node \"Artists Quarter\" world.x ~ 0\n"
+      "expect node Strip position.x ~ -82.4\n",
+      MakeTemporaryFolder());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
 TEST(Driver, ABadLineStopsTheScriptBeforeTheGameStarts) {
   const std::filesystem::path folder = MakeTemporaryFolder();
   const Outcome outcome = Drive("dump first.json\ntap Apple to Table\n", folder);
@@ -41,6 +51,9 @@ TEST(Driver, AFailureNamesItsLine) {
       {"open LoftApartment\nexpect frame drawCalls > 10\nexpect frame triangles <= 1\n",
        "script.play:3: triangles of the last frame in LoftApartment is "},
       {"open RidoVarirStart\nexpect frame pixels > 1\n", "script.play:2: a frame has no field pixels"},
+      {"open GlobeMap\ndistrict Nowhere\n",
+       "script.play:2: the map has no district 'Nowhere', only 'Zavedaduda City', "},
+      {"open RidoVarirStart\ndistrict Woods\n", "script.play:2: there is no globe map here"},
       {"open RidoVarirStart\nexpect band 5%\n", "script.play:2: in RidoVarirStart, there is no view that scrolls"},
       // Nothing stands in the lowest 5 % of the loft, but the lowest third holds its armchair.
       {"open LoftApartment\nexpect band 5%\nexpect band 33%\n", "script.play:3: in LoftApartment, "},

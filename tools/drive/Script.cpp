@@ -233,6 +233,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
        if (words.empty() || words.size() > 2) throw std::invalid_argument("write wait-scene TITLE [SECONDS]");
        return WaitScene{words[0].text, words.size() == 2 ? SecondsOf(words[1]) : WaitScene().timeout};
      }},
+    {"district", [](Words words) -> Action { return ToDistrict{Exactly(words, 1, "district NAME")[0].text}; }},
     {"tap", ReadTap},
     {"drag", ReadDrag},
     {"down",

@@ -94,6 +94,11 @@ struct Shot {
 struct Dump {
   std::string file;
 };
+/// Swipes the globe map round, one district at a time the shorter way, until the district of that name stands in the
+/// middle and the strip rests.
+struct ToDistrict {
+  std::string name;
+};
 struct Expect {
   Expectation what;
 };
@@ -133,8 +138,8 @@ struct StandIn {
 };
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,
-                            Restart, Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, TapEverything,
-                            Setting, PlaceFile, StandIn>;
+                            Restart, Kill, DiskSpace, Shot, Dump, ToDistrict, Expect, ExpectError, MonkeyPlay,
+                            TapEverything, Setting, PlaceFile, StandIn>;
 
 struct Command {
   int line = 0;
