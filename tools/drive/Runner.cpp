@@ -27,10 +27,10 @@ namespace {
 constexpr float kStartTimeout = 60;
 bool ActsOnTheGame(const Action& action) {
   return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
-         !std::holds_alternative<Shot>(action) && !std::holds_alternative<Dump>(action) &&
-         !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action) &&
-         !std::holds_alternative<Setting>(action) && !std::holds_alternative<PlaceFile>(action) &&
-         !std::holds_alternative<StandIn>(action);
+         !std::holds_alternative<WaitUntil>(action) && !std::holds_alternative<Shot>(action) &&
+         !std::holds_alternative<Dump>(action) && !std::holds_alternative<Expect>(action) &&
+         !std::holds_alternative<ExpectError>(action) && !std::holds_alternative<Setting>(action) &&
+         !std::holds_alternative<PlaceFile>(action) && !std::holds_alternative<StandIn>(action);
 }
 
 /// What comes before the launch of a run.
@@ -320,6 +320,18 @@ void Runner::Carry(const ToDistrict& to) {
     rest();
   }
   throw std::runtime_error(fmt::format("'{}' did not come to the middle within {} swipes", to.name, count));
+}
+
+void Runner::Carry(const WaitUntil& wait) {
+  const int frames = RoundToInt(wait.seconds * Time::kFramesPerSecond);
+  for (int frame = 0;; ++frame) {
+    try {
+      return Carry(Expect{wait.what});
+    } catch (const std::runtime_error& error) {
+      if (frame >= frames) throw std::runtime_error(fmt::format("within {} s, {}", wait.seconds, error.what()));
+    }
+    TheGame().Step();
+  }
 }
 
 void Runner::Carry(const Expect& expect) {

@@ -83,6 +83,7 @@ class Runner {
   void Carry(const Dump& dump);
   void Carry(const ToDistrict& to);
   void Carry(const Expect& expect);
+  void Carry(const WaitUntil& wait);
   void Carry(const ExpectError& expect);
   void Carry(const MonkeyPlay& monkey);
   void Carry(const TapEverything& tap);

@@ -263,6 +263,16 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"shot", [](Words words) -> Action { return Shot{Exactly(words, 1, "shot FILE.png")[0].text}; }},
     {"dump", [](Words words) -> Action { return Dump{Exactly(words, 1, "dump FILE.json")[0].text}; }},
     {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
+    {"wait-until",
+     [](Words words) -> Action {
+       WaitUntil wait;
+       if (words.size() >= 2 && words[words.size() - 2] == "within") {
+         wait.seconds = SecondsOf(words.back());
+         words = words.first(words.size() - 2);
+       }
+       wait.what = Expectation::Parse(words);
+       return wait;
+     }},
     {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
     {"monkey", ReadMonkey},
     {"tap-everything",

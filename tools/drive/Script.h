@@ -102,6 +102,12 @@ struct ToDistrict {
 struct Expect {
   Expectation what;
 };
+/// Lets the game run until the expectation holds, for at most `seconds`: for what comes round in its own time, such as
+/// a shuttle that is somewhere along its way.
+struct WaitUntil {
+  Expectation what;
+  float seconds = 10;
+};
 struct ExpectError {
   std::string text;
 };
@@ -138,8 +144,8 @@ struct StandIn {
 };
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,
-                            Restart, Kill, DiskSpace, Shot, Dump, ToDistrict, Expect, ExpectError, MonkeyPlay,
-                            TapEverything, Setting, PlaceFile, StandIn>;
+                            Restart, Kill, DiskSpace, Shot, Dump, ToDistrict, Expect, WaitUntil, ExpectError,
+                            MonkeyPlay, TapEverything, Setting, PlaceFile, StandIn>;
 
 struct Command {
   int line = 0;
