@@ -51,7 +51,9 @@ void AnimateShowHide::ManagedTick() {
 
 void AnimateShowHidePulsating::ManagedTick() {
   AnimateShowHide::ManagedTick();
-  if (Time::Now() - lastPulseTime_ >= interval) lastPulseTime_ += interval;
+  // Whole intervals at once: one that wakes late in the game pulses at once, and does not catch up a beat a frame.
+  if (const float since = Time::Now() - lastPulseTime_; interval > 0 && since >= interval)
+    lastPulseTime_ += interval * std::floor(since / interval);
   const Vec3 scale = Scaled()->LocalScale();
   if (scale.x * scale.x + scale.y * scale.y <= kNearZeroSquared) return;
   const float t = Clamp01((Time::Now() - lastPulseTime_) / duration);

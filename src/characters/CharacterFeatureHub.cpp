@@ -22,8 +22,9 @@ bool FeatureNameEndsWith(std::string_view text, std::string_view ending) {
 namespace Kelo::Hub {
 
 Ref<CharacterFeatureHub> CharacterFeatureHub::GetSharedInstance() {
-  if (!instance_) instance_ = DataAssetUtils::GetDataAssetFromResourcePath<CharacterFeatureHub>(RESOURCE_PATH);
-  return instance_;
+  // Whatever stands at the path now, which the assets keep once loaded: a hub registered there in place of the
+  // package's is the one in use from then on.
+  return DataAssetUtils::GetDataAssetFromResourcePath<CharacterFeatureHub>(RESOURCE_PATH);
 }
 
 Ref<CharacterFeatureAsset> CharacterFeatureHub::GetCharacterFeature(int id) {

@@ -41,7 +41,6 @@ class CharacterFeatureHub : public TypedHub<CharacterFeatureAsset> {
  private:
   void BuildLookup();
 
-  static inline Ref<CharacterFeatureHub> instance_;
   Table<int, Ref<CharacterFeatureAsset>> guidLookup_;
 };
 

@@ -70,31 +70,34 @@ TEST(ToggleWhenAtPositionCharacterProof, MovesItsObjectsAwayAtTheMarkAndBackWhen
   EXPECT_EQ(step->transform()->LocalPosition(), Vec3(0, 0, 0));
 }
 
-TEST(AnimateShowHidePulsating, PulsesWhileShownButNotWhileHidden) {
-  FreshScene scene;
-  Make<BehaviourUpdater>("Updater");
-  const auto plus = Node::Create("Plus")->AddComponent<AnimateShowHidePulsating>([](AnimateShowHidePulsating& made) {
-    made.inCurve = AnimationCurve::Constant(1);
-    made.interval = 1;
-    made.duration = 0.5f;
-  });
-  auto sizes = [&] {
-    std::pair<float, float> smallestAndLargest{kInfinity, -kInfinity};
-    for (int frame = 0; frame < 60; ++frame) {
-      Frame::Step();
-      const float y = plus->transform()->LocalScale().y;
-      smallestAndLargest = {std::min(smallestAndLargest.first, y), std::max(smallestAndLargest.second, y)};
-    }
-    return smallestAndLargest;
-  };
-  plus->SkipTransition();
-  EXPECT_EQ(sizes().second, 0) << "Hidden: no pulse";
-  plus->ShouldBeVisible = true;
-  plus->SkipTransition();
-  const auto [smallest, largest] = sizes();
-  EXPECT_NEAR(smallest, 1, 0.01f) << "Between pulses";
-  EXPECT_GT(largest, 1.15f);
-  EXPECT_LE(largest, 1.2f);
+TEST(AnimateShowHidePulsating, PulsesWhileShownButNotWhileHiddenHoweverLateItWakes) {
+  for (const float late : {0.f, 300.f}) {
+    Frame::StepSeconds(late);
+    FreshScene scene;
+    Make<BehaviourUpdater>("Updater");
+    const auto plus = Node::Create("Plus")->AddComponent<AnimateShowHidePulsating>([](AnimateShowHidePulsating& made) {
+      made.inCurve = AnimationCurve::Constant(1);
+      made.interval = 1;
+      made.duration = 0.5f;
+    });
+    auto sizes = [&] {
+      std::pair<float, float> smallestAndLargest{kInfinity, -kInfinity};
+      for (int frame = 0; frame < 60; ++frame) {
+        Frame::Step();
+        const float y = plus->transform()->LocalScale().y;
+        smallestAndLargest = {std::min(smallestAndLargest.first, y), std::max(smallestAndLargest.second, y)};
+      }
+      return smallestAndLargest;
+    };
+    plus->SkipTransition();
+    EXPECT_EQ(sizes().second, 0) << "Hidden: no pulse";
+    plus->ShouldBeVisible = true;
+    plus->SkipTransition();
+    const auto [smallest, largest] = sizes();
+    EXPECT_NEAR(smallest, 1, 0.01f) << "Between pulses, " << late;
+    EXPECT_GT(largest, 1.15f) << late;
+    EXPECT_LE(largest, 1.2f) << late;
+  }
 }
 
 TEST(SetSortingLayer, PutsItsRendererInTheNamedLayerAndOrder) {

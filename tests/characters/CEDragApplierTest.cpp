@@ -1,6 +1,7 @@
 #include "characters/MaskSpot.h"
 #include "engine/storage/Preferences.h"
 #include "placement/CollisionArea.h"
+#include "presentation/sky/Sun.h"
 #include "tests/characters/Menus.h"
 
 namespace {
@@ -20,6 +21,7 @@ class CEDragApplierTest : public Menus {
     bar->node()->AddComponent<CEMenuAnalyticsFacade>();
     applier = MakeApplier(bar->node());
   }
+  ~CEDragApplierTest() override { Sun::SetIsDay(true); }  // As a first launch finds it.
 
   Ref<Character> Face(const std::string& name) {
     Ref<Character> character = MakeCharacter(name);
@@ -93,7 +95,7 @@ TEST_F(CEDragApplierTest, GivesTheDaysSmirkByDay) {
 }
 
 TEST_F(CEDragApplierTest, GivesTheNightsSmirkByNight) {
-  Preferences::SetInt("SunStateIsDay", 0);
+  Sun::SetIsDay(false);
   Ref<Character> lina = Face("Lina");
   Hold(EvilSmirkRelay);
   Hover(0);

@@ -29,6 +29,8 @@ Ref<AvatarColorSwatch> Swatch(int id, AvatarColorCategory category) {
 
 CreatorWorld::CreatorWorld() {
   using enum CharacterFeatureCategoryEnum;
+  // The store of avatars is read once a launch: this one's begins on the world's new disk, as a first launch does.
+  Avatars().Load();
   Ref<CharacterFeatureHub> hub = Assets::Create<CharacterFeatureHub>();
   hub->items = {Feature(kHead, Head, true, true),          Feature(kHair, Hair, true, true),
                 Feature(kOtherHair, Hair, false, true),    Feature(kArm, ArmRight, false, true),
@@ -47,6 +49,11 @@ CreatorWorld::CreatorWorld() {
               Swatch(701, AvatarColorCategory::Hair), Swatch(201, AvatarColorCategory::Eyebrows)};
   swatchHub->items = swatches;
   Assets::Register(AvatarColorSwatchHub::RESOURCE_PATH, swatchHub);
+  registered = {hub, references, swatchHub};
+}
+
+CreatorWorld::~CreatorWorld() {
+  for (const Ref<Asset>& asset : registered) DestroyNow(asset);
 }
 
 IDcomponent CreatorWorld::Slot(int index) {

@@ -17,6 +17,8 @@ class CreatorWorld : public testing::Test {
 
  protected:
   CreatorWorld();
+  /// Its features, slots and swatches go with it: the next test finds the package's.
+  ~CreatorWorld() override;
 
   /// Enters the location, with more nodes and more of the manager's fields of the test's own.
   void Enter(Data::Array extraNodes = {}, Data::Map managerFields = {});
@@ -29,4 +31,5 @@ class CreatorWorld : public testing::Test {
 
   TestWorld world;
   List<Ref<AvatarColorSwatch>> swatches;
+  List<Ref<Asset>> registered;
 };

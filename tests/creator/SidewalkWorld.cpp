@@ -1,5 +1,6 @@
 #include "tests/creator/SidewalkWorld.h"
 
+#include "creator/AvatarSerializationManager.h"
 #include "frame/Onboarding.h"
 #include "persistence/Persist.h"
 
@@ -116,6 +117,8 @@ void Walker::SerializableWalker::Load() {
 
 SidewalkWorld::SidewalkWorld() {
   Screen::Set({.Width = 1024, .Height = 768});
+  // The store of avatars is read once a launch: this one's begins on the world's new disk, as a first launch does.
+  AvatarSerializationManager::GetSharedInstance().Load();
   world_.AddTemplate("Sidewalk/Silhouette", Silhouette());
   walkerGuid_ = world_.AddTemplate("Sidewalk/Walker", WalkerTemplate());
 }

@@ -10,10 +10,21 @@
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
 #include "rides/AmusementParkCarousel.h"
+#include "rides/StopwatchTimer.h"
 #include "tests/support/Drive.h"
 #include "tests/support/Support.h"
 
 namespace {
+
+TEST(Driver, ADistrictIsReachedByItsNameTheShorterWayRound) {
+  // The woods are the city's neighbour one way round, the artists' quarter two districts the other way.
+  const Outcome outcome = Drive(
+      "open GlobeMap\ndistrict Woods\nexpect node Woods world.x ~ 0\nexpect node Strip position.x ~ 41.2\n"
+      "district \"Artists Quarter\"\nexpect node \"Artists Quarter\" world.x ~ 0\n"
+      "expect node Strip position.x ~ -82.4\n",
+      MakeTemporaryFolder());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
 
 TEST(Driver, ABadLineStopsTheScriptBeforeTheGameStarts) {
   const std::filesystem::path folder = MakeTemporaryFolder();
@@ -41,6 +52,11 @@ TEST(Driver, AFailureNamesItsLine) {
       {"open LoftApartment\nexpect frame drawCalls > 10\nexpect frame triangles <= 1\n",
        "script.play:3: triangles of the last frame in LoftApartment is "},
       {"open RidoVarirStart\nexpect frame pixels > 1\n", "script.play:2: a frame has no field pixels"},
+      {"open RidoVarirStart\nwait-until scene GlobeMap within 0.5\n",
+       "script.play:2: within 0.5 s, the scene is 'RidoVarirStart', not GlobeMap"},
+      {"open GlobeMap\ndistrict Nowhere\n",
+       "script.play:2: the map has no district 'Nowhere', only 'Zavedaduda City', "},
+      {"open RidoVarirStart\ndistrict Woods\n", "script.play:2: there is no globe map here"},
       {"open RidoVarirStart\nexpect band 5%\n", "script.play:2: in RidoVarirStart, there is no view that scrolls"},
       // Nothing stands in the lowest 5 % of the loft, but the lowest third holds its armchair.
       {"open LoftApartment\nexpect band 5%\nexpect band 33%\n", "script.play:3: in LoftApartment, "},
@@ -185,9 +201,11 @@ std::map<std::string, std::string> SavedRecords(const std::filesystem::path& dat
   return records;
 }
 
-/// Each record of a place by id, as text. A carousel left turning goes on turning between visits, and takes its cars
-/// from one half of its ride to the other as they come round: its own record, and the order in which the halves list
-/// their cars, are left out, so that only what stands still compares.
+/// Each record of a place by id, as text, with what runs by itself left out, each thing by a rule of its own, so that
+/// only what stands still compares:
+/// - a carousel left turning goes on turning between visits, and takes its cars from one half of its ride to the other
+///   as they come round: its own record, and the order in which the halves list their cars, are left out;
+/// - a stopwatch left running counts on: its digits are left out while it runs, but not that it runs.
 std::map<IDcomponent, std::string> StillRecords(const List<Shared<SaveRecord>>& records) {
   std::map<IDcomponent, std::string> still;
   for (const Shared<SaveRecord>& record : records) {
@@ -195,9 +213,23 @@ std::map<IDcomponent, std::string> StillRecords(const List<Shared<SaveRecord>>& 
     const Shared<SaveRecord> copy = record->Clone();
     if (auto base = copy.As<ComponentContainer::SerializableBaseCC>())
       base->Hierarchy.Sort([](const IDcomponent& a, const IDcomponent& b) { return a < b; });
+    if (auto stopwatch = copy.As<StopwatchTimer::SerializableStopwatchTimer>(); stopwatch && stopwatch->isRunning)
+      stopwatch->animatorIndexes.Clear();
     still[record->ID()] = SceneFile::ToJson(List<Shared<SaveRecord>>{copy}, 0);
   }
   return still;
+}
+
+TEST(Driver, AStopwatchLeftRunningMayCountOnBetweenVisitsAndOneStoppedMayNot) {
+  const auto stopwatch = [](bool running, List<int32_t> digits) {
+    auto record = MakeShared<StopwatchTimer::SerializableStopwatchTimer>();
+    record->isRunning = running;
+    record->animatorIndexes = std::move(digits);
+    return StillRecords({record});
+  };
+  EXPECT_EQ(stopwatch(true, {1, 2, 0, 0}), stopwatch(true, {7, 9, 3, 0}));
+  EXPECT_NE(stopwatch(false, {1, 2, 0, 0}), stopwatch(false, {7, 9, 3, 0}));
+  EXPECT_NE(stopwatch(true, {1, 2, 0, 0}), stopwatch(false, {1, 2, 0, 0}));
 }
 
 TEST(Driver, AVisitThatNobodyPlaysKeepsTheOrderOfThoseLastPlayedWith) {

@@ -13,6 +13,12 @@ TEST(Script, CommandsReadTheirWords) {
   EXPECT_EQ(std::get<WaitScene>(ActionOf("wait-scene GlobeMap")).timeout, 60);
   EXPECT_EQ(std::get<WaitScene>(ActionOf("wait-scene GlobeMap 5")).timeout, 5);
   EXPECT_EQ(std::get<Up>(ActionOf("up 3")).finger, 3);
+  EXPECT_EQ(std::get<ToDistrict>(ActionOf("district \"Maple Lane\"")).name, "Maple Lane");
+  const WaitUntil until = std::get<WaitUntil>(ActionOf("wait-until node Gondola position.x > 0.7 within 6"));
+  EXPECT_EQ(until.what.name, "Gondola");
+  EXPECT_EQ(until.what.field, "position.x");
+  EXPECT_EQ(until.seconds, 6);
+  EXPECT_EQ(std::get<WaitUntil>(ActionOf("wait-until scene GlobeMap")).seconds, 10);
   EXPECT_EQ(std::get<MonkeyPlay>(ActionOf("monkey 600")).frames, 600);
   EXPECT_EQ(std::get<ExpectError>(ActionOf("expect-error can't   read it")).text, "can't read it");
   EXPECT_EQ(std::get<Shot>(ActionOf("shot \"a room.png\"")).file, "a room.png");

@@ -17,7 +17,7 @@ struct Box {
   Ref<Container> container;
 
   Box() {
-    [[maybe_unused]] static const auto sounds = Make<ResourcePackageGeneral>("Sounds");
+    Make<ResourcePackageGeneral>("Sounds");
     const auto area = node->AddComponent<CollisionArea>();
     container = node->AddComponent<Container>([&](Container& made) {
       made.DepthSorting.SortingType = DepthSort::SortType::Base;

@@ -23,7 +23,7 @@ Ref<Item> Thing(const std::string& name, bool edible) {
 }
 
 TEST(Trash, AFeedingSpotIsNoPlaceToLandForWhatCannotBeEaten) {
-  [[maybe_unused]] static const auto sounds = Make<ResourcePackageGeneral>("Sounds");
+  Make<ResourcePackageGeneral>("Sounds");
   const Ref<Node> trough = Node::Create("Trough");
   const auto collider = trough->AddComponent<BoxCollider>();
   const auto opening = trough->AddComponent<CollisionArea>();

@@ -8,6 +8,7 @@
 #include "online/services/NetworkController.h"
 #include "tests/support/Serving.h"
 #include "tests/support/Support.h"
+#include "tests/support/Transfers.h"
 
 namespace {
 
@@ -38,15 +39,13 @@ class Connectivity : public testing::Test {
     Network::Pretend({});
   }
 
-  /// Runs frames, in real time, until the check answers.
-  static std::optional<bool> Check(List<std::string> probes, float timeout) {
+  /// Runs frames until the check answers, each once the probes have been answered, but for the `unanswered` ones
+  /// (silent or slow), which the check's own time must outlast.
+  static std::optional<bool> Check(List<std::string> probes, float timeout, int unanswered = 0) {
     ServiceSettings::Current().ConnectivityProbes = std::move(probes);
     std::optional<bool> online;
     NetworkController::I()->CheckInternetConnection([&](bool answer) { online = answer; }, timeout, false);
-    for (int frame = 0; frame < 600 && !online; ++frame) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      Frame::Step();
-    }
+    StepAfterTransfersUntil([&] { return online.has_value(); }, 600, [=] { return unanswered; });
     return online;
   }
 
@@ -58,10 +57,10 @@ class Connectivity : public testing::Test {
 
 TEST_F(Connectivity, OneGoodAnswerIsEnoughAndWrongSlowOrNoAnswersAreOffline) {
   EXPECT_EQ(Check({serving->Url("/ok")}, 2), true);
-  EXPECT_EQ(Check({serving->Url("/wrong"), silent, serving->Url("/ok")}, 2), true);
+  EXPECT_EQ(Check({serving->Url("/wrong"), silent, serving->Url("/ok")}, 2, 1), true);
   EXPECT_EQ(Check({serving->Url("/wrong")}, 2), false);
-  EXPECT_EQ(Check({silent}, 2), false);
-  EXPECT_EQ(Check({serving->Url("/slow")}, 0.5f), false);
+  EXPECT_EQ(Check({silent}, 2, 1), false);
+  EXPECT_EQ(Check({serving->Url("/slow")}, 0.5f, 1), false);
 }
 
 TEST_F(Connectivity, WithNoProbesTheAnswerIsOfflineAtOnceAndNothingIsLogged) {
@@ -82,11 +81,7 @@ TEST_F(Connectivity, ANetworkThatComesUpDuringACheckBegunWithoutItIsCheckedAgain
   Frame::Step();
   Network::Pretend(Reachability::LocalAreaNetwork);
   ServiceSettings::Current().ConnectivityProbes = {serving->Url("/ok")};
-  for (int frame = 0; frame < 5 * Time::kFramesPerSecond && !watcher->IsOnline(); ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    Frame::Step();
-  }
-  EXPECT_TRUE(watcher->IsOnline());
+  EXPECT_TRUE(StepAfterTransfersUntil([&] { return watcher->IsOnline(); }, 5 * Time::kFramesPerSecond));
   DestroyNow(watcher->node());
 }
 
@@ -95,10 +90,7 @@ TEST_F(Connectivity, AnOfflineAnswerWithTheNetworkUpAllAlongIsCheckedAgainOnlyAt
   Network::Pretend(Reachability::LocalAreaNetwork);
   ServiceSettings::Current().ConnectivityProbes = {serving->Url("/wrong")};
   const Ref<ContinuousOnlineCheck> watcher = ContinuousOnlineCheck::Instance();
-  for (int frame = 0; frame < 5 * Time::kFramesPerSecond; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    Frame::Step();
-  }
+  for (int frame = 0; frame < 5 * Time::kFramesPerSecond; ++frame) StepAfterTransfers();
   EXPECT_FALSE(watcher->IsOnline());
   EXPECT_EQ(wrongAnswers, 1);
   DestroyNow(watcher->node());

@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/storage/Base64.h"
 #include "engine/storage/Files.h"
@@ -10,6 +14,7 @@
 #include "online/server/WexoTokenProvider.h"
 #include "tests/support/Serving.h"
 #include "tests/support/Support.h"
+#include "tests/support/Transfers.h"
 
 namespace {
 
@@ -47,14 +52,12 @@ class GameServer : public testing::Test {
     ServiceSettings::Current() = {};
   }
 
-  /// Runs frames until the client calls back, letting the game's time pass.
-  static Response Send(KeloServerAPI::Request request, int cacheMaxAge = 0) {
+  /// Runs frames until the client calls back, letting the game's time pass, each once the transfers under way but
+  /// the `held` ones have ended.
+  static Response Send(KeloServerAPI::Request request, int cacheMaxAge = 0, const std::function<int()>& held = {}) {
     std::optional<Response> answer;
     KeloServerAPI::SendRequest(std::move(request), [&](const Response& response) { answer = response; }, cacheMaxAge);
-    for (int tries = 0; tries < 10000 && !answer; ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Frame::Step();
-    }
+    StepAfterTransfersUntil([&] { return answer.has_value(); }, 10000, held);
     EXPECT_TRUE(answer) << "no answer";
     return answer.value_or(Response{});
   }
@@ -66,12 +69,20 @@ class GameServer : public testing::Test {
       result = error;
       done = true;
     });
-    for (int tries = 0; tries < 10000 && !done; ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Frame::Step();
-    }
+    StepAfterTransfersUntil([&] { return done; }, 10000);
     EXPECT_TRUE(done) << "no answer";
     return result;
+  }
+
+  /// A port of the loopback address that no socket holds.
+  static int FreePort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), length), 0);
+    EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(socket);
+    return ntohs(address.sin_port);
   }
 
   static size_t CachedAnswers() {
@@ -261,22 +272,26 @@ TEST_F(GameServer, TheLogNamesAFailedStatusByItsReasonPhraseOrElseByItsNumber) {
 }
 
 TEST_F(GameServer, ASlowServerTimesOutAndASilentOneFails) {
-  server.Get("/api/slow", [](auto&, httplib::Response& answer) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // It holds the request until the game has given up on it.
+  std::atomic<int> held = 0;
+  std::atomic<bool> released = false;
+  server.Get("/api/slow", [&](auto&, httplib::Response& answer) {
+    ++held;
+    while (!released) std::this_thread::yield();
+    --held;
     answer.body = "{}";
   });
   {
     LogCapture log;
-    const Response slow = Send({.endpointPath = "/slow", .timeout = 0.5f});
+    const Response slow = Send({.endpointPath = "/slow", .timeout = 0.5f}, 0, [&] { return held.load(); });
+    released = true;
     EXPECT_EQ(slow.error->code, KeloServerAPI::Error::kTimeout);
     EXPECT_EQ(slow.error->message, "Request timed out after 0.5 seconds");
     EXPECT_EQ(slow.httpStatusCode, 0);
   }
 
-  // A port where nothing listens.
-  httplib::Server closed;
-  const int port = closed.bind_to_any_port("127.0.0.1");
-  closed.stop();
+  // A port where nothing listens: one that was free a moment ago, and is free again.
+  const int port = FreePort();
   ServiceSettings::Current().GameServer = fmt::format("http://127.0.0.1:{}/api", port);
   LogCapture log;
   const Response silent = Send({.endpointPath = "/gifts"});

@@ -17,6 +17,7 @@
 #include "tests/support/Serving.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/Transfers.h"
 
 namespace {
 
@@ -142,21 +143,25 @@ class MixService : public MixPreferences {
 
   /// Runs until the button's picture shows, or for a while.
   static Ref<VimoMixButton> ShownButton() {
-    for (int tries = 0; tries < 3000; ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Frame::Step();
-      for (Ref<VimoMixButton> button : Scenes::FindAll<VimoMixButton>()) {
-        if (button->isInitiated) return button;
-      }
-    }
-    return {};
+    Ref<VimoMixButton> shown;
+    StepAfterTransfersUntil(
+        [&] {
+          for (Ref<VimoMixButton> button : Scenes::FindAll<VimoMixButton>()) {
+            if (button->isInitiated) shown = button;
+          }
+          return static_cast<bool>(shown);
+        },
+        3000);
+    return shown;
   }
 
-  /// Lets a few frames pass while every request of the game ends.
+  /// Lets frames pass until a few have begun with no request of the game under way, and each has taken the answers
+  /// that came before it.
   static void Settle() {
-    for (int tries = 0; tries < 3000 && (tries < 30 || WebRequest::Unfinished() > 0); ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Frame::Step();
+    constexpr int kQuietFrames = 30;
+    for (int frame = 0, quiet = 0; frame < 3000 && quiet < kQuietFrames; ++frame) {
+      quiet = WebRequest::Unfinished() == 0 ? quiet + 1 : 0;
+      StepAfterTransfers();
     }
   }
 

@@ -1,11 +1,7 @@
 #include "tests/support/StandInServer.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/web/WebRequest.h"
-
-constexpr auto kLongestTransfer = std::chrono::seconds(10);  ///< Real time, which only a fault on this machine takes.
+#include "tests/support/Transfers.h"
 
 StandInServer::StandInServer() {
   const auto record = [this](const httplib::Request& request) {
@@ -96,14 +92,7 @@ int StandInServer::Stalled() const {
 }
 
 bool RunFramesUntil(const StandInServer& server, const std::function<bool()>& done, int frames) {
-  for (int frame = 0; frame < frames; ++frame) {
-    if (done()) return true;
-    const auto deadline = std::chrono::steady_clock::now() + kLongestTransfer;
-    while (engine::WebRequest::Unfinished() > server.Stalled() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::yield();
-    Frame::Step();
-  }
-  return done();
+  return StepAfterTransfersUntil(done, frames, [&] { return server.Stalled(); });
 }
 
 bool LetTransfersEnd(StandInServer& server) {

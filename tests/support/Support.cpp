@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/scene/SceneGraph.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -14,6 +15,18 @@ std::filesystem::path TemporaryRoot() {
 }
 
 bool IsFailure(LogLevel level) { return level != LogLevel::Info && level != LogLevel::Warning; }
+
+/// Each test begins where a test run alone does: what one leaves in the scenes, or in the engine's switches, is
+/// gone before the next.
+class FreshWorld : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override {
+    // The nodes kept across scenes are the game's services, which outlast a scene in play too.
+    detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Scene));
+    Time::SetScale(1);
+    Frame::SetSuspended(false);
+    App::SetPaused(false);
+  }
+};
 
 }  // namespace
 
@@ -43,6 +56,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   Files::SetPackageFolder(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/wexo");
   Files::SetDataFolder(MakeTemporaryFolder());
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshWorld);
   LogListener failOnError([](LogLevel level, const std::string& message) {
     if (IsFailure(level) && activeCaptures == 0) ADD_FAILURE() << "Logged " << Log::NameOf(level) << ": " << message;
   });

@@ -13,6 +13,9 @@
 #include "engine/storage/Files.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/web/Network.h"
+#include "globemap/GlobeDistrict.h"
+#include "globemap/GlobeMapDistrictManager.h"
+#include "globemap/GlobeMapScroller.h"
 #include "tools/drive/Depth.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/StandIn.h"
@@ -24,10 +27,10 @@ namespace {
 constexpr float kStartTimeout = 60;
 bool ActsOnTheGame(const Action& action) {
   return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
-         !std::holds_alternative<Shot>(action) && !std::holds_alternative<Dump>(action) &&
-         !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action) &&
-         !std::holds_alternative<Setting>(action) && !std::holds_alternative<PlaceFile>(action) &&
-         !std::holds_alternative<StandIn>(action);
+         !std::holds_alternative<WaitUntil>(action) && !std::holds_alternative<Shot>(action) &&
+         !std::holds_alternative<Dump>(action) && !std::holds_alternative<Expect>(action) &&
+         !std::holds_alternative<ExpectError>(action) && !std::holds_alternative<Setting>(action) &&
+         !std::holds_alternative<PlaceFile>(action) && !std::holds_alternative<StandIn>(action);
 }
 
 /// What comes before the launch of a run.
@@ -284,6 +287,57 @@ void Runner::Carry(const Dump& dump) {
   const Data document =
       Data::Map{{"scene", Scenes::ActiveName()}, {"frame", FrameStatistics()}, {"nodes", std::move(nodes)}};
   WriteFile(dump.file, document.ToJson(true) + "\n");
+}
+
+void Runner::Carry(const ToDistrict& to) {
+  constexpr float kSwipeSeconds = 0.15f;  ///< A quick short swipe, which moves the strip on by one district.
+  constexpr float kFrom = 0.6f, kTo = 0.45f, kHeight = 0.4f;
+  constexpr float kLongestRest = 15;  ///< Seconds for the strip to come to rest after a swipe.
+  Game& game = TheGame();
+  const Ref<GlobeMapDistrictManager> map = Scenes::Find<GlobeMapDistrictManager>();
+  if (!map || !map->scroller) throw std::runtime_error("there is no globe map here");
+  const auto& districts = map->GetDistricts();
+  const int count = static_cast<int>(districts.Count());
+  int target = -1;
+  std::string names;
+  for (int i = 0; i < count; ++i) {
+    const std::string& name = districts[i].District->node()->Name;
+    if (name == to.name) target = i;
+    names += fmt::format("{}'{}'", names.empty() ? "" : ", ", name);
+  }
+  if (target < 0) throw std::runtime_error(fmt::format("the map has no district '{}', only {}", to.name, names));
+  const auto rest = [&] {
+    for (int frame = 0; map->scroller->GetState() != GlobeMapScroller::State::Idle; ++frame) {
+      if (frame > kLongestRest * Time::kFramesPerSecond)
+        throw std::runtime_error(fmt::format("the map did not come to rest within {} s", kLongestRest));
+      game.Step();
+    }
+  };
+  rest();
+  for (int swipe = 0; swipe <= count; ++swipe) {
+    const int ahead = ((target - map->GetClosestDistrictIndex()) % count + count) % count;
+    if (ahead == 0) return;
+    const bool onwards = ahead <= count - ahead;
+    game.fingers.Down(0, Vec2(onwards ? kFrom : kTo, kHeight) * Screen::Size());
+    game.Step();
+    Slide(0, Vec2(onwards ? kTo : kFrom, kHeight) * Screen::Size(), kSwipeSeconds);
+    game.fingers.Up(0);
+    game.Step();
+    rest();
+  }
+  throw std::runtime_error(fmt::format("'{}' did not come to the middle within {} swipes", to.name, count));
+}
+
+void Runner::Carry(const WaitUntil& wait) {
+  const int frames = RoundToInt(wait.seconds * Time::kFramesPerSecond);
+  for (int frame = 0;; ++frame) {
+    try {
+      return Carry(Expect{wait.what});
+    } catch (const std::runtime_error& error) {
+      if (frame >= frames) throw std::runtime_error(fmt::format("within {} s, {}", wait.seconds, error.what()));
+    }
+    TheGame().Step();
+  }
 }
 
 void Runner::Carry(const Expect& expect) {

@@ -82,7 +82,9 @@ class Runner {
   void Carry(const DiskSpace& space) { TheGame().SetDiskFull(space.full); }
   void Carry(const Shot& shot);
   void Carry(const Dump& dump);
+  void Carry(const ToDistrict& to);
   void Carry(const Expect& expect);
+  void Carry(const WaitUntil& wait);
   void Carry(const ExpectError& expect);
   void Carry(const MonkeyPlay& monkey);
   void Carry(const TapEverything& tap);

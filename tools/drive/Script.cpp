@@ -233,6 +233,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
        if (words.empty() || words.size() > 2) throw std::invalid_argument("write wait-scene TITLE [SECONDS]");
        return WaitScene{words[0].text, words.size() == 2 ? SecondsOf(words[1]) : WaitScene().timeout};
      }},
+    {"district", [](Words words) -> Action { return ToDistrict{Exactly(words, 1, "district NAME")[0].text}; }},
     {"tap", ReadTap},
     {"drag", ReadDrag},
     {"down",
@@ -268,6 +269,16 @@ const std::pair<std::string_view, Reader> kCommands[] = {
     {"shot", [](Words words) -> Action { return Shot{Exactly(words, 1, "shot FILE.png")[0].text}; }},
     {"dump", [](Words words) -> Action { return Dump{Exactly(words, 1, "dump FILE.json")[0].text}; }},
     {"expect", [](Words words) -> Action { return Expect{Expectation::Parse(words)}; }},
+    {"wait-until",
+     [](Words words) -> Action {
+       WaitUntil wait;
+       if (words.size() >= 2 && words[words.size() - 2] == "within") {
+         wait.seconds = SecondsOf(words.back());
+         words = words.first(words.size() - 2);
+       }
+       wait.what = Expectation::Parse(words);
+       return wait;
+     }},
     {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},
     {"monkey", ReadMonkey},
     {"tap-everything",

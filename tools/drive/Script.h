@@ -98,8 +98,19 @@ struct Shot {
 struct Dump {
   std::string file;
 };
+/// Swipes the globe map round, one district at a time the shorter way, until the district of that name stands in the
+/// middle and the strip rests.
+struct ToDistrict {
+  std::string name;
+};
 struct Expect {
   Expectation what;
+};
+/// Lets the game run until the expectation holds, for at most `seconds`: for what comes round in its own time, such as
+/// a shuttle that is somewhere along its way.
+struct WaitUntil {
+  Expectation what;
+  float seconds = 10;
 };
 struct ExpectError {
   std::string text;
@@ -139,8 +150,8 @@ struct StandIn {
 };
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,
-                            Focus, Restart, Kill, DiskSpace, Shot, Dump, Expect, ExpectError, MonkeyPlay, TapEverything,
-                            Setting, PlaceFile, StandIn>;
+                            Focus, Restart, Kill, DiskSpace, Shot, Dump, ToDistrict, Expect, WaitUntil, ExpectError,
+                            MonkeyPlay, TapEverything, Setting, PlaceFile, StandIn>;
 
 struct Command {
   int line = 0;
