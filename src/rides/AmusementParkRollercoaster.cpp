@@ -115,6 +115,18 @@ void AmusementParkRollercoaster::OnFirstFrame() {
     AttachToRail(i);
     PlaceCar(i, carPositions[i]);
   }
+  hadFirstFrame = true;
+  ListenToControls();
+}
+
+// Switched on again: the controls that were let go at the switching off are heard again, and the ride takes up
+// what they say now, without a sound, as after a load.
+void AmusementParkRollercoaster::OnActivate() {
+  ComponentContainer::OnActivate();
+  if (hadFirstFrame) ListenToControls();
+}
+
+void AmusementParkRollercoaster::ListenToControls() {
   if (playButton) {
     playButton->Tappable.OnTurnedOn.Add(this, &AmusementParkRollercoaster::HandleTogglePlayButton);
     playButton->Tappable.OnTurnedOff.Add(this, &AmusementParkRollercoaster::HandleTogglePlayButton);
