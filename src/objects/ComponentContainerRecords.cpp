@@ -406,6 +406,7 @@ void BaseRecord::InitLoading(Ref<ComponentContainer> container, Shared<BaseRecor
   BeginLoading(*container, record);
   const bool isMovable = !record->serializableSaveState.GetTemplatePath().empty();
   if (isMovable) TakeNewParts(container, *record);
+  container->ArrangePartsAsSaved(record->Hierarchy);
   int index = 0;
   LoadHierarchy(container->transform(), record->Hierarchy, index, isMovable);
   container->PostLoad();
@@ -450,6 +451,7 @@ void BaseRecord::LoadHierarchy(Ref<Node> parent, const List<IDcomponent>& ids, i
     if (child.Is<HDPaintableSurface>()) record = AsPaintableRecord(record, id);
     BeginLoading(*child, record);
     EnterInPlay(id, child);
+    child->ArrangePartsAsSaved(ids);
     LoadHierarchy(node, ids, index, isMovable);
   }
 }

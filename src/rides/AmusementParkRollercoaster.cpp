@@ -7,6 +7,7 @@
 #include "persistence/Persist.h"
 #include "presentation/sound/AudioManager.h"
 #include "rides/AmusementParkRollercoasterCar.h"
+#include "rides/RailedCars.h"
 #include "tappables/EffectObject.h"
 #include "tappables/InputSlider.h"
 
@@ -143,6 +144,10 @@ void AmusementParkRollercoaster::OnDeactivate() {
   }
   if (speedController) speedController->OnValueChanged.Remove(this, &AmusementParkRollercoaster::HandleSpeedChange);
   ComponentContainer::OnDeactivate();
+}
+
+void AmusementParkRollercoaster::ArrangePartsAsSaved(const List<IDcomponent>& saved) {
+  PutCarsWhereSaved(cars, {frontRail.ParentTransform, backRail.ParentTransform}, saved);
 }
 
 Shared<ComponentContainer::SerializableInternalCC> AmusementParkRollercoaster::ConstructSerializableObject() {

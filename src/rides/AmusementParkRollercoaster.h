@@ -79,6 +79,7 @@ class AmusementParkRollercoaster : public ComponentContainer {
   void OnFirstFrame() override;
   void OnActivate() override;
   void OnDeactivate() override;
+  void ArrangePartsAsSaved(const List<IDcomponent>& saved) override;
   Shared<SerializableInternalCC> ConstructSerializableObject() override;
 
  private:
