@@ -33,5 +33,6 @@ void PutCarsWhereSaved(const List<Ref<ComponentContainer>>& cars, std::initializ
       if (rail.index < car.index && (!holder || rail.index > holder->index)) holder = &rail;
     if (!holder) continue;
     car.node->GetComponent<ComponentContainer>()->DepthSorting.AttachToParentDepthSorter(holder->node, false, -1);
+    car.node->SetSiblingIndex(holder->node->ChildCount() - 1);  // Behind the cars before it, on the same rail too.
   }
 }

@@ -1,5 +1,6 @@
 #include "persistence/VimoSerialization.h"
 #include "rides/AmusementParkCarousel.h"
+#include "rides/AmusementParkRollercoaster.h"
 #include "tests/support/Support.h"
 #include "tests/support/TestWorld.h"
 
@@ -33,6 +34,53 @@ Data SavedCarousel() {
       ride, SavedPart("ComponentContainer", 3), SavedCar("CarOne", 4), SavedCar("CarTwo", 6),
       SavedPart("ComponentContainer", 8), SavedCar("CarThree", 9), SavedCar("CarFour", 11));
   return Data::Array{Data::FromJson(json)};
+}
+
+/// A roller coaster of three cars, two on its front rail and one on its back rail, each rail a straight line of 10.
+Data SavedRollercoaster() {
+  const std::string ride = SavedPart("AmusementParkRollercoaster", 2, R"("minSpeed": 5, "maxSpeed": 5,
+      "frontRail": {"ParentTransform": "Front", "Spline": "Front"}, "backRail": {"ParentTransform": "Back", "Spline": "Back"},
+      "cars": ["Front/CarOne", "Front/CarTwo", "Back/CarThree"])");
+  const std::string json = fmt::format(
+      R"({{"name": "Coaster", "components": [{{"class": "CollisionArea"}}, {{"class": "ComponentContainer",
+          "MySaveState": {{"MyID": {{"SceneID": 1, "OriginalScene": "Fair"}}}},
+          "DepthSorting": {{"SortingType": "Base", "SortArea": "."}}}}],
+        "children": [{{"name": "Ride", "components": [{}], "children": [
+          {{"name": "Front", "components": [{}, {{"class": "Spline", "Points": [[0, 0, 0], [10, 0, 0]]}}],
+            "children": [{}, {}]}},
+          {{"name": "Back", "components": [{}, {{"class": "Spline", "Points": [[10, 1, 0], [0, 1, 0]]}}],
+            "children": [{}]}}]}}]}})",
+      ride, SavedPart("ComponentContainer", 3), SavedCar("CarOne", 4), SavedCar("CarTwo", 6),
+      SavedPart("ComponentContainer", 8), SavedCar("CarThree", 9));
+  return Data::Array{Data::FromJson(json)};
+}
+
+TEST(RideSaves, CoasterCarsThatChangedRailsInPlayAreFoundOnThemWithNoRepairOfTheOrder) {
+  TestWorld world;
+  world.AddLocation("Fair", SavedRollercoaster());
+  TestWorld::Enter("Fair");
+  Ref<AmusementParkRollercoaster> ride = Scenes::Find<AmusementParkRollercoaster>();
+  ASSERT_TRUE(ride);
+  ride->paused = false;
+  ride->HandleSpeedChange(1);
+  Frame::StepSeconds(2);  // Ten units in all: the first car goes over to the back rail, the second round to the front.
+  ride->paused = true;
+  Frame::StepSeconds(1);
+  List<std::string> rails;
+  for (const Ref<ComponentContainer>& car : ride->cars) rails.Add(car->transform()->Parent()->Name);
+  ASSERT_EQ(rails[0], "Back");
+  ASSERT_EQ(rails[1], "Front");
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  world.Restart();
+
+  LogCapture log;
+  TestWorld::Enter("Fair");
+  ride = Scenes::Find<AmusementParkRollercoaster>();
+  EXPECT_FALSE(log.Contains("Correcting"));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ride->cars[i]->transform()->Parent()->Name, rails[i]) << i;
+    EXPECT_EQ(ride->cars[i]->MySICC()->ID(), ride->cars[i]->MySaveState.MyID) << i;
+  }
 }
 
 TEST(RideSaves, CarsThatChangedParentsInPlayAreFoundWhereTheyWereSavedWithNoRepairOfTheOrder) {
