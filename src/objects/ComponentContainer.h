@@ -69,6 +69,9 @@ class ComponentContainer : public CountedBehaviour {
   void OnAppQuit() override;
   /// Shows the loaded state of an object that the home designer made from a record.
   virtual void SyncLoadStateWhenInstantiated() {}
+  /// Its record has been bound, and those of the objects below it are bound next, in the order of `saved`: an object
+  /// that moves its parts between its own children in play puts them back as they were saved.
+  virtual void ArrangePartsAsSaved(const List<IDcomponent>& /*saved*/) {}
   /// The records of this base object and of its children have been bound, but not yet loaded.
   virtual void PostLoad() {}
   virtual Shared<SerializableInternalCC> ConstructSerializableObject();
