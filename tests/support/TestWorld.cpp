@@ -1,5 +1,6 @@
 #include "tests/support/TestWorld.h"
 
+#include "engine/scene/SceneGraph.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Md5.h"
 #include "engine/storage/Preferences.h"
@@ -144,6 +145,16 @@ void TestWorld::Enter(const std::string& title) {
 }
 
 void TestWorld::ForgetRun() {
+  // A change of scene dies with its launch: the loading screen that the game keeps across scenes is clear again, and
+  // gives the fingers back.
+  for (Node* kept : detail::SceneGraph::Roots(detail::SceneGraph::Home::Kept)) {
+    if (const Ref<LoadingManager> manager = kept->GetComponent<LoadingManager>()) {
+      manager->StopAllRoutines();
+      manager->InstaClear();
+    }
+  }
+  LoadingManager::IsLoadingScene = LoadingManager::ScreenIsFading = false;
+  LoadingManager::IsLoadingSceneWithName.clear();
   Enter("Empty");
   for (const Shared<PlaysetScene>& scene : ScenesWithState()) {
     scene->ClearActiveStateDict();
