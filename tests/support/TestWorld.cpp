@@ -1,5 +1,6 @@
 #include "tests/support/TestWorld.h"
 
+#include "creator/AvatarSerializationManager.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Md5.h"
@@ -82,6 +83,9 @@ TestWorld::~TestWorld() {
   Files::Replace(nullptr);
   Assets::SetDocumentSource(nullptr);
   PlaysetPlugin::SetApps({});
+  // The store of the children's characters is the empty one of the data folder that outlasts the world, with no
+  // reset of this world's characters pending.
+  AvatarSerializationManager::GetSharedInstance().Load();
 }
 
 Shared<PlaysetScene> TestWorld::AddLocation(const std::string& title, Data nodes, const std::string& elevatorScene,
