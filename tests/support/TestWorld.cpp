@@ -1,5 +1,8 @@
 #include "tests/support/TestWorld.h"
 
+#include "characters/Character.h"
+#include "characters/CharacterPool.h"
+#include "characters/ClothesPool.h"
 #include "creator/AvatarSerializationManager.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Files.h"
@@ -10,9 +13,11 @@
 #include "frame/TemplatePathLookup.h"
 #include "globemap/DistrictHub.h"
 #include "homedesigner/exterior/HomeDesignerDistrictController.h"
+#include "objects/Item.h"
 #include "persistence/GlobalSaveMetaData.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
+#include "tests/support/Support.h"
 
 namespace {
 
@@ -51,6 +56,22 @@ IDcomponent SavedIDOf(const Data& node) {
   }
   throw std::invalid_argument("The node " + node.ToJson() + " is not saved");
 }
+
+/// The pools of bodies and clothes are made once a launch, and kept across its scenes: each test makes its own, or has
+/// none.
+const bool poolsGoWithEachTest = [] {
+  AtEachTestEnd([] {
+    // The bodies and clothes in play, out of their pool's holders, are kept beside it.
+    std::vector<Node*> pooled;
+    for (Node* kept : detail::SceneGraph::Roots(detail::SceneGraph::Home::Kept)) {
+      if (kept->GetComponent<CharacterPool>() || kept->GetComponent<ClothesPool>() || kept->GetComponent<Character>() ||
+          kept->GetComponent<Item>())
+        pooled.push_back(kept);
+    }
+    detail::SceneGraph::Destroy(pooled);
+  });
+  return true;
+}();
 
 }  // namespace
 
