@@ -31,6 +31,8 @@ class FreshWorld : public testing::EmptyTestEventListener {
     detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Scene));
     // So does what was to go at the end of the frame, as a frame's end would have it.
     detail::SceneGraph::DestroyDue();
+    // And the files a test wrote: the next one finds an empty data folder, as a test run alone does.
+    Files::SetDataFolder(MakeTemporaryFolder());
     Time::SetScale(1);
     Frame::SetSuspended(false);
     App::SetPaused(false);

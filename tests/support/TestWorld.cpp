@@ -13,6 +13,7 @@
 #include "frame/TemplatePathLookup.h"
 #include "globemap/DistrictHub.h"
 #include "homedesigner/exterior/HomeDesignerDistrictController.h"
+#include "homedesigner/exterior/HomeDesignerDistrictModel.h"
 #include "objects/Item.h"
 #include "persistence/GlobalSaveMetaData.h"
 #include "persistence/SceneFile.h"
@@ -70,6 +71,12 @@ const bool poolsGoWithEachTest = [] {
     }
     detail::SceneGraph::Destroy(pooled);
   });
+  return true;
+}();
+
+/// The buildings that a district may hold are indexed once a launch, from the hub that stands then.
+const bool buildingsIndexedByEachTest = [] {
+  AtEachTestEnd(HomeDesigner::Exterior::HomeDesignerDistrictModel::ForgetBuildingLookup);
   return true;
 }();
 
