@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/render/PropertyBlock.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Files.h"
 
@@ -33,6 +34,10 @@ class FreshWorld : public testing::EmptyTestEventListener {
     detail::SceneGraph::DestroyDue();
     // And the files a test wrote: the next one finds an empty data folder, as a test run alone does.
     Files::SetDataFolder(MakeTemporaryFolder());
+    // The values that every material shares, such as the light of the night that a test set.
+    ShaderGlobals().Clear();
+    // The empty scene that the next test begins on has just been entered, as a test run alone finds it.
+    detail::RestartSceneTime();
     Time::SetScale(1);
     Frame::SetSuspended(false);
     App::SetPaused(false);
