@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/render/PropertyBlock.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Files.h"
 
@@ -14,14 +15,29 @@ std::filesystem::path TemporaryRoot() {
   return root;
 }
 
+std::vector<void (*)()>& Resets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
 bool IsFailure(LogLevel level) { return level != LogLevel::Info && level != LogLevel::Warning; }
 
 /// Each test begins where a test run alone does: what one leaves in the scenes, or in the engine's switches, is
 /// gone before the next.
 class FreshWorld : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
+    // What a kept node lets go of as it goes lands in the scene, and goes with it.
+    for (void (*reset)() : Resets()) reset();
     // The nodes kept across scenes are the game's services, which outlast a scene in play too.
     detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Scene));
+    // So does what was to go at the end of the frame, as a frame's end would have it.
+    detail::SceneGraph::DestroyDue();
+    // And the files a test wrote: the next one finds an empty data folder, as a test run alone does.
+    Files::SetDataFolder(MakeTemporaryFolder());
+    // The values that every material shares, such as the light of the night that a test set.
+    ShaderGlobals().Clear();
+    // The empty scene that the next test begins on has just been entered, as a test run alone finds it.
+    detail::RestartSceneTime();
     Time::SetScale(1);
     Frame::SetSuspended(false);
     App::SetPaused(false);
@@ -44,6 +60,8 @@ bool LogCapture::Contains(std::string_view text) const {
   return std::ranges::any_of(errors, holdsText) || std::ranges::any_of(warnings, holdsText) ||
          std::ranges::any_of(infos, holdsText);
 }
+
+void AtEachTestEnd(void (*reset)()) { Resets().push_back(reset); }
 
 std::filesystem::path MakeTemporaryFolder() {
   static int count = 0;
