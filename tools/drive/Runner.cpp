@@ -73,7 +73,10 @@ Data Describe(Ref<Node> node) {
   }
   if (const Ref<Renderer> renderer = node->GetComponent<Renderer>()) {
     const Bounds drawn = renderer->WorldBounds();
-    description.Set("drawn", Data::Map{{"center", ToData(drawn.center)}, {"size", ToData(drawn.Size())}});
+    description.Set("drawn", Data::Map{{"center", ToData(drawn.center)},
+                                       {"size", ToData(drawn.Size())},
+                                       {"min", ToData(drawn.Min())},
+                                       {"max", ToData(drawn.Max())}});
   }
   if (const Ref<ParticleSystem> particles = node->GetComponent<ParticleSystem>()) {
     description.Set("particles", Data::Map{{"playing", particles->IsPlaying()}, {"count", particles->ParticleCount()}});
