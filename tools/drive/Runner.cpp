@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Document.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/UiRect.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/web/Network.h"
 #include "globemap/GlobeDistrict.h"
@@ -67,9 +68,18 @@ Data Describe(Ref<Node> node) {
   const std::optional<Vec2> screen = Fingers::ScreenPointOf(node);
   description.Set("screen", screen ? ToData(*screen) : Data());
   description.Set("activeInHierarchy", node->IsActiveInHierarchy());
+  if (const Ref<UiRect> rect = node->GetComponent<UiRect>()) {
+    const Rect local = rect->LocalRect();
+    const Vec2 a = rect->LocalToScreen(local.Min()), b = rect->LocalToScreen(local.Max());
+    const Vec2 min{std::min(a.x, b.x), std::min(a.y, b.y)}, max{std::max(a.x, b.x), std::max(a.y, b.y)};
+    description.Set("rect", Data::Map{{"min", ToData(min)}, {"max", ToData(max)}, {"size", ToData(max - min)}});
+  }
   if (const Ref<Renderer> renderer = node->GetComponent<Renderer>()) {
     const Bounds drawn = renderer->WorldBounds();
-    description.Set("drawn", Data::Map{{"center", ToData(drawn.center)}, {"size", ToData(drawn.Size())}});
+    description.Set("drawn", Data::Map{{"center", ToData(drawn.center)},
+                                       {"size", ToData(drawn.Size())},
+                                       {"min", ToData(drawn.Min())},
+                                       {"max", ToData(drawn.Max())}});
   }
   if (const Ref<ParticleSystem> particles = node->GetComponent<ParticleSystem>()) {
     description.Set("particles", Data::Map{{"playing", particles->IsPlaying()}, {"count", particles->ParticleCount()}});
