@@ -44,9 +44,9 @@ foreach(script IN LISTS scripts)
     set(testers --qa)
   endif()
   if(name STREQUAL "every_touch_answers")
-    # Every location is visited, which takes long under the sanitizers: three runs share them.
-    foreach(share 1 2 3)
-      add_test(NAME Play.${name}_${share} COMMAND wexo-drive --share ${share}/3 ${script}
+    # Every location is visited, which takes long under the sanitizers: eight runs share them.
+    foreach(share 1 2 3 4 5 6 7 8)
+      add_test(NAME Play.${name}_${share} COMMAND wexo-drive --share ${share}/8 ${script}
                WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
       set_tests_properties(Play.${name}_${share} PROPERTIES LABELS play)
     endforeach()
@@ -54,6 +54,10 @@ foreach(script IN LISTS scripts)
   endif()
   add_test(NAME Play.${name} COMMAND wexo-drive ${testers} ${script} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
   set_tests_properties(Play.${name} PROPERTIES LABELS play)
+  if(name MATCHES "^every_screen")
+    # A picture of every place, each at several sizes: a long run under the sanitizers, that a busy machine stretches.
+    set_tests_properties(Play.${name} PROPERTIES TIMEOUT 1200)
+  endif()
 endforeach()
 # A picture that must come back after a restart, to the pixel.
 add_test(NAME Play.workshop_paint_restored
