@@ -59,7 +59,6 @@ class ComponentContainer : public CountedBehaviour {
   Event<Ref<ComponentContainer>> OnAttachPost, OnDetachPost;
   Event<Ref<PlaysetObject>> OnObjectLandedOnThis, OnObjectLandedOnThisAndBounced;
   Event<Ref<Node>, const List<IDcomponent>&> OnSaveHierarchyDebug;
-  Event<const std::string&> OnLoadHierarchyCrash;
 
   void OnAfterAssetLoad() override;
   /// Creates the listed parts from the last to the first, the sorter and the identity before them.
