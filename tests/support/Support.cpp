@@ -26,8 +26,6 @@ bool IsFailure(LogLevel level) { return level != LogLevel::Info && level != LogL
 /// gone before the next.
 class FreshWorld : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
-    // What a kept node lets go of as it goes lands in the scene, and goes with it.
-    for (void (*reset)() : Resets()) reset();
     // The nodes kept across scenes are the game's services, which outlast a scene in play too.
     detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Scene));
     // So does what was to go at the end of the frame, as a frame's end would have it.
@@ -36,11 +34,11 @@ class FreshWorld : public testing::EmptyTestEventListener {
     Files::SetDataFolder(MakeTemporaryFolder());
     // The values that every material shares, such as the light of the night that a test set.
     ShaderGlobals().Clear();
-    // The empty scene that the next test begins on has just been entered, as a test run alone finds it.
-    detail::RestartSceneTime();
-    Time::SetScale(1);
+    // The clocks start again on the empty scene, as at a launch.
+    Frame::RestartClocks();
     Frame::SetSuspended(false);
     App::SetPaused(false);
+    for (void (*reset)() : Resets()) reset();
   }
 };
 

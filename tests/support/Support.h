@@ -30,7 +30,7 @@ class LogCapture {
 std::filesystem::path MakeTemporaryFolder();
 
 /// Has `reset` run at the end of every test, after its fixture has gone: for what the game keeps for a whole launch,
-/// which the next test must find as a launch does. Made at static initialisation, by what links the game in.
+/// which the next test must find as a launch does. Each is registered at static initialisation.
 void AtEachTestEnd(void (*reset)());
 
 /// The game's shared chance as a test finds it: made before something that must leave that chance alone runs, it

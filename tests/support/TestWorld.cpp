@@ -70,6 +70,9 @@ const bool poolsGoWithEachTest = [] {
         pooled.push_back(kept);
     }
     detail::SceneGraph::Destroy(pooled);
+    // What they let go of as they went lands in the scene, and goes with it.
+    detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Scene));
+    detail::SceneGraph::DestroyDue();
   });
   return true;
 }();
