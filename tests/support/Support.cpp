@@ -15,11 +15,6 @@ std::filesystem::path TemporaryRoot() {
   return root;
 }
 
-std::vector<void (*)()>& Resets() {
-  static std::vector<void (*)()> resets;
-  return resets;
-}
-
 bool IsFailure(LogLevel level) { return level != LogLevel::Info && level != LogLevel::Warning; }
 
 /// Each test begins where a test run alone does: what one leaves in the scenes, or in the engine's switches, is
@@ -38,7 +33,7 @@ class FreshWorld : public testing::EmptyTestEventListener {
     Frame::RestartClocks();
     Frame::SetSuspended(false);
     App::SetPaused(false);
-    for (void (*reset)() : Resets()) reset();
+    RunTestEndResets();
   }
 };
 
@@ -58,8 +53,6 @@ bool LogCapture::Contains(std::string_view text) const {
   return std::ranges::any_of(errors, holdsText) || std::ranges::any_of(warnings, holdsText) ||
          std::ranges::any_of(infos, holdsText);
 }
-
-void AtEachTestEnd(void (*reset)()) { Resets().push_back(reset); }
 
 std::filesystem::path MakeTemporaryFolder() {
   static int count = 0;
