@@ -67,13 +67,13 @@ set_tests_properties(Play.workshop_paint_restored PROPERTIES LABELS play DEPENDS
 
 wexo_module(benchmarks bench LIBRARIES bench-libraries)
 wexo_program(wexo-bench bench/main.cpp ${game} tools-bake tools-drive tools-preview benchmarks bench-libraries)
-target_sources(wexo-bench PRIVATE tests/support/FakeDisk.cpp tests/support/TestWorld.cpp)
+target_sources(wexo-bench PRIVATE tests/support/FakeDisk.cpp tests/support/TestEnds.cpp tests/support/TestWorld.cpp)
 
 # With WEXO_FUZZ, each folder of tests/fuzz/corpus has a program: see scripts/fuzz.
 if(WEXO_FUZZ)
   foreach(reader location legacy metadata avatar gift preferences settings commit servercache district)
     wexo_program(fuzz-${reader} tests/fuzz/main.cpp ${game})
-    target_sources(fuzz-${reader} PRIVATE tests/support/FakeDisk.cpp tests/support/TestWorld.cpp)
+    target_sources(fuzz-${reader} PRIVATE tests/support/FakeDisk.cpp tests/support/TestEnds.cpp tests/support/TestWorld.cpp)
     target_compile_definitions(fuzz-${reader} PRIVATE WEXO_FUZZED_READER="${reader}")
     target_link_options(fuzz-${reader} PRIVATE -fsanitize=fuzzer)
   endforeach()

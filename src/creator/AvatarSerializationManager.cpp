@@ -21,7 +21,10 @@ AvatarSerializationManager& AvatarSerializationManager::GetSharedInstance() {
 
 void AvatarSerializationManager::Load() {
   std::string bytes = StateIO::ReadAvatars();
+  // The resets that were pending were of the characters as they stood before: the store read now has none.
   avatarSaveDatas_.Clear();
+  avatarsToReset_.Clear();
+  idsToDelete_.Clear();
   try {
     Parse(bytes, avatarSaveDatas_);
   } catch (const std::exception& error) {

@@ -15,7 +15,7 @@ class AvatarSerializationManager {
   /// Reads the file at first use.
   static AvatarSerializationManager& GetSharedInstance();
 
-  /// A damaged file is set aside; the avatars before the damage are kept.
+  /// A damaged file is set aside; the avatars before the damage are kept. No reset is pending after it.
   void Load();
   /// Carries out the pending resets in the world's tables, then writes the file.
   void Save();

@@ -59,7 +59,6 @@ class ComponentContainer : public CountedBehaviour {
   Event<Ref<ComponentContainer>> OnAttachPost, OnDetachPost;
   Event<Ref<PlaysetObject>> OnObjectLandedOnThis, OnObjectLandedOnThisAndBounced;
   Event<Ref<Node>, const List<IDcomponent>&> OnSaveHierarchyDebug;
-  Event<const std::string&> OnLoadHierarchyCrash;
 
   void OnAfterAssetLoad() override;
   /// Creates the listed parts from the last to the first, the sorter and the identity before them.
@@ -69,6 +68,9 @@ class ComponentContainer : public CountedBehaviour {
   void OnAppQuit() override;
   /// Shows the loaded state of an object that the home designer made from a record.
   virtual void SyncLoadStateWhenInstantiated() {}
+  /// Its record has been bound, and those of the objects below it are bound next, in the order of `saved`: an object
+  /// that moves its parts between its own children in play puts them back as they were saved.
+  virtual void ArrangePartsAsSaved(const List<IDcomponent>& /*saved*/) {}
   /// The records of this base object and of its children have been bound, but not yet loaded.
   virtual void PostLoad() {}
   virtual Shared<SerializableInternalCC> ConstructSerializableObject();

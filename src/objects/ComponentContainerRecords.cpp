@@ -446,6 +446,7 @@ void BaseRecord::InitLoading(Ref<ComponentContainer> container, Shared<BaseRecor
   BeginLoading(*container, record);
   const bool isMovable = !record->serializableSaveState.GetTemplatePath().empty();
   if (isMovable) TakeNewParts(container, *record);
+  container->ArrangePartsAsSaved(record->Hierarchy);
   int index = 0;
   LoadHierarchy(container->transform(), *record, index, isMovable);
   container->PostLoad();
@@ -495,6 +496,7 @@ void BaseRecord::LoadHierarchy(Ref<Node> parent, BaseRecord& base, int& index, b
     if (child.Is<HDPaintableSurface>()) record = AsPaintableRecord(record, id);
     BeginLoading(*child, record);
     EnterInPlay(id, child);
+    child->ArrangePartsAsSaved(ids);
     LoadHierarchy(node, base, index, isMovable);
   }
 }

@@ -140,8 +140,10 @@ Routine PlaysetObject::MoveToPivotAndRotate(float targetRotation, Ref<Node> pivo
   PostMoveToPivotAndRotate.Clear();
 }
 
+/// Where the object stands so that its pivot lies on its parent's origin. An object that is its own pivot stands on
+/// the origin itself, wherever it was before.
 Vec2 PlaysetObject::PositionWithPivotAtOrigin(Ref<Node> pivot) const {
-  if (!pivot) return {};
+  if (!pivot || pivot == transform()) return {};
   Vec3 offset = pivot->LocalPosition();
   if (ScaleComponent.Mirrored) offset.x = -offset.x;
   return -XY(transform()->LocalRotation() * (transform()->LocalScale() * offset));

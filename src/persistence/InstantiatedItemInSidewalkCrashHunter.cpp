@@ -16,7 +16,6 @@ void InstantiatedItemInSidewalkCrashHunter::OnCreate() {
   if (!IsCrashHunting()) return;
   Ref<ComponentContainer> container = GetComponent<ComponentContainer>();
   container->OnSaveHierarchyDebug.Add(this, &InstantiatedItemInSidewalkCrashHunter::OnSaveHierarchyDebug);
-  container->OnLoadHierarchyCrash.Add(this, &InstantiatedItemInSidewalkCrashHunter::OnLoadHierarchyCrash);
 }
 
 void InstantiatedItemInSidewalkCrashHunter::OnSaveHierarchyDebug(Ref<Node> top, const List<IDcomponent>& ids) {
@@ -24,12 +23,6 @@ void InstantiatedItemInSidewalkCrashHunter::OnSaveHierarchyDebug(Ref<Node> top, 
   std::string text = "Object Hierarchy:\n";
   AppendTransformHierarchyString(top, text, 0);
   Diagnostics::SaveDiagnosticsString(DiagnosticKey(), text + "\n" + ToData(ids).ToJson(true));
-}
-
-void InstantiatedItemInSidewalkCrashHunter::OnLoadHierarchyCrash(const std::string& errorMessage) {
-  std::optional<List<std::string>> notes = Diagnostics::TryGetDiagnosticsString(DiagnosticKey());
-  throw std::runtime_error(errorMessage +
-                           (notes ? "\nDIAGNOSTICS:\n" + ToData(*notes).ToJson(true) : "\n DIAGNOSTICS UNAVAILABLE"));
 }
 
 void InstantiatedItemInSidewalkCrashHunter::AppendTransformHierarchyString(Ref<Node> subtree, std::string& text,

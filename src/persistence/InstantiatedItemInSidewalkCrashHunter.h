@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "persistence/IDcomponent.h"
 
-/// When remote configuration asks for it, notes its object's hierarchy at each save from the sidewalk, and adds the
-/// notes to the error should that hierarchy fail to load.
+/// When remote configuration asks for it, notes its object's hierarchy in the diagnostics at each save from the
+/// sidewalk. A part of it whose record is lost later starts afresh alone, with a warning of its own.
 class InstantiatedItemInSidewalkCrashHunter : public Behaviour {
  public:
   static bool IsCrashHunting();
@@ -16,7 +16,6 @@ class InstantiatedItemInSidewalkCrashHunter : public Behaviour {
 
  private:
   void OnSaveHierarchyDebug(Ref<Node> top, const List<IDcomponent>& ids);
-  void OnLoadHierarchyCrash(const std::string& errorMessage);
   void AppendTransformHierarchyString(Ref<Node> subtree, std::string& text, int depth) const;
   std::string DiagnosticKey() const;
 };

@@ -383,6 +383,8 @@ List<Ref<ComponentContainer>> VimoSerialization::SerializeComponentContainersInS
 
 void VimoSerialization::SaveCC(Ref<ComponentContainer> container) {
   if (liveObjectsDistrusted_) return;
+  // The records that a save in play is still writing must stay as they were when it was made.
+  FinishSaveInPlay();
   if (!container->MySICC()) container->BindRecord(container->ConstructSerializableObject());
   Shared<SaveRecord> record = container->MySICC();
   if (record->HasBeenSaved) return;

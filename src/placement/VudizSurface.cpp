@@ -22,7 +22,8 @@ DESCRIBE(VudizSurface, ComponentContainer, SurfaceCollider, AllowFoodCombining, 
 
 namespace {
 
-constexpr float kSurfaceSettlingTime = 1;  ///< Seconds in which a loaded scene's things arrive without particles.
+constexpr float kSurfaceSettlingTime =
+    1;  ///< Seconds in which a loaded scene's things arrive without particles or sound.
 constexpr float kUnsortedParticlesZ = -0.1f;
 
 constexpr std::array kAttachAbilities = {
@@ -241,7 +242,8 @@ void VudizSurface::AwaitLanding(Ref<PlaysetObject> object) {
 
 void VudizSurface::OnReachedCollider(Ref<ComponentContainer> thing) {
   const Ref<PlaysetObject> object = thing.As<PlaysetObject>();
-  if (OnHitSurfaceSound.Enabled && ShouldPlaySound()) {
+  // What a scene brings settles on its surfaces unheard, as it does without particles.
+  if (OnHitSurfaceSound.Enabled && ShouldPlaySound() && Time::SinceSceneLoad() > kSurfaceSettlingTime) {
     OnHitSurfaceSound.Stop();
     OnHitSurfaceSound.Play();
   }

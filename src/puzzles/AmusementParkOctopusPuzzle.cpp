@@ -25,7 +25,10 @@ bool Octopus::WinCondition::IsFulfilled() const {
 // landed inside, after it was attached, and drops it a frame after it was taken out, so the pot's own content events
 // are heard too.
 void Octopus::OnFirstFrame() {
-  UpdateOnOffState();
+  // A visit finds the octopus as its pots left it, open or closed, with no shake or sound: those answer a change.
+  winConditionsFulfilledCount = CountFulfilled();
+  foundOpen = winConditionsFulfilledCount == winConditions.Count();
+  SetTappableState(foundOpen ? TappableObject::StateEnum::On : TappableObject::StateEnum::Off, /*silently=*/true);
   for (const WinCondition& condition : winConditions) {
     if (!condition.Container) continue;
     condition.Container->DepthSorting.OnAttachPost.Add(this, &Octopus::HandleAddOrRemoveContents);
@@ -43,16 +46,21 @@ Ref<AudioParams> Octopus::PlayHere(const AudioParameters& sound) {
   return request;
 }
 
+int Octopus::CountFulfilled() const {
+  return static_cast<int>(
+      std::ranges::count_if(winConditions, [](const WinCondition& condition) { return condition.IsFulfilled(); }));
+}
+
 void Octopus::UpdateOnOffState() {
   const int previous = winConditionsFulfilledCount;
-  winConditionsFulfilledCount = static_cast<int>(
-      std::ranges::count_if(winConditions, [](const WinCondition& condition) { return condition.IsFulfilled(); }));
+  winConditionsFulfilledCount = CountFulfilled();
   if (winConditionsFulfilledCount == winConditions.Count()) {
     // Both the attach and the landing of the last thing report; the octopus opens once.
-    if (!turnOnRoutine.IsRunning()) turnOnRoutine = StartRoutine(TurnOnTappableDelayedRoutine());
+    if (!foundOpen && !turnOnRoutine.IsRunning()) turnOnRoutine = StartRoutine(TurnOnTappableDelayedRoutine());
     return;
   }
-  if (turnOnRoutine) {
+  if (turnOnRoutine || foundOpen) {
+    foundOpen = false;
     StopRoutine(turnOnRoutine);
     turnOnRoutine = {};
     AudioManager::Stop(openCloseAudioParams);
@@ -74,10 +82,10 @@ Routine Octopus::TurnOnTappableDelayedRoutine() {
   SetTappableState(TappableObject::StateEnum::On);
 }
 
-void Octopus::SetTappableState(TappableObject::StateEnum state) {
+void Octopus::SetTappableState(TappableObject::StateEnum state, bool silently) {
   if (!tappableToTrigger) return;
   for (const Ref<KeloComponent>& part : tappableToTrigger->MyComponents) {
     const Ref<TappableObject> tappable = part.As<TappableObject>();
-    if (tappable && tappable->State != state) tappable->SetState(state, false, true);
+    if (tappable && tappable->State != state) tappable->SetState(state, silently, true);
   }
 }

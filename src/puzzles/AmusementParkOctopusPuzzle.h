@@ -39,15 +39,17 @@ class AmusementParkOctopusPuzzle : public Behaviour {
   Ref<AudioParams> openCloseAudioParams;
   Routine turnOnRoutine;
   int winConditionsFulfilledCount = 0;
+  bool foundOpen = false;  ///< Solved when the visit began, and open since, without its opening.
 
   void UpdateOnOffState();
   void HandleAddOrRemoveContents(Ref<ComponentContainer> container);
   Routine TurnOnTappableDelayedRoutine();
-  void SetTappableState(TappableObject::StateEnum state);
+  void SetTappableState(TappableObject::StateEnum state, bool silently = false);
 
  protected:
   void OnFirstFrame() override;
 
  private:
   Ref<AudioParams> PlayHere(const AudioParameters& sound);
+  int CountFulfilled() const;
 };

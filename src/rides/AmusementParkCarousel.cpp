@@ -5,6 +5,7 @@
 #include "persistence/Persist.h"
 #include "presentation/sound/AudioManager.h"
 #include "rides/AmusementRideCar.h"
+#include "rides/RailedCars.h"
 #include "rides/RideEasing.h"
 #include "tappables/EffectObject.h"
 #include "tappables/InputSlider.h"
@@ -36,6 +37,27 @@ float AmusementParkCarousel::CoElastic(float at) { return RideEasing::CoElastic(
 void AmusementParkCarousel::OnFirstFrame() {
   ComponentContainer::OnFirstFrame();
   invCarCount = cars.Empty() ? 0 : 1.f / static_cast<float>(cars.Count());
+  hadFirstFrame = true;
+  ListenToControls();
+  rideCarBehaviours.Clear();
+  for (Ref<ComponentContainer> car : cars)
+    rideCarBehaviours.Add(car ? car->GetComponentInChildren<AmusementRideCar>(Search::IncludeInactive)
+                              : Ref<AmusementRideCar>());
+  if (!paused) loopAudioParams = PlayOnRide(loopSfx);
+}
+
+// Switched on again: the controls that were let go at the switching off are heard again, and the carousel takes up
+// what they say now.
+void AmusementParkCarousel::OnActivate() {
+  ComponentContainer::OnActivate();
+  if (!hadFirstFrame) return;
+  const bool wasPaused = paused;
+  ListenToControls();
+  if (wasPaused && !paused) loopAudioParams = PlayOnRide(loopSfx);
+  if (!wasPaused && paused) AudioManager::Stop(loopAudioParams);
+}
+
+void AmusementParkCarousel::ListenToControls() {
   paused = !playButton || !playButton->Tappable.IsOn();
   if (speedController) UpdateNormalizedSpeed(speedController->GetSliderValue());
   if (playButton) {
@@ -43,11 +65,10 @@ void AmusementParkCarousel::OnFirstFrame() {
     playButton->Tappable.OnTurnedOff.Add(this, &AmusementParkCarousel::HandleTogglePlayButton);
   }
   if (speedController) speedController->OnValueChanged.Add(this, &AmusementParkCarousel::UpdateNormalizedSpeed);
-  rideCarBehaviours.Clear();
-  for (Ref<ComponentContainer> car : cars)
-    rideCarBehaviours.Add(car ? car->GetComponentInChildren<AmusementRideCar>(Search::IncludeInactive)
-                              : Ref<AmusementRideCar>());
-  if (!paused) loopAudioParams = PlayOnRide(loopSfx);
+}
+
+void AmusementParkCarousel::ArrangePartsAsSaved(const List<IDcomponent>& saved) {
+  PutCarsWhereSaved(cars, {frontParent, backParent}, saved);
 }
 
 void AmusementParkCarousel::OnDeactivate() {

@@ -48,10 +48,14 @@ class AmusementParkCarousel : public ComponentContainer {
   static float CoElastic(float at);
 
   void OnFirstFrame() override;
+  void OnActivate() override;
   void OnDeactivate() override;
+  void ArrangePartsAsSaved(const List<IDcomponent>& saved) override;
   Shared<SerializableInternalCC> ConstructSerializableObject() override;
 
  private:
+  bool hadFirstFrame = false;
+  void ListenToControls();
   void Tick() override;
   void MoveCar(int index, float at, float revolutionsPerSecond, float ease);
   Ref<AudioParams> PlayOnRide(const AudioParameters& sound);

@@ -7,6 +7,7 @@
 #include "persistence/Persist.h"
 #include "presentation/sound/AudioManager.h"
 #include "rides/AmusementParkRollercoasterCar.h"
+#include "rides/RailedCars.h"
 #include "tappables/EffectObject.h"
 #include "tappables/InputSlider.h"
 
@@ -115,6 +116,18 @@ void AmusementParkRollercoaster::OnFirstFrame() {
     AttachToRail(i);
     PlaceCar(i, carPositions[i]);
   }
+  hadFirstFrame = true;
+  ListenToControls();
+}
+
+// Switched on again: the controls that were let go at the switching off are heard again, and the ride takes up
+// what they say now, without a sound, as after a load.
+void AmusementParkRollercoaster::OnActivate() {
+  ComponentContainer::OnActivate();
+  if (hadFirstFrame) ListenToControls();
+}
+
+void AmusementParkRollercoaster::ListenToControls() {
   if (playButton) {
     playButton->Tappable.OnTurnedOn.Add(this, &AmusementParkRollercoaster::HandleTogglePlayButton);
     playButton->Tappable.OnTurnedOff.Add(this, &AmusementParkRollercoaster::HandleTogglePlayButton);
@@ -131,6 +144,10 @@ void AmusementParkRollercoaster::OnDeactivate() {
   }
   if (speedController) speedController->OnValueChanged.Remove(this, &AmusementParkRollercoaster::HandleSpeedChange);
   ComponentContainer::OnDeactivate();
+}
+
+void AmusementParkRollercoaster::ArrangePartsAsSaved(const List<IDcomponent>& saved) {
+  PutCarsWhereSaved(cars, {frontRail.ParentTransform, backRail.ParentTransform}, saved);
 }
 
 Shared<ComponentContainer::SerializableInternalCC> AmusementParkRollercoaster::ConstructSerializableObject() {

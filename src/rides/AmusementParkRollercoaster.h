@@ -77,10 +77,14 @@ class AmusementParkRollercoaster : public ComponentContainer {
   float CalculateSoundPitch() const;
 
   void OnFirstFrame() override;
+  void OnActivate() override;
   void OnDeactivate() override;
+  void ArrangePartsAsSaved(const List<IDcomponent>& saved) override;
   Shared<SerializableInternalCC> ConstructSerializableObject() override;
 
  private:
+  bool hadFirstFrame = false;
+  void ListenToControls();
   void Tick() override;
   void PlaceCar(int index, const CarPosition& position) const;
   void AttachToRail(int index) const;

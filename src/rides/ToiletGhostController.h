@@ -4,7 +4,7 @@
 
 class Item;
 
-/// A toilet whose flush, at night, calls a ghost out of a puff of smoke.
+/// A toilet whose flush, at night, calls a ghost out of a puff of smoke, and a while later it is gone in another.
 class ToiletGhostController : public Behaviour {
  public:
   static constexpr float PARKED_BELOW_X = -90;  ///< Local x under which the ghost is away.
@@ -14,6 +14,7 @@ class ToiletGhostController : public Behaviour {
   Ref<Node> poofTransform;  ///< Where the ghost shows; its first child is the ghost.
   PlayRandomClip appearSound;
   Ref<Node> ghost;
+  float hauntTime = 5;  ///< Seconds the ghost stays out.
 
  protected:
   void OnActivate() override;
@@ -22,4 +23,8 @@ class ToiletGhostController : public Behaviour {
 
  private:
   void OnFlush();
+  void Poof(Vec3 at) const;
+  Routine Haunt();
+
+  Vec3 parkedAt{};  ///< The ghost's local position at the first frame, out of sight.
 };

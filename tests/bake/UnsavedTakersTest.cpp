@@ -58,8 +58,8 @@ TEST(UnsavedTakers, AreKnownAndLoseNothing) {
       // The gift wall puts what it holds on its shelves itself, from the gift file and its pool.
       {"po_shelf_wall:/Shelves/Template", "gifts"},
       {"PostOffice:ShelfWall/Shelves/Template", "gifts"},
-      // Not mended yet: whoever is left under the frost shower comes back where they stood before it. Its spot can
-      // only be saved as a part after its button, which saves do not list yet.
+      // The frost shower's spot takes nothing in play: a kid or a snowball let go over it lands on the floor below
+      // it, which saves where it lies. Should it ever take them, it is saved as a part after the shower's button.
       {"frost_shower:/Spot", "a character"},
       {"SkiHill:FrostShower/Spot", "a character"},
   };

@@ -26,6 +26,16 @@ TEST(Driver, ADistrictIsReachedByItsNameTheShorterWayRound) {
   EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
+TEST(Driver, APersonOfTheSidewalkIsReachedByNameOnWhicheverPageTheyWait) {
+  // Mira, whom nobody has played with, waits alone on the last page; Dana, the latest played with, on the first.
+  const Outcome outcome = Drive(
+      "open HarvestFestival\ntap SidewalkButton\nwait 2.5\nexpect no node Sidewalk/Row/Mira\n"
+      "down 1 sidewalk Mira +0,-40\nup 1\nexpect node Sidewalk/Row/Mira\nexpect no node Sidewalk/Row/adult_dana\n"
+      "tap sidewalk adult_dana\nexpect node Sidewalk/Row/adult_dana\n",
+      MakeTemporaryFolder());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
 TEST(Driver, ABadLineStopsTheScriptBeforeTheGameStarts) {
   const std::filesystem::path folder = MakeTemporaryFolder();
   const Outcome outcome = Drive("dump first.json\ntap Apple to Table\n", folder);
@@ -57,6 +67,10 @@ TEST(Driver, AFailureNamesItsLine) {
       {"open GlobeMap\ndistrict Nowhere\n",
        "script.play:2: the map has no district 'Nowhere', only 'Zavedaduda City', "},
       {"open RidoVarirStart\ndistrict Woods\n", "script.play:2: there is no globe map here"},
+      {"open LoftApartment\ntap sidewalk adult_dana\n",
+       "script.play:2: the sidewalk is not open, to find adult_dana in its row"},
+      {"open LoftApartment\ntap SidewalkButton\nwait 2.5\ntap sidewalk Nobody\n",
+       "script.play:4: Nobody is on no page of the sidewalk's row, whose pages show "},
       {"open RidoVarirStart\nexpect band 5%\n", "script.play:2: in RidoVarirStart, there is no view that scrolls"},
       // Nothing stands in the lowest 5 % of the loft, but the lowest third holds its armchair.
       {"open LoftApartment\nexpect band 5%\nexpect band 33%\n", "script.play:3: in LoftApartment, "},

@@ -44,6 +44,9 @@ TEST(Script, CommandsReadTheirWords) {
   EXPECT_EQ(std::get<Drag>(ActionOf("drag Pond/pond_duck#12 +0,5 to Table#1")).from,
             (Target{.kind = Target::Kind::Node, .node = "Pond/pond_duck", .offset = {0, 5}, .nth = 12}));
   EXPECT_EQ(std::get<Drag>(ActionOf("drag Apple to Table#1")).to, (Target{Target::Kind::Node, "Table"}));
+  EXPECT_EQ(std::get<Down>(ActionOf("down 1 sidewalk kid_finn +0,-40")).at,
+            (Target{.kind = Target::Kind::Sidewalk, .node = "kid_finn", .offset = {0, -40}}));
+  EXPECT_EQ(std::get<Tap>(ActionOf("tap \"sidewalk\"")).at, (Target{Target::Kind::Node, "sidewalk"}));
   const Tap hand = std::get<Tap>(ActionOf("tap 30%,50% fingers 5"));
   EXPECT_EQ(hand.fingers, 5);
   EXPECT_EQ(hand.at, (Target{Target::Kind::Shares, "", {0.3f, 0.5f}}));
@@ -78,6 +81,10 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"tap 50%,25", "both in %"},
       {"tap 3,x", "must be a number, not 'x'"},
       {"tap world Apple", "world takes a point"},
+      {"tap sidewalk", "sidewalk takes the name of a person in its row"},
+      {"tap sidewalk 3,4", "sidewalk takes the name"},
+      {"tap sidewalk Row/kid_finn", "sidewalk takes the name"},
+      {"tap sidewalk kid_finn#2", "sidewalk takes the name"},
       {"tap Apple +3", "an offset is +x,y in pixels"},
       {"tap Apple +5%,5%", "an offset is +x,y in pixels"},
       {"tap duck#0", "'duck#0': a '#' in a name is followed by a count from 1"},

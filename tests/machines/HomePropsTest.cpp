@@ -1,4 +1,5 @@
 #include "behaviours/HeatGlowBehaviour.h"
+#include "machines/HockeyGoalController.h"
 #include "machines/Sauna.h"
 #include "objects/Item.h"
 #include "placement/TouchInputParser.h"
@@ -61,6 +62,28 @@ TEST(ChristmasTreeTemplate, ItsButtonLightsTheTreeAndPutsItOut) {
   EXPECT_FALSE(lights->IsActiveInHierarchy());
   EXPECT_FALSE(tree->Tappable.IsOn());
   EXPECT_TRUE(tree->touchParser->TouchBusy);
+}
+
+TEST(HockeyGoalTemplate, ItsHatchOpensForTheGoalAndShutsBehindItEachTimeItSinksOrRises) {
+  Scenes::LoadNow("Rink", Data::Array());
+  SpawnYaml(R"(
+Main Camera: {at: [0, 0, -1000], Camera: {IsMain: true}, BehaviourUpdater: {}}
+Goal: {from: hockey_goal}
+)");
+  Frame::Step();
+  const Ref<HockeyGoalController> goal = Scenes::FindNode("Goal")->GetComponent<HockeyGoalController>();
+  const Ref<EffectObject> button = Home::Switch("Goal/Button");
+  const Vec3 closed = goal->hatch->LocalPosition();
+  for (int round = 0; round < 2; ++round) {
+    for (bool lower : {true, false}) {
+      lower ? button->Tappable.TurnOn() : button->Tappable.TurnOff();
+      Frame::StepSeconds(goal->moveTime / 2);
+      EXPECT_NEAR(goal->hatch->LocalPosition().y, goal->openPosition.y, 0.05f) << round << lower;
+      Frame::StepSeconds(goal->moveTime);
+      EXPECT_NEAR(goal->hatch->LocalPosition().x, closed.x, 1e-4f) << round << lower;
+      EXPECT_NEAR(goal->hatch->LocalPosition().y, closed.y, 1e-4f) << round << lower;
+    }
+  }
 }
 
 }  // namespace

@@ -7,17 +7,25 @@ namespace {
 
 class Mirrors : public Yard {};
 
-TEST_F(Mirrors, TheMirrorsCameraMovesAgainstTheViewAcrossAndWithItUpAndDown) {
+TEST_F(Mirrors, TheMirrorShowsWhatStandsInFrontOfItShiftedALittleAgainstTheViewWhichItFollowsUpAndDown) {
   const Ref<Node> node = Asleep("Mirror lens");
-  node->SetPosition({10, -2, -1000});
+  node->SetPosition({10, -2, -1000});  // For a glass at x 5.
   const Ref<Camera> lens = node->AddComponent<Camera>();
   node->AddComponent<MirrorCamera>();
   node->SetActive(true);
   Frame::Step();
   const Ref<Camera> main = Camera::Main();
-  main->transform()->SetPosition({3, 1, -1000});
-  lens->Render();
-  EXPECT_EQ(node->Position(), (Vec3{7, -1, -1000}));
+  const struct {
+    float viewX, viewY;
+    Vec3 lens;
+  } kCases[] = {{5, 0, {5, -2, -1000}}, {8, 1, {4.7f, -1, -1000}}, {-7, 0, {6.2f, -2, -1000}}};
+  for (const auto& c : kCases) {
+    main->transform()->SetPosition({c.viewX, c.viewY, -1000});
+    lens->Render();
+    EXPECT_NEAR(node->Position().x, c.lens.x, 1e-4f) << c.viewX;
+    EXPECT_NEAR(node->Position().y, c.lens.y, 1e-4f) << c.viewX;
+    EXPECT_EQ(node->Position().z, c.lens.z);
+  }
   EXPECT_EQ(lens->Background, (Color{0.8509f, 0.8745f, 0.8823f, 1}));
   EXPECT_LT(lens->Projection()[0][0], 0) << "Drawn mirrored";
 }

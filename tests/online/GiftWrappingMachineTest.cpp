@@ -153,4 +153,17 @@ TEST_F(WrappingMachine, AThingTakenOutBeforeItIsWrappedSendsTheArmsUpAndStaysAsI
   EXPECT_EQ(spot->transform()->ChildCount(), 0);
 }
 
+TEST_F(WrappingMachine, AWrapSendsTheArmsUpWithOneSound) {
+  machine->wrapperTemplates[0] = AddWrappingPaper(world, "Wrapper");
+  machine->SelectWrapping1(false, false);
+  const Ref<Node> parcelNode = Asleep("Parcel");
+  const Ref<Item> parcel = ItemOn(parcelNode, AreaOn(parcelNode, {-0.3f, 0}, {0.6f, 0.6f}));
+  parcelNode->SetActive(true);
+  parcel->DepthSorting.AttachToParentDepthSorter(window->transform());
+  Frame::StepSeconds(6);
+  ASSERT_EQ(spot->transform()->ChildCount(), 1) << "wrapped";
+  EXPECT_FALSE(arms->IsPlaying());
+  EXPECT_EQ(sounds->Heard(), "down wrap up");
+}
+
 }  // namespace

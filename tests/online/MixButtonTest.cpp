@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "engine/animation/Ease.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -193,6 +194,20 @@ TEST_F(MixService, ThePictureSlidesInFromTheLeftTwoSecondsAfterItCameWithItsBadg
   EXPECT_GT(button->newIndicatorVisual->LocalPosition().y, 1) << "the badge drops in after the slide";
   Frame::StepSeconds(3);
   EXPECT_NEAR(button->newIndicatorVisual->LocalPosition().y, 0, 0.01f);
+}
+
+TEST_F(MixService, TheBadgeDropsInWithAnElasticSwingOfTheSmallestAmplitude) {
+  StartFetcher();
+  const Ref<VimoMixButton> button = ShownButton();
+  ASSERT_TRUE(button);
+  float lowest = 0;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    Frame::Step();
+    lowest = std::min(lowest, button->newIndicatorVisual->LocalPosition().y);
+  }
+  float highest = 0;
+  for (int step = 0; step <= 1000; ++step) highest = std::max(highest, Eased(Ease::OutElastic, step / 1000.f, 0.1f));
+  EXPECT_NEAR(lowest, 2 * (1 - highest), 0.01f) << "it swings past its place by no more than that";
 }
 
 TEST_F(MixService, ThePictureGoesWithTheButton) {

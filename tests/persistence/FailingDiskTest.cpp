@@ -233,6 +233,19 @@ TEST(FailingDisk, ASaveWhileASaveInPlayIsWrittenLandsAfterIt) {
   EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 7);
 }
 
+// A thing saved on its own while a save in play is being written, as a character going back to the pool is, saves
+// into the records that the save is writing: the save's files must still show the one moment that it was made in.
+TEST(FailingDisk, AThingSavedWhileASaveInPlayIsWrittenLeavesThatSaveItsMoment) {
+  Sweep sweep;
+  std::shared_ptr<FakeDisk> disk = sweep.Play();
+  VimoSerialization::Instance()->SaveVudizInPlay();
+  Frame::Step(1);
+  FindItem(kApple)->transform()->SetPosition({7, -1, 0});
+  VimoSerialization::Instance()->SaveCC(FindItem(kApple));
+  VimoSerialization::FinishSaveInPlay();
+  EXPECT_EQ(Contents(*disk), sweep.after);
+}
+
 // After a failure the game plays on, and the next save must hold what the child did since, and nothing stale.
 TEST(FailingDisk, TheSaveAfterAFailedOneHoldsTheLatestState) {
   Sweep sweep;

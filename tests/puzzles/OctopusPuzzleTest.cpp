@@ -13,8 +13,14 @@ using Octopus = AmusementParkOctopusPuzzle;
 class OctopusPuzzle : public Yard {
  protected:
   OctopusPuzzle() {
+    for (int i = 0; i < 3; ++i) pots.Add(MakePot(fmt::format("Pot{}", i)));
+    puzzle = MakeOctopus(octopus);
+  }
+
+  /// An octopus over the pots, which sees them at its first frame as they are then.
+  Ref<Octopus> MakeOctopus(Ref<EffectObject>& itsSwitch) {
     const Ref<Node> node = Asleep("Octopus");
-    octopus = node->AddComponent<EffectObject>([](EffectObject& made) { made.Tappable.Enabled = true; });
+    itsSwitch = node->AddComponent<EffectObject>([](EffectObject& made) { made.Tappable.Enabled = true; });
     const Ref<Node> body = Node::Create("Body", node);
     const auto shake = [&](const char* name, float seconds) {
       return Node::Create(name, node)->AddComponent<ShakeBehaviour>([&](ShakeBehaviour& made) {
@@ -22,10 +28,9 @@ class OctopusPuzzle : public Yard {
         made.SetDuration(seconds);
       });
     };
-    for (int i = 0; i < 3; ++i) pots.Add(MakePot(fmt::format("Pot{}", i)));
-    puzzle = node->AddComponent<Octopus>([&](Octopus& made) {
+    const Ref<Octopus> made = node->AddComponent<Octopus>([&](Octopus& made) {
       for (int i = 0; i < 3; ++i) made.winConditions.Add({pots[i], {"Yard", static_cast<uint32_t>(80 + i)}});
-      made.tappableToTrigger = octopus;
+      made.tappableToTrigger = itsSwitch;
       made.onProgressShake = shake("Wriggle", 0.5f);
       made.onWinShake = shake("Open", 1);
       made.openSfx.Clip = Clip("open");
@@ -34,6 +39,7 @@ class OctopusPuzzle : public Yard {
     });
     node->SetActive(true);
     Frame::Step();
+    return made;
   }
 
   static Ref<Container> MakePot(const std::string& name) {
@@ -121,6 +127,42 @@ TEST_F(OctopusPuzzle, ThingTakenOutWhileItIsOpeningStopsTheOpening) {
   Frame::StepSeconds(2);
   EXPECT_FALSE(Open());
   EXPECT_EQ(sounds->Heard(), "yes yes open close");
+}
+
+TEST_F(OctopusPuzzle, AtAVisitItStandsAsItsPotsLeftItWithoutAShakeOrASound) {
+  Put(pots[0], {"Yard", 80});
+  Put(pots[1], {"Yard", 81});
+  Put(pots[2], {"Yard", 82});
+  Frame::StepSeconds(1.1f);
+  ASSERT_TRUE(Open());
+  const std::string heard = sounds->Heard();
+  Destroy(puzzle->node());
+  Frame::Step();
+
+  Ref<EffectObject> again;
+  const Ref<Octopus> solved = MakeOctopus(again);
+  EXPECT_TRUE(again->Tappable.IsOn()) << "open at once";
+  EXPECT_FALSE(solved->onWinShake->IsShaking());
+  EXPECT_FALSE(solved->onProgressShake->IsShaking());
+  Frame::StepSeconds(1.1f);
+  EXPECT_TRUE(again->Tappable.IsOn());
+  EXPECT_EQ(sounds->Heard(), heard);
+
+  // Found open, it closes as ever when a thing is taken out; found so, it stays closed and quiet, and the thing put
+  // back opens it.
+  const Ref<Item> third = pots[2]->node()->GetComponentInChildren<Item>();
+  TakeOut(pots[2], third);
+  EXPECT_FALSE(again->Tappable.IsOn());
+  const std::string closing = sounds->Heard();
+  EXPECT_EQ(closing, heard + " close");
+  Destroy(solved->node());
+  Frame::Step();
+  const Ref<Octopus> halfway = MakeOctopus(again);
+  EXPECT_FALSE(again->Tappable.IsOn());
+  EXPECT_FALSE(halfway->onProgressShake->IsShaking());
+  EXPECT_EQ(sounds->Heard(), closing);
+  Put(pots[2], {"Yard", 82});
+  EXPECT_EQ(sounds->Heard(), closing + " open");
 }
 
 }  // namespace

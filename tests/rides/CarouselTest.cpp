@@ -103,4 +103,17 @@ TEST_F(Carousel, ACarPassingHalfWayGoesToTheFrontAndAtTheStartToTheBack) {
   EXPECT_EQ(car->Parent(), carousel->backParent);
 }
 
+TEST_F(Carousel, ItsButtonStillStartsAndStopsItAfterItHasBeenSwitchedOffAndOn) {
+  const Ref<AmusementParkCarousel> carousel = MakeCarousel();
+  carousel->node()->SetActive(false);
+  Frame::Step();
+  carousel->node()->SetActive(true);
+  Frame::Step();
+  button->Tappable.TurnOn();
+  EXPECT_FALSE(carousel->paused);
+  button->Tappable.TurnOff();
+  EXPECT_TRUE(carousel->paused);
+  EXPECT_EQ(sounds->Heard(), "ride-start carousel-loop ride-stop");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/animation/Spline.h"
 #include "rides/AmusementParkRollercoaster.h"
+#include "tappables/InputSlider.h"
 #include "tests/rides/Fairground.h"
 
 namespace {
@@ -21,7 +22,8 @@ const SegmentedLine kBack = Straight({10, 1, 0}, {0, 1, 0});
 class Rollercoaster : public Fairground {
  protected:
   /// Three cars on the two straight rails, with these distances loaded from a save.
-  Ref<AmusementParkRollercoaster> MakeRide(std::optional<List<float>> loaded) {
+  Ref<AmusementParkRollercoaster> MakeRide(std::optional<List<float>> loaded, Ref<EffectObject> button = {},
+                                           Ref<InputSlider> slider = {}) {
     const Ref<Node> node = Asleep("Coaster");
     const Ref<CollisionArea> foot = AreaOn(node, {-1, 0}, {2, 0.2f});
     const auto rail = [&](const char* name, Vec3 from, Vec3 to) {
@@ -49,10 +51,27 @@ class Rollercoaster : public Fairground {
           made.backRail = back;
           made.cars = cars;
           made.loadedCarsDistFromStart = loaded;
+          made.playButton = button;
+          made.speedController = slider;
+          made.minSpeed = 1;
+          made.maxSpeed = 5;
         });
     node->SetActive(true);
     Frame::Step();
     return ride;
+  }
+
+  /// A vertical slider of one unit, its handle at the bottom.
+  static Ref<InputSlider> MakeSlider() {
+    const Ref<Node> node = Asleep("Slider");
+    const Ref<Node> handle = Node::Create("Handle", node);
+    handle->SetPosition({0, -0.5f, 0});
+    const Ref<InputSlider> slider = node->AddComponent<InputSlider>([&](InputSlider& made) {
+      made.sliderHandle = handle;
+      made.direction = InputSlider::SliderDirection::Vertical;
+    });
+    node->SetActive(true);
+    return slider;
   }
 };
 
@@ -93,6 +112,38 @@ TEST_F(Rollercoaster, CarsMissingFromASavedListTakeTheirOwnSpacing) {
   EXPECT_NEAR(ride->carPositions[1].GetDistanceFromStart(), spacing, 1e-3f);
   EXPECT_NEAR(ride->carPositions[2].GetDistanceFromStart(), Repeat(2 * spacing, 14.8f), 1e-3f);
   EXPECT_EQ(ride->cars[2]->transform()->Parent(), ride->backRail.ParentTransform);
+}
+
+TEST_F(Rollercoaster, ItsButtonAndSliderStillWorkAfterTheRideIsSwitchedOffAndOn) {
+  const Ref<EffectObject> button = MakeSwitch("Button");
+  const Ref<InputSlider> slider = MakeSlider();
+  const Ref<AmusementParkRollercoaster> ride = MakeRide(std::nullopt, button, slider);
+  ASSERT_TRUE(ride->paused);
+  for (int round = 0; round < 2; ++round) {
+    ride->node()->SetActive(false);
+    Frame::Step();
+    ride->node()->SetActive(true);
+    Frame::Step();
+  }
+  button->Tappable.TurnOn();
+  EXPECT_FALSE(ride->paused);
+  slider->SetSliderValue(1);
+  EXPECT_FLOAT_EQ(ride->playingSpeed, 5);
+  const float before = ride->carPositions[0].GetDistanceFromStart();
+  Run(0.5f);
+  EXPECT_GT(ride->carPositions[0].GetDistanceFromStart(), before + 1);
+  button->Tappable.TurnOff();
+  EXPECT_TRUE(ride->paused);
+}
+
+TEST_F(Rollercoaster, ASwitchOfItsButtonWhileTheRideWasOffIsTakenUpWhenItIsBack) {
+  const Ref<EffectObject> button = MakeSwitch("Button");
+  const Ref<AmusementParkRollercoaster> ride = MakeRide(std::nullopt, button);
+  ride->node()->SetActive(false);
+  button->Tappable.TurnOn();
+  ride->node()->SetActive(true);
+  Frame::Step();
+  EXPECT_FALSE(ride->paused);
 }
 
 }  // namespace

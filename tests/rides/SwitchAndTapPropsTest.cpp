@@ -185,6 +185,15 @@ TEST_F(SwitchAndTapProps, AFlushCallsTheGhostOnlyByNightAndOnlyOnce) {
   button->StatelessTappable.OnTap();
   EXPECT_EQ(ghost->LocalPosition().x, -50);
   EXPECT_EQ(sounds->Heard(), "boo");
+
+  // Untouched, it is gone a while later, back where it waited, and the next flush calls it again.
+  Frame::StepSeconds(4.9f);
+  EXPECT_EQ(ghost->LocalPosition().x, -50);
+  Frame::StepSeconds(0.2f);
+  EXPECT_EQ(ghost->LocalPosition().x, -100);
+  button->StatelessTappable.OnTap();
+  EXPECT_EQ(ghost->LocalPosition(), Vec3{});
+  EXPECT_EQ(sounds->Heard(), "boo boo");
 }
 
 TEST_F(SwitchAndTapProps, AGiantToothbrushHandsTheBigMouthItsBristlesEachTimeItWakes) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/render/PropertyBlock.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Files.h"
 
@@ -22,9 +23,17 @@ class FreshWorld : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     // The nodes kept across scenes are the game's services, which outlast a scene in play too.
     detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Scene));
-    Time::SetScale(1);
+    // So does what was to go at the end of the frame, as a frame's end would have it.
+    detail::SceneGraph::DestroyDue();
+    // And the files a test wrote: the next one finds an empty data folder, as a test run alone does.
+    Files::SetDataFolder(MakeTemporaryFolder());
+    // The values that every material shares, such as the light of the night that a test set.
+    ShaderGlobals().Clear();
+    // The clocks start again on the empty scene, as at a launch.
+    Frame::RestartClocks();
     Frame::SetSuspended(false);
     App::SetPaused(false);
+    RunTestEndResets();
   }
 };
 

@@ -29,6 +29,12 @@ class LogCapture {
 /// one baked beside the test program.
 std::filesystem::path MakeTemporaryFolder();
 
+/// Has `reset` run at the end of every test, after its fixture has gone: for what the game keeps for a whole launch,
+/// which the next test must find as a launch does. Each is registered at static initialisation.
+void AtEachTestEnd(void (*reset)());
+/// Runs what `AtEachTestEnd` registered, in the order registered.
+void RunTestEndResets();
+
 /// The game's shared chance as a test finds it: made before something that must leave that chance alone runs, it
 /// tells what the game's next draw would have been without it.
 class GamesChance {

@@ -1,5 +1,10 @@
 #include "tests/support/TestWorld.h"
 
+#include "characters/Character.h"
+#include "characters/CharacterPool.h"
+#include "characters/ClothesPool.h"
+#include "creator/AvatarSerializationManager.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Md5.h"
 #include "engine/storage/Preferences.h"
@@ -8,9 +13,12 @@
 #include "frame/TemplatePathLookup.h"
 #include "globemap/DistrictHub.h"
 #include "homedesigner/exterior/HomeDesignerDistrictController.h"
+#include "homedesigner/exterior/HomeDesignerDistrictModel.h"
+#include "objects/Item.h"
 #include "persistence/GlobalSaveMetaData.h"
 #include "persistence/SceneFile.h"
 #include "persistence/VimoSerialization.h"
+#include "tests/support/Support.h"
 
 namespace {
 
@@ -50,6 +58,31 @@ IDcomponent SavedIDOf(const Data& node) {
   throw std::invalid_argument("The node " + node.ToJson() + " is not saved");
 }
 
+/// The pools of bodies and clothes are made once a launch, and kept across its scenes: each test makes its own, or has
+/// none.
+const bool poolsGoWithEachTest = [] {
+  AtEachTestEnd([] {
+    // The bodies and clothes in play, out of their pool's holders, are kept beside it.
+    std::vector<Node*> pooled;
+    for (Node* kept : detail::SceneGraph::Roots(detail::SceneGraph::Home::Kept)) {
+      if (kept->GetComponent<CharacterPool>() || kept->GetComponent<ClothesPool>() || kept->GetComponent<Character>() ||
+          kept->GetComponent<Item>())
+        pooled.push_back(kept);
+    }
+    detail::SceneGraph::Destroy(pooled);
+    // What they let go of as they went lands in the scene, and goes with it.
+    detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Scene));
+    detail::SceneGraph::DestroyDue();
+  });
+  return true;
+}();
+
+/// The buildings that a district may hold are indexed once a launch, from the hub that stands then.
+const bool buildingsIndexedByEachTest = [] {
+  AtEachTestEnd(HomeDesigner::Exterior::HomeDesignerDistrictModel::ForgetBuildingLookup);
+  return true;
+}();
+
 }  // namespace
 
 TestWorld::TestWorld() {
@@ -81,6 +114,9 @@ TestWorld::~TestWorld() {
   Files::Replace(nullptr);
   Assets::SetDocumentSource(nullptr);
   PlaysetPlugin::SetApps({});
+  // The store of the children's characters is the empty one of the data folder that outlasts the world, with no
+  // reset of this world's characters pending.
+  AvatarSerializationManager::GetSharedInstance().Load();
 }
 
 Shared<PlaysetScene> TestWorld::AddLocation(const std::string& title, Data nodes, const std::string& elevatorScene,
@@ -144,6 +180,16 @@ void TestWorld::Enter(const std::string& title) {
 }
 
 void TestWorld::ForgetRun() {
+  // A change of scene dies with its launch: the loading screen that the game keeps across scenes is clear again, and
+  // gives the fingers back.
+  for (Node* kept : detail::SceneGraph::Roots(detail::SceneGraph::Home::Kept)) {
+    if (const Ref<LoadingManager> manager = kept->GetComponent<LoadingManager>()) {
+      manager->StopAllRoutines();
+      manager->InstaClear();
+    }
+  }
+  LoadingManager::IsLoadingScene = LoadingManager::ScreenIsFading = false;
+  LoadingManager::IsLoadingSceneWithName.clear();
   Enter("Empty");
   for (const Shared<PlaysetScene>& scene : ScenesWithState()) {
     scene->ClearActiveStateDict();

@@ -106,6 +106,13 @@ Vec2 Fingers::AimWithoutOffset(const Target& target) {
       return XY(camera->WorldToScreen(WithZ(target.point)));
     }
     case Target::Kind::Node: break;
+    case Target::Kind::Sidewalk: {
+      const Ref<Node> person = FindNode(RowPath(target), 1);
+      const std::optional<Vec2> point = person ? ScreenPointOf(person) : std::nullopt;
+      if (!point)
+        throw std::runtime_error(fmt::format("{} does not stand in the sidewalk's row on the screen", target.node));
+      return *point;
+    }
   }
   const Ref<Node> node = FindNode(target.node, target.nth);
   if (!node) throw std::runtime_error(Missing(target.node, target.nth));

@@ -25,6 +25,8 @@ class Fingers {
   /// counted depth first, each before its children, the active scene's before the kept ones; for a path, by the node
   /// where it begins, then by the order of the children under it.
   static Ref<Node> FindNode(std::string_view path, int nth, Search search = Search::ActiveOnly);
+  /// The path by which a `sidewalk NAME` target's person is found in the row.
+  static std::string RowPath(const Target& target) { return "Sidewalk/Row/" + target.node; }
   /// Why FindNode found nothing: "there is no active node called Apple", or how many there are.
   static std::string Missing(std::string_view path, int nth, Search search = Search::ActiveOnly);
 

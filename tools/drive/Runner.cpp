@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Document.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/UiRect.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/web/Network.h"
 #include "globemap/GlobeDistrict.h"
@@ -67,9 +68,18 @@ Data Describe(Ref<Node> node) {
   const std::optional<Vec2> screen = Fingers::ScreenPointOf(node);
   description.Set("screen", screen ? ToData(*screen) : Data());
   description.Set("activeInHierarchy", node->IsActiveInHierarchy());
+  if (const Ref<UiRect> rect = node->GetComponent<UiRect>()) {
+    const Rect local = rect->LocalRect();
+    const Vec2 a = rect->LocalToScreen(local.Min()), b = rect->LocalToScreen(local.Max());
+    const Vec2 min{std::min(a.x, b.x), std::min(a.y, b.y)}, max{std::max(a.x, b.x), std::max(a.y, b.y)};
+    description.Set("rect", Data::Map{{"min", ToData(min)}, {"max", ToData(max)}, {"size", ToData(max - min)}});
+  }
   if (const Ref<Renderer> renderer = node->GetComponent<Renderer>()) {
     const Bounds drawn = renderer->WorldBounds();
-    description.Set("drawn", Data::Map{{"center", ToData(drawn.center)}, {"size", ToData(drawn.Size())}});
+    description.Set("drawn", Data::Map{{"center", ToData(drawn.center)},
+                                       {"size", ToData(drawn.Size())},
+                                       {"min", ToData(drawn.Min())},
+                                       {"max", ToData(drawn.Max())}});
   }
   if (const Ref<ParticleSystem> particles = node->GetComponent<ParticleSystem>()) {
     description.Set("particles", Data::Map{{"playing", particles->IsPlaying()}, {"count", particles->ParticleCount()}});
@@ -208,7 +218,7 @@ void Runner::Carry(const WaitScene& wait) {
 void Runner::Carry(const Tap& tap) {
   constexpr float kFingerGap = 40;  ///< Pixels between the fingers of one tap, as a hand spreads them.
   Game& game = TheGame();
-  const Vec2 at = Fingers::Aim(tap.at);
+  const Vec2 at = Aim(tap.at);
   for (int finger = 0; finger < tap.fingers; ++finger) game.fingers.Down(finger, at + Vec2(finger * kFingerGap, 0));
   game.Step(Fingers::kTapFrames);
   for (int finger = 0; finger < tap.fingers; ++finger) game.fingers.Up(finger);
@@ -217,7 +227,7 @@ void Runner::Carry(const Tap& tap) {
 
 void Runner::Carry(const Drag& drag) {
   Game& game = TheGame();
-  const Vec2 from = Fingers::Aim(drag.from), to = Fingers::Aim(drag.to);
+  const Vec2 from = Aim(drag.from), to = Aim(drag.to);
   game.fingers.Down(0, from);
   game.Step(Fingers::kRestFrames);
   Slide(0, to, drag.seconds);
@@ -227,11 +237,11 @@ void Runner::Carry(const Drag& drag) {
 }
 
 void Runner::Carry(const Down& down) {
-  TheGame().fingers.Down(down.finger, Fingers::Aim(down.at));
+  TheGame().fingers.Down(down.finger, Aim(down.at));
   TheGame().Step();
 }
 
-void Runner::Carry(const Move& move) { Slide(move.finger, Fingers::Aim(move.to), move.seconds); }
+void Runner::Carry(const Move& move) { Slide(move.finger, Aim(move.to), move.seconds); }
 
 void Runner::Carry(const Up& up) {
   TheGame().fingers.Up(up.finger);
@@ -410,6 +420,59 @@ void Runner::CheckSound(const Expectation& expectation) {
   if (heard == (expectation.subject == Expectation::Subject::Sound)) return;
   throw std::runtime_error(
       fmt::format("{} was {}heard; the sounds were: {}", expectation.name, heard ? "" : "not ", ears_.Listing()));
+}
+
+Vec2 Runner::Aim(const Target& target) {
+  constexpr float kPageDrag = 0.55f;      ///< A share of the screen's width: a drag that long turns the row's page.
+  constexpr float kPageSeconds = 0.6f;    ///< The drag's length in time.
+  constexpr float kSettleSeconds = 1.5f;  ///< For the row to glide on and show the page's people.
+  constexpr int kMostPages = 50;
+  if (target.kind != Target::Kind::Sidewalk) return Fingers::Aim(target);
+  Game& game = TheGame();
+  const auto shown = [&] {
+    const Ref<Node> person = Fingers::FindNode(Fingers::RowPath(target), 1);
+    return person && Fingers::ScreenPointOf(person);
+  };
+  const auto page = [] {
+    std::vector<std::string> names;
+    if (const Ref<Node> row = Fingers::FindNode("Sidewalk/Row", 1)) {
+      for (const Ref<Node> child : row->Children()) {
+        if (child->IsActiveInHierarchy()) names.push_back(child->Name);
+      }
+    }
+    return names;
+  };
+  if (shown()) return Fingers::Aim(target);
+  const Ref<Node> pavement = Fingers::FindNode("Sidewalk/Pavement", 1);
+  if (!pavement || !Fingers::ScreenPointOf(pavement))
+    throw std::runtime_error(fmt::format("the sidewalk is not open, to find {} in its row", target.node));
+  std::vector<std::string> seen;
+  for (const std::string& name : page()) {
+    if (!name.ends_with("(Clone)")) seen.push_back(name);
+  }
+  for (const float way : {1.f, -1.f}) {
+    for (int turned = 0; turned < kMostPages && !shown(); ++turned) {
+      const std::vector<std::string> before = page();
+      const Vec2 from = Fingers::Aim({.node = "Sidewalk/Pavement"});
+      game.fingers.Down(0, from);
+      game.Step(Fingers::kRestFrames);
+      Slide(0, from + Vec2(way * kPageDrag * Screen::Size().x, 0), kPageSeconds);
+      game.Step(Fingers::kRestFrames);
+      game.fingers.Up(0);
+      game.StepSeconds(kSettleSeconds);
+      const std::vector<std::string> after = page();
+      if (after == before) break;  // The row sprang back: there is no page further this way.
+      for (const std::string& name : after) {
+        // The silhouettes at the ends stand for those of the pages beyond.
+        if (!name.ends_with("(Clone)") && std::ranges::find(seen, name) == seen.end()) seen.push_back(name);
+      }
+    }
+    if (shown()) return Fingers::Aim(target);
+  }
+  std::string names;
+  for (const std::string& name : seen) names += (names.empty() ? "" : ", ") + name;
+  throw std::runtime_error(
+      fmt::format("{} is on no page of the sidewalk's row, whose pages show {}", target.node, names));
 }
 
 void Runner::Slide(int finger, Vec2 to, float seconds) {

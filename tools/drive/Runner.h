@@ -97,6 +97,9 @@ class Runner {
   void CheckFrame(const Expectation& expectation);
   /// Moves a finger along a straight line, a frame at a time.
   void Slide(int finger, Vec2 to, float seconds);
+  /// Where a target is on the screen, once a `sidewalk NAME` target's person stands there: the row is paged as a
+  /// child drags it, one way to its end and then the other, until they do.
+  Vec2 Aim(const Target& target);
 
   Options options_;
   int run_;

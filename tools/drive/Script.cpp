@@ -70,12 +70,18 @@ std::optional<Target> PointOf(const Word& word) {
 
 /// Consumes the target's words from the front of `words`.
 Target TakeTarget(Words& words) {
-  if (words.empty()) throw std::invalid_argument("a target is missing: a node's name, x,y, x%,y% or world x,y");
+  if (words.empty())
+    throw std::invalid_argument("a target is missing: a node's name, x,y, x%,y%, world x,y or sidewalk NAME");
   std::optional<Target> target;
   if (words[0] == "world" && !words[0].quoted) {
     target = words.size() > 1 ? PointOf(words[1]) : std::nullopt;
     if (!target || target->kind != Target::Kind::Pixels) throw std::invalid_argument("world takes a point x,y");
     target->kind = Target::Kind::World;
+    words = words.subspan(2);
+  } else if (words[0] == "sidewalk" && !words[0].quoted) {
+    if (words.size() < 2 || PointOf(words[1]) || words[1].text.find_first_of("/#") != std::string::npos)
+      throw std::invalid_argument("sidewalk takes the name of a person in its row");
+    target = Target{.kind = Target::Kind::Sidewalk, .node = words[1].text};
     words = words.subspan(2);
   } else {
     target = PointOf(words[0]);

@@ -22,9 +22,10 @@ using engine::Vec2i;
 ///     640,360                            screen pixels from the bottom-left corner
 ///     50%,25%                            shares of the screen's width and height, from the bottom-left corner
 ///     world 1.5,-2                       a point in the world, as the main camera sees it
+///     sidewalk kid_finn                  a person of the open sidewalk's row, wherever in the row they wait
 ///     DiningTable +0,60                  any of these, moved by pixels
 struct Target {
-  enum class Kind { Node, Pixels, Shares, World };
+  enum class Kind { Node, Pixels, Shares, World, Sidewalk };
 
   Kind kind = Kind::Node;
   std::string node;

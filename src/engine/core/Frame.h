@@ -35,6 +35,10 @@ void StepSeconds(float seconds);
 void SetSuspended(bool suspended);
 bool IsSuspended();
 
+/// Every clock, and the frame's count and physics steps, as a launch finds them. A process runs one launch: a program
+/// of tests begins each test so.
+void RestartClocks();
+
 }  // namespace Frame
 
 /// The running game as a whole.

@@ -66,6 +66,15 @@ void detail::BeginFrameTime() {
 
 void detail::RestartSceneTime() { sceneStart = frameTimes.now; }
 
+void detail::RestartClocks() {
+  virtualClock = VirtualClock();
+  frameTimes = FrameTimes();
+  clockStart = currentClock->Seconds();
+  lastFrameStart = sceneStart = 0;
+  timeScale = 1;
+  unscaledDelta = smoothDelta = 1.f / Time::kFramesPerSecond;
+}
+
 namespace Time {
 
 float Delta() { return detail::frameTimes.delta; }

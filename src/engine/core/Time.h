@@ -74,6 +74,9 @@ extern FrameTimes frameTimes;
 
 void BeginFrameTime();
 void RestartSceneTime();
+/// The clocks as a launch finds them: no frame run, no time passed, the virtual clock on its first date and the game's
+/// pace normal. `Frame::RestartClocks` restarts the frame's reckoning with them.
+void RestartClocks();
 
 }  // namespace detail
 }  // namespace engine

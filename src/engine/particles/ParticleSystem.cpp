@@ -176,7 +176,10 @@ void ParticleSystem::AdvanceAll() {
   if (anyDone) std::erase_if(visitedSystems, [](const auto& listed) { return !listed.second->visited_; });
 }
 
-int ParticleSystem::VisitedCount() { return static_cast<int>(visitedSystems.size()); }
+int ParticleSystem::VisitedCount() {
+  return static_cast<int>(
+      std::ranges::count_if(visitedSystems, [](const auto& listed) { return bool(listed.second); }));
+}
 
 void ParticleSystem::StartRun() {
   Visit();

@@ -56,6 +56,11 @@ void RunSuspendedFrame() {
 
 }  // namespace
 
+void Frame::RestartClocks() {
+  detail::RestartClocks();
+  physicsTime = 0;
+}
+
 FrameTask::FrameTask(Phase phase, int order, void (*run)()) { TasksOf(phase).emplace(order, run); }
 
 StartupTask::StartupTask(int order, void (*run)()) { StartupTasks().emplace(order, run); }

@@ -27,6 +27,8 @@ class HomeDesignerDistrictModel {
 
   /// Once at launch: indexes the buildings that can be chosen.
   static void InitializeBuildingLookup();
+  /// As at the end of a launch: the next launch indexes the buildings afresh.
+  static void ForgetBuildingLookup() { buildingLookup_.reset(); }
   /// None for a name that no building of the hub carries.
   static Ref<HomeDesignerBuilding> FindBuilding(const std::string& name);
 

@@ -162,7 +162,9 @@ void GiftWrappingMachine::RemoveItem(Ref<ComponentContainer> /*content*/) {
   activeWrappingRoutine = {};
   const bool armsRestUp = robotArmsAnimator && !robotArmsAnimator->IsPlaying() &&
                           robotArmsAnimator->CurrentIndex() != robotArmsAnimator->LastIndex();
-  if (armsRestUp || !robotArmsAnimator) {
+  // A wrapped thing leaves for its wrapper just as the arms set off up, with their sound: they go on as they are.
+  const bool armsGoingUp = robotArmsAnimator && robotArmsAnimator->IsPlaying() && robotArmsAnimator->Reversed;
+  if (armsRestUp || armsGoingUp || !robotArmsAnimator) {
     StartCountedRoutine(StopParticlesWithDelay(kParticleLinger));
     StopSound(wrappingParams);
     return;

@@ -36,7 +36,8 @@ constexpr float kSlideTime = 0.25f;
 constexpr float kBadgeDelay = 0.5f;  ///< After the slide.
 constexpr float kBadgeDropTime = 2;
 constexpr float kBadgeDropHeight = 2;
-constexpr float kShrinkRate = 12;  ///< Back to its size after a press: quicker than it swells.
+constexpr float kBadgeSwing = 0.1f;  ///< The elastic drop's amplitude: the least there is, so it swings the least.
+constexpr float kShrinkRate = 12;    ///< Back to its size after a press: quicker than it swells.
 constexpr float kSwellRate = 6;
 
 }  // namespace
@@ -133,7 +134,7 @@ void VimoMixButton::SetUpForSize(Size size) {
   newIndicatorVisual->SetLocalPosition({0, kBadgeDropHeight, 0});
   Tweens::LocalMoveY(newIndicatorVisual, 0, kBadgeDropTime)
       .SetDelay(kSlideDelay + kSlideTime + kBadgeDelay)
-      .SetEase(Ease::OutElastic);
+      .SetEase(Ease::OutElastic, kBadgeSwing);
 }
 
 void VimoMixButton::SetupNewIndicator(Size size) {

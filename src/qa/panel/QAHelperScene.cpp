@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiScrollbar.h"
+#include "food/DishWasher.h"
 #include "food/LiquidSource.h"
 #include "frame/LoadingManager.h"
 #include "frame/LowMemoryManager.h"
@@ -11,6 +12,7 @@
 #include "globemap/GlobeMapController.h"
 #include "machines/CashRegister.h"
 #include "machines/DiscSpot.h"
+#include "machines/SewingMachine.h"
 #include "machines/WashingMachine.h"
 #include "objects/Container.h"
 #include "objects/Item.h"
@@ -70,9 +72,11 @@ void QAHelper::TriggerTappables() {
   SwitchAll<CashRegister, &CashRegister::TappableObject>();
   SwitchAll<CropGrower, &CropGrower::Tappable>();
   SwitchAll<DiscSpot, &DiscSpot::TappableObject>();
+  SwitchAll<DishWasher, &DishWasher::Tappable>();
   SwitchAll<WashingMachine, &WashingMachine::Tappable>();
   SwitchAll<EffectObject, &EffectObject::Tappable>();
   SwitchAll<SceneObject, &SceneObject::Tappable>();
+  SwitchAll<SewingMachine, &SewingMachine::Tappable>();
   for (const Ref<Item> item : Scenes::FindAll<Item>()) {
     if (item->SpawnerComponent.Enabled) item->SpawnerComponent.SpawnObject();
   }

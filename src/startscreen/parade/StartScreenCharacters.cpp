@@ -57,6 +57,14 @@ float PropChance(int carried) {
 
 Vec3 At(Ref<Node> node) { return node ? node->Position() : Vec3{}; }
 
+/// How far beyond the start, away from the end, the walkers who wait for their turn stand: out of sight on the
+/// widest screens too, which show the street almost to its start. Each steps up to the start when its turn comes.
+constexpr float kWaitingBeyondStart = 6;
+
+Vec3 WaitingPlace(Vec3 start, Vec3 end) {
+  return start - Vec3{end.x >= start.x ? kWaitingBeyondStart : -kWaitingBeyondStart, 0, 0};
+}
+
 }  // namespace
 
 void StartScreenCharacters::OnActivate() {
@@ -162,7 +170,7 @@ void StartScreenCharacters::SetUpStartScreenCharacterValues(Ref<::Character> cha
                                                             const StartScreenCharacterStrings& /*strings*/) {
   character->PostLoad();
   character->transform()->SetParent(node());
-  character->transform()->SetLocalPosition(At(StartPosition));
+  character->transform()->SetLocalPosition(WaitingPlace(At(StartPosition), At(EndPosition)));
 }
 
 void StartScreenCharacters::AttachStartScreenCharacterItems(const StartScreenCharacterStrings& strings,
@@ -267,6 +275,10 @@ void StartScreenCharacters::SpawnTick() {
   waitingList.Remove(next);
   visibleCharacters.Add(next);
   if (next->RightHand && next->RightHand->node()->IsActiveInHierarchy()) GiveCharacterProp(next);
+  // One who waits out of sight steps up to the start; one that another member left elsewhere walks from there.
+  const Vec3 start = At(StartPosition), stands = next->transform()->LocalPosition();
+  const float beyond = (start.x + Offset.x - stands.x) * (At(EndPosition).x >= start.x ? 1.f : -1.f);
+  if (beyond > kWaitingBeyondStart / 2) next->transform()->SetLocalPosition(Vec3{start.x, start.y, stands.z} + Offset);
   StartRoutine(StartCharacterAfterDelay(0, next));
 }
 
@@ -278,8 +290,9 @@ Ref<::Character> StartScreenCharacters::ReturnArrivals() {
     if (character->WalkingComponent.IsWalking || !character->IsOnSideWalk || waitingList.Contains(character) ||
         escorted_.Contains(character))
       continue;
-    character->transform()->SetLocalPosition(
-        Vec3{At(StartPosition).x, At(StartPosition).y, character->transform()->LocalPosition().z} + Offset);
+    const Vec3 waiting = WaitingPlace(At(StartPosition), At(EndPosition));
+    character->transform()->SetLocalPosition(Vec3{waiting.x, waiting.y, character->transform()->LocalPosition().z} +
+                                             Offset);
     character->IsOnSideWalk = false;
     PutBackInWaitingList(character);
     TakeAwayPropFromCharacter(character);

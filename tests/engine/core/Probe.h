@@ -1,11 +1,22 @@
 #pragma once
 
+#include "engine/scene/SceneGraph.h"
 #include "tests/support/Support.h"
 
 /// What the probes have heard, as "name.hook".
 inline std::vector<std::string> heard;
 
 inline std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
+
+/// The engine's tests keep no service across scenes: what a test kept goes with it, and what the probes heard as it
+/// ended is not for the next test's ears.
+inline const bool keptAndHeardGoWithEachTest =
+    (AtEachTestEnd([] {
+       detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Kept));
+       detail::SceneGraph::DestroyDue();
+       heard.clear();
+     }),
+     true);
 
 /// Notes its hooks, and runs whatever a test gives it in each.
 class Probe : public Behaviour {

@@ -1,5 +1,8 @@
+#include "food/DishWasher.h"
+#include "machines/SewingMachine.h"
 #include "objects/Item.h"
 #include "online/config/ABTesting.h"
+#include "placement/TouchInputParser.h"
 #include "qa/panel/QAHelper.h"
 #include "tests/support/Support.h"
 
@@ -27,6 +30,32 @@ class QAHelperTest : public testing::Test {
 
   Ref<QAHelper> helper;
 };
+
+/// A machine of that kind, switched off, with whatever `configure` gives it.
+template <class T, class Configure>
+Ref<T> OffMachine(const std::string& name, Configure configure) {
+  const Ref<Node> node = Node::Create(name);
+  node->SetActive(false);
+  node->AddComponent<TouchInputParser>();
+  const Ref<T> machine = node->AddComponent<T>([&](T& made) {
+    made.Tappable.Enabled = true;
+    configure(made);
+  });
+  node->SetActive(true);
+  return machine;
+}
+
+TEST_F(QAHelperTest, SwitchingEverythingSwitchesTheDishWashersAndTheSewingMachinesToo) {
+  const Ref<DishWasher> washer = OffMachine<DishWasher>("Hood", [](DishWasher&) {});
+  const Ref<SewingMachine> sewing = OffMachine<SewingMachine>(
+      "Sewing", [](SewingMachine& made) { made.Needle = Node::Create("Needle", made.node()); });
+  Frame::Step();
+  ASSERT_FALSE(washer->Tappable.IsOn());
+  ASSERT_FALSE(sewing->Tappable.IsOn());
+  helper->TriggerTappables();
+  EXPECT_TRUE(washer->Tappable.IsOn());
+  EXPECT_TRUE(sewing->Tappable.IsOn());
+}
 
 TEST_F(QAHelperTest, ARandomItemIsDrawnAmongThoseOfTheFilterAndThereIsNoneWithoutOne) {
   Catalogue("ball", [](Item&) {});
