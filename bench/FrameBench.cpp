@@ -162,15 +162,21 @@ void PlayFromTheStartScene(const std::function<void(drive::Game&)>& play) {
   std::filesystem::remove_all(data);
 }
 
+/// Goes into the location, fills it with its characters and `items` things, lets it settle and picks a character up.
+/// Returns the middle of the circle that the finger then carries it round.
+Vec2 EnterCrowdedAndPickUp(drive::Game& game, int items) {
+  drive::Game::Travel(kLocation);
+  if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
+  BringCharacters(kCharacters);
+  FillWithItems(items);
+  game.Step(kSettlingFrames);
+  return PickUpCharacter(game) + Vec2(-kCarryRadius, 0);
+}
+
 /// Plays the frames in this process and writes a line for each on standard output.
 void PlayCrowdedFrames(int items) {
   PlayFromTheStartScene([items](drive::Game& game) {
-    drive::Game::Travel(kLocation);
-    if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
-    BringCharacters(kCharacters);
-    FillWithItems(items);
-    game.Step(kSettlingFrames);
-    const Vec2 centre = PickUpCharacter(game) + Vec2(-kCarryRadius, 0);
+    const Vec2 centre = EnterCrowdedAndPickUp(game, items);
 
     std::vector<Sample> samples;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
@@ -288,12 +294,7 @@ std::optional<std::filesystem::file_time_type> SavedAt() {
 /// one, how many saves there were, how many frames they took in all, and how many were played.
 void PlayThroughSavesInPlay(int items) {
   PlayFromTheStartScene([items](drive::Game& game) {
-    drive::Game::Travel(kLocation);
-    if (!game.WaitUntilSettledIn(kLocation, 60)) throw std::runtime_error(fmt::format("{} did not come", kLocation));
-    BringCharacters(kCharacters);
-    FillWithItems(items);
-    game.Step(kSettlingFrames);
-    const Vec2 centre = PickUpCharacter(game) + Vec2(-kCarryRadius, 0);
+    const Vec2 centre = EnterCrowdedAndPickUp(game, items);
     VimoSerialization::GoingToSaveVudiz.Add([](bool) { savingBegun = true; });
     double longest = 0, longestSave = 0, longestSaveProcessor = 0;
     int saves = 0, savingFrames = 0;

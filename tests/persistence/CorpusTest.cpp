@@ -99,18 +99,6 @@ struct Copy {
   std::filesystem::path folder = MakeTemporaryFolder(), data = folder / "data";
 };
 
-/// The files below "damaged" of the data folder, by their path below the time's folder, with their contents.
-std::map<std::filesystem::path, std::string> SetAside(const std::filesystem::path& data) {
-  std::map<std::filesystem::path, std::string> found;
-  if (!std::filesystem::exists(data / "damaged")) return found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "damaged")) {
-    if (!entry.is_regular_file()) continue;
-    const std::filesystem::path relative = entry.path().lexically_relative(data / "damaged");
-    found[relative.lexically_relative(*relative.begin())] = Files::Read(entry.path());
-  }
-  return found;
-}
-
 /// The highest number of a thing made in play that the saves hold.
 uint32_t HighestMadeInPlay(const std::filesystem::path& data) {
   uint32_t highest = 0;
@@ -297,7 +285,7 @@ TEST(DamagedSaves, CostOnlyTheFileThatIsDamaged) {
       continue;
     }
 
-    std::map<std::filesystem::path, std::string> aside = SetAside(copy.data);
+    std::map<std::filesystem::path, std::string> aside = FilesSetAside(copy.data);
     if (each.setAsideAs.empty()) {
       EXPECT_TRUE(aside.empty());
     } else {

@@ -169,18 +169,6 @@ std::string Visiting(const List<std::string>& places, const std::string& allowed
   return script + "open LoftApartment\n";
 }
 
-/// The files below "damaged" of the data folder, by their path below the time's folder, with their contents.
-std::map<std::filesystem::path, std::string> SetAside(const std::filesystem::path& data) {
-  std::map<std::filesystem::path, std::string> found;
-  if (!std::filesystem::exists(data / "damaged")) return found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "damaged")) {
-    if (!entry.is_regular_file()) continue;
-    const std::filesystem::path relative = entry.path().lexically_relative(data / "damaged");
-    found[relative.lexically_relative(*relative.begin())] = Files::Read(entry.path());
-  }
-  return found;
-}
-
 /// One file, damaged one way, on a copy of the folder, played.
 struct Row {
   File file;
@@ -237,7 +225,7 @@ class DamagedFiles : public testing::Test {
     const Outcome outcome = row.played.get();
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     const bool setAside = row.damage != Damage::PointsAtNothing;
-    std::map<std::filesystem::path, std::string> aside = SetAside(row.data);
+    std::map<std::filesystem::path, std::string> aside = FilesSetAside(row.data);
     if (setAside) {
       EXPECT_EQ(aside, (std::map<std::filesystem::path, std::string>{{row.file.path, row.damaged}}))
           << "the damaged file alone is set aside, as it was found";

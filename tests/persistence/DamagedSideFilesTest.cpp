@@ -76,18 +76,6 @@ Data Preference(const Data& preferences, std::string_view key) {
   return {};
 }
 
-/// The files below "damaged" of the data folder, by their path below the time's folder, with their contents.
-std::map<std::filesystem::path, std::string> SetAside(const std::filesystem::path& data) {
-  std::map<std::filesystem::path, std::string> found;
-  if (!std::filesystem::exists(data / "damaged")) return found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "damaged")) {
-    if (!entry.is_regular_file()) continue;
-    const std::filesystem::path relative = entry.path().lexically_relative(data / "damaged");
-    found[relative.lexically_relative(*relative.begin())] = Files::Read(entry.path());
-  }
-  return found;
-}
-
 void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
@@ -244,7 +232,7 @@ TEST_F(DamagedSideFiles, CostOnlyTheFileThatIsDamagedAndMakeNothingTwice) {
       ADD_FAILURE() << outcome.output;
       continue;
     }
-    const std::map<std::filesystem::path, std::string> aside = SetAside(data);
+    const std::map<std::filesystem::path, std::string> aside = FilesSetAside(data);
     if (each.file == std::string(kPreferences) && !each.wholePreferences) {
       // Kept as the preferences stood when the value was found, with what the game had changed before.
       ASSERT_EQ(aside.size(), 1u);
@@ -269,7 +257,7 @@ TEST_F(DamagedSideFiles, CostOnlyTheFileThatIsDamagedAndMakeNothingTwice) {
     // Set aside, the damage is told of once.
     const Outcome next = Drive("open GlobeMap\nwait 2\n", folder, fmt::format("--data-dir '{}'", data.string()));
     EXPECT_EQ(next.status, 0) << next.output;
-    EXPECT_EQ(SetAside(data).size(), 1u);
+    EXPECT_EQ(FilesSetAside(data).size(), 1u);
   }
 }
 

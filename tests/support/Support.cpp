@@ -61,6 +61,17 @@ std::filesystem::path MakeTemporaryFolder() {
   return folder;
 }
 
+std::map<std::filesystem::path, std::string> FilesSetAside(const std::filesystem::path& data) {
+  std::map<std::filesystem::path, std::string> found;
+  if (!std::filesystem::exists(data / "damaged")) return found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "damaged")) {
+    if (!entry.is_regular_file()) continue;
+    const std::filesystem::path relative = entry.path().lexically_relative(data / "damaged");
+    found[relative.lexically_relative(*relative.begin())] = Files::Read(entry.path());
+  }
+  return found;
+}
+
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   Files::SetPackageFolder(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/wexo");

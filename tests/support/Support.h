@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class LogCapture {
 /// An empty folder, removed when the test's process ends. The data folder is one of these, and the package is the
 /// one baked beside the test program.
 std::filesystem::path MakeTemporaryFolder();
+
+/// The files below "damaged" of a data folder, by their path below the time's folder, with their contents.
+std::map<std::filesystem::path, std::string> FilesSetAside(const std::filesystem::path& data);
 
 /// Has `reset` run at the end of every test, after its fixture has gone: for what the game keeps for a whole launch,
 /// which the next test must find as a launch does. Each is registered at static initialisation.
