@@ -527,8 +527,19 @@ void Runner::CheckSidewalkPages() {
   for (;;) {
     if (static_cast<int>(towards.size()) > kMostPages)
       throw std::runtime_error(fmt::format("the sidewalk's row turned more than {} pages one way", kMostPages));
+    const bool beyond = SilhouetteBeyond(1);
     std::vector<std::string> next = TurnSidewalkPage(1);
-    if (next == towards.back()) break;
+    if (next == towards.back()) {
+      if (beyond) {
+        throw std::runtime_error(
+            fmt::format("silhouettes stand beyond the page of {}, but the row turns no further", Listing(next)));
+      }
+      break;
+    }
+    if (!beyond) {
+      throw std::runtime_error(fmt::format("no silhouette stood beyond the page of {}, yet the row turned on to {}",
+                                           Listing(towards.back()), Listing(next)));
+    }
     towards.push_back(std::move(next));
   }
   // From there to the other end: every page, in the row's order.
