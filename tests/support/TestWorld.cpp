@@ -77,6 +77,25 @@ const bool poolsGoWithEachTest = [] {
   return true;
 }();
 
+/// A change of scene dies with its launch: the loading screen that the game keeps across scenes is clear again, and
+/// gives the fingers back.
+void ForgetSceneChange() {
+  for (Node* kept : detail::SceneGraph::Roots(detail::SceneGraph::Home::Kept)) {
+    if (const Ref<LoadingManager> manager = kept->GetComponent<LoadingManager>()) {
+      manager->StopAllRoutines();
+      manager->InstaClear();
+    }
+  }
+  LoadingManager::IsLoadingScene = LoadingManager::ScreenIsFading = false;
+  LoadingManager::IsLoadingSceneWithName.clear();
+}
+
+/// Nor does a change that a test began go on into the next.
+const bool sceneChangesEndWithEachTest = [] {
+  AtEachTestEnd(ForgetSceneChange);
+  return true;
+}();
+
 /// The buildings that a district may hold are indexed once a launch, from the hub that stands then.
 const bool buildingsIndexedByEachTest = [] {
   AtEachTestEnd(HomeDesigner::Exterior::HomeDesignerDistrictModel::ForgetBuildingLookup);
@@ -180,16 +199,7 @@ void TestWorld::Enter(const std::string& title) {
 }
 
 void TestWorld::ForgetRun() {
-  // A change of scene dies with its launch: the loading screen that the game keeps across scenes is clear again, and
-  // gives the fingers back.
-  for (Node* kept : detail::SceneGraph::Roots(detail::SceneGraph::Home::Kept)) {
-    if (const Ref<LoadingManager> manager = kept->GetComponent<LoadingManager>()) {
-      manager->StopAllRoutines();
-      manager->InstaClear();
-    }
-  }
-  LoadingManager::IsLoadingScene = LoadingManager::ScreenIsFading = false;
-  LoadingManager::IsLoadingSceneWithName.clear();
+  ForgetSceneChange();
   Enter("Empty");
   for (const Shared<PlaysetScene>& scene : ScenesWithState()) {
     scene->ClearActiveStateDict();
