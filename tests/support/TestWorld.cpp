@@ -12,6 +12,7 @@
 #include "frame/PlaysetSceneMetadata.h"
 #include "frame/TemplatePathLookup.h"
 #include "globemap/DistrictHub.h"
+#include "graphics/svg/SVGMesh.h"
 #include "homedesigner/exterior/HomeDesignerDistrictController.h"
 #include "homedesigner/exterior/HomeDesignerDistrictModel.h"
 #include "objects/Item.h"
@@ -93,6 +94,16 @@ void ForgetSceneChange() {
 /// Nor does a change that a test began go on into the next.
 const bool sceneChangesEndWithEachTest = [] {
   AtEachTestEnd(ForgetSceneChange);
+  return true;
+}();
+
+/// What a launch reads of the package once, the apps and their locations, and the drawings' materials, gradients and
+/// bundles, is read again by the next test from the package it finds, which a bake may have replaced.
+const bool packageReadByEachTest = [] {
+  AtEachTestEnd([] {
+    PlaysetPlugin::SetApps({});
+    SVGMesh::ForgetGlobals();
+  });
   return true;
 }();
 
