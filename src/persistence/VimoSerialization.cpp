@@ -12,6 +12,7 @@
 #include "persistence/FilePaths.h"
 #include "persistence/GlobalSaveMetaData.h"
 #include "persistence/PlaysetSceneSaveUtils.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/SceneFile.h"
 #include "persistence/StateIO.h"
 #include "persistence/format/BinarySaveDataReader.h"
@@ -52,11 +53,13 @@ void VimoSerialization::Init() {
 }
 
 CachedFileStreamPool& VimoSerialization::FilePool() {
+  SaveWriter::Wait();  // The writer's while it writes.
   static CachedFileStreamPool pool(kPooledSaveFiles);
   return pool;
 }
 
 DeferredWritingContext& VimoSerialization::DeferredWriting() {
+  SaveWriter::Wait();  // The writer's while it writes.
   static DeferredWritingContext context;
   return context;
 }
