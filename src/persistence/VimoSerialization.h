@@ -45,6 +45,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
   /// Raised before any object is saved. The argument is true for a save that keeps the location in play.
   static inline Event<bool> GoingToSaveVudiz;
+  /// Raised just before `GoingToSaveVudiz` by every save but those made while the child plays on, which must leave
+  /// the scene as the child sees it: what runs may be stopped, or finished, to be saved.
+  static inline Event<bool> GoingToSaveVudizOutOfPlay;
   /// Raised by a save that keeps the location in play once every object is saved, before the files are written, and
   /// also when saving failed: what was changed for the save goes back as it was, so that nobody sees the save.
   static inline Event<bool> SavedVudizRecords;
@@ -106,8 +109,6 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// A pause save while the child plays on, as the timer and a lost focus make them, when the location has changed
   /// since its last save: machines keep running and held things stay held.
   void SaveVudizInPlay();
-  /// True during a save made while play goes on, which must leave the scene exactly as the child sees it.
-  static bool IsSavingInPlay() { return savingInPlay_; }
   /// Writes and commits at once the files of a save in play that are still being made, if there are any.
   static void FinishSaveInPlay();
   /// Makes at once the texts of a save in play that are still being made, so that its records may change.
@@ -257,6 +258,7 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   static inline int instantiatedUniqueIDcounter_ = 0;
   static inline int hdInstantiatedUniqueIDcounter_ = 0;
   static inline List<Shared<PlaysetScene>> pendingResetTasks_;
+  /// During a save made while play goes on, which must leave the scene as the child sees it.
   static inline bool savingInPlay_ = false;
 
   /// Whether a save in play may be made now: a location is built and shown, and nothing is loading.

@@ -397,6 +397,7 @@ std::optional<List<Ref<ComponentContainer>>> VimoSerialization::SaveLocation(boo
   Shared<PlaysetScene> location = PlaysetPlugin::CurrentScene();
   std::optional<List<Ref<ComponentContainer>>> saved;
   if (CanSaveLiveObjects()) {
+    if (!savingInPlay_) GoingToSaveVudizOutOfPlay.RaiseGuarded(pauseSaving);
     GoingToSaveVudiz.RaiseGuarded(pauseSaving);
     // The location plays on after a pause save: what was made ready for it goes back, even when the save fails.
     struct PutBack {
