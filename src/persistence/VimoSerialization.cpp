@@ -111,6 +111,14 @@ void VimoSerialization::StoreIDCounters() {
   if (!Preferences::Flush()) throw FileError("Could not store the id counters");
 }
 
+std::optional<Preferences::Unflushed> VimoSerialization::IDCountersToStore() {
+  Preferences::SetInt(kIdCounterKey, instantiatedUniqueIDcounter_);
+  Preferences::SetInt(kFurnitureIdCounterKey, hdInstantiatedUniqueIDcounter_);
+  std::optional<Preferences::Unflushed> unflushed = Preferences::TakeUnflushed();
+  if (!unflushed && !Preferences::Flush()) throw FileError("Could not store the id counters");
+  return unflushed;
+}
+
 void VimoSerialization::QueueReset(Shared<PlaysetScene> scene) {
   if (!pendingResetTasks_.Contains(scene)) pendingResetTasks_.Add(scene);
 }

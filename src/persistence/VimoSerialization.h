@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/storage/Preferences.h"
 #include "objects/VimoExtensions.h"
 #include "persistence/CachedFileStreamPool.h"
 #include "persistence/DeferredWritingContext.h"
@@ -242,6 +243,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   std::vector<FileBeside> besideDeflating_;
   void LeaveLocation();
   static void StoreIDCounters();
+  /// Sets the id counters in the preferences, to be written on the writer's thread before any file that uses them,
+  /// when they are not written here: nothing when they are written already.
+  static std::optional<Preferences::Unflushed> IDCountersToStore();
   /// For preferences that were lost: every save file of the disk is read for the ids it holds.
   static void RaiseIDCountersAboveEverySave();
   /// Logs the first failure of a save, and the first save that works again after it.

@@ -124,6 +124,9 @@ struct VimoSerialization::SaveInPlayFiles {
   };
   /// What the writer commits: nothing of the game's, so that the game plays on beside it.
   struct Commit {
+    /// The id counters, which reach the disk before any file that uses their ids.
+    std::optional<Preferences::Unflushed> preferences;
+    bool preferencesWritten = false;
     std::vector<std::pair<std::filesystem::path, std::future<std::string>>> scenes;
     std::optional<std::string> gifts;
     bool done = false;
@@ -198,7 +201,8 @@ void VimoSerialization::CarryOnSaveInPlay(SaveInPlayUntil until) {
 }
 
 void VimoSerialization::BeginTextsInPlay(SaveInPlayFiles& files) {
-  StoreIDCounters();  // No file may hold an id that the next run would hand out again.
+  // No file may hold an id that the next run would hand out again.
+  files.commit.preferences = IDCountersToStore();
   for (const Shared<PlaysetScene>& scene : files.together) {
     if (!scene->ActiveStateDictIsPopulated()) continue;
     SaveInPlayFiles::SceneText& text = files.texts.emplace_back();
@@ -240,6 +244,8 @@ void VimoSerialization::HandCommitInPlay(SaveInPlayFiles& files) {
   // Its commit follows the small files' writes, which the id counters' copy in the metadata is one of.
   SaveWriter::Hand([&commit, &disk = files.disk] {
     disk.Try([&] {
+      if (commit.preferences) Preferences::Write(*commit.preferences);
+      commit.preferencesWritten = true;
       SceneBytes contents;
       for (auto& [file, bytes] : commit.scenes) contents.emplace_back(file, [&bytes = bytes] { return bytes.get(); });
       CommitFiles(contents, commit.gifts);
@@ -256,6 +262,7 @@ void VimoSerialization::EndSaveInPlay() {
     WriteBeside(files->waiting);
   }
   TellWritten(files->waiting);
+  if (files->commit.preferences && !files->commit.preferencesWritten) Preferences::Unwritten();
   if (files->commitHanded) files->commit.done ? ForgetWrittenScenes() : FailedToWrite(files->together);
   TellOfSave(files->disk);
 }

@@ -14,6 +14,7 @@
 #include "online/server/WexoTokenProvider.h"
 #include "online/services/GiftServiceManager.h"
 #include "persistence/FilePaths.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/VimoSerialization.h"
 #include "tests/online/PaperGifts.h"
 #include "tests/support/Support.h"
@@ -270,7 +271,8 @@ TEST(FailingDisk, ASaveInPlayDueWhileTheOneBeforeIsSyncedFollowsIt) {
   VimoSerialization::Instance()->SaveVudizInPlay();
   Frame::Step(3);
   disk->Release();
-  Frame::Step(6);
+  SaveWriter::Wait();
+  Frame::Step(1);
   VimoSerialization::FinishSaveInPlay();
   sweep.world.Restart(disk);
   TestWorld::Enter("Loft");
