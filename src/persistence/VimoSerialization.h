@@ -214,7 +214,8 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   void BeginTextsInPlay(SaveInPlayFiles& files);
   /// Writes at most `budget` records into the texts, and has each text that is whole deflated.
   static void WriteTextsInPlay(SaveInPlayFiles& files, int budget);
-  /// Hands the commit of the scenes' texts, and the gift file, to the writer, which waits for the deflating.
+  /// Hands the id counters and the commit of the scenes' texts and the gift file to the writer, which waits for the
+  /// deflating.
   static void HandCommitInPlay(SaveInPlayFiles& files);
   /// Once the writer is done with it.
   void EndSaveInPlay();

@@ -241,7 +241,7 @@ void VimoSerialization::HandCommitInPlay(SaveInPlayFiles& files) {
     commit.scenes.emplace_back(FilePaths::ActiveStatePathForScene(text.scene->Title), std::move(text.bytes));
   commit.gifts = std::move(files.gifts);
   files.commitHanded = true;
-  // Its commit follows the small files' writes, which the id counters' copy in the metadata is one of.
+  // After the small files, as it was handed them; the id counters reach the disk before any file that uses their ids.
   SaveWriter::Hand([&commit, &disk = files.disk] {
     disk.Try([&] {
       if (commit.preferences) Preferences::Write(*commit.preferences);
