@@ -62,6 +62,8 @@ void Lifetime::TrimGraveyard(size_t keep) {
 
 size_t Lifetime::GraveyardSize() { return Objects().graveyard.size(); }
 
+size_t Lifetime::ObjectCount() { return Objects().slots.size() - 1 - Objects().freeSlots.size(); }
+
 }  // namespace detail
 
 Object::Object() : whole_(this) {

@@ -30,6 +30,8 @@ class Lifetime {
   /// Frees the longest dead until at most `keep` are left, sparing those that a routine still runs on.
   static void TrimGraveyard(size_t keep);
   static size_t GraveyardSize();
+  /// The objects that hold a place in the table, destroyed and still readable ones too.
+  static size_t ObjectCount();
 
  private:
   friend class engine::Object;
