@@ -304,10 +304,11 @@ void Runner::Carry(const Dump& dump) {
 }
 
 void Runner::Carry(const Memory&) {
-  double residentKb = 0;
+  double residentKb = 0, anonymousKb = 0;
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmRSS:")) residentKb = std::strtod(line.c_str() + 6, nullptr);
+    if (line.starts_with("RssAnon:")) anonymousKb = std::strtod(line.c_str() + 8, nullptr);
   }
   int requests = 0, playing = 0;
   for (const Ref<AudioParams> request : Scenes::FindAll<AudioParams>(Search::IncludeInactive)) {
@@ -320,10 +321,10 @@ void Runner::Carry(const Memory&) {
     particles += system->ParticleCount();
   }
   fmt::print(
-      "memory at {:.0f} s: resident {:.1f} MB; objects {}, {} of them destroyed; sound requests {}, {} holding a "
-      "voice; materials {}; particle systems {}, {} particles\n",
-      Time::Unscaled(), residentKb / 1024, detail::Lifetime::ObjectCount(), detail::Lifetime::GraveyardSize(), requests,
-      playing, Material::CountInMemory(), systems, particles);
+      "memory at {:.0f} s: resident {:.1f} MB, {:.1f} MB of it anonymous; objects {}, {} of them destroyed; sound "
+      "requests {}, {} holding a voice; materials {}; particle systems {}, {} particles\n",
+      Time::Unscaled(), residentKb / 1024, anonymousKb / 1024, detail::Lifetime::ObjectCount(),
+      detail::Lifetime::GraveyardSize(), requests, playing, Material::CountInMemory(), systems, particles);
   std::fflush(stdout);
 }
 
