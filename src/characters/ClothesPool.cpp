@@ -112,6 +112,7 @@ void ClothesPool::Morph(Ref<Item> item, const PooledClothes& pooled) const {
 }
 
 void ClothesPool::ReturnClothes(Ref<Item> item, bool save) {
+  if (vacantClotheses_.Contains(item)) return;  // Listed twice, it would be handed to two wearers.
   if (item->TouchParser) item->TouchParser->ForceRelease();
   if (save) {
     VimoSerialization::Instance()->SaveCC(item);

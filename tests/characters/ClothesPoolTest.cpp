@@ -64,6 +64,17 @@ TEST_F(ClothesPoolTest, ReturnedClothesAreTakenBackAsTheyAre) {
   EXPECT_EQ(shirt->node()->Name, ClothesPool::DEFAULT_CLOTHES_NAME);
 }
 
+// Clothes given back twice, by their wearer and by their record, are still one item: handed out twice, the second
+// taker would pull them off the first.
+TEST_F(ClothesPoolTest, ClothesGivenBackTwiceAreHandedOutOnce) {
+  Ref<Item> shirt = Take(kShirt);
+  pool->ReturnClothes(shirt, false);
+  pool->ReturnClothes(shirt, false);
+  EXPECT_EQ(Take(kShirt), shirt);
+  for (int i = 0; i <= ClothesPool::MAX_CLOTHES_AMOUNT; ++i) ASSERT_NE(Take(kDress), shirt) << "the dress taken " << i;
+  EXPECT_EQ(shirt->node()->Name, "Shirt");
+}
+
 TEST_F(ClothesPoolTest, UnknownClothesAreAFault) {
   EXPECT_THROW(pool->GetClothes("Assets/Hat.prefab"), Fault);
   EXPECT_THROW(pool->GetPooledClothes("Assets/Hat.prefab"), Fault);

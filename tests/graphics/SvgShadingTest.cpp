@@ -152,3 +152,26 @@ TEST(SvgShading, ThePostOfficesWindowsShowTheVillageByNight) {
   ShaderGlobals().SetColor("_GlobalLight", {1, 1, 1});
   ShaderGlobals().SetFloat("_GlobalDayNight", 0);
 }
+
+// The frames of an animation are meshes of their own that draw with the same few materials: an object that shows
+// them in turn, lit and tinted, makes its own copies once, however long it plays.
+TEST(SvgShading, AnAnimationOfManyFramesCopiesItsMaterialsOnce) {
+  std::vector<art::Source> frames;
+  for (int i = 0; i < 8; ++i) {
+    frames.push_back(
+        Svg(fmt::format("frame{}", i), Stripe(i % 4, "fill='white' class='skin'") + Stripe(3 - i % 4, "")));
+  }
+  UseDrawings(frames);
+  const Ref<SvgMeshInterface> svg = ShowDrawing("frame0");
+  svg->UpdateLightShader(true);
+  svg->SetAlternateColor(Color32(240, 200, 160), UserType::Skin, true);
+  const size_t firstFrames = Material::CountInMemory();
+  for (int lap = 0; lap < 5; ++lap) {
+    for (int i = 0; i < 8; ++i) {
+      svg->SetMesh(Drawing(fmt::format("frame{}", i)));
+      Frame::Step();
+    }
+  }
+  EXPECT_EQ(Material::CountInMemory(), firstFrames);
+  EXPECT_THAT(SeenAt(-0.75f + 0.5f * 3, 0), IsAbout(240, 200, 160));  // The last frame's skin, at the fourth stripe.
+}

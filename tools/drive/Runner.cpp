@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/Lifetime.h"
 #include "engine/input/InputQueue.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
@@ -18,6 +20,7 @@
 #include "globemap/GlobeMapDistrictManager.h"
 #include "globemap/GlobeMapScroller.h"
 #include "persistence/VimoSerialization.h"
+#include "presentation/sound/AudioParams.h"
 #include "tools/drive/Depth.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/StandIn.h"
@@ -30,9 +33,10 @@ constexpr float kStartTimeout = 60;
 bool ActsOnTheGame(const Action& action) {
   return !std::holds_alternative<Wait>(action) && !std::holds_alternative<WaitScene>(action) &&
          !std::holds_alternative<WaitUntil>(action) && !std::holds_alternative<Shot>(action) &&
-         !std::holds_alternative<Dump>(action) && !std::holds_alternative<Expect>(action) &&
-         !std::holds_alternative<ExpectError>(action) && !std::holds_alternative<Setting>(action) &&
-         !std::holds_alternative<PlaceFile>(action) && !std::holds_alternative<StandIn>(action);
+         !std::holds_alternative<Dump>(action) && !std::holds_alternative<Memory>(action) &&
+         !std::holds_alternative<Expect>(action) && !std::holds_alternative<ExpectError>(action) &&
+         !std::holds_alternative<Setting>(action) && !std::holds_alternative<PlaceFile>(action) &&
+         !std::holds_alternative<StandIn>(action);
 }
 
 /// What comes before the launch of a run.
@@ -298,6 +302,31 @@ void Runner::Carry(const Dump& dump) {
   const Data document =
       Data::Map{{"scene", Scenes::ActiveName()}, {"frame", FrameStatistics()}, {"nodes", std::move(nodes)}};
   WriteFile(dump.file, document.ToJson(true) + "\n");
+}
+
+void Runner::Carry(const Memory&) {
+  double residentKb = 0, anonymousKb = 0;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) residentKb = std::strtod(line.c_str() + 6, nullptr);
+    if (line.starts_with("RssAnon:")) anonymousKb = std::strtod(line.c_str() + 8, nullptr);
+  }
+  int requests = 0, playing = 0;
+  for (const Ref<AudioParams> request : Scenes::FindAll<AudioParams>(Search::IncludeInactive)) {
+    ++requests;
+    playing += request->Source ? 1 : 0;
+  }
+  int systems = 0, particles = 0;
+  for (const Ref<ParticleSystem> system : Scenes::FindAll<ParticleSystem>(Search::IncludeInactive)) {
+    ++systems;
+    particles += system->ParticleCount();
+  }
+  fmt::print(
+      "memory at {:.0f} s: resident {:.1f} MB, {:.1f} MB of it anonymous; objects {}, {} of them destroyed; sound "
+      "requests {}, {} holding a voice; materials {}; particle systems {}, {} particles\n",
+      Time::Unscaled(), residentKb / 1024, anonymousKb / 1024, detail::Lifetime::ObjectCount(),
+      detail::Lifetime::GraveyardSize(), requests, playing, Material::CountInMemory(), systems, particles);
+  std::fflush(stdout);
 }
 
 void Runner::Carry(const ToDistrict& to) {

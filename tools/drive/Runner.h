@@ -82,6 +82,7 @@ class Runner {
   void Carry(const DiskSpace& space) { TheGame().SetDiskFull(space.full); }
   void Carry(const Shot& shot);
   void Carry(const Dump& dump);
+  void Carry(const Memory&);
   void Carry(const ToDistrict& to);
   void Carry(const Expect& expect);
   void Carry(const WaitUntil& wait);

@@ -257,6 +257,7 @@ const std::pair<std::string_view, Reader> kCommands[] = {
      }},
     {"type", [](Words words) -> Action { return Type{RestOf(words, "type TEXT")}; }},
     {"pause", [](Words words) { return Alone<Pause>(words, "pause"); }},
+    {"memory", [](Words words) { return Alone<Memory>(words, "memory"); }},
     {"resume", [](Words words) { return Alone<Resume>(words, "resume"); }},
     {"focus",
      [](Words words) -> Action {

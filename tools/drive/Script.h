@@ -99,6 +99,8 @@ struct Shot {
 struct Dump {
   std::string file;
 };
+/// Prints the game's resident memory and what its stores hold: objects, sound requests, materials and particles.
+struct Memory {};
 /// Swipes the globe map round, one district at a time the shorter way, until the district of that name stands in the
 /// middle and the strip rests.
 struct ToDistrict {
@@ -151,8 +153,8 @@ struct StandIn {
 };
 
 using Action = std::variant<Open, Wait, WaitScene, Tap, Drag, Down, Move, Up, BackKey, ReturnKey, Type, Pause, Resume,
-                            Focus, Restart, Kill, DiskSpace, Shot, Dump, ToDistrict, Expect, WaitUntil, ExpectError,
-                            MonkeyPlay, TapEverything, Setting, PlaceFile, StandIn>;
+                            Focus, Restart, Kill, DiskSpace, Shot, Dump, Memory, ToDistrict, Expect, WaitUntil,
+                            ExpectError, MonkeyPlay, TapEverything, Setting, PlaceFile, StandIn>;
 
 struct Command {
   int line = 0;

@@ -11,10 +11,17 @@ namespace {
 
 Slot emptySlot{nullptr, 0, 0};
 
+/// A dead object, and the frame in which it died.
+struct Grave {
+  Object* object;
+  uint64_t frame;
+};
+
 struct ObjectTable {
   std::vector<Slot> slots{emptySlot};
   std::vector<uint32_t> freeSlots;
-  std::deque<Object*> graveyard;
+  std::deque<Grave> graveyard;  ///< Oldest first.
+  uint64_t frame = 0;
 };
 
 // Never destroyed: static objects come and go on either side of main.
@@ -44,23 +51,30 @@ Object* Lifetime::WholeAround(const void* address) {
 }
 
 void Lifetime::Bury(Object* object) {
-  if (!std::exchange(object->destroyed_, true)) Objects().graveyard.push_back(object);
+  auto& table = Objects();
+  if (!std::exchange(object->destroyed_, true)) table.graveyard.push_back({object, table.frame});
 }
 
-void Lifetime::TrimGraveyard(size_t keep) {
-  auto& graveyard = Objects().graveyard;
-  for (size_t left = graveyard.size(); left > keep; --left) {
-    Object* object = graveyard.front();
+void Lifetime::CountFrame() { ++Objects().frame; }
+
+void Lifetime::TrimGraveyard(size_t keep, uint64_t longestFrames) {
+  auto& table = Objects();
+  auto& graveyard = table.graveyard;
+  for (size_t left = graveyard.size(); left > 0; --left) {
+    const Grave grave = graveyard.front();
+    if (graveyard.size() <= keep && table.frame - grave.frame < longestFrames) break;
     graveyard.pop_front();
-    if (slots[object->id_.index].pins > 0) {
-      graveyard.push_back(object);
+    if (slots[grave.object->id_.index].pins > 0) {
+      graveyard.push_back({grave.object, table.frame});  // Its routine may still read it.
     } else {
-      delete object;
+      delete grave.object;
     }
   }
 }
 
 size_t Lifetime::GraveyardSize() { return Objects().graveyard.size(); }
+
+size_t Lifetime::ObjectCount() { return Objects().slots.size() - 1 - Objects().freeSlots.size(); }
 
 }  // namespace detail
 

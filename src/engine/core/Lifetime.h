@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Object.h"
@@ -27,9 +28,14 @@ class Lifetime {
 
   /// Marks the object as destroyed, and keeps it readable in the graveyard.
   static void Bury(Object* object);
-  /// Frees the longest dead until at most `keep` are left, sparing those that a routine still runs on.
-  static void TrimGraveyard(size_t keep);
+  /// Frees the longest dead until at most `keep` are left and none has been dead for `longestFrames` or more, sparing
+  /// those that a routine still runs on.
+  static void TrimGraveyard(size_t keep, uint64_t longestFrames = UINT64_MAX);
+  /// Ages the dead by a frame.
+  static void CountFrame();
   static size_t GraveyardSize();
+  /// The objects that hold a place in the table, destroyed and still readable ones too.
+  static size_t ObjectCount();
 
  private:
   friend class engine::Object;

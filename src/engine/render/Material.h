@@ -53,6 +53,9 @@ class Material : public Asset, public PropertyBlock {
 
   void SetKeyword(const std::string& keyword, bool enabled);
 
+  /// The materials in memory, the destroyed ones that are still readable among them.
+  static size_t CountInMemory() { return Tally::count; }
+
  protected:
   void OnAfterAssetLoad() override;
   void OnDestroyed() override;
@@ -61,8 +64,17 @@ class Material : public Asset, public PropertyBlock {
  private:
   friend class Renderer;
 
+  struct Tally {
+    Tally() { ++count; }
+    Tally(const Tally&) : Tally() {}
+    Tally& operator=(const Tally&) = default;
+    ~Tally() { --count; }
+    static inline size_t count = 0;
+  };
+
   mutable Ref<Shader> shader_;
   Ref<Renderer> copiedFor_;
+  [[no_unique_address]] Tally tally_;
 };
 
 }  // namespace engine

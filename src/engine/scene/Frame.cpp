@@ -16,7 +16,9 @@ using detail::SceneGraph;
 using detail::Ticker;
 using TaskList = std::multimap<int, void (*)()>;
 
+/// The dead stay readable for ten seconds, and the longest dead go sooner when more die.
 constexpr size_t kGraveyardCapacity = 4096;
+constexpr uint64_t kGraveyardFrames = 10 * Time::kFramesPerSecond;
 
 bool appIsPlaying = true;
 bool appIsPaused = false;
@@ -87,7 +89,8 @@ void Frame::Run() {
   detail::Scheduler::RunEndOfFrame();
   SceneGraph::DestroyDue();
   RunTasks(TasksOf(Phase::End));
-  detail::Lifetime::TrimGraveyard(kGraveyardCapacity);
+  detail::Lifetime::CountFrame();
+  detail::Lifetime::TrimGraveyard(kGraveyardCapacity, kGraveyardFrames);
 }
 
 void Frame::Step(int frames) {

@@ -66,11 +66,9 @@ void SVGMeshComponent::AssignMaterials(const List<Ref<Material>>& materials) {
   GetMeshRenderer()->Materials = materials;
 }
 
-List<Ref<Material>> SVGMeshComponent::CloneMaterials() const {
-  List<Ref<Material>> copies;
-  if (!use_.Mesh()) return copies;
-  for (Ref<Material> material : use_.Mesh()->Materials()) copies.Add(material->Copy());
-  return copies;
+const List<Ref<Material>>& SVGMeshComponent::SharedMaterials() const {
+  static const List<Ref<Material>> kNone;
+  return use_.Mesh() ? use_.Mesh()->Materials() : kNone;
 }
 
 void SVGMeshComponent::OnDestroyed() {

@@ -39,8 +39,8 @@ class SVGMeshComponent : public Behaviour {
 
   void ResetToDefaultSharedMaterials();
   void AssignMaterials(const List<Ref<Material>>& materials);
-  /// Copies of the mesh's materials, which the caller destroys.
-  List<Ref<Material>> CloneMaterials() const;
+  /// The mesh's own materials, one for each submesh; empty without a mesh.
+  const List<Ref<Material>>& SharedMaterials() const;
 
  protected:
   void OnDestroyed() override;

@@ -167,25 +167,37 @@ void SvgMeshInterface::SetVisible(bool visible) { MeshComponent()->GetMeshRender
 List<Ref<Material>> SvgMeshInterface::GetOrMakeOverriddenMaterials() {
   if (ShaderOverrideListener) return ShaderOverrideListener->GetOrMakeOverriddenMaterials();
   if (!IsRenderable()) return {};
-  const SVGMeshResource::ResourceID& id = *_meshComponent->SVGResourceID();
-  List<Ref<Material>>* materials = FindOverriddenMaterials(id);
-  if (!materials) materials = &MaterialOverrideDict.emplace_back(id, List<Ref<Material>>()).second;
-  if (materials->Empty()) *materials = _meshComponent->CloneMaterials();
-  return *materials;
+  const List<Ref<Material>>& shared = _meshComponent->SharedMaterials();
+  const List<uint8_t>& userTypes = _meshComponent->UserTypes();
+  List<Ref<Material>> materials;
+  for (int i = 0; i < shared.Count(); ++i) {
+    const uint8_t userType = userTypes.HasIndex(i) ? userTypes[i] : 0;
+    const auto own = std::ranges::find_if(
+        ownMaterials, [&](const OwnMaterial& it) { return it.shared == shared[i] && it.userType == userType; });
+    if (own != ownMaterials.end() && own->copy) {
+      materials.Add(own->copy);
+    } else {
+      const Ref<Material> copy = shared[i]->Copy();
+      if (own != ownMaterials.end()) {
+        own->copy = copy;
+      } else {
+        ownMaterials.push_back({shared[i], userType, copy});
+      }
+      materials.Add(copy);
+    }
+  }
+  return materials;
 }
 
-List<Ref<Material>>* SvgMeshInterface::FindOverriddenMaterials(const SVGMeshResource::ResourceID& id) {
-  for (auto& [shown, materials] : MaterialOverrideDict) {
-    if (shown == id) return &materials;
-  }
-  return nullptr;
+bool SvgMeshInterface::ShowsOwnMaterials() const {
+  const List<Ref<Material>>& shared = _meshComponent->SharedMaterials();
+  return std::ranges::any_of(ownMaterials,
+                             [&](const OwnMaterial& own) { return own.copy && shared.Contains(own.shared); });
 }
 
 void SvgMeshInterface::ClearMaterialOverrideDict() {
-  for (const auto& [id, materials] : MaterialOverrideDict) {
-    for (Ref<Material> material : materials) Destroy(material);
-  }
-  MaterialOverrideDict.clear();
+  for (const OwnMaterial& own : ownMaterials) Destroy(own.copy);
+  ownMaterials.clear();
 }
 
 /// Calls `change` with each material in use and its submesh's user type, then gives them to the renderer.
@@ -223,8 +235,7 @@ void SvgMeshInterface::UpdateShaders(bool unlit, bool inWater, bool tryForceUpda
   if (MaterialOverride) return _meshComponent->ResetToDefaultSharedMaterials();
 
   // The mesh's own materials are unlit, dry and unmasked, and know nothing of user types.
-  const bool sharedWillDo = unlit && !inWater && !isMasked && !isTransparent &&
-                            !FindOverriddenMaterials(*_meshComponent->SVGResourceID()) &&
+  const bool sharedWillDo = unlit && !inWater && !isMasked && !isTransparent && !ShowsOwnMaterials() &&
                             std::ranges::all_of(_meshComponent->UserTypes(), [](uint8_t userType) {
                               return GetShaderFlagFromUserType(static_cast<UserType>(userType)) == ShaderFlags::Null;
                             });

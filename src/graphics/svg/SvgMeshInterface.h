@@ -11,8 +11,8 @@ namespace engine {
 class Shader;
 }
 
-/// How a node's drawing looks: lit or not, in water, masked, tinted. It works on copies of the mesh's materials, and
-/// needs an `SVGMeshComponent` beside it.
+/// How a node's drawing looks: lit or not, in water, masked, tinted. It works on copies of the mesh's materials, which
+/// every mesh that it shows shares, and needs an `SVGMeshComponent` beside it.
 class SvgMeshInterface : public PlaysetLitObject {
  public:
   /// What a shape's `class` in the SVG file says it is.
@@ -120,7 +120,7 @@ class SvgMeshInterface : public PlaysetLitObject {
   void SetStencilReadMask(int value);
   void SetStencilWriteMask(int value);
 
-  /// The listener's materials, or else this object's own copies for the mesh that it shows.
+  /// The listener's materials, or else this object's own copies for the mesh that it shows, one for each submesh.
   List<Ref<Material>> GetOrMakeOverriddenMaterials();
   /// Destroys those copies, for every mesh that it has shown.
   void ClearMaterialOverrideDict();
@@ -140,10 +140,18 @@ class SvgMeshInterface : public PlaysetLitObject {
   Ref<SVGMeshComponent> _meshComponent;
   bool hasInit = false;
   float waterHeight = 0;
-  /// This object's own copies of the materials of each mesh that it has shown, in the order it first showed them.
-  /// Most show one mesh, and some a few: the list is searched, which costs less than an index for so few.
-  std::vector<std::pair<SVGMeshResource::ResourceID, List<Ref<Material>>>> MaterialOverrideDict;
-  List<Ref<Material>>* FindOverriddenMaterials(const SVGMeshResource::ResourceID& id);
+  /// This object's own copy of a mesh's material for the submeshes of one user type.
+  struct OwnMaterial {
+    Ref<Material> shared;
+    uint8_t userType;
+    Ref<Material> copy;
+  };
+  /// The copies, in the order they were first needed. Meshes draw with a handful of shared materials, so that the
+  /// frames of an animation, or a walker's changes of clothes and hair, need no copies beyond their first mesh's.
+  /// The list is searched, which costs less than an index for so few.
+  std::vector<OwnMaterial> ownMaterials;
+  /// Whether the mesh shown draws with any of them.
+  bool ShowsOwnMaterials() const;
   std::map<std::pair<PropertyId, UserType>, Color> cachedColors;
   std::map<PropertyId, float> cachedFloats;
 };

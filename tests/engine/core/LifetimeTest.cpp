@@ -45,6 +45,24 @@ TEST(Lifetime, TheGraveyardIsBounded) {
   EXPECT_LT(detail::Lifetime::GraveyardSize(), 5000u);
 }
 
+// A place where a few things die now and then, as on a screen that plays for hours, frees them as it goes, and does
+// not wait for the graveyard to fill up.
+TEST(Lifetime, TheFewDeadOfAQuietPlaceAreFreedAfterAWhile) {
+  EmptyGraveyard();
+  Ref<Handle> first, last;
+  for (int second = 0; second < 600; ++second) {
+    const Ref<Door> door = Make<Door>();
+    last = &door->handle;
+    last->turns = second;
+    if (second == 0) first = last;
+    Destroy(door->node());
+    Frame::StepSeconds(1);
+  }
+  EXPECT_LE(detail::Lifetime::GraveyardSize(), 2u * 10);  // A node and its door for each of the last ten seconds.
+  EXPECT_EQ(last->turns, 599);                            // The latest dead are still readable,
+  EXPECT_THROW(*first, Fault);                            // and the first are gone.
+}
+
 TEST(Lifetime, ContainersThrowInsteadOfMisbehaving) {
   List<int> list{1, 2, 3};
   Table<std::string, int> table{{"b", 1}, {"a", 2}, {"c", 3}};
