@@ -7,6 +7,14 @@
 
 using Octopus = AmusementParkOctopusPuzzle;
 
+namespace {
+
+/// Seconds after a scene's load in which the things saved in the pots land there: the octopus finds them, as it finds
+/// what lies in the pots at its first frame, and answers no change.
+constexpr float kLoadSettlingTime = 1;
+
+}  // namespace
+
 DESCRIBE(AmusementParkOctopusPuzzle::IDComponentRefStruct, void, OriginalScene, SceneID);
 DESCRIBE(AmusementParkOctopusPuzzle::WinCondition, void, Container, CorrectItemID);
 DESCRIBE(AmusementParkOctopusPuzzle, Behaviour, winConditions, tappableToTrigger, onProgressShake, onWinShake, openSfx,
@@ -25,10 +33,7 @@ bool Octopus::WinCondition::IsFulfilled() const {
 // landed inside, after it was attached, and drops it a frame after it was taken out, so the pot's own content events
 // are heard too.
 void Octopus::OnFirstFrame() {
-  // A visit finds the octopus as its pots left it, open or closed, with no shake or sound: those answer a change.
-  winConditionsFulfilledCount = CountFulfilled();
-  foundOpen = winConditionsFulfilledCount == winConditions.Count();
-  SetTappableState(foundOpen ? TappableObject::StateEnum::On : TappableObject::StateEnum::Off, /*silently=*/true);
+  FindAsLeft();
   for (const WinCondition& condition : winConditions) {
     if (!condition.Container) continue;
     condition.Container->DepthSorting.OnAttachPost.Add(this, &Octopus::HandleAddOrRemoveContents);
@@ -36,6 +41,13 @@ void Octopus::OnFirstFrame() {
     condition.Container->OnAddContent.Add(this, &Octopus::HandleAddOrRemoveContents);
     condition.Container->OnRemoveContent.Add(this, &Octopus::HandleAddOrRemoveContents);
   }
+}
+
+// A visit finds the octopus as its pots left it, open or closed, with no shake or sound: those answer a change.
+void Octopus::FindAsLeft() {
+  winConditionsFulfilledCount = CountFulfilled();
+  foundOpen = winConditionsFulfilledCount == winConditions.Count();
+  SetTappableState(foundOpen ? TappableObject::StateEnum::On : TappableObject::StateEnum::Off, /*silently=*/true);
 }
 
 void Octopus::HandleAddOrRemoveContents(Ref<ComponentContainer> /*container*/) { UpdateOnOffState(); }
@@ -52,6 +64,10 @@ int Octopus::CountFulfilled() const {
 }
 
 void Octopus::UpdateOnOffState() {
+  if (Time::SinceSceneLoad() <= kLoadSettlingTime) {
+    FindAsLeft();
+    return;
+  }
   const int previous = winConditionsFulfilledCount;
   winConditionsFulfilledCount = CountFulfilled();
   if (winConditionsFulfilledCount == winConditions.Count()) {

@@ -52,4 +52,5 @@ class AmusementParkOctopusPuzzle : public Behaviour {
  private:
   Ref<AudioParams> PlayHere(const AudioParameters& sound);
   int CountFulfilled() const;
+  void FindAsLeft();
 };

@@ -17,6 +17,11 @@ class OctopusPuzzle : public Yard {
     puzzle = MakeOctopus(octopus);
   }
 
+  /// The yard has settled after its load: what comes into the pots from now on is put there by a child.
+  void SetUp() override { Frame::StepSeconds(kSettled); }
+
+  static constexpr float kSettled = 1.1f;
+
   /// An octopus over the pots, which sees them at its first frame as they are then.
   Ref<Octopus> MakeOctopus(Ref<EffectObject>& itsSwitch) {
     const Ref<Node> node = Asleep("Octopus");
@@ -78,6 +83,31 @@ class OctopusPuzzle : public Yard {
   Ref<EffectObject> octopus;
   Ref<Octopus> puzzle;
 };
+
+/// The octopus wakes with the yard, before the things saved in its pots have landed there.
+class OctopusPuzzleAtALoad : public OctopusPuzzle {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(OctopusPuzzleAtALoad, WhatLandsInThePotsAsTheVisitBeginsIsFoundThereWithoutAShakeOrASound) {
+  Put(pots[0], {"Yard", 80});
+  Put(pots[1], {"Yard", 81});
+  EXPECT_FALSE(Open());
+  const Ref<Item> third = Put(pots[2], {"Yard", 82});
+  EXPECT_TRUE(Open()) << "open at once";
+  EXPECT_FALSE(puzzle->onWinShake->IsShaking());
+  EXPECT_FALSE(puzzle->onProgressShake->IsShaking());
+  Frame::StepSeconds(kSettled);
+  EXPECT_TRUE(Open());
+  EXPECT_EQ(sounds->Heard(), "");
+
+  // Settled, it answers a child: the thing taken out closes it, and put back it opens it.
+  TakeOut(pots[2], third);
+  EXPECT_FALSE(Open());
+  Put(pots[2], {"Yard", 82});
+  EXPECT_EQ(sounds->Heard(), "close open");
+}
 
 TEST_F(OctopusPuzzle, APotHoldsItsOwnThingOnlyByTheThingsSavedIdentity) {
   struct Case {
