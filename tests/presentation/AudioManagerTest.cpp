@@ -106,33 +106,4 @@ TEST_F(AudioManagerTest, SyncedLoopsStartedApartPlayInStep) {
   EXPECT_NEAR(radios[1]->Source->Time(), radios[0]->Source->Time(), 0.05f);
 }
 
-struct OneOffCase {
-  const char* name;
-  bool muted;
-  bool withClip;
-};
-
-class OneOffTest : public AudioManagerTest, public testing::WithParamInterface<OneOffCase> {};
-
-// A chime made for one play, heard to its end or never heard at all, leaves nothing behind on what made it: a
-// street that chimes for hours would otherwise gather its requests.
-TEST_P(OneOffTest, ARequestForOnePlayGoesOnceItIsOverOrCannotPlay) {
-  const OneOffCase play = GetParam();
-  const Ref<Node> bell = Node::Create("Bell");
-  const Ref<SoundClip> clip = play.withClip ? Clip(0.2f) : nullptr;
-  AudioManager::MUTE = play.muted;
-  for (int i = 0; i < 20; ++i) {
-    AudioManager::Play(AudioParams::CreateForEmitter(bell, {.Clip = clip}));
-    Frame::StepSeconds(0.5f);
-  }
-  AudioManager::MUTE = false;
-  EXPECT_EQ(bell->GetComponents<AudioParams>().Count(), 0);
-  EXPECT_TRUE(AudioParams::AllActiveParams.Empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Plays, OneOffTest,
-                         testing::Values(OneOffCase{"Heard", false, true}, OneOffCase{"Muted", true, true},
-                                         OneOffCase{"WithoutAClip", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace

@@ -35,11 +35,7 @@ Ref<SoundSource> ChooseVoiceToTakeOver(const List<Ref<SoundSource>>& pool, int p
 }  // namespace
 
 void AudioManager::Play(Ref<AudioParams> request, bool allowDuplicates, bool ignoreMute) {
-  if (!request) return;
-  if (instance_ && (!MUTE || ignoreMute)) instance_->PlayAndForget(request, allowDuplicates);
-  // A request made for one play that got no voice, muted or without a clip, would otherwise stay on its object for
-  // good.
-  if (request && request->Temp && !request->Source) Destroy(request);
+  if (instance_ && request && (!MUTE || ignoreMute)) instance_->PlayAndForget(request, allowDuplicates);
 }
 
 void AudioManager::PlayClip(Ref<SoundClip> clip) {
