@@ -43,6 +43,13 @@ TEST(Expectation, LinesSayWhatIsExpected) {
   EXPECT_EQ(band.subject, Expectation::Subject::Band);
   EXPECT_FLOAT_EQ(band.band, 0.065f);
   EXPECT_EQ(Parse("depth clear").subject, Expectation::Subject::Depth);
+  EXPECT_EQ(Parse("sidewalk pages").subject, Expectation::Subject::SidewalkPages);
+  const Expectation person = Parse("node sidewalk kid_finn position.x > -4");
+  EXPECT_EQ(person.name, "Sidewalk/Row/kid_finn");
+  EXPECT_TRUE(person.inSidewalk);
+  EXPECT_EQ(person.field, "position.x");
+  EXPECT_TRUE(Parse("node sidewalk kid_finn").inSidewalk);
+  EXPECT_FALSE(Parse("node \"sidewalk\"").inSidewalk);
 
   for (const char* line : {"",
                            "node",
@@ -68,6 +75,11 @@ TEST(Expectation, LinesSayWhatIsExpected) {
                            "band 6% 7%",
                            "depth",
                            "depth muddy",
+                           "sidewalk",
+                           "no sidewalk pages",
+                           "node sidewalk Row/kid_finn",
+                           "node sidewalk kid_finn#2",
+                           "sidewalk \"pages\"",
                            "depth \"clear\"",
                            "no depth clear",
                            "depth clear now"}) {

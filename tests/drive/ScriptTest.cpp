@@ -85,6 +85,7 @@ TEST(Script, ABadLineIsNamedWithWhatIsWrong) {
       {"tap sidewalk 3,4", "sidewalk takes the name"},
       {"tap sidewalk Row/kid_finn", "sidewalk takes the name"},
       {"tap sidewalk kid_finn#2", "sidewalk takes the name"},
+      {"wait-until sidewalk pages", "it cannot be waited for"},
       {"tap Apple +3", "an offset is +x,y in pixels"},
       {"tap Apple +5%,5%", "an offset is +x,y in pixels"},
       {"tap duck#0", "'duck#0': a '#' in a name is followed by a count from 1"},

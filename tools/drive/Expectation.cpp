@@ -18,7 +18,7 @@ const std::pair<std::string_view, Operator> kOperators[] = {
 
 constexpr const char* kGrammar =
     "write expect scene S, expect [no] node N, expect node N FIELD OP VALUE, expect [no] sound S or expect frame "
-    "FIELD OP VALUE, expect band N%, expect depth clear";
+    "FIELD OP VALUE, expect band N%, expect depth clear, expect sidewalk pages";
 
 Operator OperatorOf(const Word& word) {
   for (const auto& [text, op] : kOperators) {
@@ -113,6 +113,18 @@ Expectation Expectation::Parse(std::span<const Word> words) {
   if (denied) words = words.subspan(1);
   if (words.size() < 2) throw std::invalid_argument(kGrammar);
   expectation.name = words[1].text;
+  // expect node sidewalk NAME ...: the person is first found on whichever page of the open sidewalk's row they wait.
+  if (words[0] == "node" && !denied && words.size() > 2 && words[1] == "sidewalk" && !words[1].quoted) {
+    std::vector<Word> rest{words[0]};
+    rest.insert(rest.end(), words.begin() + 2, words.end());
+    Expectation person = Parse(rest);
+    if (person.nth != 1 || person.name.find('/') != std::string::npos) {
+      throw std::invalid_argument("sidewalk takes the name of a person in its row");
+    }
+    person.name = "Sidewalk/Row/" + person.name;
+    person.inSidewalk = true;
+    return person;
+  }
   if (words[0] == "scene" && !denied && words.size() == 2) {
     expectation.subject = Subject::Scene;
   } else if (words[0] == "sound" && words.size() == 2) {
@@ -132,6 +144,8 @@ Expectation Expectation::Parse(std::span<const Word> words) {
     expectation.band = ShareOf(words[1]);
   } else if (words[0] == "depth" && !denied && words.size() == 2 && words[1] == "clear" && !words[1].quoted) {
     expectation.subject = Subject::Depth;
+  } else if (words[0] == "sidewalk" && !denied && words.size() == 2 && words[1] == "pages" && !words[1].quoted) {
+    expectation.subject = Subject::SidewalkPages;
   } else if (words[0] == "node" && !denied && words.size() > 2) {
     throw std::invalid_argument("a field needs a comparison and a value, as in: expect node Apple position.x > 3");
   } else {

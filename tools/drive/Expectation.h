@@ -31,14 +31,17 @@ struct Comparison {
 ///     expect no node Apple
 ///     expect node Apple position.x > 3       a field of the node's dump, or of a component's
 ///     expect node Apple parent = Table
+///     expect node sidewalk kid_finn          a person of the open sidewalk's row, on whichever page they wait
 ///     expect sound pop                       heard since the last finger, key or app command
 ///     expect no sound pop
 ///     expect frame triangles <= 25000        what the renderer counted in the last frame
 ///     expect band 6%                         nothing that takes a touch stands that low, or under a button
 ///     expect depth clear                     nothing that a camera draws begins on its near plane, or before it,
 ///                                            or reaches its far plane
+///     expect sidewalk pages                  the open sidewalk's row pages through all of its category, one page at
+///                                            a time, and back
 struct Expectation {
-  enum class Subject { Scene, Node, NoNode, Sound, NoSound, Frame, Band, Depth };
+  enum class Subject { Scene, Node, NoNode, Sound, NoSound, Frame, Band, Depth, SidewalkPages };
 
   Subject subject = Subject::Scene;
   std::string name;  ///< The scene, the node or the sound.
@@ -46,6 +49,7 @@ struct Expectation {
   std::string field;
   std::optional<Comparison> comparison;  ///< With a field.
   float band = 0;                        ///< The share of the screen's height kept clear at its bottom.
+  bool inSidewalk = false;               ///< The node is a person whom the sidewalk's row is paged to first.
 
   /// Reads the words that follow `expect`. Throws std::invalid_argument saying what is wrong.
   static Expectation Parse(std::span<const Word> words);

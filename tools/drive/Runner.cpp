@@ -17,6 +17,7 @@
 #include "globemap/GlobeDistrict.h"
 #include "globemap/GlobeMapDistrictManager.h"
 #include "globemap/GlobeMapScroller.h"
+#include "persistence/VimoSerialization.h"
 #include "tools/drive/Depth.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/StandIn.h"
@@ -365,6 +366,7 @@ void Runner::Carry(const Expect& expect) {
     case Expectation::Subject::Frame: CheckFrame(expectation); break;
     case Expectation::Subject::Band: FailOnAny(CrowdedThings(expectation.band)); break;
     case Expectation::Subject::Depth: FailOnAny(ThingsOnNearPlane()); break;
+    case Expectation::Subject::SidewalkPages: CheckSidewalkPages(); break;
   }
 }
 
@@ -389,6 +391,9 @@ void Runner::Carry(const TapEverything& tap) {
 void Runner::CheckNode(const Expectation& expectation) {
   const bool wantsField = expectation.comparison.has_value();
   const Search search = wantsField ? Search::IncludeInactive : Search::ActiveOnly;
+  if (expectation.inSidewalk) {
+    Aim({.kind = Target::Kind::Sidewalk, .node = expectation.name.substr(std::string_view("Sidewalk/Row/").size())});
+  }
   const Ref<Node> node = Fingers::FindNode(expectation.name, expectation.nth, search);
   if (expectation.subject == Expectation::Subject::NoNode) {
     if (node) throw std::runtime_error(fmt::format("there is an active node {}", node->Path()));
@@ -422,57 +427,173 @@ void Runner::CheckSound(const Expectation& expectation) {
       fmt::format("{} was {}heard; the sounds were: {}", expectation.name, heard ? "" : "not ", ears_.Listing()));
 }
 
-Vec2 Runner::Aim(const Target& target) {
+namespace {
+
+/// The names of the people whom the open sidewalk's row shows, left to right, without the silhouettes at its ends.
+std::vector<std::string> SidewalkPeople() {
+  std::vector<std::pair<float, std::string>> people;
+  if (const Ref<Node> row = Fingers::FindNode("Sidewalk/Row", 1)) {
+    for (const Ref<Node> child : row->Children()) {
+      if (child->IsActiveInHierarchy() && !child->Name.ends_with("(Clone)")) {
+        people.emplace_back(child->LocalPosition().x, child->Name);
+      }
+    }
+  }
+  std::ranges::sort(people);
+  std::vector<std::string> names;
+  for (auto& [x, name] : people) names.push_back(std::move(name));
+  return names;
+}
+
+/// Whether a silhouette stands beyond the row's people, to their left (`way` +1) or to their right (-1).
+bool SilhouetteBeyond(float way) {
+  const Ref<Node> row = Fingers::FindNode("Sidewalk/Row", 1);
+  if (!row) return false;
+  std::optional<float> least, most;
+  for (const Ref<Node> child : row->Children()) {
+    if (!child->IsActiveInHierarchy() || child->Name.ends_with("(Clone)")) continue;
+    const float x = child->LocalPosition().x;
+    least = std::min(least.value_or(x), x);
+    most = std::max(most.value_or(x), x);
+  }
+  for (const Ref<Node> child : row->Children()) {
+    if (!child->IsActiveInHierarchy() || !child->Name.starts_with("sidewalk_silhouette")) continue;
+    const float x = child->LocalPosition().x;
+    if (way > 0 ? !least || x < *least : !most || x > *most) return true;
+  }
+  return false;
+}
+
+std::string Listing(const std::vector<std::string>& names) {
+  std::string listing;
+  for (const std::string& name : names) listing += (listing.empty() ? "" : ", ") + name;
+  return listing.empty() ? "nobody" : listing;
+}
+
+}  // namespace
+
+std::vector<std::string> Runner::TurnSidewalkPage(float way) {
   constexpr float kPageDrag = 0.55f;      ///< A share of the screen's width: a drag that long turns the row's page.
   constexpr float kPageSeconds = 0.6f;    ///< The drag's length in time.
   constexpr float kSettleSeconds = 1.5f;  ///< For the row to glide on and show the page's people.
+  Game& game = TheGame();
+  const Vec2 from = Fingers::Aim({.node = "Sidewalk/Pavement"});
+  game.fingers.Down(0, from);
+  game.Step(Fingers::kRestFrames);
+  Slide(0, from + Vec2(way * kPageDrag * Screen::Size().x, 0), kPageSeconds);
+  game.Step(Fingers::kRestFrames);
+  game.fingers.Up(0);
+  game.StepSeconds(kSettleSeconds);
+  return SidewalkPeople();
+}
+
+Vec2 Runner::Aim(const Target& target) {
   constexpr int kMostPages = 50;
   if (target.kind != Target::Kind::Sidewalk) return Fingers::Aim(target);
-  Game& game = TheGame();
   const auto shown = [&] {
     const Ref<Node> person = Fingers::FindNode(Fingers::RowPath(target), 1);
     return person && Fingers::ScreenPointOf(person);
-  };
-  const auto page = [] {
-    std::vector<std::string> names;
-    if (const Ref<Node> row = Fingers::FindNode("Sidewalk/Row", 1)) {
-      for (const Ref<Node> child : row->Children()) {
-        if (child->IsActiveInHierarchy()) names.push_back(child->Name);
-      }
-    }
-    return names;
   };
   if (shown()) return Fingers::Aim(target);
   const Ref<Node> pavement = Fingers::FindNode("Sidewalk/Pavement", 1);
   if (!pavement || !Fingers::ScreenPointOf(pavement))
     throw std::runtime_error(fmt::format("the sidewalk is not open, to find {} in its row", target.node));
-  std::vector<std::string> seen;
-  for (const std::string& name : page()) {
-    if (!name.ends_with("(Clone)")) seen.push_back(name);
-  }
+  std::vector<std::string> seen = SidewalkPeople();
   for (const float way : {1.f, -1.f}) {
     for (int turned = 0; turned < kMostPages && !shown(); ++turned) {
-      const std::vector<std::string> before = page();
-      const Vec2 from = Fingers::Aim({.node = "Sidewalk/Pavement"});
-      game.fingers.Down(0, from);
-      game.Step(Fingers::kRestFrames);
-      Slide(0, from + Vec2(way * kPageDrag * Screen::Size().x, 0), kPageSeconds);
-      game.Step(Fingers::kRestFrames);
-      game.fingers.Up(0);
-      game.StepSeconds(kSettleSeconds);
-      const std::vector<std::string> after = page();
+      const std::vector<std::string> before = SidewalkPeople();
+      const std::vector<std::string> after = TurnSidewalkPage(way);
       if (after == before) break;  // The row sprang back: there is no page further this way.
       for (const std::string& name : after) {
-        // The silhouettes at the ends stand for those of the pages beyond.
-        if (!name.ends_with("(Clone)") && std::ranges::find(seen, name) == seen.end()) seen.push_back(name);
+        if (std::ranges::find(seen, name) == seen.end()) seen.push_back(name);
       }
     }
     if (shown()) return Fingers::Aim(target);
   }
-  std::string names;
-  for (const std::string& name : seen) names += (names.empty() ? "" : ", ") + name;
   throw std::runtime_error(
-      fmt::format("{} is on no page of the sidewalk's row, whose pages show {}", target.node, names));
+      fmt::format("{} is on no page of the sidewalk's row, whose pages show {}", target.node, Listing(seen)));
+}
+
+void Runner::CheckSidewalkPages() {
+  constexpr int kMostPages = 50;
+  const Ref<Node> pavement = Fingers::FindNode("Sidewalk/Pavement", 1);
+  if (!pavement || !Fingers::ScreenPointOf(pavement))
+    throw std::runtime_error("the sidewalk is not open, to turn its pages");
+  const Ref<VimoSerialization> saves = VimoSerialization::Instance();
+  const int pageSize = VimoSerialization::GetChunkSize();
+  const int category = saves->SidewalkObjSICCsInSidewalkCount();
+  // To the end that a drag to the right comes to, noting the pages on the way there.
+  std::vector<std::vector<std::string>> towards{SidewalkPeople()};
+  for (;;) {
+    if (static_cast<int>(towards.size()) > kMostPages)
+      throw std::runtime_error(fmt::format("the sidewalk's row turned more than {} pages one way", kMostPages));
+    const bool beyond = SilhouetteBeyond(1);
+    std::vector<std::string> next = TurnSidewalkPage(1);
+    if (next == towards.back()) {
+      if (beyond) {
+        throw std::runtime_error(
+            fmt::format("silhouettes stand beyond the page of {}, but the row turns no further", Listing(next)));
+      }
+      break;
+    }
+    if (!beyond) {
+      throw std::runtime_error(fmt::format("no silhouette stood beyond the page of {}, yet the row turned on to {}",
+                                           Listing(towards.back()), Listing(next)));
+    }
+    towards.push_back(std::move(next));
+  }
+  // From there to the other end: every page, in the row's order.
+  std::vector<std::vector<std::string>> pages{towards.back()};
+  for (;;) {
+    if (static_cast<int>(pages.size()) > 2 * kMostPages)
+      throw std::runtime_error(fmt::format("the sidewalk's row turned more than {} pages", 2 * kMostPages));
+    const bool beyond = SilhouetteBeyond(-1);
+    std::vector<std::string> next = TurnSidewalkPage(-1);
+    if (next == pages.back()) {
+      if (beyond) {
+        throw std::runtime_error(
+            fmt::format("silhouettes stand beyond the page of {}, but the row turns no further", Listing(next)));
+      }
+      break;
+    }
+    if (!beyond) {
+      throw std::runtime_error(fmt::format("no silhouette stood beyond the page of {}, yet the row turned on to {}",
+                                           Listing(pages.back()), Listing(next)));
+    }
+    pages.push_back(std::move(next));
+  }
+  const int count = static_cast<int>(pages.size());
+  std::vector<std::string> everyone;
+  for (int page = 0; page < count; ++page) {
+    const std::vector<std::string>& people = pages[page];
+    if (people.empty()) throw std::runtime_error(fmt::format("page {} of the sidewalk's row shows nobody", page + 1));
+    const int most = pageSize;
+    if (static_cast<int>(people.size()) > most ||
+        (page > 0 && page < count - 1 && static_cast<int>(people.size()) < most)) {
+      throw std::runtime_error(fmt::format("page {} of {} of the sidewalk's row shows {} people, not {}: {}", page + 1,
+                                           count, people.size(), most, Listing(people)));
+    }
+    for (const std::string& name : people) {
+      if (std::ranges::find(everyone, name) != everyone.end()) {
+        throw std::runtime_error(fmt::format("{} stands on two pages of the sidewalk's row", name));
+      }
+      everyone.push_back(name);
+    }
+  }
+  if (static_cast<int>(everyone.size()) != category) {
+    throw std::runtime_error(fmt::format("the sidewalk's {} pages show {} people of the {} of its category: {}", count,
+                                         everyone.size(), category, Listing(everyone)));
+  }
+  // Coming back the way it went, each page is as it was.
+  for (size_t step = 1; step < towards.size(); ++step) {
+    if (towards[towards.size() - 1 - step] != pages[step]) {
+      throw std::runtime_error(fmt::format("coming back, the sidewalk's row showed {}, where it had shown {}",
+                                           Listing(pages[step]), Listing(towards[towards.size() - 1 - step])));
+    }
+  }
+  for (int page = 0; page < count; ++page) {
+    Log::Info("Sidewalk page {} of {}: {}", page + 1, count, Listing(pages[page]));
+  }
 }
 
 void Runner::Slide(int finger, Vec2 to, float seconds) {

@@ -100,6 +100,14 @@ class Runner {
   /// Where a target is on the screen, once a `sidewalk NAME` target's person stands there: the row is paged as a
   /// child drags it, one way to its end and then the other, until they do.
   Vec2 Aim(const Target& target);
+  /// Drags the open sidewalk's pavement over half the screen, one way (+1 shows what stands to the left), lets the
+  /// row glide on, and returns the names of the people it then shows.
+  std::vector<std::string> TurnSidewalkPage(float way);
+  /// Pages the open sidewalk's row to its end one way, then to the other end, where it leaves the row.
+  /// Fails unless each turn shows the next page, every page but those at the ends is full, each person of the
+  /// category stands on exactly one page, silhouettes stand beyond an end exactly when a page lies beyond it, and
+  /// coming back finds each page as it was.
+  void CheckSidewalkPages();
 
   Options options_;
   int run_;

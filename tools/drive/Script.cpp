@@ -283,6 +283,9 @@ const std::pair<std::string_view, Reader> kCommands[] = {
          words = words.first(words.size() - 2);
        }
        wait.what = Expectation::Parse(words);
+       if (wait.what.subject == Expectation::Subject::SidewalkPages) {
+         throw std::invalid_argument("expect sidewalk pages turns the pages itself: it cannot be waited for");
+       }
        return wait;
      }},
     {"expect-error", [](Words words) -> Action { return ExpectError{RestOf(words, "expect-error TEXT")}; }},

@@ -1,11 +1,14 @@
 #include "tools/drive/Tapper.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 
 #include "characters/Character.h"
+#include "creator/SideWalkCharacterFloor.h"
 #include "creator/SidewalkController.h"
+#include "creator/SidewalkObj.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +33,7 @@ constexpr int kFinger = 31;  ///< Apart from those of the script and the monkey.
 constexpr float kSettleSeconds = 2;
 constexpr int kAnswerFrames = 90;  ///< How long an answer may take to begin.
 constexpr float kJourneyTimeout = 60;
+constexpr float kWalkOffTimeout = 10;  ///< Seconds that the sidewalk's row may take to walk off the view.
 constexpr float kMovedBy = 0.005f;
 constexpr float kFingertip = 0.05f;  ///< Of the screen's height.
 /// Points of a touch area, as shares of its box from the bottom-left corner, that a finger tries beside the middle.
@@ -335,6 +339,16 @@ void Tapper::TapAllIn(const std::string& location) {
   }
 }
 
+void Tapper::WaitForTheRowToWalkOff() {
+  const Ref<SideWalkCharacterFloor> floor = SideWalkCharacterFloor::Instance();
+  if (!floor) return;
+  const auto walking = [&] {
+    return std::ranges::any_of(floor->SidewalkObjsOnSidewalk,
+                               [](const Ref<SidewalkObj>& one) { return one && one->WalkingComponent.IsWalking; });
+  };
+  for (float waited = 0; walking() && waited < kWalkOffTimeout; waited += 0.1f) game_.StepSeconds(0.1f);
+}
+
 Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location, Vec2 share) {
   Answer answer;
   // Scrolled to, as a child's finger would: to the middle of the view, or aside where a button lies over it there.
@@ -386,10 +400,12 @@ Tapper::Answer Tapper::TapOne(Ref<Node> node, const std::string& location, Vec2 
     answer.heard += (answer.heard.empty() ? "" : ", ") + name;
   }
   game_.StepSeconds(1);  // Whatever it started ends, before the next.
-  // A thing under the sidewalk's button opens the sidewalk instead, and the next is tapped in the room again.
+  // A thing under the sidewalk's button opens the sidewalk instead, and the next is tapped in the room again, once
+  // the row has walked off the view: someone still on the way out would take the finger.
   if (SidewalkController::IsSideWalkOpen() && SidewalkController::Instance) {
     SidewalkController::Instance->SetSidewalkState(false);
     game_.StepSeconds(kSettleSeconds);
+    WaitForTheRowToWalkOff();
   }
   return answer;
 }

@@ -48,6 +48,8 @@ class Tapper {
   void Judge();
   /// `share` is the point of its touch area that the finger aims at, as for `Fingers::ScreenPointOf`.
   Answer TapOne(Ref<Node> thing, const std::string& location, Vec2 share = {0.5f, 0.5f});
+  /// Lets the game run until the closed sidewalk's row stands beyond the view's edges.
+  void WaitForTheRowToWalkOff();
   void Enter(const std::string& location);
 
   Game& game_;
