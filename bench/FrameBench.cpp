@@ -155,6 +155,7 @@ void PlayFromTheStartScene(const std::function<void(drive::Game&)>& play) {
   {
     drive::Game game(
         {.package = ThisProgram().parent_path().parent_path() / "share/wexo", .dataFolder = data, .onboarding = false});
+    game.keepsToTheDisk = false;  // Its frames are timed against the disk as it is.
     if (!game.WaitUntilSettledIn(drive::Game::StartScene(), 60))
       throw std::runtime_error("the start scene did not come");
     play(game);

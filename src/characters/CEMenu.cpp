@@ -7,6 +7,7 @@
 #include "characters/FaceAnimator.h"
 #include "creator/SidewalkController.h"
 #include "engine/animation/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/window/Screen.h"
@@ -49,10 +50,13 @@ bool RemoteSwitchIsOn(const std::string& key) {
   return config && config->TryGetValue(key, on) && on;
 }
 
-/// Wide screens have room for larger icons.
-float IconScale() {
+/// Wide screens have room for larger icons on a bar held by the screen's height. One held by its width grows them
+/// with the screen already, and fills it with a page: larger still, they would crowd each other out of their slots.
+float IconScale(Ref<Node> menu) {
   constexpr float kNarrowAspect = 1.3333f, kWideAspect = 2.1666f;
-  return Lerp(1, 1.35f, InverseLerp(kNarrowAspect, kWideAspect, Screen::Aspect()));
+  const float wide = Lerp(1, 1.35f, InverseLerp(kNarrowAspect, kWideAspect, Screen::Aspect()));
+  const Ref<Canvas> canvas = Canvas::Of(menu);
+  return std::pow(wide, canvas ? canvas->Match : 1.f);
 }
 
 }  // namespace
@@ -74,7 +78,7 @@ void CEMenu::OnCreate() {
 }
 
 void CEMenu::BuildPages() {
-  const float scale = IconScale();
+  const float scale = IconScale(node());
   for (Ref<UISvg> svg : PackPanelTemplate->GetComponentsInChildren<UISvg>(Search::IncludeInactive)) {
     svg->transform()->SetLocalScale(Vec3{scale});
   }
@@ -97,6 +101,9 @@ void CEMenu::AddPage(List<ExpressionIconConfig> icons, float iconScale) {
   panel.Indicator = Instantiate(PageIndicatorTemplate, PageIndicatorTemplate->transform()->Parent());
 
   icons.Add(ResetIconConfig);
+  // Each icon's slot grows with its drawing, so that the icons stand side by side across the page.
+  Ref<UiRect> slot = iconTemplate->GetComponent<UiRect>();
+  slot->SetSizeDelta({kWidthPerEmoji * iconScale, slot->SizeDelta.y});
   for (const ExpressionIconConfig& config : icons) {
     Ref<CEDragOrigin> icon = Instantiate(iconTemplate, iconTemplate->transform()->Parent());
     icon->Init(config.Expression, config.Icon);

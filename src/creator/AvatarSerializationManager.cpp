@@ -77,6 +77,7 @@ void AvatarSerializationManager::SaveAvatarData(const AvatarFeatureSet& avatar, 
   }
   avatarSaveDatas_.Set(avatar.CharacterID, avatar);
   unwritten_ = true;
+  ++changes_;
   OnAvatarSaved.Raise(avatar.CharacterID);
 }
 
@@ -84,6 +85,7 @@ void AvatarSerializationManager::ClearAvatarData(IDcomponent id) {
   ResetInstantiatedObjects(id);
   avatarSaveDatas_.Remove(id);
   unwritten_ = true;
+  ++changes_;
   OnAvatarRemoved.Raise(id);
 }
 

@@ -25,6 +25,12 @@ class AvatarSerializationManager {
   void Write(std::string_view contents);
   /// The store has changed since the file was last written: a write failed, or none has been made.
   bool IsUnwritten() const { return unwritten_; }
+  /// How often the store has changed: what `Contents` gives is the store until this changes.
+  int Changes() const { return changes_; }
+  /// What `Contents` gave when the store had changed `changes` times has been written elsewhere.
+  void Written(int changes) {
+    if (changes == changes_) unwritten_ = false;
+  }
   /// Adds the avatars of a file's contents to `avatars`, and throws where it is damaged.
   static void Parse(std::string_view bytes, Avatars& avatars);
 
@@ -45,4 +51,5 @@ class AvatarSerializationManager {
   List<IDcomponent> avatarsToReset_;
   List<IDcomponent> idsToDelete_;
   bool unwritten_ = false;
+  int changes_ = 0;
 };

@@ -91,7 +91,7 @@ void FoodProductMachine::Listen(bool listen) {
     if (auto parser = button->GetComponent<TouchInputParser>())
       connect(parser->OnRelease, &FoodProductMachine::StartMachine);
   }
-  connect(VimoSerialization::GoingToSaveVudiz, &FoodProductMachine::OnWillSaveVudiz);
+  connect(VimoSerialization::GoingToSaveVudizOutOfPlay, &FoodProductMachine::OnWillSaveVudiz);
 }
 
 void FoodProductMachine::OnFirstFrame() {
@@ -180,7 +180,6 @@ void FoodProductMachine::UpdateFoodMachineOnContainerItemsActiveUpdate(Ref<Conta
 void FoodProductMachine::OnWillSaveVudiz(bool /*paused*/) {
   // A production under way is saved finished: its ingredients inside the product, and the product on the belt. A
   // save while the child plays lets it go on.
-  if (VimoSerialization::IsSavingInPlay()) return;
   Tweens::CompleteAll();
   MachineFinishedProduct();
 }

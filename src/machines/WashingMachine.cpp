@@ -22,7 +22,7 @@ void WashingMachine::OnCreate() {
 
 void WashingMachine::OnActivate() {
   BehaviourUpdater::TickBehaviours.Add(this);
-  VimoSerialization::GoingToSaveVudiz.Add(this, &WashingMachine::OnWillSaveVudiz);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Add(this, &WashingMachine::OnWillSaveVudiz);
   TouchParser = GetComponent<TouchInputParser>();
   if (TouchParser) TouchParser->OnRelease.Add(this, &WashingMachine::OnRelease);
   Tappable.OnActivate(TouchParser);
@@ -30,7 +30,7 @@ void WashingMachine::OnActivate() {
 
 void WashingMachine::OnDeactivate() {
   BehaviourUpdater::TickBehaviours.Remove(this);
-  VimoSerialization::GoingToSaveVudiz.Remove(this, &WashingMachine::OnWillSaveVudiz);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Remove(this, &WashingMachine::OnWillSaveVudiz);
   if (TouchParser) TouchParser->OnRelease.Remove(this, &WashingMachine::OnRelease);
   Tappable.OnDeactivate();
 }
@@ -166,8 +166,8 @@ void WashingMachine::SetBusy(bool isBusy) {
 
 // Saving: the clothes come out, unlocked and as they were, and the machine is saved off. A wash of a fixed time
 // that has stopped rattling still holds them shrunk in the drum until its next tap, so they are put back then too.
+// A save in play lets it wash on: its record starts the wash again when loaded.
 void WashingMachine::OnWillSaveVudiz(bool /*pauseSaving*/) {
-  if (VimoSerialization::IsSavingInPlay()) return;  // It washes on: its record starts the wash again when loaded.
   StopCountedRoutines();
   if (busy || shaking || Tappable.IsOn()) {
     if (Contents) {

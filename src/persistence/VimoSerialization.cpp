@@ -12,6 +12,7 @@
 #include "persistence/FilePaths.h"
 #include "persistence/GlobalSaveMetaData.h"
 #include "persistence/PlaysetSceneSaveUtils.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/SceneFile.h"
 #include "persistence/StateIO.h"
 #include "persistence/format/BinarySaveDataReader.h"
@@ -52,11 +53,13 @@ void VimoSerialization::Init() {
 }
 
 CachedFileStreamPool& VimoSerialization::FilePool() {
+  SaveWriter::Wait();  // The writer's while it writes.
   static CachedFileStreamPool pool(kPooledSaveFiles);
   return pool;
 }
 
 DeferredWritingContext& VimoSerialization::DeferredWriting() {
+  SaveWriter::Wait();  // The writer's while it writes.
   static DeferredWritingContext context;
   return context;
 }
@@ -106,6 +109,14 @@ void VimoSerialization::StoreIDCounters() {
   Preferences::SetInt(kIdCounterKey, instantiatedUniqueIDcounter_);
   Preferences::SetInt(kFurnitureIdCounterKey, hdInstantiatedUniqueIDcounter_);
   if (!Preferences::Flush()) throw FileError("Could not store the id counters");
+}
+
+std::optional<Preferences::Unflushed> VimoSerialization::IDCountersToStore() {
+  Preferences::SetInt(kIdCounterKey, instantiatedUniqueIDcounter_);
+  Preferences::SetInt(kFurnitureIdCounterKey, hdInstantiatedUniqueIDcounter_);
+  std::optional<Preferences::Unflushed> unflushed = Preferences::TakeUnflushed();
+  if (!unflushed && !Preferences::Flush()) throw FileError("Could not store the id counters");
+  return unflushed;
 }
 
 void VimoSerialization::QueueReset(Shared<PlaysetScene> scene) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/storage/Preferences.h"
 #include "objects/VimoExtensions.h"
 #include "persistence/CachedFileStreamPool.h"
 #include "persistence/DeferredWritingContext.h"
@@ -45,6 +46,9 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
 
   /// Raised before any object is saved. The argument is true for a save that keeps the location in play.
   static inline Event<bool> GoingToSaveVudiz;
+  /// Raised just before `GoingToSaveVudiz` by every save but those made while the child plays on, which must leave
+  /// the scene as the child sees it: what runs may be stopped, or finished, to be saved.
+  static inline Event<bool> GoingToSaveVudizOutOfPlay;
   /// Raised by a save that keeps the location in play once every object is saved, before the files are written, and
   /// also when saving failed: what was changed for the save goes back as it was, so that nobody sees the save.
   static inline Event<bool> SavedVudizRecords;
@@ -106,10 +110,10 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// A pause save while the child plays on, as the timer and a lost focus make them, when the location has changed
   /// since its last save: machines keep running and held things stay held.
   void SaveVudizInPlay();
-  /// True during a save made while play goes on, which must leave the scene exactly as the child sees it.
-  static bool IsSavingInPlay() { return savingInPlay_; }
   /// Writes and commits at once the files of a save in play that are still being made, if there are any.
   static void FinishSaveInPlay();
+  /// Makes at once the texts of a save in play that are still being made, so that its records may change.
+  static void FinishTextsInPlay();
   /// Saves the active scene's containers into the state tables, and returns every container that it looked at.
   List<Ref<ComponentContainer>> SerializeComponentContainersInScene();
   /// Whether the location's save takes this container. The pool's bodies outlive every location, so one that plays
@@ -193,31 +197,56 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   /// The scenes that a commit of these writes: with them, those that earlier saves failed to write.
   List<Shared<PlaysetScene>> ScenesTogether(const List<Shared<PlaysetScene>>& scenes,
                                             const List<Shared<PlaysetScene>>& removed) const;
+  /// What replaces a scene's file at a commit, by the file's path, and its bytes.
+  using SceneBytes = std::vector<std::pair<std::filesystem::path, std::function<std::string()>>>;
   /// Writes the files of the scenes, each with the bytes that its function gives, and the gift file, and commits them.
-  static void CommitFiles(const std::vector<std::pair<Shared<PlaysetScene>, std::function<std::string()>>>& scenes,
-                          const std::optional<std::string>& gifts);
+  static void CommitFiles(const SceneBytes& scenes, const std::optional<std::string>& gifts);
   /// After a commit failed: its scenes wait in memory for the next save.
   void FailedToWrite(const List<Shared<PlaysetScene>>& together);
   struct SaveInPlayFiles;
   Shared<SaveInPlayFiles> filesInPlay_;
-  /// Makes the texts of the save in play, or commits its files once they are deflated; both at once when `now`.
-  void CarryOnSaveInPlay(bool now);
+  /// A save in play that was asked for while the one before was still being written: it follows that one.
+  bool saveInPlayWanted_ = false;
+  /// How far a save in play goes on: as far as a frame's share of its work, until its texts are all handed to the
+  /// writer, or until its files are written.
+  enum class SaveInPlayUntil { FrameIsOver, TextsAreMade, FilesAreWritten };
+  void CarryOnSaveInPlay(SaveInPlayUntil until);
   void BeginTextsInPlay(SaveInPlayFiles& files);
   /// Writes at most `budget` records into the texts, and has each text that is whole deflated.
   static void WriteTextsInPlay(SaveInPlayFiles& files, int budget);
+  /// Hands the id counters and the commit of the scenes' texts and the gift file to the writer, which waits for the
+  /// deflating.
+  static void HandCommitInPlay(SaveInPlayFiles& files);
+  /// Once the writer is done with it.
   void EndSaveInPlay();
   /// Writes what is to replace `target` at the commit, to be synced with the rest of the commit's files.
   static CachedFileStreamPool::CachedFileStream WriteUnsynced(const std::filesystem::path& target,
                                                               std::string_view bytes);
-  /// Has a whole file of the save that belongs to no commit written while the scenes' texts are deflated: it waits
-  /// for nothing, and nothing waits for it but the commit. A failure costs that file alone.
-  void WriteBesideDeflating(DiskWrites& disk, std::function<void()> write);
+  /// A whole file of a save that belongs to no commit, written while the scenes' texts are made: it waits for
+  /// nothing, and nothing waits for it but the commit. A failure costs that file alone.
+  struct FileBeside {
+    std::filesystem::path file;
+    std::string bytes;
+    std::function<void()> written;  ///< On the game's thread, once the file is written.
+    DiskWrites* disk = nullptr;
+    int place = 0;
+    bool done = false;
+  };
+  void WriteBesideDeflating(DiskWrites& disk, std::filesystem::path file, std::string bytes,
+                            std::function<void()> written = {});
+  /// Writes and syncs them, through nothing but `Files`: on any thread, once their pool's streams are closed.
+  static void WriteBeside(std::vector<FileBeside>& files);
+  void WriteAvatarsBeside(DiskWrites& disk);
+  static void TellWritten(std::vector<FileBeside>& files);
   /// Writes what waits to be written beside the deflating, in the order it came.
   void WriteWhatWaits();
   void ForgetWrittenScenes();
-  std::vector<std::function<void()>> besideDeflating_;
+  std::vector<FileBeside> besideDeflating_;
   void LeaveLocation();
   static void StoreIDCounters();
+  /// Sets the id counters in the preferences, to be written on the writer's thread before any file that uses them,
+  /// when they are not written here: nothing when they are written already.
+  static std::optional<Preferences::Unflushed> IDCountersToStore();
   /// For preferences that were lost: every save file of the disk is read for the ids it holds.
   static void RaiseIDCountersAboveEverySave();
   /// Logs the first failure of a save, and the first save that works again after it.
@@ -234,6 +263,7 @@ class VimoSerialization : public Behaviour, public IVimoSerialization {
   static inline int instantiatedUniqueIDcounter_ = 0;
   static inline int hdInstantiatedUniqueIDcounter_ = 0;
   static inline List<Shared<PlaysetScene>> pendingResetTasks_;
+  /// During a save made while play goes on, which must leave the scene as the child sees it.
   static inline bool savingInPlay_ = false;
 
   /// Whether a save in play may be made now: a location is built and shown, and nothing is loading.

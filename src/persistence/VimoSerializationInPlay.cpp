@@ -20,18 +20,19 @@ bool VimoSerialization::CanSaveInPlay() const {
 }
 
 void VimoSerialization::Tick() {
-  if (filesInPlay_) CarryOnSaveInPlay(/*now=*/false);
+  if (filesInPlay_) CarryOnSaveInPlay(SaveInPlayUntil::FrameIsOver);
   if (timedLocation_ != builtScene_) {
     // A location just built is as its files have it.
     timedLocation_ = builtScene_;
     sinceSave_ = 0;
     changedSinceSave_ = false;
+    saveInPlayWanted_ = false;
   }
   if (!timedLocation_) return;
   sinceTouched_ = Input::Pointers().empty() ? sinceTouched_ + Time::UnscaledDelta() : 0;
   changedSinceSave_ |= sinceTouched_ == 0;
   sinceSave_ += Time::UnscaledDelta();
-  if (changedSinceSave_ && sinceSave_ >= IN_PLAY_SAVE_INTERVAL) SaveVudizInPlay();
+  if (saveInPlayWanted_ || (changedSinceSave_ && sinceSave_ >= IN_PLAY_SAVE_INTERVAL)) SaveVudizInPlay();
 }
 
 void VimoSerialization::OnAppFocus(bool focused) {
@@ -40,7 +41,14 @@ void VimoSerialization::OnAppFocus(bool focused) {
 }
 
 void VimoSerialization::SaveVudizInPlay() {
+  saveInPlayWanted_ = false;
   if (!CanSaveInPlay()) return;
+  // The one before is still being written, or synced: this one follows it, in the first frame after it, so that no
+  // frame waits for it.
+  if (filesInPlay_) {
+    saveInPlayWanted_ = true;
+    return;
+  }
   struct InPlay {
     InPlay() { savingInPlay_ = true; }
     ~InPlay() { savingInPlay_ = false; }

@@ -1,6 +1,6 @@
-#include <chrono>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -19,6 +19,7 @@
 #include "online/gifts/GiftSerializationManager.h"
 #include "persistence/Diagnostics.h"
 #include "persistence/GlobalSaveMetaData.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/SceneFile.h"
 #include "persistence/StateIO.h"
 #include "persistence/UniqueIDcounter.h"
@@ -63,11 +64,14 @@ void RememberCameraPosition() {
 }  // namespace
 
 /// The writes of one save. Each file that the disk fails costs only itself; the first failure is kept, first in the
-/// order in which the save came to its writes, whenever each was made.
+/// order in which the save came to its writes, whenever each was made, and on whichever thread.
 class VimoSerialization::DiskWrites {
  public:
   /// A place in that order for a write made later.
-  int Next() { return next_++; }
+  int Next() {
+    std::lock_guard lock(mutex_);
+    return next_++;
+  }
   template <class Write>
   void Try(Write&& write) {
     TryAt(Next(), std::forward<Write>(write));
@@ -77,28 +81,38 @@ class VimoSerialization::DiskWrites {
     try {
       write();
     } catch (const FileError&) {
+      std::lock_guard lock(mutex_);
       if (!failure_ || place < failedAt_) failure_ = std::current_exception(), failedAt_ = place;
     }
   }
-  bool Failed() const { return failure_ != nullptr; }
-  [[noreturn]] void Rethrow() const { std::rethrow_exception(failure_); }
+  bool Failed() const {
+    std::lock_guard lock(mutex_);
+    return failure_ != nullptr;
+  }
+  [[noreturn]] void Rethrow() const {
+    std::exception_ptr failure;
+    {
+      std::lock_guard lock(mutex_);
+      failure = failure_;
+    }
+    std::rethrow_exception(failure);
+  }
 
  private:
+  mutable std::mutex mutex_;
   std::exception_ptr failure_;
   int failedAt_ = 0;
   int next_ = 0;
 };
 
 /// The files of a save made while the location is played, which no frame could write whole. The frame after the one
-/// that saved the objects writes the small files and notes which records each scene's file holds, as they stand in
-/// that frame; the frames after write the texts of a few records each, threads of their own deflate each text once
-/// it is written, and the first frame that finds them all deflated commits them.
+/// that saved the objects hands the small files to the writer and notes which records each scene's file holds, as
+/// they stand in that frame; the frames after write the texts of a few records each, threads of their own deflate
+/// each text once it is written, and the writer commits them once they are deflated. The frame after that finds it
+/// done.
 struct VimoSerialization::SaveInPlayFiles {
   /// Records written into the texts in one frame: a few milliseconds' work.
   static constexpr int kRecordsPerFrame = 400;
-  /// Frames that the commit waits for the deflating, at most, once the texts are written: a sixth of a second of a
-  /// game at 60 frames a second, which deflates the texts of a crowded room in less. Then it waits in its frame.
-  static constexpr int kMostFramesDeflating = 10;
 
   struct SceneText {
     Shared<PlaysetScene> scene;
@@ -108,69 +122,87 @@ struct VimoSerialization::SaveInPlayFiles {
     int written = 0;
     std::future<std::string> bytes;
   };
+  /// What the writer commits: nothing of the game's, so that the game plays on beside it.
+  struct Commit {
+    /// The id counters, which reach the disk before any file that uses their ids.
+    std::optional<Preferences::Unflushed> preferences;
+    bool preferencesWritten = false;
+    std::vector<std::pair<std::filesystem::path, std::future<std::string>>> scenes;
+    std::optional<std::string> gifts;
+    bool done = false;
+  };
 
   DiskWrites disk;
   List<Shared<PlaysetScene>> scenes;  ///< To be written in one commit, with what earlier saves failed to write.
-  std::vector<std::function<void()>> waiting;  ///< The small files, which belong to no commit.
-  bool ready = false;                          ///< Once the save that began it is over.
+  std::vector<FileBeside> waiting;    ///< The small files, which belong to no commit: the writer's once handed.
+  bool ready = false;                 ///< Once the save that began it is over.
   bool begun = false;
+  bool handed = false;  ///< All that it writes is the writer's.
   List<Shared<PlaysetScene>> together;
   std::vector<SceneText> texts;
   size_t texting = 0;  ///< The first text that is not yet written whole.
-  int framesDeflating = 0;
   std::optional<std::string> gifts;
-
-  bool Deflated() const {
-    for (const SceneText& text : texts) {
-      if (text.bytes.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
-    }
-    return true;
-  }
+  /// The writer's once handed, until it is done.
+  Commit commit;
+  bool commitHanded = false;
 };
 
 void VimoSerialization::FinishSaveInPlay() {
-  if (instance_ && instance_->filesInPlay_) instance_->CarryOnSaveInPlay(/*now=*/true);
+  if (instance_ && instance_->filesInPlay_) instance_->CarryOnSaveInPlay(SaveInPlayUntil::FilesAreWritten);
 }
 
-void VimoSerialization::CarryOnSaveInPlay(bool now) {
+void VimoSerialization::FinishTextsInPlay() {
+  if (instance_ && instance_->filesInPlay_) instance_->CarryOnSaveInPlay(SaveInPlayUntil::TextsAreMade);
+}
+
+void VimoSerialization::CarryOnSaveInPlay(SaveInPlayUntil until) {
   const Shared<SaveInPlayFiles> files = filesInPlay_;
   if (!files || !files->ready) return;
-  // Whatever fails costs this save's files: they wait in memory for the next save.
-  auto failing = [&](auto&& work) {
-    files->disk.Try([&] {
-      try {
-        work();
-      } catch (...) {
-        FailedToWrite(files->together);
-        throw;
-      }
-    });
-  };
-  if (!files->begun) {
-    files->begun = true;
-    for (const std::function<void()>& write : std::exchange(files->waiting, {})) write();
-    files->together = ScenesTogether(files->scenes, {});
-    failing([&] { BeginTextsInPlay(*files); });
-    if (files->disk.Failed()) return EndSaveInPlay();
-    if (!now) return;
+  if (!files->handed) {
+    const bool now = until != SaveInPlayUntil::FrameIsOver;
+    // Whatever fails costs this save's files: they wait in memory for the next save.
+    auto failing = [&](auto&& work) {
+      files->disk.Try([&] {
+        try {
+          work();
+        } catch (...) {
+          FailedToWrite(files->together);
+          throw;
+        }
+      });
+    };
+    if (!files->begun) {
+      files->begun = true;
+      // The small files go to the writer at once: they wait for nothing.
+      for (const FileBeside& file : files->waiting) FilePool().Close(file.file);
+      SaveWriter::Hand([waiting = &files->waiting] { WriteBeside(*waiting); });
+      files->together = ScenesTogether(files->scenes, {});
+      failing([&] { BeginTextsInPlay(*files); });
+      if (files->disk.Failed()) files->handed = true;
+      if (!files->handed && !now) return;
+    }
+    if (!files->handed) {
+      int budget = now ? std::numeric_limits<int>::max() : SaveInPlayFiles::kRecordsPerFrame;
+      failing([&] { WriteTextsInPlay(*files, budget); });
+      if (files->disk.Failed()) files->handed = true;
+    }
+    if (!files->handed) {
+      if (files->texting < files->texts.size()) return;
+      HandCommitInPlay(*files);
+      files->handed = true;
+    }
+    // The frame that hands the last of it over does not wait to see it done.
+    if (until == SaveInPlayUntil::FrameIsOver) return;
   }
-  int budget = now ? std::numeric_limits<int>::max() : SaveInPlayFiles::kRecordsPerFrame;
-  failing([&] { WriteTextsInPlay(*files, budget); });
-  if (files->disk.Failed()) return EndSaveInPlay();
-  if (files->texting < files->texts.size()) return;
-  if (!now && !files->Deflated() && ++files->framesDeflating < SaveInPlayFiles::kMostFramesDeflating) return;
-  failing([&] {
-    std::vector<std::pair<Shared<PlaysetScene>, std::function<std::string()>>> contents;
-    for (SaveInPlayFiles::SceneText& text : files->texts)
-      contents.emplace_back(text.scene, [&text] { return text.bytes.get(); });
-    CommitFiles(contents, files->gifts);
-    ForgetWrittenScenes();
-  });
+  if (until == SaveInPlayUntil::TextsAreMade) return;
+  if (until == SaveInPlayUntil::FilesAreWritten) SaveWriter::Wait();
+  if (SaveWriter::IsBusy()) return;
   EndSaveInPlay();
 }
 
 void VimoSerialization::BeginTextsInPlay(SaveInPlayFiles& files) {
-  StoreIDCounters();  // No file may hold an id that the next run would hand out again.
+  // No file may hold an id that the next run would hand out again.
+  files.commit.preferences = IDCountersToStore();
   for (const Shared<PlaysetScene>& scene : files.together) {
     if (!scene->ActiveStateDictIsPopulated()) continue;
     SaveInPlayFiles::SceneText& text = files.texts.emplace_back();
@@ -203,9 +235,35 @@ void VimoSerialization::WriteTextsInPlay(SaveInPlayFiles& files, int budget) {
   }
 }
 
+void VimoSerialization::HandCommitInPlay(SaveInPlayFiles& files) {
+  SaveInPlayFiles::Commit& commit = files.commit;
+  for (SaveInPlayFiles::SceneText& text : files.texts)
+    commit.scenes.emplace_back(FilePaths::ActiveStatePathForScene(text.scene->Title), std::move(text.bytes));
+  commit.gifts = std::move(files.gifts);
+  files.commitHanded = true;
+  // After the small files, as it was handed them; the id counters reach the disk before any file that uses their ids.
+  SaveWriter::Hand([&commit, &disk = files.disk] {
+    disk.Try([&] {
+      if (commit.preferences) Preferences::Write(*commit.preferences);
+      commit.preferencesWritten = true;
+      SceneBytes contents;
+      for (auto& [file, bytes] : commit.scenes) contents.emplace_back(file, [&bytes = bytes] { return bytes.get(); });
+      CommitFiles(contents, commit.gifts);
+      commit.done = true;
+    });
+  });
+}
+
 void VimoSerialization::EndSaveInPlay() {
+  SaveWriter::Wait();  // Nothing of it is the writer's any more.
   const Shared<SaveInPlayFiles> files = std::exchange(filesInPlay_, nullptr);
-  for (const std::function<void()>& write : std::exchange(files->waiting, {})) write();
+  if (!files->begun) {
+    for (const FileBeside& file : files->waiting) FilePool().Close(file.file);
+    WriteBeside(files->waiting);
+  }
+  TellWritten(files->waiting);
+  if (files->commit.preferences && !files->commit.preferencesWritten) Preferences::Unwritten();
+  if (files->commitHanded) files->commit.done ? ForgetWrittenScenes() : FailedToWrite(files->together);
   TellOfSave(files->disk);
 }
 
@@ -223,15 +281,13 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
   DiskWrites& disk = filesInPlay_ ? filesInPlay_->disk : writesNow;
   // What waits refers to `disk`, and must never outlive this save.
   struct Forgotten {
-    std::vector<std::function<void()>>& writes;
+    std::vector<FileBeside>& writes;
     ~Forgotten() { writes.clear(); }
   } forgotten{besideDeflating_};
   disk.Try([this] { FlushResetTasks(); });
 
   if (CanSaveLiveObjects()) RememberCameraPosition();
-  disk.Try([&] {
-    WriteBesideDeflating(disk, [metadata = GlobalSaveMetaData::Contents()] { StateIO::SaveMetaData(metadata); });
-  });
+  disk.Try([&] { WriteBesideDeflating(disk, FilePaths::GetSaveMetaDataPath(), GlobalSaveMetaData::Contents()); });
   Diagnostics::Save();
   disk.Try(HomeDesigner::Exterior::HomeDesignerDistrictController::WriteUnwritten);  // What a full disk refused.
   // A save in play stores them in the frame that writes its texts, before any of them.
@@ -239,19 +295,11 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
   if (!Scenes::Find<LoadVudizHandler>()) {
     // The characters made in the creator while the disk was full, and whatever they changed in the tables.
     if (AvatarSerializationManager::GetSharedInstance().IsUnwritten()) {
-      disk.Try([&] {
-        WriteBesideDeflating(disk, [avatars = AvatarSerializationManager::GetSharedInstance().Contents()] {
-          AvatarSerializationManager::GetSharedInstance().Write(avatars);
-        });
-      });
+      disk.Try([&] { WriteAvatarsBeside(disk); });
     }
     disk.Try([this] { WriteScenesTogether({}); });  // The gift file, and what earlier saves failed to write.
   } else {
-    disk.Try([&] {
-      WriteBesideDeflating(disk, [avatars = AvatarSerializationManager::GetSharedInstance().Contents()] {
-        AvatarSerializationManager::GetSharedInstance().Write(avatars);
-      });
-    });
+    disk.Try([&] { WriteAvatarsBeside(disk); });
     std::optional<List<Ref<ComponentContainer>>> saved;
     try {
       saved = SaveLocation(pauseSaving, disk);
@@ -275,12 +323,43 @@ void VimoSerialization::SaveVudiz(bool pauseSaving) {
   if (disk.Failed()) disk.Rethrow();
 }
 
-void VimoSerialization::WriteBesideDeflating(DiskWrites& disk, std::function<void()> write) {
-  besideDeflating_.push_back([&disk, place = disk.Next(), write = std::move(write)] { disk.TryAt(place, write); });
+void VimoSerialization::WriteBesideDeflating(DiskWrites& disk, std::filesystem::path file, std::string bytes,
+                                             std::function<void()> written) {
+  besideDeflating_.push_back({.file = std::move(file),
+                              .bytes = std::move(bytes),
+                              .written = std::move(written),
+                              .disk = &disk,
+                              .place = disk.Next()});
+}
+
+void VimoSerialization::WriteAvatarsBeside(DiskWrites& disk) {
+  AvatarSerializationManager& avatars = AvatarSerializationManager::GetSharedInstance();
+  std::string contents = avatars.Contents();
+  WriteBesideDeflating(disk, FilePaths::GetAvatarSaveFilePath(), std::move(contents), [changes = avatars.Changes()] {
+    AvatarSerializationManager::GetSharedInstance().Written(changes);
+  });
+}
+
+void VimoSerialization::WriteBeside(std::vector<FileBeside>& files) {
+  for (FileBeside& file : files) {
+    file.disk->TryAt(file.place, [&] {
+      Files::WriteAtomically(file.file, file.bytes);
+      file.done = true;
+    });
+  }
+}
+
+void VimoSerialization::TellWritten(std::vector<FileBeside>& files) {
+  for (FileBeside& file : files) {
+    if (file.done && file.written) std::exchange(file.written, nullptr)();
+  }
 }
 
 void VimoSerialization::WriteWhatWaits() {
-  for (const std::function<void()>& write : std::exchange(besideDeflating_, {})) write();
+  std::vector<FileBeside> files = std::exchange(besideDeflating_, {});
+  for (const FileBeside& file : files) FilePool().Close(file.file);
+  WriteBeside(files);
+  TellWritten(files);
 }
 
 void VimoSerialization::SaveVudizBeforeLeaving() {
@@ -325,6 +404,7 @@ std::optional<List<Ref<ComponentContainer>>> VimoSerialization::SaveLocation(boo
   Shared<PlaysetScene> location = PlaysetPlugin::CurrentScene();
   std::optional<List<Ref<ComponentContainer>>> saved;
   if (CanSaveLiveObjects()) {
+    if (!savingInPlay_) GoingToSaveVudizOutOfPlay.RaiseGuarded(pauseSaving);
     GoingToSaveVudiz.RaiseGuarded(pauseSaving);
     // The location plays on after a pause save: what was made ready for it goes back, even when the save fails.
     struct PutBack {
@@ -384,7 +464,7 @@ List<Ref<ComponentContainer>> VimoSerialization::SerializeComponentContainersInS
 void VimoSerialization::SaveCC(Ref<ComponentContainer> container) {
   if (liveObjectsDistrusted_) return;
   // The records that a save in play is still writing must stay as they were when it was made.
-  FinishSaveInPlay();
+  FinishTextsInPlay();
   if (!container->MySICC()) container->BindRecord(container->ConstructSerializableObject());
   Shared<SaveRecord> record = container->MySICC();
   if (record->HasBeenSaved) return;
@@ -426,13 +506,15 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
     // through `Files`, and writes no other file than the preferences.
     std::vector<std::pair<Shared<PlaysetScene>, std::unique_ptr<SceneFile::Encoding>>> encodings;
     {
+      std::vector<FileBeside> waiting = std::exchange(besideDeflating_, {});
+      for (const FileBeside& file : waiting) FilePool().Close(file.file);
       std::exception_ptr besideFailed;
       std::jthread beside;
-      if (!besideDeflating_.empty() && Files::Disk().TakesWritesFromSeveralThreads()) {
+      if (!waiting.empty() && Files::Disk().TakesWritesFromSeveralThreads()) {
         try {
-          beside = std::jthread([this, &besideFailed] {
+          beside = std::jthread([&waiting, &besideFailed] {
             try {
-              WriteWhatWaits();
+              WriteBeside(waiting);
             } catch (...) {
               besideFailed = std::current_exception();
             }
@@ -447,13 +529,14 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
         encodings.emplace_back(scene, std::make_unique<SceneFile::Encoding>(
                                           scene->GetOrPopulateActiveStateDict().Values(), scene->HighestID));
       }
-      if (beside.joinable()) beside.join();
+      beside.joinable() ? beside.join() : WriteBeside(waiting);
       if (besideFailed) std::rethrow_exception(besideFailed);
+      TellWritten(waiting);
     }
-    WriteWhatWaits();
-    std::vector<std::pair<Shared<PlaysetScene>, std::function<std::string()>>> contents;
+    SceneBytes contents;
     for (auto& [scene, encoding] : encodings)
-      contents.emplace_back(scene, [&encoding = encoding] { return encoding->Finish(); });
+      contents.emplace_back(FilePaths::ActiveStatePathForScene(scene->Title),
+                            [&encoding = encoding] { return encoding->Finish(); });
     CommitFiles(contents, GiftSerializationManager::FileContents());
   } catch (...) {
     FailedToWrite(together);
@@ -462,13 +545,10 @@ void VimoSerialization::WriteScenesTogether(const List<Shared<PlaysetScene>>& sc
   ForgetWrittenScenes();
 }
 
-void VimoSerialization::CommitFiles(
-    const std::vector<std::pair<Shared<PlaysetScene>, std::function<std::string()>>>& scenes,
-    const std::optional<std::string>& gifts) {
+void VimoSerialization::CommitFiles(const SceneBytes& scenes, const std::optional<std::string>& gifts) {
   // The files are synced together with the commit's marker, which is put in place only once all of them are.
   std::vector<CachedFileStreamPool::CachedFileStream> files;
-  for (const auto& [scene, bytes] : scenes)
-    files.push_back(WriteUnsynced(FilePaths::ActiveStatePathForScene(scene->Title), bytes()));
+  for (const auto& [file, bytes] : scenes) files.push_back(WriteUnsynced(file, bytes()));
   // The gift file tells which gifts have their items in the locations: a gift whose item was put out or thrown
   // away would otherwise be lost, or come twice.
   if (gifts) files.push_back(WriteUnsynced(FilePaths::GetGiftsSaveFilePath(), *gifts));

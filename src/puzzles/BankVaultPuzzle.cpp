@@ -44,7 +44,7 @@ void BankVaultPuzzle::OnCreate() {
 
 void BankVaultPuzzle::OnActivate() {
   BehaviourUpdater::TickBehaviours.Add(this);
-  VimoSerialization::GoingToSaveVudiz.Add(this, &BankVaultPuzzle::OnWillSaveVudiz);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Add(this, &BankVaultPuzzle::OnWillSaveVudiz);
   if (SecretSwitch) SecretSwitch->OnRelease.Add(this, &BankVaultPuzzle::ToggleVaultDoor);
   if (Knob0) Knob0->StatelessTappable.OnTapped.Add(this, &BankVaultPuzzle::TappedKnob0);
   if (Knob1) Knob1->StatelessTappable.OnTapped.Add(this, &BankVaultPuzzle::TappedKnob1);
@@ -54,7 +54,7 @@ void BankVaultPuzzle::OnActivate() {
 
 void BankVaultPuzzle::OnDeactivate() {
   BehaviourUpdater::TickBehaviours.Remove(this);
-  VimoSerialization::GoingToSaveVudiz.Remove(this, &BankVaultPuzzle::OnWillSaveVudiz);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Remove(this, &BankVaultPuzzle::OnWillSaveVudiz);
   if (SecretSwitch) SecretSwitch->OnRelease.Remove(this, &BankVaultPuzzle::ToggleVaultDoor);
   if (Knob0) Knob0->StatelessTappable.OnTapped.Remove(this, &BankVaultPuzzle::TappedKnob0);
   if (Knob1) Knob1->StatelessTappable.OnTapped.Remove(this, &BankVaultPuzzle::TappedKnob1);
@@ -75,9 +75,7 @@ void BankVaultPuzzle::OnFirstFrame() {
   EnableLaser(VaultDoor && VaultDoor->Mover.HasMoved);
 }
 
-void BankVaultPuzzle::OnWillSaveVudiz(bool /*pauseSaving*/) {
-  if (!VimoSerialization::IsSavingInPlay()) StopCountedRoutines();
-}
+void BankVaultPuzzle::OnWillSaveVudiz(bool /*pauseSaving*/) { StopCountedRoutines(); }
 
 bool BankVaultPuzzle::IsSolved() const {
   return knobState0 == knobSolution0 && knobState1 == knobSolution1 && knobState2 == knobSolution2;

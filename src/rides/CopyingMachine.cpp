@@ -32,7 +32,7 @@ void CopyingMachine::OnCreate() {
 
 void CopyingMachine::OnActivate() {
   BehaviourUpdater::TickBehaviours.Add(this);
-  VimoSerialization::GoingToSaveVudiz.Add(this, &CopyingMachine::OnWillSaveVudiz);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Add(this, &CopyingMachine::OnWillSaveVudiz);
   if (TouchParser) TouchParser->OnRelease.Add(this, &CopyingMachine::OnRelease);
   Tappable.OnActivate(TouchParser);
   prevLidStateOff = true;
@@ -40,7 +40,7 @@ void CopyingMachine::OnActivate() {
 
 void CopyingMachine::OnDeactivate() {
   BehaviourUpdater::TickBehaviours.Remove(this);
-  VimoSerialization::GoingToSaveVudiz.Remove(this, &CopyingMachine::OnWillSaveVudiz);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Remove(this, &CopyingMachine::OnWillSaveVudiz);
   if (TouchParser) TouchParser->OnRelease.Remove(this, &CopyingMachine::OnRelease);
   Tappable.OnDeactivate();
 }
@@ -55,9 +55,7 @@ void CopyingMachine::SyncLoadStateWhenInstantiated() {
   Tappable.SyncLoadStateWhenInstantiated();
 }
 
-void CopyingMachine::OnWillSaveVudiz(bool /*pauseSaving*/) {
-  if (!VimoSerialization::IsSavingInPlay()) StopCountedRoutines();
-}
+void CopyingMachine::OnWillSaveVudiz(bool /*pauseSaving*/) { StopCountedRoutines(); }
 
 bool CopyingMachine::LidIsOpen() const { return Lid && Lid->Tappable.IsOn(); }
 

@@ -14,7 +14,7 @@ void CourtroomJudgeButtons::OnActivate() {
   FindVideoPlayer();
   if (ButtonRed) ButtonRed->StatelessTappable.OnTapped.Add(this, &CourtroomJudgeButtons::OnButtonRedTap);
   if (ButtonBlue) ButtonBlue->StatelessTappable.OnTapped.Add(this, &CourtroomJudgeButtons::OnButtonBlueTap);
-  VimoSerialization::GoingToSaveVudiz.Add(this, &CourtroomJudgeButtons::OnWillSaveVudiz);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Add(this, &CourtroomJudgeButtons::OnWillSaveVudiz);
 }
 
 void CourtroomJudgeButtons::OnDeactivate() {
@@ -22,7 +22,7 @@ void CourtroomJudgeButtons::OnDeactivate() {
   if (ButtonBlue) ButtonBlue->StatelessTappable.OnTapped.Remove(this, &CourtroomJudgeButtons::OnButtonBlueTap);
   if (tvController) tvController->OnEnded.Remove(this, &CourtroomJudgeButtons::OnVideoEnd);
   tvController = {};
-  VimoSerialization::GoingToSaveVudiz.Remove(this, &CourtroomJudgeButtons::OnWillSaveVudiz);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Remove(this, &CourtroomJudgeButtons::OnWillSaveVudiz);
 }
 
 void CourtroomJudgeButtons::OnFirstFrame() { FindVideoPlayer(); }
@@ -109,9 +109,7 @@ void CourtroomJudgeButtons::Tick() {
   }
 }
 
-void CourtroomJudgeButtons::OnWillSaveVudiz(bool) {
-  if (!VimoSerialization::IsSavingInPlay()) ResetAllLamps(true);
-}
+void CourtroomJudgeButtons::OnWillSaveVudiz(bool) { ResetAllLamps(true); }
 
 void CourtroomJudgeButtons::ResetAllLamps(bool clearCachedData) {
   if (allLamps.Count() == 0) return;

@@ -31,7 +31,7 @@ void OuijaBoard::OnActivate() {
   ObjectTrigger::OnActivate();
   item = GetComponent<Item>();
   if (item) item->StatelessTappable.OnTapped.Add(this, &OuijaBoard::OnTap);
-  VimoSerialization::GoingToSaveVudiz.Add(this, &OuijaBoard::ResetAllLightStates);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Add(this, &OuijaBoard::ResetAllLightStates);
   SetOwnBrightness(ownLightBrightnessDefault);
   SetHideTransformVisibility(true);
   LightController::CacheAllLights();
@@ -40,7 +40,7 @@ void OuijaBoard::OnActivate() {
 void OuijaBoard::OnDeactivate() {
   ObjectTrigger::OnDeactivate();
   if (item) item->StatelessTappable.OnTapped.Remove(this, &OuijaBoard::OnTap);
-  VimoSerialization::GoingToSaveVudiz.Remove(this, &OuijaBoard::ResetAllLightStates);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Remove(this, &OuijaBoard::ResetAllLightStates);
   if (touchParserToLock) touchParserToLock->TouchBusy = false;
 }
 
@@ -131,11 +131,11 @@ void OuijaBoard::CacheLightStates() {
   lightsHeld_ = true;
 }
 
-// Also before every save, so that a save under way keeps the lights as the child left them. A light whose switch
-// still waits out its delay, as in a save just after the tap, is held to its old state too, so that it does not go
-// out after all once the lights are released.
+// Also before every save but one made while the child plays on, so that it keeps the lights as the child left them. A
+// light whose switch still waits out its delay, as in a save just after the tap, is held to its old state too, so that
+// it does not go out after all once the lights are released.
 void OuijaBoard::ResetAllLightStates(bool /*ignored*/) {
-  if (!lightsHeld_ || VimoSerialization::IsSavingInPlay()) return;
+  if (!lightsHeld_) return;
   const auto restore = [](TappableObject& light, TappableObject::StateEnum state) {
     light.SetState(state, true, true);
     light.SetStateWithDelay(state, 0, true, true);

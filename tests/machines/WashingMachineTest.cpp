@@ -86,7 +86,7 @@ TEST_F(Laundry, AWashOfAFixedDurationStopsRattlingButStaysOnUntilTappedOrSaved) 
   EXPECT_FALSE(washer->Contents->node()->IsActiveSelf()) << "The clothes stay in until the next tap";
   EXPECT_EQ(washer->ShakeTransform->LocalPosition(), Vec3{});
 
-  VimoSerialization::GoingToSaveVudiz.Raise(false);  // Still in the drum, shrunk, but no longer rattling.
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Raise(false);  // Still in the drum, shrunk, but no longer rattling.
   EXPECT_FALSE(washer->Tappable.IsOn());
   EXPECT_TRUE(washer->Contents->node()->IsActiveSelf());
   EXPECT_NEAR(washer->Contents->transform()->LocalPosition().y, 1, 1e-4f) << "saved as they went in";
@@ -97,7 +97,7 @@ TEST_F(Laundry, ASaveDuringAWashGivesTheClothesBackAtOnce) {
   const Ref<WashingMachine> washer = Washer(1, 0);
   Tap(washer);
   Frame::StepSeconds(0.5f);
-  VimoSerialization::GoingToSaveVudiz.Raise(false);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Raise(false);
   EXPECT_FALSE(washer->Tappable.IsOn());
   EXPECT_FALSE(washer->IsBusy());
   EXPECT_TRUE(washer->Contents->node()->IsActiveSelf());

@@ -14,6 +14,7 @@
 #include "online/server/WexoTokenProvider.h"
 #include "online/services/GiftServiceManager.h"
 #include "persistence/FilePaths.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/VimoSerialization.h"
 #include "tests/online/PaperGifts.h"
 #include "tests/support/Support.h"
@@ -218,19 +219,84 @@ TEST(FailingDisk, ASaveInPlayThatFailsAnywhereLeavesTheOldFilesOrTheNewOnes) {
   EXPECT_GT(operation, 20);
 }
 
-// The location is left, or the app paused, while a save in play is still being written: its files land first, and
-// the later save's over them.
-TEST(FailingDisk, ASaveWhileASaveInPlayIsWrittenLandsAfterIt) {
+// A save in play's files are written, synced and committed beside the frames, on a thread of their own, where the
+// disk takes writes from several. Killed, or cut off, before any of that thread's operations, the game finds the old
+// files or the new ones; and the frames go on meanwhile, or the held disk would hold them too.
+TEST(FailingDisk, ASaveInPlayKilledWhileItsFilesAreSyncedBesideTheFramesLeavesTheOldFilesOrTheNewOnes) {
+  Sweep sweep;
+  auto play = [&] {
+    std::shared_ptr<FakeDisk> disk = sweep.Play();
+    disk->TakeWritesFromSeveralThreads();
+    return disk;
+  };
+  int operations = 0;
+  {
+    std::shared_ptr<FakeDisk> disk = play();
+    VimoSerialization::Instance()->SaveVudizInPlay();
+    Frame::Step(3);
+    VimoSerialization::FinishSaveInPlay();
+    EXPECT_EQ(Contents(*disk), sweep.after);
+    operations = disk->OperationsOfOtherThreads();
+  }
+  // The metadata and the avatars, each written, synced and renamed, and the commit.
+  EXPECT_GT(operations, 20) << "the files were written on the game's thread";
+  for (int operation = 0; operation < operations; ++operation) {
+    SCOPED_TRACE(testing::Message() << "killed before the writer's operation " << operation);
+    std::shared_ptr<FakeDisk> disk = play();
+    disk->HoldOtherThreadsAt(operation);
+    VimoSerialization::Instance()->SaveVudizInPlay();
+    Frame::Step(3);
+    disk->WaitUntilHeld();
+    const std::shared_ptr<FakeDisk> killed = disk->Copy(), cut = disk->CopyAfterPowerCut();
+    Frame::Step(3);
+    disk->Release();
+    VimoSerialization::FinishSaveInPlay();
+    EXPECT_EQ(Contents(*disk), sweep.after);
+    ASSERT_TRUE(StartsWithOldOrNew(sweep.world, killed, sweep.before, sweep.after));
+    ASSERT_TRUE(StartsWithOldOrNew(sweep.world, cut, sweep.before, sweep.after)) << "after a power cut";
+  }
+}
+
+// A save in play that is due while the one before is still being synced follows it once it is done: it is neither
+// lost nor overtaken, and no frame waits for the disk meanwhile.
+TEST(FailingDisk, ASaveInPlayDueWhileTheOneBeforeIsSyncedFollowsIt) {
   Sweep sweep;
   std::shared_ptr<FakeDisk> disk = sweep.Play();
+  disk->TakeWritesFromSeveralThreads();
+  disk->HoldOtherThreadsAt(0);
   VimoSerialization::Instance()->SaveVudizInPlay();
-  Frame::Step(1);
+  Frame::Step(3);
+  disk->WaitUntilHeld();
   FindItem(kApple)->transform()->SetPosition({7, -1, 0});
-  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+  VimoSerialization::Instance()->SaveVudizInPlay();
+  Frame::Step(3);
+  disk->Release();
+  SaveWriter::Wait();
+  Frame::Step(1);
+  VimoSerialization::FinishSaveInPlay();
   sweep.world.Restart(disk);
   TestWorld::Enter("Loft");
   ASSERT_TRUE(FindItem(kApple));
   EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 7);
+}
+
+// The location is left, or the app paused, while a save in play is still being written, or synced beside the frames:
+// its files land first, and the later save's over them.
+TEST(FailingDisk, ASaveWhileASaveInPlayIsWrittenLandsAfterIt) {
+  for (bool beside : {false, true}) {
+    SCOPED_TRACE(beside ? "synced beside the frames" : "synced in a frame");
+    Sweep sweep;
+    std::shared_ptr<FakeDisk> disk = sweep.Play();
+    if (beside) disk->TakeWritesFromSeveralThreads();
+    VimoSerialization::Instance()->SaveVudizInPlay();
+    Frame::Step(1);
+    FindItem(kApple)->transform()->SetPosition({7, -1, 0});
+    VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+    sweep.world.Restart(disk);
+    TestWorld::Enter("Loft");
+    ASSERT_TRUE(FindItem(kApple));
+    EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 7);
+  }
 }
 
 // A thing saved on its own while a save in play is being written, as a character going back to the pool is, saves

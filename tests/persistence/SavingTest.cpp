@@ -218,4 +218,24 @@ TEST(Saving, AFileWrittenBesideTheTextsThatFailsFailsTheSave) {
   loft.world.Restart();
 }
 
+// What runs is stopped or finished for a save only when play does not go on after it: a save in play leaves the
+// machines, the lamps and the puzzles as the child sees them.
+TEST(Saving, OnlyASaveAfterWhichPlayDoesNotGoOnStopsWhatRuns) {
+  Loft loft;
+  std::vector<std::string> told;
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Add([&](bool pause) { told.push_back(pause ? "pause" : "leave"); });
+  auto save = [&](const std::string& how) {
+    told.clear();
+    if (how == "in play") VimoSerialization::Instance()->SaveVudizInPlay();
+    if (how == "pause") VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+    if (how == "leave") VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/false);
+    VimoSerialization::FinishSaveInPlay();
+    return told;
+  };
+  EXPECT_EQ(save("in play"), std::vector<std::string>());
+  EXPECT_EQ(save("pause"), std::vector<std::string>{"pause"});
+  EXPECT_EQ(save("leave"), std::vector<std::string>{"leave"});
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Clear();
+}
+
 }  // namespace saving

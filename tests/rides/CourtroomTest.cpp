@@ -103,7 +103,7 @@ TEST_F(Courtroom, ASaveDuringAVerdictStoresTheRoomAsItWas) {
   judge->ButtonBlue->StatelessTappable.OnTapped.Raise();
   Frame::StepSeconds(0.5f);
   EXPECT_EQ(Shows(), "00 01 gavel");
-  VimoSerialization::GoingToSaveVudiz.Raise(false);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Raise(false);
   EXPECT_EQ(Shows(), "11 00 gavel");
 }
 

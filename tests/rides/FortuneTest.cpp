@@ -131,7 +131,7 @@ TEST_F(Fortunes, ASaveJustAfterATapThatPutsTheLightsOutKeepsThemOnForGood) {
   board->effectOnFail.ShouldSetAllLightsStates = true;
   board->effectOnFail.LightChangeDelayRange = {0.3f, 0.4f};
   board->item->StatelessTappable.OnTap();
-  VimoSerialization::GoingToSaveVudiz.Raise(false);
+  VimoSerialization::GoingToSaveVudizOutOfPlay.Raise(false);
   EXPECT_TRUE(lamp->Tappable.IsOn()) << "saved as the child left it";
   Run(1);
   EXPECT_TRUE(board->canBeTapped);

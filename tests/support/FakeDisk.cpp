@@ -16,30 +16,35 @@ class FakeDisk::Stream final : public engine::FileStream {
       : disk_(disk), path_(std::move(path)), contents_(std::move(contents)) {}
 
   size_t ReadAt(uint64_t offset, std::span<char> buffer) override {
-    disk_.Operate("read");
+    Lock lock(disk_.mutex_);
+    disk_.Operate(lock, "read");
     return offset > contents_->current.size() ? 0 : contents_->current.copy(buffer.data(), buffer.size(), offset);
   }
 
   void WriteAt(uint64_t offset, std::string_view bytes) override {
+    Lock lock(disk_.mutex_);
     disk_.NeedRoom(path_, contents_->current.size(), offset + bytes.size());
     if (!disk_.failAt_ || disk_.operations_ <= *disk_.failAt_) Store(offset, bytes.substr(0, bytes.size() / 2));
-    disk_.Operate("write");
+    disk_.Operate(lock, "write");
     Store(offset, bytes);
   }
 
   uint64_t Length() override {
-    disk_.Operate("measure");
+    Lock lock(disk_.mutex_);
+    disk_.Operate(lock, "measure");
     return contents_->current.size();
   }
 
   void SetLength(uint64_t length) override {
+    Lock lock(disk_.mutex_);
     disk_.NeedRoom(path_, contents_->current.size(), length);
-    disk_.Operate("resize");
+    disk_.Operate(lock, "resize");
     contents_->current.resize(length);
   }
 
   void Sync() override {
-    disk_.Operate("sync");
+    Lock lock(disk_.mutex_);
+    disk_.Operate(lock, "sync");
     contents_->synced = contents_->current;
   }
 
@@ -56,18 +61,21 @@ class FakeDisk::Stream final : public engine::FileStream {
 };
 
 void FakeDisk::FailAfter(int skipped, Failure failure) {
+  Lock lock(mutex_);
   failAt_ = operations_ + skipped;
   failure_ = failure;
   hasFailed_ = false;
 }
 
 void FakeDisk::CutPower() {
-  Mend();
+  Lock lock(mutex_);
+  failAt_.reset();
   names_ = syncedNames_;
   for (auto& [name, contents] : names_) contents->current = contents->synced;
 }
 
 std::shared_ptr<FakeDisk> FakeDisk::Copy() const {
+  Lock lock(mutex_);
   auto copy = std::make_shared<FakeDisk>();
   copy->folders_ = folders_;
   for (const auto& [name, contents] : names_) {
@@ -77,14 +85,31 @@ std::shared_ptr<FakeDisk> FakeDisk::Copy() const {
   return copy;
 }
 
+std::shared_ptr<FakeDisk> FakeDisk::CopyAfterPowerCut() const {
+  Lock lock(mutex_);
+  auto copy = std::make_shared<FakeDisk>();
+  copy->folders_ = folders_;
+  for (const auto& [name, contents] : syncedNames_) {
+    copy->names_[name] = std::make_shared<Contents>(Contents{contents->synced, contents->synced});
+  }
+  copy->syncedNames_ = copy->names_;
+  return copy;
+}
+
 std::vector<std::filesystem::path> FakeDisk::AllFiles() const {
+  Lock lock(mutex_);
+  return AllFilesLocked();
+}
+
+std::vector<std::filesystem::path> FakeDisk::AllFilesLocked() const {
   std::vector<std::filesystem::path> files;
   for (const auto& [name, contents] : names_) files.push_back(name);
   return files;
 }
 
 std::unique_ptr<engine::FileStream> FakeDisk::Open(const std::filesystem::path& file, engine::OpenMode mode) {
-  Operate("open");
+  Lock lock(mutex_);
+  Operate(lock, "open");
   if (!names_.contains(file)) {
     if (mode != engine::OpenMode::Create || !folders_.contains(file.parent_path())) {
       throw engine::FileError("Cannot open " + file.string());
@@ -95,30 +120,35 @@ std::unique_ptr<engine::FileStream> FakeDisk::Open(const std::filesystem::path& 
 }
 
 bool FakeDisk::Exists(const std::filesystem::path& file) {
-  Operate("look");
+  Lock lock(mutex_);
+  Operate(lock, "look");
   return names_.contains(file);
 }
 
 bool FakeDisk::FolderExists(const std::filesystem::path& folder) {
-  Operate("look");
+  Lock lock(mutex_);
+  Operate(lock, "look");
   return folders_.contains(folder);
 }
 
 std::vector<std::filesystem::path> FakeDisk::List(const std::filesystem::path& folder) {
-  Operate("list");
-  auto files = AllFiles();
+  Lock lock(mutex_);
+  Operate(lock, "list");
+  auto files = AllFilesLocked();
   std::erase_if(files, [&](const auto& file) { return file.parent_path() != folder; });
   return files;
 }
 
 void FakeDisk::CreateFolder(const std::filesystem::path& folder) {
+  Lock lock(mutex_);
   if (!folders_.contains(folder)) NeedRoom(folder, 0, 1);
-  Operate("create a folder");
+  Operate(lock, "create a folder");
   for (auto path = folder; folders_.insert(path).second;) path = path.parent_path();
 }
 
 void FakeDisk::Remove(const std::filesystem::path& path) {
-  Operate("remove");
+  Lock lock(mutex_);
+  Operate(lock, "remove");
   const auto isInside = [&](const auto& entry) { return IsAtOrBelow(entry.first, path); };
   std::erase_if(names_, isInside);
   if (std::erase_if(folders_, [&](const auto& folder) { return IsAtOrBelow(folder, path); })) {
@@ -127,7 +157,8 @@ void FakeDisk::Remove(const std::filesystem::path& path) {
 }
 
 void FakeDisk::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  Operate("rename");
+  Lock lock(mutex_);
+  Operate(lock, "rename");
   if (!folders_.contains(to.parent_path()) || !(names_.contains(from) || folders_.contains(from))) {
     throw engine::FileError("Cannot rename " + from.string());
   }
@@ -147,7 +178,8 @@ void FakeDisk::RenameFolder(const std::filesystem::path& from, const std::filesy
 }
 
 void FakeDisk::SyncFolder(const std::filesystem::path& folder) {
-  Operate("sync a folder");
+  Lock lock(mutex_);
+  Operate(lock, "sync a folder");
   if (!folders_.contains(folder)) throw engine::FileError("Cannot open " + folder.string());
   std::erase_if(syncedNames_, [&](const auto& entry) { return entry.first.parent_path() == folder; });
   for (const auto& entry : names_) {
@@ -159,7 +191,47 @@ void FakeDisk::NeedRoom(const std::filesystem::path& path, uint64_t length, uint
   if (full_ && more > length) throw engine::FileError("Cannot write " + path.string() + ": No space left on device");
 }
 
-void FakeDisk::Operate(std::string_view operation) {
+void FakeDisk::TakeWritesFromSeveralThreads() {
+  Lock lock(mutex_);
+  counted_ = std::this_thread::get_id();
+}
+
+bool FakeDisk::TakesWritesFromSeveralThreads() const {
+  Lock lock(mutex_);
+  return counted_.has_value();
+}
+
+int FakeDisk::OperationsOfOtherThreads() const {
+  Lock lock(mutex_);
+  return othersOperations_;
+}
+
+void FakeDisk::HoldOtherThreadsAt(int operation) {
+  Lock lock(mutex_);
+  holdAt_ = othersOperations_ + operation;
+}
+
+void FakeDisk::WaitUntilHeld() {
+  Lock lock(mutex_);
+  heldOrReleased_.wait(lock, [&] { return held_; });
+}
+
+void FakeDisk::Release() {
+  Lock lock(mutex_);
+  holdAt_.reset();
+  held_ = false;
+  heldOrReleased_.notify_all();
+}
+
+void FakeDisk::Operate(Lock& lock, std::string_view operation) {
+  if (counted_ && std::this_thread::get_id() != *counted_) {
+    if (othersOperations_++ == holdAt_) {
+      held_ = true;
+      heldOrReleased_.notify_all();
+      heldOrReleased_.wait(lock, [&] { return !held_; });
+    }
+    return;
+  }
   const int number = operations_++;
   if (!failAt_ || number < *failAt_) return;
   if (failure_ == Failure::Once) failAt_.reset();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/storage/FileSystem.h"
 
@@ -25,9 +28,25 @@ class FakeDisk final : public engine::FileSystem {
   /// While full, what would take more room fails, as a full disk does: writing past a file's end, growing it, making a
   /// folder. Reading, renaming, removing and syncing work.
   void SetFull(bool full) { full_ = full; }
-  /// A working disk with the same contents, for trying many failures from one starting point.
+  /// A working disk with the same contents, for trying many failures from one starting point: what a program
+  /// killed now leaves.
   std::shared_ptr<FakeDisk> Copy() const;
+  /// A working disk with what has been synced: what a power cut now leaves.
+  std::shared_ptr<FakeDisk> CopyAfterPowerCut() const;
   std::vector<std::filesystem::path> AllFiles() const;
+
+  /// From now on it takes operations from several threads at once, as the operating system's disk does. Only the
+  /// operations of this thread count for `FailAfter`; those of the others have counts of their own.
+  void TakeWritesFromSeveralThreads();
+  bool TakesWritesFromSeveralThreads() const override;
+  /// The operations made on other threads than the one that called `TakeWritesFromSeveralThreads`.
+  int OperationsOfOtherThreads() const;
+  /// Holds the thread that comes to the other threads' operation numbered `operation`, counting from 0 and from
+  /// now, before it does it, until `Release`.
+  void HoldOtherThreadsAt(int operation);
+  /// Returns once a thread is held.
+  void WaitUntilHeld();
+  void Release();
 
   std::unique_ptr<engine::FileStream> Open(const std::filesystem::path& file, engine::OpenMode mode) override;
   bool Exists(const std::filesystem::path& file) override;
@@ -45,7 +64,9 @@ class FakeDisk final : public engine::FileSystem {
   };
   using Names = std::map<std::filesystem::path, std::shared_ptr<Contents>>;
 
-  void Operate(std::string_view operation);
+  using Lock = std::unique_lock<std::mutex>;
+  void Operate(Lock& lock, std::string_view operation);
+  std::vector<std::filesystem::path> AllFilesLocked() const;
   /// Throws as a full disk does.
   void NeedRoom(const std::filesystem::path& path, uint64_t length, uint64_t more) const;
   void RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -57,4 +78,11 @@ class FakeDisk final : public engine::FileSystem {
   Failure failure_ = Failure::Once;
   bool hasFailed_ = false;
   bool full_ = false;
+
+  mutable std::mutex mutex_;
+  std::condition_variable heldOrReleased_;
+  std::optional<std::thread::id> counted_;  ///< The one thread whose operations count, when several work.
+  int othersOperations_ = 0;
+  std::optional<int> holdAt_;
+  bool held_ = false;
 };

@@ -10,9 +10,21 @@ namespace {
 
 int activeCaptures = 0;
 
+/// A folder of this run's own. Named after nothing that a run before it had, such as its process number, which comes
+/// round again: what a run that was stopped left there would be found by the next test.
 std::filesystem::path TemporaryRoot() {
-  static const auto root = std::filesystem::temp_directory_path() / fmt::format("wexo-test-{}", getpid());
+  static const std::filesystem::path root = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wexo-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+      throw std::filesystem::filesystem_error("mkdtemp", pattern, std::error_code(errno, std::generic_category()));
+    return std::filesystem::path(pattern);
+  }();
   return root;
+}
+
+/// The game's package, beside the test programs.
+std::filesystem::path BuiltPackage() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/wexo";
 }
 
 bool IsFailure(LogLevel level) { return level != LogLevel::Info && level != LogLevel::Warning; }
@@ -25,13 +37,20 @@ class FreshWorld : public testing::EmptyTestEventListener {
     detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Scene));
     // So does what was to go at the end of the frame, as a frame's end would have it.
     detail::SceneGraph::DestroyDue();
-    // And the files a test wrote: the next one finds an empty data folder, as a test run alone does.
+    // And the files a test wrote: the next one finds an empty data folder, as a test run alone does, and the game's
+    // package, whatever a test or a bake put in its place.
     Files::SetDataFolder(MakeTemporaryFolder());
+    Files::SetPackageFolder(BuiltPackage());
+    // Nor what was read of a package or registered in its place.
+    Assets::SetDocumentSource(nullptr);
+    Assets::ForgetAll();
     // The values that every material shares, such as the light of the night that a test set.
     ShaderGlobals().Clear();
     // The clocks start again on the empty scene, as at a launch.
     Frame::RestartClocks();
     Frame::SetSuspended(false);
+    // And the game's chance, which a launch in a test begins with the same seed.
+    Random::Seed(0);
     App::SetPaused(false);
     RunTestEndResets();
   }
@@ -74,7 +93,7 @@ std::map<std::filesystem::path, std::string> FilesSetAside(const std::filesystem
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  Files::SetPackageFolder(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/wexo");
+  Files::SetPackageFolder(BuiltPackage());
   Files::SetDataFolder(MakeTemporaryFolder());
   testing::UnitTest::GetInstance()->listeners().Append(new FreshWorld);
   LogListener failOnError([](LogLevel level, const std::string& message) {

@@ -12,6 +12,7 @@
 #include "frame/PlaysetSceneMetadata.h"
 #include "frame/TemplatePathLookup.h"
 #include "globemap/DistrictHub.h"
+#include "graphics/svg/SVGMesh.h"
 #include "homedesigner/exterior/HomeDesignerDistrictController.h"
 #include "homedesigner/exterior/HomeDesignerDistrictModel.h"
 #include "objects/Item.h"
@@ -73,6 +74,35 @@ const bool poolsGoWithEachTest = [] {
     // What they let go of as they went lands in the scene, and goes with it.
     detail::SceneGraph::Destroy(detail::SceneGraph::Roots(detail::SceneGraph::Home::Scene));
     detail::SceneGraph::DestroyDue();
+  });
+  return true;
+}();
+
+/// A change of scene dies with its launch: the loading screen that the game keeps across scenes is clear again, and
+/// gives the fingers back.
+void ForgetSceneChange() {
+  for (Node* kept : detail::SceneGraph::Roots(detail::SceneGraph::Home::Kept)) {
+    if (const Ref<LoadingManager> manager = kept->GetComponent<LoadingManager>()) {
+      manager->StopAllRoutines();
+      manager->InstaClear();
+    }
+  }
+  LoadingManager::IsLoadingScene = LoadingManager::ScreenIsFading = false;
+  LoadingManager::IsLoadingSceneWithName.clear();
+}
+
+/// Nor does a change that a test began go on into the next.
+const bool sceneChangesEndWithEachTest = [] {
+  AtEachTestEnd(ForgetSceneChange);
+  return true;
+}();
+
+/// What a launch reads of the package once, the apps and their locations, and the drawings' materials, gradients and
+/// bundles, is read again by the next test from the package it finds, which a bake may have replaced.
+const bool packageReadByEachTest = [] {
+  AtEachTestEnd([] {
+    PlaysetPlugin::SetApps({});
+    SVGMesh::ForgetGlobals();
   });
   return true;
 }();
@@ -180,16 +210,7 @@ void TestWorld::Enter(const std::string& title) {
 }
 
 void TestWorld::ForgetRun() {
-  // A change of scene dies with its launch: the loading screen that the game keeps across scenes is clear again, and
-  // gives the fingers back.
-  for (Node* kept : detail::SceneGraph::Roots(detail::SceneGraph::Home::Kept)) {
-    if (const Ref<LoadingManager> manager = kept->GetComponent<LoadingManager>()) {
-      manager->StopAllRoutines();
-      manager->InstaClear();
-    }
-  }
-  LoadingManager::IsLoadingScene = LoadingManager::ScreenIsFading = false;
-  LoadingManager::IsLoadingSceneWithName.clear();
+  ForgetSceneChange();
   Enter("Empty");
   for (const Shared<PlaysetScene>& scene : ScenesWithState()) {
     scene->ClearActiveStateDict();

@@ -1,5 +1,7 @@
 #include "tests/support/Transfers.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
@@ -22,7 +24,9 @@ bool AwaitTransfers(const std::function<int()>& stalled) {
 }
 
 void StepAfterTransfers(const std::function<int()>& stalled) {
-  AwaitTransfers(stalled);
+  // Run on without the answer, and game time would pass while the machine is slow: what the test sees then is not
+  // what it sees otherwise, so it fails here and names why.
+  if (!AwaitTransfers(stalled)) ADD_FAILURE() << "A transfer still runs after " << kLongestTransfer.count() << " s";
   engine::Frame::Step();
 }
 

@@ -13,8 +13,9 @@ struct Options {
   bool record = false;          ///< Adds new identities to the content's record.
 };
 
-/// Turns the sources into the package, and returns the faults found in them. It takes over the engine, and can
-/// run once in a process.
+/// Turns the sources into the package, and returns the faults found in them. It takes over the engine: another bake
+/// in the same process needs what the engine and the game read of the last package forgotten first, as the tests do
+/// at the end of each.
 std::vector<std::string> Bake(const Options& options);
 
 }  // namespace bake

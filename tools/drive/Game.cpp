@@ -15,6 +15,7 @@
 #include "globemap/District.h"
 #include "globemap/DistrictHub.h"
 #include "host/DesktopHost.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/VimoSerialization.h"
 #include "placement/TouchParserManager.h"
 
@@ -72,6 +73,7 @@ void Game::Step(int frames) {
     } else {
       Frame::Step();
       ++frames_;
+      if (keepsToTheDisk) SaveWriter::Wait();
       // A device's clock keeps to the world's: an answer over the network comes after the time it takes.
       if (WebRequest::Unfinished() > 0)
         std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / Time::kFramesPerSecond));

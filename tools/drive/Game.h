@@ -57,6 +57,10 @@ class Game {
   void SetDiskFull(bool full) { disk_->SetFull(full); }
 
   Fingers fingers;
+  /// Whether the virtual clock keeps to the disk: what the game has handed the disk to write beside its frames is
+  /// written by the end of the frame, so that a script finds it written, or not, the same in every run. A benchmark
+  /// that times frames against the disk's own pace turns this off.
+  bool keepsToTheDisk = true;
 
  private:
   static Routine LeaveFor(std::string scene);

@@ -18,6 +18,8 @@ class AssetStore {
 
   /// A JSON file of the package.
   static std::optional<Data> ReadDocument(const std::string& file);
+  /// The package's scenes, read once until `Assets::ForgetAll`.
+  static const List<std::string>& SceneNames();
 
  private:
   static Ref<Object> Read(const std::string& path);

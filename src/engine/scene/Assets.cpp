@@ -20,6 +20,7 @@ AssetLoaders& LoadersByExtension() {
 /// By resource path or, for one defined on the spot, by its definition.
 std::unordered_map<std::string, Ref<Object>> loadedAssets;
 std::function<std::optional<Data>(const std::string&)> documentSource;
+std::optional<List<std::string>> sceneNames;
 
 }  // namespace
 
@@ -37,6 +38,11 @@ std::optional<Data> AssetStore::ReadDocument(const std::string& file) {
   }
   std::optional<std::string> json = Files::ReadPackage(file);
   return json ? std::optional(Data::FromJson(*json, file.c_str())) : std::nullopt;
+}
+
+const List<std::string>& AssetStore::SceneNames() {
+  if (!sceneNames) sceneNames = FromData<List<std::string>>(ReadDocument("scenes.json").value_or(Data::Array()));
+  return *sceneNames;
 }
 
 Ref<Object> AssetStore::Load(const std::string& path) {
@@ -122,6 +128,11 @@ List<std::string> PathsUnder(std::string_view folder) {
 }
 
 void Register(std::string_view path, Ref<Object> asset) { loadedAssets[std::string(path)] = asset; }
+
+void ForgetAll() {
+  loadedAssets.clear();
+  sceneNames.reset();
+}
 
 void SetDocumentSource(std::function<std::optional<Data>(const std::string& file)> source) {
   documentSource = std::move(source);

@@ -66,6 +66,11 @@ Ref<T> Create(Args&&... args) {
 /// Makes `Load` answer with an asset or template that is not in the package.
 void Register(std::string_view path, Ref<Object> asset);
 
+/// Forgets every asset and template that was loaded, defined or registered, and the package's list of scenes, as a
+/// new launch finds them: the next `Load` reads the package again. What holds one keeps it, as it was. For tools and
+/// tests that begin again within one process.
+void ForgetAll();
+
 /// For the baker: documents (the scenes, templates and data assets, by their file name in the package) are asked of
 /// `source` before the package, and a damaged one throws instead of being logged.
 void SetDocumentSource(std::function<std::optional<Data>(const std::string& file)> source);

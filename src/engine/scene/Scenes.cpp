@@ -74,11 +74,7 @@ void LoadNow(std::string name, const Data& nodes) {
 
 const std::string& ActiveName() { return activeSceneName; }
 
-const List<std::string>& Names() {
-  static const auto names =
-      FromData<List<std::string>>(detail::AssetStore::ReadDocument("scenes.json").value_or(Data::Array()));
-  return names;
-}
+const List<std::string>& Names() { return detail::AssetStore::SceneNames(); }
 
 List<Ref<Node>> Roots() {
   std::vector<Node*> roots = SearchedRoots(Search::IncludeInactive);

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <map>
+#include <mutex>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -24,6 +25,21 @@ struct Store {
 std::optional<Store> loadedStore;
 
 std::filesystem::path StoreFile() { return Files::DataFolder() / "preferences.json"; }
+
+/// Texts of the store are written one at a time, and none over a later one, whichever thread writes it.
+struct Writes {
+  std::mutex mutex;
+  uint64_t written = 0;
+};
+Writes writes;
+uint64_t taken = 0;  ///< The number of the last text taken of the store.
+
+void WriteNumbered(const Unflushed& text) {
+  std::lock_guard lock(writes.mutex);
+  if (text.number <= writes.written) return;
+  Files::WriteAtomically(StoreFile(), text.text);
+  writes.written = text.number;
+}
 
 Values ParseValues(std::string_view text) {
   Values values;
@@ -143,7 +159,7 @@ bool Flush() {
   try {
     if (loadedStore->unreadable) loadedStore->values.merge(ReadValues());
     loadedStore->unreadable = false;
-    Files::WriteAtomically(StoreFile(), FormatValues(loadedStore->values));
+    WriteNumbered({FormatValues(loadedStore->values), ++taken});
   } catch (const FileError& error) {
     if (!std::exchange(loadedStore->failing, true)) Log::Error("The preferences were not saved: {}", error.what());
     return false;
@@ -151,6 +167,19 @@ bool Flush() {
   loadedStore->changed = false;
   loadedStore->failing = false;
   return true;
+}
+
+std::optional<Unflushed> TakeUnflushed() {
+  if (!loadedStore || !loadedStore->changed || loadedStore->unreadable || Files::DataFolder().empty())
+    return std::nullopt;
+  loadedStore->changed = false;
+  return Unflushed{FormatValues(loadedStore->values), ++taken};
+}
+
+void Write(const Unflushed& unflushed) { WriteNumbered(unflushed); }
+
+void Unwritten() {
+  if (loadedStore) loadedStore->changed = true;
 }
 
 void Unload() { loadedStore.reset(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,19 @@ void Clear();
 /// Writes all changes, atomically. A failure gives false, and the next call tries again; it is logged once until a
 /// flush works again. The engine also calls this after the app's pause and quit hooks.
 bool Flush();
+
+/// The store as a flush writes it, taken to be written on another thread. A later one has a higher number.
+struct Unflushed {
+  std::string text;
+  uint64_t number = 0;
+};
+/// What a flush would write now, to be written by `Write`: the store counts as flushed from now on. Nothing while
+/// nothing has changed, or while the file could not be read, which only `Flush` mends.
+std::optional<Unflushed> TakeUnflushed();
+/// Writes what `TakeUnflushed` gave, atomically, on any thread, unless a later store has been written already.
+/// Throws `FileError`; then `Unwritten` has the next flush write the store again.
+void Write(const Unflushed& unflushed);
+void Unwritten();
 
 /// Forgets what is in memory, unflushed changes included, as the end of a run does.
 void Unload();

@@ -7,8 +7,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
+#include <list>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "engine/math/Math.h"
@@ -24,7 +25,8 @@ constexpr auto kLongestEndAtExit = std::chrono::seconds(2);
 
 /// The transfers whose threads still run. When the program ends, they are cancelled and waited for, for a while: a
 /// thread still at work inside the web library while the libraries under it are shut down brings the program down on
-/// its way out.
+/// its way out. So does one that has done its work but not yet ended, which still lets go of what the libraries kept
+/// for it: the threads that have done their work are joined, then and whenever a transfer starts.
 class RunningTransfers {
  public:
   /// It is never destroyed, so that a thread that outlasts the wait at the end still finds it.
@@ -39,35 +41,68 @@ class RunningTransfers {
     std::atexit([] { Get().CancelAndWait(); });
   }
 
-  /// A transfer's flag, which is raised to cancel it. It is in use until `Remove`d.
-  void Add(std::atomic<bool>& cancelled) {
+  /// Runs a transfer on a thread of its own. `cancelled` is its flag, which is raised to cancel it, and which is in
+  /// use until `run` has returned.
+  void Start(std::atomic<bool>& cancelled, std::function<void()> run) {
     const std::scoped_lock lock(mutex_);
-    running_.insert(&cancelled);
-  }
-  void Remove(std::atomic<bool>& cancelled) {
-    {
-      const std::scoped_lock lock(mutex_);
-      running_.erase(&cancelled);
+    JoinTheDone();
+    Thread& thread = threads_.emplace_back(&cancelled);
+    try {
+      thread.thread = std::thread([this, &thread, run = std::move(run)] {
+        run();
+        Done(thread);
+      });
+    } catch (...) {
+      threads_.pop_back();
+      throw;
     }
-    ended_.notify_all();
   }
+
   int Count() {
     const std::scoped_lock lock(mutex_);
-    return static_cast<int>(running_.size());
+    return static_cast<int>(std::ranges::count(threads_, false, &Thread::done));
   }
 
  private:
+  struct Thread {
+    explicit Thread(std::atomic<bool>* cancelled) : cancelled(cancelled) {}
+    std::atomic<bool>* cancelled;  ///< Gone once it is done.
+    bool done = false;             ///< Its work is over, and it touches nothing here any more.
+    std::thread thread;
+  };
+
   RunningTransfers() { EndBeforeTheLibraries(); }
+
+  void Done(Thread& thread) {
+    {
+      const std::scoped_lock lock(mutex_);
+      thread.done = true;
+    }
+    ended_.notify_all();
+  }
+
+  /// Joins the threads whose work is over, which takes no longer than their ending.
+  void JoinTheDone() {
+    std::erase_if(threads_, [](Thread& thread) {
+      if (thread.done) thread.thread.join();
+      return thread.done;
+    });
+  }
 
   void CancelAndWait() {
     std::unique_lock lock(mutex_);
-    for (std::atomic<bool>* cancelled : running_) *cancelled = true;
-    ended_.wait_for(lock, kLongestEndAtExit, [this] { return running_.empty(); });
+    for (Thread& thread : threads_) {
+      if (!thread.done) *thread.cancelled = true;
+    }
+    ended_.wait_for(lock, kLongestEndAtExit, [this] { return std::ranges::all_of(threads_, &Thread::done); });
+    JoinTheDone();
+    // What still runs is left to itself: it is never waited for.
+    for (Thread& thread : threads_) thread.thread.detach();
   }
 
   std::mutex mutex_;
   std::condition_variable ended_;
-  std::set<std::atomic<bool>*> running_;
+  std::list<Thread> threads_;
 };
 
 struct CurlLibrary {
@@ -121,21 +156,12 @@ struct WebRequest::Answer {
   std::string body;
 };
 
-/// What the requests hold. The thread shares only the job, so nobody but the program's end ever waits for it.
+/// What the requests hold. The thread shares only the job, so nobody but the program's end ever waits for its work.
 class WebRequest::Transfer {
  public:
   Transfer(std::string url, std::optional<std::string> body, WebOptions options)
       : job_(std::make_shared<Job>(std::move(url), std::move(body), std::move(options))) {
-    RunningTransfers::Get().Add(job_->cancelled);
-    try {
-      std::thread([job = job_] {
-        job->Run();
-        RunningTransfers::Get().Remove(job->cancelled);
-      }).detach();
-    } catch (...) {
-      RunningTransfers::Get().Remove(job_->cancelled);
-      throw;
-    }
+    RunningTransfers::Get().Start(job_->cancelled, [job = job_] { job->Run(); });
   }
   ~Transfer() { Cancel(); }
 

@@ -17,6 +17,7 @@ struct SvgMaterials {
   Ref<Material> byKind[2][2][2];  ///< Gradient, transparent, masked.
   Ref<Material> ui, uiGradient;
 } svgMaterials;
+bool globalsLoaded = false;
 
 /// What the runtime writes into, for one build at a time.
 struct SvgReadOutBuffers {
@@ -88,8 +89,7 @@ List<int> JoinedTriangles(const SubmeshData& submesh) {
 }  // namespace
 
 void SVGMesh::GlobalInit() {
-  static bool hasRun = false;
-  if (std::exchange(hasRun, true)) return;
+  if (std::exchange(globalsLoaded, true)) return;
   for (bool gradient : {false, true}) {
     for (bool transparent : {false, true}) {
       for (bool masked : {false, true}) {
@@ -103,6 +103,12 @@ void SVGMesh::GlobalInit() {
   svgMaterials.uiGradient = Assets::Load<Material>("Materials/svg_ui_gradient");
   SetGradientTexture(Assets::Load<Texture>("Gradients/gradients"));
   SVGRuntime::LoadGradientInfo();
+}
+
+void SVGMesh::ForgetGlobals() {
+  globalsLoaded = false;
+  svgMaterials = {};
+  SVGRuntime::UnloadAllBundles();
 }
 
 void SVGMesh::SetGradientTexture(Ref<Texture> gradients) {

@@ -20,6 +20,9 @@ class SVGMesh {
 
   /// Loads the materials and the gradients, once.
   static void GlobalInit();
+  /// The next drawing loads the materials and the gradients again, and reads its bundle again, as at a launch: for a
+  /// launch that begins again within one process, on another package.
+  static void ForgetGlobals();
   /// Has the gradient materials show this texture.
   static void SetGradientTexture(Ref<Texture> gradients);
   static Ref<Material> GetCorrectMaterial(bool hasGradient, bool isTransparent, bool isMasked);

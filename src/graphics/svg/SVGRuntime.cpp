@@ -78,6 +78,12 @@ void UnloadBundleInSlot(int slotIndex) {
   KeloSVGRuntime_UnloadBundleInSlot(slotIndex);
 }
 
+void UnloadAllBundles() {
+  for (int slot = 0; slot < BundleSlots().Count(); ++slot) {
+    if (!BundleSlots()[slot].empty()) UnloadBundleInSlot(slot);
+  }
+}
+
 void LoadGradientInfo() {
   if (const std::optional<std::string> file = Files::ReadPackage("assets/Gradients/gradient_info")) {
     KeloSVGRuntime_LoadGradientInfo(BytesOfFile(*file));
@@ -91,11 +97,7 @@ bool ConvertToMeshFromBundle(const std::string& bundleName, uint32_t filenameCRC
                                                 ZOffset());
 }
 
-Ref<SVGHardwareSettings> HardwareSettings() {
-  static Ref<SVGHardwareSettings> settings;
-  if (!settings) settings = Assets::Load<SVGHardwareSettings>("SVGHardwareSettings");
-  return settings;
-}
+Ref<SVGHardwareSettings> HardwareSettings() { return Assets::Load<SVGHardwareSettings>("SVGHardwareSettings"); }
 
 const SVGHardwareSettings::Setting& SelectedHardwareSetting() {
   return HardwareSettings()->hardware[kSelectedHardware];

@@ -23,6 +23,8 @@ void LoadBundleAndroid(const std::string& bundleName);
 /// Puts a bundle file's bytes in its slot, unless that holds a bundle of this name already.
 void LoadBundleFromBuffer(const std::string& bundleName, std::span<const uint8_t> file);
 void UnloadBundleInSlot(int slotIndex);
+/// Every slot that holds a bundle is emptied.
+void UnloadAllBundles();
 void LoadGradientInfo();
 
 /// The bundle must be loaded. The result is read with the functions at the end.

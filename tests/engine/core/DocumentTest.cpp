@@ -307,4 +307,35 @@ TEST(Scenes, AClassAnswersWhetherItIsAnotherAlikeWhenFirstAskedAndOnceItKnows) {
   DestroyNow(node);
 }
 
+TEST(Assets, AfterForgettingAllTheStoreReadsThePackageAsANewLaunchDoes) {
+  std::map<std::string, std::string> package = {
+      {"scenes.json", R"(["First"])"},
+      {"assets/Tower.template", R"({"name": "Tower", "components": [{"class": "Chime"}]})"},
+      {"assets/Song.json", R"({"class": "Tune", "Notes": [1]})"}};
+  Assets::SetDocumentSource([&](const std::string& file) {
+    auto found = package.find(file);
+    return found == package.end() ? std::nullopt : std::optional(Data::FromJson(found->second));
+  });
+  const Ref<Tune> made = Assets::Create<Tune>();
+  Assets::Register("Made", made);
+  const Ref<Node> tower = Assets::Load<Node>("Tower");
+  const Ref<Tune> song = Assets::Load<Tune>("Song");
+  ASSERT_TRUE(tower && song);
+  ASSERT_EQ(Scenes::Names(), List<std::string>{"First"});
+  package = {{"scenes.json", R"(["Second"])"}, {"assets/Song.json", R"({"class": "Tune", "Notes": [2]})"}};
+  EXPECT_EQ(Assets::Load<Node>("Tower"), tower) << "what is loaded is kept";
+
+  Assets::ForgetAll();
+  EXPECT_FALSE(Assets::Load("Made")) << "a registration is gone";
+  EXPECT_TRUE(made) << "and what was registered is still its maker's";
+  EXPECT_FALSE(Assets::Load("Tower")) << "a template that the package no longer has is not found";
+  EXPECT_TRUE(tower) << "and what holds it keeps it";
+  ASSERT_TRUE(Assets::Load<Tune>("Song"));
+  EXPECT_EQ(Assets::Load<Tune>("Song")->Notes, List<int>{2});
+  EXPECT_EQ(song->Notes, List<int>{1}) << "what holds an asset keeps it";
+  EXPECT_EQ(Scenes::Names(), List<std::string>{"Second"});
+  Assets::SetDocumentSource(nullptr);
+  Assets::ForgetAll();
+}
+
 }  // namespace documents

@@ -214,6 +214,33 @@ TEST(Preferences, APowerCutAtAnyPointLeavesTheOldOrTheNew) {
   }
 }
 
+// What is taken to be written on another thread is the store of that moment: once a later store is written, by a
+// flush or by another such write, the earlier one never lands over it, and one whose write failed is flushed again.
+TEST(Preferences, AStoreTakenToBeWrittenElsewhereNeverLandsOverALaterOne) {
+  const auto disk = std::make_shared<FakeDisk>();
+  Files::Replace(disk);
+  Files::SetDataFolder("/data");
+  Files::Disk().CreateFolder("/data");
+  auto stored = [] { return Files::Read(Files::DataFolder() / "preferences.json"); };
+  Preferences::SetInt("version", 1);
+  const std::optional<Preferences::Unflushed> first = Preferences::TakeUnflushed();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(Preferences::TakeUnflushed()) << "nothing changed since";
+  Preferences::SetInt("version", 2);
+  ASSERT_TRUE(Preferences::Flush());
+  Preferences::Write(*first);
+  EXPECT_EQ(stored(), R"({"version":2})");
+
+  Preferences::SetInt("version", 3);
+  const std::optional<Preferences::Unflushed> third = Preferences::TakeUnflushed();
+  ASSERT_TRUE(third);
+  disk->FailAfter(0, FakeDisk::Failure::Once);
+  EXPECT_THROW(Preferences::Write(*third), FileError);
+  Preferences::Unwritten();
+  ASSERT_TRUE(Preferences::Flush());
+  EXPECT_EQ(stored(), R"({"version":3})");
+}
+
 TEST(Preferences, AFileThatCouldNotBeReadIsNotOverwritten) {
   LogCapture log;
   const auto disk = std::make_shared<FakeDisk>();
