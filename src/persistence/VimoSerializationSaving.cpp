@@ -160,16 +160,20 @@ void VimoSerialization::CarryOnSaveInPlay(SaveInPlayUntil until) {
   if (!files || !files->ready) return;
   if (!files->handed) {
     const bool now = until != SaveInPlayUntil::FrameIsOver;
-    // Whatever fails costs this save's files: they wait in memory for the next save.
-    auto failing = [&](auto&& work) {
+    // Whatever fails costs this save's files: they wait in memory for the next save. A small file that failed costs
+    // itself alone, as in any save, whenever the writer came to it: the scenes' files are written all the same.
+    auto failed = [&](auto&& work) {
+      bool threw = false;
       files->disk.Try([&] {
         try {
           work();
         } catch (...) {
+          threw = true;
           FailedToWrite(files->together);
           throw;
         }
       });
+      return threw;
     };
     if (!files->begun) {
       files->begun = true;
@@ -177,14 +181,12 @@ void VimoSerialization::CarryOnSaveInPlay(SaveInPlayUntil until) {
       for (const FileBeside& file : files->waiting) FilePool().Close(file.file);
       SaveWriter::Hand([waiting = &files->waiting] { WriteBeside(*waiting); });
       files->together = ScenesTogether(files->scenes, {});
-      failing([&] { BeginTextsInPlay(*files); });
-      if (files->disk.Failed()) files->handed = true;
+      if (failed([&] { BeginTextsInPlay(*files); })) files->handed = true;
       if (!files->handed && !now) return;
     }
     if (!files->handed) {
       int budget = now ? std::numeric_limits<int>::max() : SaveInPlayFiles::kRecordsPerFrame;
-      failing([&] { WriteTextsInPlay(*files, budget); });
-      if (files->disk.Failed()) files->handed = true;
+      if (failed([&] { WriteTextsInPlay(*files, budget); })) files->handed = true;
     }
     if (!files->handed) {
       if (files->texting < files->texts.size()) return;

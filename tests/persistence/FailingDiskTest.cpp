@@ -440,6 +440,42 @@ TEST(FailingDisk, AFullDiskCostsNothingOnceItHasRoomAgain) {
   EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 5);
 }
 
+// A save in play that finds the disk full on the writer's thread is told of once, leaves the last good save and no
+// temporary file, and the next save in play that finds room writes what the child did meanwhile.
+TEST(FailingDisk, AFullDiskUnderASaveInPlayBesideTheFramesCostsNothingOnceItHasRoomAgain) {
+  TestWorld world;
+  AddLoft(world);
+  TestWorld::Enter("Loft");
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  const std::filesystem::path loft = FilePaths::ActiveStatePathForScene("Loft");
+  const std::string lastGood = Contents(*world.Disk)[loft];
+  world.Disk->TakeWritesFromSeveralThreads();
+  auto saveInPlay = [] {
+    VimoSerialization::Instance()->SaveVudizInPlay();
+    Frame::Step(3);
+    VimoSerialization::FinishSaveInPlay();
+  };
+
+  FindItem(kApple)->transform()->SetPosition({5, -1, 0});
+  world.Disk->SetFull(true);
+  {
+    LogCapture log;
+    saveInPlay();
+    saveInPlay();
+    EXPECT_EQ(log.errors.size(), 1u) << "a disk that stays full is told of once";
+  }
+  EXPECT_GT(world.Disk->OperationsOfOtherThreads(), 0) << "the files were written on the game's thread";
+  EXPECT_EQ(Contents(*world.Disk)[loft], lastGood);
+  EXPECT_FALSE(HasTemporaryFiles(*world.Disk)) << "what could not be saved must not take the room";
+
+  world.Disk->SetFull(false);
+  saveInPlay();
+  world.Restart();
+  TestWorld::Enter("Loft");
+  ASSERT_TRUE(FindItem(kApple));
+  EXPECT_EQ(FindItem(kApple)->transform()->Position().x, 5);
+}
+
 // The loft left on a full disk is played again before the disk has room: it is found as it was left, and saved so.
 TEST(FailingDisk, ALocationLeftOnAFullDiskIsFoundAsItWasLeft) {
   TestWorld world;

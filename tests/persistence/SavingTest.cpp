@@ -218,6 +218,57 @@ TEST(Saving, AFileWrittenBesideTheTextsThatFailsFailsTheSave) {
   loft.world.Restart();
 }
 
+/// The computer's disk, as one that takes writes from one thread only: a save in play writes its files in its frames.
+class OneThreadDisk final : public FileSystem {
+ public:
+  std::unique_ptr<FileStream> Open(const std::filesystem::path& file, OpenMode mode) override {
+    return disk_.Open(file, mode);
+  }
+  bool Exists(const std::filesystem::path& file) override { return disk_.Exists(file); }
+  bool FolderExists(const std::filesystem::path& folder) override { return disk_.FolderExists(folder); }
+  std::vector<std::filesystem::path> List(const std::filesystem::path& folder) override { return disk_.List(folder); }
+  void CreateFolder(const std::filesystem::path& folder) override { disk_.CreateFolder(folder); }
+  void Remove(const std::filesystem::path& path) override { disk_.Remove(path); }
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override { disk_.Rename(from, to); }
+  void SyncFolder(const std::filesystem::path& folder) override { disk_.SyncFolder(folder); }
+
+ private:
+  DiskFileSystem disk_;
+};
+
+// The metadata that a save in play cannot write costs that file alone, whenever its writer comes to it: the failure
+// is told, the location's file is written all the same, and the next save writes the metadata.
+TEST(Saving, ASmallFileThatASaveInPlayFailsCostsThatFileAlone) {
+  for (bool beside : {false, true}) {
+    SCOPED_TRACE(beside ? "written beside the frames" : "written in the frames");
+    Loft loft;
+    const std::filesystem::path folder = MakeTemporaryFolder();
+    if (beside) {
+      Files::Replace(std::make_shared<DiskFileSystem>());
+    } else {
+      Files::Replace(std::make_shared<OneThreadDisk>());
+    }
+    Files::SetDataFolder(folder);
+    const std::filesystem::path metadata = FilePaths::GetSaveMetaDataPath();
+    Files::Write(metadata.parent_path(), "a file where the folder should be");
+    loft.Cup(2);
+
+    {
+      LogCapture log;
+      VimoSerialization::Instance()->SaveVudizInPlay();
+      VimoSerialization::FinishSaveInPlay();
+      EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("could not be saved")));
+    }
+    ASSERT_TRUE(Files::Disk().Exists(FilePaths::ActiveStatePathForScene("Loft")));
+
+    Files::Disk().Remove(metadata.parent_path());
+    VimoSerialization::Instance()->SaveVudizInPlay();
+    VimoSerialization::FinishSaveInPlay();
+    EXPECT_TRUE(Files::Disk().Exists(metadata));
+    loft.world.Restart();
+  }
+}
+
 // What runs is stopped or finished for a save only when play does not go on after it: a save in play leaves the
 // machines, the lamps and the puzzles as the child sees them.
 TEST(Saving, OnlyASaveAfterWhichPlayDoesNotGoOnStopsWhatRuns) {
