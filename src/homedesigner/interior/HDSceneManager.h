@@ -11,12 +11,12 @@ class HDTrashArea;
 class Item;
 class TouchInputParser;
 
-/// Runs an interior of the home designer: the switch between playing in the house and furnishing it, which every
-/// part of the interior may refuse, what the catalog adds and the bin takes, and which touches count in which mode.
 /// What is left of `whole` when each of `covers` that overlaps it is cut away, on the side of it that keeps the most
 /// of `whole`.
 Rect UncoveredPart(Rect whole, const List<Rect>& covers);
 
+/// Runs an interior of the home designer: the switch between playing in the house and furnishing it, which every
+/// part of the interior may refuse, what the catalog adds and the bin takes, and which touches count in which mode.
 class HDSceneManager : public Behaviour {
  public:
   /// Empty outside an interior.
