@@ -20,6 +20,25 @@ Ref<SoundClip> Loop(const char* name) {
   return clip;
 }
 
+// A catalog tap looks for a place only in what the catalog's list and the top bar leave of the screen: each cover is
+// cut away on the side that keeps the most, and what lies clear of the screen takes nothing.
+TEST(HDSceneManager, TheOpenViewIsTheScreenLessTheLargestCutAroundEachCover) {
+  const Rect screen{0, 0, 1024, 768};
+  const Rect list{678, 20, 346, 600}, topBar{234, 658, 790, 110}, offScreen{1100, 0, 200, 768};
+  const struct {
+    List<Rect> covers;
+    Rect open;
+  } cases[] = {
+      {{}, screen},
+      {{list}, {0, 0, 678, 768}},
+      {{list, topBar}, {0, 0, 678, 658}},
+      {{topBar}, {0, 0, 1024, 658}},
+      {{offScreen}, screen},
+      {{Rect{0, 0, 1024, 768}}, {0, 0, 0, 0}},
+  };
+  for (const auto& each : cases) EXPECT_EQ(UncoveredPart(screen, each.covers), each.open);
+}
+
 // The room's loops fade out as its music fades in, each at most one full volume in 0.7 s, and back.
 TEST(AudioManagerHomeDesigner, FurnishingFadesTheRoomsLoopsIntoItsOwnMusic) {
   Scenes::LoadNow("Room", Data::Array());

@@ -379,7 +379,7 @@ struct ShapedHole final : ISurfaceObstructor {
 
 }  // namespace
 
-bool HDFurniture::MoveClearOf(const List<Rect>& taken) {
+bool HDFurniture::MoveClearOf(const List<Rect>& taken, Rect screenArea) {
   if (!m_fittingContext || !collisionArea || !cc || !Context()) return false;
   const Vec2 here = XY(cc->transform()->Position());
   Vec2 left = collisionArea->GetBottomLeftVudizPoint();
@@ -418,11 +418,16 @@ bool HDFurniture::MoveClearOf(const List<Rect>& taken) {
   for (const auto& entry : m_fittingContext->Surfaces()) surfaces.Add(entry.Surf);
   HDFurnitureFittingContext<HDFurnishableSurface> clear(surfaces);
   clear.RecalculateCollisionData(0, obstructors, false);
+  // The bottom edge is fitted in the area narrowed by how far the drawing reaches beyond it, so that all of the
+  // drawing lies inside the area.
   const Ref<Camera> camera = Camera::Main();
-  const Vec3 screenLow = camera->ScreenToWorld({0, 0, camera->Near});
-  const Vec3 screenHigh = camera->ScreenToWorld({Screen::Width(), Screen::Height(), camera->Near});
+  const Vec2 areaLow = XY(camera->ScreenToWorld({screenArea.x, screenArea.y, camera->Near}));
+  const Vec2 areaHigh = XY(camera->ScreenToWorld({screenArea.Max().x, screenArea.Max().y, camera->Near}));
+  const Vec2 fitLow{areaLow.x - low.x, areaLow.y - std::min(low.y, 0.0f)};
+  const Vec2 fitHigh{areaHigh.x - high.x + footWidth, areaHigh.y - std::max(high.y, 0.0f)};
+  if (fitHigh.x <= fitLow.x || fitHigh.y <= fitLow.y) return false;
   HQuads::HLineSegment bottom(left, right);
-  if (!clear.Fit(bottom, Rect::FromMinMax(XY(screenLow), XY(screenHigh)))) return false;
+  if (!clear.Fit(bottom, Rect::FromMinMax(fitLow, fitHigh))) return false;
   const Vec2 place = here + (bottom.GetLeftPoint() - left);
   cc->transform()->SetPosition(WithZ(place, cc->transform()->Position().z));
   m_targetPos = place;

@@ -64,9 +64,10 @@ class HDFurniture : public CountedBehaviour, public ISurfaceObstructor {
   Rect GetVudizCollisionRect() const override;
   /// All that edit mode touches of it, which is all that it shows, where it is heading.
   Rect GetVudizDrawingRect() const;
-  /// Moves it, not yet attached, to the nearest place in view where its footprint fits and the whole of its drawing
-  /// stands clear of `taken`, the drawings of the pieces already there. False, leaving it, when there is none.
-  bool MoveClearOf(const List<Rect>& taken);
+  /// Moves it, not yet attached, to the nearest place inside `screenArea` (pixels of the screen) where its footprint
+  /// fits and the whole of its drawing shows there and stands clear of `taken`, the drawings of the pieces already
+  /// there. False, leaving it, when there is none.
+  bool MoveClearOf(const List<Rect>& taken, Rect screenArea);
 
   void ManagedTick() override;
 

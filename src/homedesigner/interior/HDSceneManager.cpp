@@ -1,16 +1,19 @@
 #include "homedesigner/interior/HDSceneManager.h"
 
 #include <limits>
+#include <optional>
 
 #include "behaviours/TemporaryFlyingObject.h"
 #include "characters/Character.h"
 #include "creator/SidewalkController.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRect.h"
 #include "engine/window/Screen.h"
 #include "frame/CSTransform.h"
 #include "frame/ResourcePackageGeneral.h"
 #include "frame/ResourcePackageHomeDesigner.h"
 #include "homedesigner/HomeDesignerTrackingManager.h"
+#include "homedesigner/catalog/CatalogItemsView.h"
 #include "homedesigner/catalog/CatalogLibrary.h"
 #include "homedesigner/interior/HDComboItem.h"
 #include "homedesigner/interior/HDFurnishableSurface.h"
@@ -19,6 +22,7 @@
 #include "homedesigner/interior/HDPaintableSurface.h"
 #include "homedesigner/interior/HDShowHideCharacters.h"
 #include "homedesigner/interior/HDTrashArea.h"
+#include "homedesigner/interior/TopMenuBar.h"
 #include "objects/Item.h"
 #include "objects/TagBehaviour.h"
 #include "objects/VimoDestroyer.h"
@@ -36,7 +40,34 @@ constexpr float kTapScatter = 80;       ///< give or take this many pixels,
 constexpr float kTapGap = 0.1f;         ///< and this far from the drawings of the pieces already there.
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
+/// Where an interface rectangle is drawn, in pixels of the screen; none when it does not show.
+std::optional<Rect> OnScreen(const Ref<UiRect>& rect) {
+  if (!rect || !rect->node()->IsActiveInHierarchy()) return std::nullopt;
+  const Rect local = rect->LocalRect();
+  const Vec2 a = rect->LocalToScreen(local.Min()), b = rect->LocalToScreen(local.Max());
+  return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
 }  // namespace
+
+Rect UncoveredPart(Rect whole, const List<Rect>& covers) {
+  for (const Rect& cover : covers) {
+    if (!cover.Overlaps(whole)) continue;
+    const Vec2 low = whole.Min(), high = whole.Max();
+    const Rect sides[] = {
+        Rect::FromMinMax(low, {cover.x, high.y}),        // left of it
+        Rect::FromMinMax({cover.Max().x, low.y}, high),  // right of it
+        Rect::FromMinMax(low, {high.x, cover.y}),        // below it
+        Rect::FromMinMax({low.x, cover.Max().y}, high),  // above it
+    };
+    Rect kept{low.x, low.y, 0, 0};
+    for (const Rect& side : sides) {
+      if (side.width > 0 && side.height > 0 && side.width * side.height > kept.width * kept.height) kept = side;
+    }
+    whole = kept;
+  }
+  return whole;
+}
 
 void HDSceneManager::OnCreate() {
   instance_ = this;
@@ -170,8 +201,8 @@ Ref<Component> HDSceneManager::AddItem(const KeloTemplateReference& templateRefe
   }
   if (!made) return nullptr;
   if (const Ref<HDFurniture> furniture = made->GetComponentInChildren<HDFurniture>()) {
+    if (!AddFurnitureItem(furniture, category, attachImmediately)) return nullptr;
     HomeDesignerTrackingManager::AddedFurniture(category ? *category : CatalogCategory{}, original->Name);
-    AddFurnitureItem(furniture, category, attachImmediately);
     return furniture;
   }
   const Ref<Item> item = made->GetComponent<Item>();
@@ -184,7 +215,7 @@ Ref<Component> HDSceneManager::AddItem(const KeloTemplateReference& templateRefe
   return item;
 }
 
-void HDSceneManager::AddFurnitureItem(Ref<HDFurniture> furniture, const CatalogCategory* /*category*/,
+bool HDSceneManager::AddFurnitureItem(Ref<HDFurniture> furniture, const CatalogCategory* /*category*/,
                                       bool attachImmediately) {
   furniture->TryToAddFlippableScript(FlippableTemplateNames());
   furniture->InitSurfaces(furnishingContext_);
@@ -202,10 +233,34 @@ void HDSceneManager::AddFurnitureItem(Ref<HDFurniture> furniture, const CatalogC
       drawing.height += 2 * kTapGap;
       taken.Add(drawing);
     }
-    furniture->MoveClearOf(taken);
+    // Where the open view holds no such place, the piece is not put in at all: standing it elsewhere would hide it
+    // under the catalog or put it in front of another piece.
+    if (!furniture->MoveClearOf(taken, OpenView())) {
+      furniture->Delete();
+      if (TrashArea) TrashArea->ShowHouseFullTooltip();
+      return false;
+    }
     furniture->SnapAndAttachToClosestSurface(true, true, kUnlimited, false);
   }
   furnishingContext_.AllFurnitures.Add(furniture);
+  return true;
+}
+
+Rect HDSceneManager::OpenView() {
+  List<Rect> covers;
+  auto cover = [&covers](const Ref<UiRect>& rect) {
+    if (const std::optional<Rect> drawn = OnScreen(rect)) covers.Add(*drawn);
+  };
+  if (const Ref<CatalogItemsView> list = Scenes::Find<CatalogItemsView>()) {
+    cover(list->GetComponent<UiRect>());
+    cover(list->_hideButton);
+  }
+  if (const Ref<TopMenuBar> bar = Scenes::Find<TopMenuBar>()) {
+    cover(bar->_playButton);
+    cover(bar->_editButton);
+    cover(bar->_topCategoryPanel);
+  }
+  return UncoveredPart({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, covers);
 }
 
 void HDSceneManager::TrashFurnitureItem(Ref<HDFurniture> furniture) {

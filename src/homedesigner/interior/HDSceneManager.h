@@ -11,6 +11,10 @@ class HDTrashArea;
 class Item;
 class TouchInputParser;
 
+/// What is left of `whole` when each of `covers` that overlaps it is cut away, on the side of it that keeps the most
+/// of `whole`.
+Rect UncoveredPart(Rect whole, const List<Rect>& covers);
+
 /// Runs an interior of the home designer: the switch between playing in the house and furnishing it, which every
 /// part of the interior may refuse, what the catalog adds and the bin takes, and which touches count in which mode.
 class HDSceneManager : public Behaviour {
@@ -41,7 +45,9 @@ class HDSceneManager : public Behaviour {
   /// The new object's furniture, or its item.
   Ref<Component> AddItem(const KeloTemplateReference& templateReference, const CatalogCategory* category, Vec3 position,
                          bool attachImmediately);
-  void AddFurnitureItem(Ref<HDFurniture> furniture, const CatalogCategory* category, bool attachImmediately);
+  /// False when a piece to be attached at once finds no free place in the open view: it is then destroyed, and the bin
+  /// shows that no more goes in.
+  bool AddFurnitureItem(Ref<HDFurniture> furniture, const CatalogCategory* category, bool attachImmediately);
   void TrashFurnitureItem(Ref<HDFurniture> furniture);
   void TrashSmallItem(Ref<Item> item);
   void RefreshStartObjectGUIDReferences(const List<KeloTemplateReference>& references) {
@@ -63,6 +69,8 @@ class HDSceneManager : public Behaviour {
   bool CheckIfShouldPreventInteraction(Ref<TouchInputParser> parser);
   static Ref<HDFurniture> GetHDFurnitureComponent(Ref<Node> object);
   const List<std::string>& FlippableTemplateNames();
+  /// The part of the screen, in its pixels, that the catalog's list and the buttons of the top bar leave open.
+  static Rect OpenView();
 
   static inline Ref<HDSceneManager> instance_;
   bool isEditModeActive_ = false;
