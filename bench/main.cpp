@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string_view>
 
 #include "bench/FrameBench.h"
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   engine::Files::SetPackageFolder(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
                                   "share/wexo");
+  // Drawings and the game's launches read their settings from the baked package: without it they would stop midway.
+  if (!engine::Files::InPackage("scenes.json")) {
+    std::fprintf(stderr, "There is no package in %s: build the content target too, as scripts/bench does.\n",
+                 engine::Files::PackageFolder().c_str());
+    return 1;
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 }

@@ -21,6 +21,7 @@ AssetLoaders& LoadersByExtension() {
 std::unordered_map<std::string, Ref<Object>> loadedAssets;
 std::function<std::optional<Data>(const std::string&)> documentSource;
 std::optional<List<std::string>> sceneNames;
+uint64_t timesForgotten = 0;
 
 }  // namespace
 
@@ -132,7 +133,10 @@ void Register(std::string_view path, Ref<Object> asset) { loadedAssets[std::stri
 void ForgetAll() {
   loadedAssets.clear();
   sceneNames.reset();
+  ++timesForgotten;
 }
+
+uint64_t TimesForgotten() { return timesForgotten; }
 
 void SetDocumentSource(std::function<std::optional<Data>(const std::string& file)> source) {
   documentSource = std::move(source);

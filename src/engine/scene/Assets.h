@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,6 +71,8 @@ void Register(std::string_view path, Ref<Object> asset);
 /// new launch finds them: the next `Load` reads the package again. What holds one keeps it, as it was. For tools and
 /// tests that begin again within one process.
 void ForgetAll();
+/// How many times `ForgetAll` has run: one that keeps a loaded asset for itself loads it again when this moves.
+uint64_t TimesForgotten();
 
 /// For the baker: documents (the scenes, templates and data assets, by their file name in the package) are asked of
 /// `source` before the package, and a damaged one throws instead of being logged.

@@ -97,7 +97,16 @@ bool ConvertToMeshFromBundle(const std::string& bundleName, uint32_t filenameCRC
                                                 ZOffset());
 }
 
-Ref<SVGHardwareSettings> HardwareSettings() { return Assets::Load<SVGHardwareSettings>("SVGHardwareSettings"); }
+Ref<SVGHardwareSettings> HardwareSettings() {
+  // Drawings ask for it in every frame: it is kept until the asset store forgets what it read of the package.
+  static Ref<SVGHardwareSettings> settings;
+  static uint64_t loadedAfter = 0;
+  if (!settings || loadedAfter != Assets::TimesForgotten()) {
+    settings = Assets::Load<SVGHardwareSettings>("SVGHardwareSettings");
+    loadedAfter = Assets::TimesForgotten();
+  }
+  return settings;
+}
 
 const SVGHardwareSettings::Setting& SelectedHardwareSetting() {
   return HardwareSettings()->hardware[kSelectedHardware];
