@@ -475,9 +475,12 @@ void FrameFair(benchmark::State& state) { MeasureFrames(state, kPlayFairOption);
 
 }  // namespace
 
-int PlayParadeFramesInThisProcess() {
+namespace {
+
+/// The exit status of a measuring child process: 0 once `run` is through, 1 when it throws, having said why.
+int StatusOf(const std::function<void()>& run) {
   try {
-    PlayParadeFrames();
+    run();
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
@@ -485,44 +488,22 @@ int PlayParadeFramesInThisProcess() {
   }
 }
 
-int PlayFairFramesInThisProcess() {
-  try {
-    PlayFairFrames();
-    return 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
-}
+}  // namespace
+
+int PlayParadeFramesInThisProcess() { return StatusOf(PlayParadeFrames); }
+
+int PlayFairFramesInThisProcess() { return StatusOf(PlayFairFrames); }
 
 int PlayFramesInThisProcess(int items) {
-  try {
-    PlayCrowdedFrames(items);
-    return 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  return StatusOf([items] { PlayCrowdedFrames(items); });
 }
 
 int SaveInPlayInThisProcess(int items) {
-  try {
-    PlayThroughSavesInPlay(items);
-    return 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  return StatusOf([items] { PlayThroughSavesInPlay(items); });
 }
 
 int EnterRoomInThisProcess(int items) {
-  try {
-    EnterCrowdedRoom(items);
-    return 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  return StatusOf([items] { EnterCrowdedRoom(items); });
 }
 
 BENCHMARK(Frame300)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kMeasuredFrames);

@@ -1,7 +1,5 @@
 #include "persistence/SaveWriter.h"
 
-#include <unistd.h>
-
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -9,6 +7,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/core/OfThisProcess.h"
 #include "engine/storage/Files.h"
 
 namespace SaveWriter {
@@ -78,29 +77,18 @@ class Writer {
   bool started_ = false;
 };
 
-/// Made on first use, and never destroyed: its thread waits until the process ends, however it ends. A process
-/// started by `fork` has none of the threads of the one that started it, and makes its own.
-Writer& TheWriter() {
-  static std::mutex mutex;
-  static Writer* made = nullptr;
-  static pid_t owner = 0;
-  std::lock_guard lock(mutex);
-  if (!made || owner != ::getpid()) made = new Writer, owner = ::getpid();
-  return *made;
-}
-
 }  // namespace
 
 void Hand(std::function<void()> write) {
-  if (Files::Disk().TakesWritesFromSeveralThreads() && TheWriter().Hand(write)) return;
+  if (Files::Disk().TakesWritesFromSeveralThreads() && OfThisProcess<Writer>().Hand(write)) return;
   Wait();
   Run(write);
 }
 
-bool IsBusy() { return !onWriter && TheWriter().IsBusy(); }
+bool IsBusy() { return !onWriter && OfThisProcess<Writer>().IsBusy(); }
 
 void Wait() {
-  if (!onWriter) TheWriter().Wait();
+  if (!onWriter) OfThisProcess<Writer>().Wait();
 }
 
 }  // namespace SaveWriter

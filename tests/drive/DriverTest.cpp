@@ -16,24 +16,26 @@
 
 namespace {
 
+/// Plays `script` in a fresh folder, and expects it to run through.
+void ExpectItPlaysThrough(const std::string& script) {
+  const Outcome outcome = Drive(script, MakeTemporaryFolder());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
 TEST(Driver, ADistrictIsReachedByItsNameTheShorterWayRound) {
   // The woods are the city's neighbour one way round, the artists' quarter two districts the other way.
-  const Outcome outcome = Drive(
+  ExpectItPlaysThrough(
       "open GlobeMap\ndistrict Woods\nexpect node Woods world.x ~ 0\nexpect node Strip position.x ~ 41.2\n"
       "district \"Artists Quarter\"\nexpect node \"Artists Quarter\" world.x ~ 0\n"
-      "expect node Strip position.x ~ -82.4\n",
-      MakeTemporaryFolder());
-  EXPECT_EQ(outcome.status, 0) << outcome.output;
+      "expect node Strip position.x ~ -82.4\n");
 }
 
 TEST(Driver, APersonOfTheSidewalkIsReachedByNameOnWhicheverPageTheyWait) {
   // Mira, whom nobody has played with, waits alone on the last page; Dana, the latest played with, on the first.
-  const Outcome outcome = Drive(
+  ExpectItPlaysThrough(
       "open HarvestFestival\ntap SidewalkButton\nwait 2.5\nexpect no node Sidewalk/Row/Mira\n"
       "down 1 sidewalk Mira +0,-40\nup 1\nexpect node Sidewalk/Row/Mira\nexpect no node Sidewalk/Row/adult_dana\n"
-      "tap sidewalk adult_dana\nexpect node Sidewalk/Row/adult_dana\n",
-      MakeTemporaryFolder());
-  EXPECT_EQ(outcome.status, 0) << outcome.output;
+      "tap sidewalk adult_dana\nexpect node Sidewalk/Row/adult_dana\n");
 }
 
 TEST(Driver, ABadLineStopsTheScriptBeforeTheGameStarts) {
@@ -103,17 +105,13 @@ TEST(Driver, AnErrorThatTheGameLogsFailsItsLineUnlessItIsExpected) {
 TEST(Driver, OpenLeavesALocationAsItsBackButtonDoes) {
   // Characters outlive scenes: only the full save of the location they stand in takes them back into their pool, or
   // onto the next location's sidewalk, and none stands in the next location.
-  const Outcome outcome =
-      Drive("open LoftApartment\nopen ArtWorkshop\nexpect node kid_mia parent != null\n", MakeTemporaryFolder());
-  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  ExpectItPlaysThrough("open LoftApartment\nopen ArtWorkshop\nexpect node kid_mia parent != null\n");
 }
 
 TEST(Driver, AKilledGameSavesNothingAndTheNextCommandLaunchesItAgain) {
-  const Outcome outcome = Drive(
+  ExpectItPlaysThrough(
       "open LoftApartment\ndrag Apple to DiningTable\nwait 1\nkill\nopen LoftApartment\n"
-      "expect node Apple parent != DiningTable\n",
-      MakeTemporaryFolder());
-  EXPECT_EQ(outcome.status, 0) << outcome.output;
+      "expect node Apple parent != DiningTable\n");
 }
 
 TEST(Driver, APackageOfOtherContentRefreshesTheCopiesOfItsDefaultStates) {
@@ -147,8 +145,7 @@ expect no node Panel#2
 expect node Settings#2 path = KeloReachKit/Settings
 tap Settings#2
 )";
-  const Outcome outcome = Drive(script, MakeTemporaryFolder());
-  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  ExpectItPlaysThrough(script);
 }
 
 TEST(Driver, TheSameScriptAndSeedGiveTheSameDump) {

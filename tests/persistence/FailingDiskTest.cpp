@@ -136,6 +136,32 @@ struct Sweep {
     }
   }
 
+  /// Plays, and fails `save` at each of its operations in turn with each of `failures`, then kills the program or
+  /// cuts the power right there: the old files or the new ones are found. It ends where the save no longer reaches
+  /// the failing operation, and gives the number of operations swept.
+  int KillAtEachFailure(std::initializer_list<FakeDisk::Failure> failures,
+                        const std::function<void(FakeDisk&, FakeDisk::Failure)>& save) {
+    int operation = 0;
+    for (bool reachedTheEnd = false; !reachedTheEnd; ++operation) {
+      for (FakeDisk::Failure failure : failures) {
+        for (bool powerCut : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "operation " << operation
+                                          << (failure == FakeDisk::Failure::Once ? " fails once" : " fails for good")
+                                          << (powerCut ? ", then the power goes" : ", then the program is killed"));
+          std::shared_ptr<FakeDisk> disk = Play();
+          disk->FailAfter(operation, failure);
+          save(*disk, failure);
+          reachedTheEnd = !disk->HasFailed();
+          powerCut ? disk->CutPower() : disk->Mend();
+          const testing::AssertionResult found = StartsWithOldOrNew(world, disk, before, after);
+          EXPECT_TRUE(found);
+          if (!found) return operation;
+        }
+      }
+    }
+    return operation;
+  }
+
   TestWorld world;
   Shared<PlaysetScene> attic;
   std::shared_ptr<FakeDisk> saved;
@@ -157,15 +183,8 @@ TEST(FailingDisk, TheSweepChangesTheLoftAndTheCacheTogether) {
 // Every operation of a save fails in turn, once or for good, and the program is killed or the power cut right there.
 TEST(FailingDisk, ASaveThatFailsAnywhereLeavesTheOldFilesOrTheNewOnes) {
   Sweep sweep;
-  int operation = 0;
-  for (bool reachedTheEnd = false; !reachedTheEnd; ++operation) {
-    for (FakeDisk::Failure failure : {FakeDisk::Failure::Once, FakeDisk::Failure::ForGood}) {
-      for (bool powerCut : {false, true}) {
-        SCOPED_TRACE(testing::Message() << "operation " << operation
-                                        << (failure == FakeDisk::Failure::Once ? " fails once" : " fails for good")
-                                        << (powerCut ? ", then the power goes" : ", then the program is killed"));
-        std::shared_ptr<FakeDisk> disk = sweep.Play();
-        disk->FailAfter(operation, failure);
+  const int operations = sweep.KillAtEachFailure(
+      {FakeDisk::Failure::Once, FakeDisk::Failure::ForGood}, [](FakeDisk& disk, FakeDisk::Failure failure) {
         bool threw = false;
         try {
           LogCapture log;
@@ -174,14 +193,9 @@ TEST(FailingDisk, ASaveThatFailsAnywhereLeavesTheOldFilesOrTheNewOnes) {
           threw = true;
         }
         // A single failure can be overcome by trying again; a lasting one must be reported.
-        EXPECT_TRUE(failure == FakeDisk::Failure::Once ? !threw || disk->HasFailed() : threw == disk->HasFailed());
-        reachedTheEnd = !disk->HasFailed();
-        powerCut ? disk->CutPower() : disk->Mend();
-        ASSERT_TRUE(StartsWithOldOrNew(sweep.world, disk, sweep.before, sweep.after));
-      }
-    }
-  }
-  EXPECT_GT(operation, 20);
+        EXPECT_TRUE(failure == FakeDisk::Failure::Once ? !threw || disk.HasFailed() : threw == disk.HasFailed());
+      });
+  EXPECT_GT(operations, 20);
 }
 
 // A save made while the loft is played writes nothing of the locations in its own frame, and the same files as any
@@ -197,26 +211,14 @@ TEST(FailingDisk, ASaveInPlayThatFailsAnywhereLeavesTheOldFilesOrTheNewOnes) {
     VimoSerialization::FinishSaveInPlay();
     EXPECT_EQ(Contents(*disk), sweep.after);
   }
-  int operation = 0;
-  for (bool reachedTheEnd = false; !reachedTheEnd; ++operation) {
-    for (bool powerCut : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "operation " << operation << " fails"
-                                      << (powerCut ? ", then the power goes" : ", then the program is killed"));
-      std::shared_ptr<FakeDisk> disk = sweep.Play();
-      disk->FailAfter(operation, FakeDisk::Failure::ForGood);
-      {
-        LogCapture log;
-        VimoSerialization::Instance()->SaveVudizInPlay();
-        Frame::Step(3);
-        VimoSerialization::FinishSaveInPlay();
-        EXPECT_EQ(log.errors.empty(), !disk->HasFailed()) << "a failure is told of, once";
-      }
-      reachedTheEnd = !disk->HasFailed();
-      powerCut ? disk->CutPower() : disk->Mend();
-      ASSERT_TRUE(StartsWithOldOrNew(sweep.world, disk, sweep.before, sweep.after));
-    }
-  }
-  EXPECT_GT(operation, 20);
+  const int operations = sweep.KillAtEachFailure({FakeDisk::Failure::ForGood}, [](FakeDisk& disk, FakeDisk::Failure) {
+    LogCapture log;
+    VimoSerialization::Instance()->SaveVudizInPlay();
+    Frame::Step(3);
+    VimoSerialization::FinishSaveInPlay();
+    EXPECT_EQ(log.errors.empty(), !disk.HasFailed()) << "a failure is told of, once";
+  });
+  EXPECT_GT(operations, 20);
 }
 
 // A save in play's files are written, synced and committed beside the frames, on a thread of their own, where the

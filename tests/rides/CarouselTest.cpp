@@ -105,10 +105,7 @@ TEST_F(Carousel, ACarPassingHalfWayGoesToTheFrontAndAtTheStartToTheBack) {
 
 TEST_F(Carousel, ItsButtonStillStartsAndStopsItAfterItHasBeenSwitchedOffAndOn) {
   const Ref<AmusementParkCarousel> carousel = MakeCarousel();
-  carousel->node()->SetActive(false);
-  Frame::Step();
-  carousel->node()->SetActive(true);
-  Frame::Step();
+  SwitchOffAndOn(carousel->node());
   button->Tappable.TurnOn();
   EXPECT_FALSE(carousel->paused);
   button->Tappable.TurnOff();

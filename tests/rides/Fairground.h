@@ -50,4 +50,11 @@ class Fairground : public Bodies {
 
   /// Seconds of play, a frame at a time.
   static void Run(float seconds) { Frame::StepSeconds(seconds); }
+  /// Switches the ride off for a frame and on again, as leaving its screen and coming back does.
+  static void SwitchOffAndOn(Ref<Node> ride) {
+    ride->SetActive(false);
+    Frame::Step();
+    ride->SetActive(true);
+    Frame::Step();
+  }
 };

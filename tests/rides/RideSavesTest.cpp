@@ -55,6 +55,17 @@ Data SavedRollercoaster() {
   return Data::Array{Data::FromJson(json)};
 }
 
+/// Saves the fair as a pause does, launches again and goes back in: the ride found there, which needed no repair.
+template <class Ride>
+Ref<Ride> BackAfterARelaunch(TestWorld& world) {
+  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
+  world.Restart();
+  LogCapture log;
+  TestWorld::Enter("Fair");
+  EXPECT_FALSE(log.Contains("Correcting"));
+  return Scenes::Find<Ride>();
+}
+
 TEST(RideSaves, CoasterCarsThatChangedRailsInPlayAreFoundOnThemWithNoRepairOfTheOrder) {
   TestWorld world;
   world.AddLocation("Fair", SavedRollercoaster());
@@ -70,13 +81,7 @@ TEST(RideSaves, CoasterCarsThatChangedRailsInPlayAreFoundOnThemWithNoRepairOfThe
   for (const Ref<ComponentContainer>& car : ride->cars) rails.Add(car->transform()->Parent()->Name);
   ASSERT_EQ(rails[0], "Back");
   ASSERT_EQ(rails[1], "Front");
-  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
-  world.Restart();
-
-  LogCapture log;
-  TestWorld::Enter("Fair");
-  ride = Scenes::Find<AmusementParkRollercoaster>();
-  EXPECT_FALSE(log.Contains("Correcting"));
+  ride = BackAfterARelaunch<AmusementParkRollercoaster>(world);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(ride->cars[i]->transform()->Parent()->Name, rails[i]) << i;
     EXPECT_EQ(ride->cars[i]->MySICC()->ID(), ride->cars[i]->MySaveState.MyID) << i;
@@ -93,13 +98,7 @@ TEST(RideSaves, CarsThatChangedParentsInPlayAreFoundWhereTheyWereSavedWithNoRepa
   Frame::Step();
   ASSERT_EQ(carousel->cars[1]->transform()->Parent(), carousel->frontParent);
   ASSERT_EQ(carousel->cars[3]->transform()->Parent(), carousel->backParent);
-  VimoSerialization::Instance()->SaveVudiz(/*pauseSaving=*/true);
-  world.Restart();
-
-  LogCapture log;
-  TestWorld::Enter("Fair");
-  carousel = Scenes::Find<AmusementParkCarousel>();
-  EXPECT_FALSE(log.Contains("Correcting"));
+  carousel = BackAfterARelaunch<AmusementParkCarousel>(world);
   EXPECT_NEAR(carousel->progress, 0.3f, 0.01f);
   const Ref<Node> kParents[] = {carousel->backParent, carousel->frontParent, carousel->frontParent,
                                 carousel->backParent};

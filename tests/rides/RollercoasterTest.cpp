@@ -119,12 +119,7 @@ TEST_F(Rollercoaster, ItsButtonAndSliderStillWorkAfterTheRideIsSwitchedOffAndOn)
   const Ref<InputSlider> slider = MakeSlider();
   const Ref<AmusementParkRollercoaster> ride = MakeRide(std::nullopt, button, slider);
   ASSERT_TRUE(ride->paused);
-  for (int round = 0; round < 2; ++round) {
-    ride->node()->SetActive(false);
-    Frame::Step();
-    ride->node()->SetActive(true);
-    Frame::Step();
-  }
+  for (int round = 0; round < 2; ++round) SwitchOffAndOn(ride->node());
   button->Tappable.TurnOn();
   EXPECT_FALSE(ride->paused);
   slider->SetSliderValue(1);

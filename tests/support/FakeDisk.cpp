@@ -76,21 +76,19 @@ void FakeDisk::CutPower() {
 
 std::shared_ptr<FakeDisk> FakeDisk::Copy() const {
   Lock lock(mutex_);
-  auto copy = std::make_shared<FakeDisk>();
-  copy->folders_ = folders_;
-  for (const auto& [name, contents] : names_) {
-    copy->names_[name] = std::make_shared<Contents>(Contents{contents->current, contents->current});
-  }
-  copy->syncedNames_ = copy->names_;
-  return copy;
+  return CopyOf(names_, &Contents::current);
 }
 
 std::shared_ptr<FakeDisk> FakeDisk::CopyAfterPowerCut() const {
   Lock lock(mutex_);
+  return CopyOf(syncedNames_, &Contents::synced);
+}
+
+std::shared_ptr<FakeDisk> FakeDisk::CopyOf(const Names& names, std::string Contents::* which) const {
   auto copy = std::make_shared<FakeDisk>();
   copy->folders_ = folders_;
-  for (const auto& [name, contents] : syncedNames_) {
-    copy->names_[name] = std::make_shared<Contents>(Contents{contents->synced, contents->synced});
+  for (const auto& [name, contents] : names) {
+    copy->names_[name] = std::make_shared<Contents>(Contents{(*contents).*which, (*contents).*which});
   }
   copy->syncedNames_ = copy->names_;
   return copy;

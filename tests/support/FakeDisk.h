@@ -70,6 +70,8 @@ class FakeDisk final : public engine::FileSystem {
   /// Throws as a full disk does.
   void NeedRoom(const std::filesystem::path& path, uint64_t length, uint64_t more) const;
   void RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+  /// A disk holding these folders and, synced, what `which` of each of `names` holds.
+  std::shared_ptr<FakeDisk> CopyOf(const Names& names, std::string Contents::* which) const;
 
   Names names_, syncedNames_;
   std::set<std::filesystem::path> folders_;

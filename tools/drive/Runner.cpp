@@ -551,46 +551,34 @@ void Runner::CheckSidewalkPages() {
   const Ref<VimoSerialization> saves = VimoSerialization::Instance();
   const int pageSize = VimoSerialization::GetChunkSize();
   const int category = saves->SidewalkObjSICCsInSidewalkCount();
+  // Turns the row one page at a time towards `direction` until it springs back, adding each new page to `seen`; a
+  // silhouette must stand beyond a page exactly when the row turns on from it.
+  const auto turnToTheEnd = [this](int direction, std::vector<std::vector<std::string>>& seen, int most) {
+    for (;;) {
+      if (static_cast<int>(seen.size()) > most)
+        throw std::runtime_error(fmt::format("the sidewalk's row turned more than {} pages one way", most));
+      const bool beyond = SilhouetteBeyond(direction);
+      std::vector<std::string> next = TurnSidewalkPage(direction);
+      if (next == seen.back()) {
+        if (beyond) {
+          throw std::runtime_error(
+              fmt::format("silhouettes stand beyond the page of {}, but the row turns no further", Listing(next)));
+        }
+        return;
+      }
+      if (!beyond) {
+        throw std::runtime_error(fmt::format("no silhouette stood beyond the page of {}, yet the row turned on to {}",
+                                             Listing(seen.back()), Listing(next)));
+      }
+      seen.push_back(std::move(next));
+    }
+  };
   // To the end that a drag to the right comes to, noting the pages on the way there.
   std::vector<std::vector<std::string>> towards{SidewalkPeople()};
-  for (;;) {
-    if (static_cast<int>(towards.size()) > kMostPages)
-      throw std::runtime_error(fmt::format("the sidewalk's row turned more than {} pages one way", kMostPages));
-    const bool beyond = SilhouetteBeyond(1);
-    std::vector<std::string> next = TurnSidewalkPage(1);
-    if (next == towards.back()) {
-      if (beyond) {
-        throw std::runtime_error(
-            fmt::format("silhouettes stand beyond the page of {}, but the row turns no further", Listing(next)));
-      }
-      break;
-    }
-    if (!beyond) {
-      throw std::runtime_error(fmt::format("no silhouette stood beyond the page of {}, yet the row turned on to {}",
-                                           Listing(towards.back()), Listing(next)));
-    }
-    towards.push_back(std::move(next));
-  }
+  turnToTheEnd(1, towards, kMostPages);
   // From there to the other end: every page, in the row's order.
   std::vector<std::vector<std::string>> pages{towards.back()};
-  for (;;) {
-    if (static_cast<int>(pages.size()) > 2 * kMostPages)
-      throw std::runtime_error(fmt::format("the sidewalk's row turned more than {} pages", 2 * kMostPages));
-    const bool beyond = SilhouetteBeyond(-1);
-    std::vector<std::string> next = TurnSidewalkPage(-1);
-    if (next == pages.back()) {
-      if (beyond) {
-        throw std::runtime_error(
-            fmt::format("silhouettes stand beyond the page of {}, but the row turns no further", Listing(next)));
-      }
-      break;
-    }
-    if (!beyond) {
-      throw std::runtime_error(fmt::format("no silhouette stood beyond the page of {}, yet the row turned on to {}",
-                                           Listing(pages.back()), Listing(next)));
-    }
-    pages.push_back(std::move(next));
-  }
+  turnToTheEnd(-1, pages, 2 * kMostPages);
   const int count = static_cast<int>(pages.size());
   std::vector<std::string> everyone;
   for (int page = 0; page < count; ++page) {

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/OfThisProcess.h"
+
 namespace engine {
 namespace {
 
@@ -79,18 +81,6 @@ class DiskStream final : public FileStream {
   std::filesystem::path path_;
   int descriptor_;
 };
-
-/// The one `T` of this process, made on first use. A process started by `fork` has none of the threads of the one
-/// that started it, and makes its own. Never destroyed: its threads wait until the process ends, however it ends.
-template <class T>
-T& OfThisProcess() {
-  static std::mutex mutex;
-  static T* made = nullptr;
-  static pid_t owner = 0;
-  std::lock_guard lock(mutex);
-  if (!made || owner != ::getpid()) made = new T, owner = ::getpid();
-  return *made;
-}
 
 /// Threads kept for syncs, which wait for the disk together, each on a thread of its own, and so take as long as the
 /// slowest of them: a thread is made for a sync only once, and waits for the next save's.
