@@ -29,14 +29,7 @@ class Writer {
   bool Hand(std::function<void()>& write) {
     {
       std::lock_guard lock(mutex_);
-      if (!started_) {
-        try {
-          std::thread([this] { Serve(); }).detach();
-          started_ = true;
-        } catch (const std::system_error&) {
-          return false;
-        }
-      }
+      if (!StartOnce(started_, [this] { Serve(); })) return false;
       waiting_.push_back(std::move(write));
       ++unfinished_;
     }

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -16,6 +19,17 @@ T& OfThisProcess() {
   std::lock_guard lock(mutex);
   if (!made || owner != ::getpid()) made = new T, owner = ::getpid();
   return *made;
+}
+
+/// Starts `serve` on a thread of its own unless `started` says it runs already; false where no thread can be made.
+inline bool StartOnce(bool& started, const std::function<void()>& serve) {
+  if (started) return true;
+  try {
+    std::thread(serve).detach();
+    started = true;
+  } catch (const std::system_error&) {
+  }
+  return started;
 }
 
 }  // namespace engine

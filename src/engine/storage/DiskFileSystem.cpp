@@ -143,14 +143,7 @@ class ClosingThread {
   void Close(int descriptor) {
     {
       std::lock_guard lock(mutex_);
-      if (!started_) {
-        try {
-          std::thread([this] { Serve(); }).detach();
-          started_ = true;
-        } catch (const std::system_error&) {
-        }
-      }
-      if (started_) {
+      if (StartOnce(started_, [this] { Serve(); })) {
         waiting_.push_back(descriptor);
         descriptor = -1;
       }
